@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace bench {
+
+/// Registers a benchmark group; fendry-bench runs them all, or those named on its command line.
+struct Registrar
+{
+    Registrar(const char *group, std::function<void()> run);
+};
+
+void report(const QString &name, double value); ///< prints "name: value"
+double rssMegabytes();
+
+} // namespace bench

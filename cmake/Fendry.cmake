@@ -1,0 +1,31 @@
+# fendry_add_tests(LABEL <folder> LIBS <libs...>)
+# Builds one executable per tst_*.cpp file in the calling folder and registers
+# it with CTest under the folder's label, headless.
+function(fendry_add_tests)
+    cmake_parse_arguments(T "" "LABEL" "LIBS;EXTRA_SOURCES" ${ARGN})
+    file(GLOB test_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(test_file ${test_files})
+        get_filename_component(name ${test_file} NAME_WE)
+        add_executable(${name} ${test_file} ${T_EXTRA_SOURCES})
+        target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
+        target_compile_definitions(${name} PRIVATE
+            FENDRY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+            FENDRY_BINARY_DIR="${PROJECT_BINARY_DIR}")
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL}
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    endforeach()
+endfunction()
+
+# fendry_library(<name> <sources...>): a static library that still configures while its folder is
+# being filled in.
+function(fendry_library name)
+    set(sources ${ARGN})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    if(NOT sources)
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp "")
+        list(APPEND ARGN ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    endif()
+    add_library(${name} STATIC ${ARGN})
+endfunction()

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs every Debian package the program needs to build, run and be tested.
+# The one place that names them.
+set -euo pipefail
+PACKAGES=(
+  qt6-base-dev libqt6sql6-sqlite qtkeychain-qt6-dev libsecret-1-0
+  libcurl4-openssl-dev libsqlite3-dev curl ca-certificates
+  cmake ninja-build g++ pkg-config
+  dbus gnome-keyring python3-aiosmtpd openssl
+  fonts-dejavu-core fonts-open-sans fonts-lato fonts-ebgaramond fonts-lobster
+)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QPainter;
+
+namespace store {
+
+/// Pages that can be previewed and printed: the report engine's page document implements it.
+class PageSet
+{
+public:
+    virtual ~PageSet() = default;
+    virtual QString title() const = 0;
+    virtual int pageCount() const = 0;
+    virtual QSizeF pageSizePoints(int page) const = 0; ///< 1/72 inch
+    /// Paints page `page` (0-based) scaled into `target` (device coordinates).
+    virtual void paintPage(QPainter *painter, int page, const QRectF &target) const = 0;
+};
+
+/// Everything a window asks of the person goes through here: message boxes, transient notices, the
+/// picture chooser, web pages, the help and report previews. The program installs the Qt implementation;
+/// tests install a scripted one.
+class Asker
+{
+public:
+    enum class Icon { None, Information, Exclamation, Question, Critical };
+    enum class Button { Ok, Yes, No };
+    enum class Buttons { Ok, YesNo };
+
+    virtual ~Asker() = default;
+
+    virtual Button message(const QString &title, const QString &text, Buttons buttons = Buttons::Ok,
+                           Icon icon = Icon::Information, Button defaultButton = Button::Ok) = 0;
+    /// A short notice that vanishes by itself and takes no input.
+    virtual void notice(const QString &text) = 0;
+    /// A picture file's full path, or an empty text when the person cancels.
+    virtual QString choosePicture(const QString &startFolder = {}) = 0;
+    virtual void openWebPage(const QUrl &url) = 0;
+    virtual void openHelp(const QString &helpFile) = 0;
+    /// Shows the pages until the person closes the preview; printing from it asks for the printer first.
+    virtual void preview(const PageSet &pages) = 0;
+
+    static Asker &instance(); ///< throws when none is installed
+    static void install(Asker *asker); ///< not owned
+};
+
+inline Asker &asker() { return Asker::instance(); }
+
+/// The scripted Asker for tests: records what was shown and answers from queues.
+class ScriptedAsker : public Asker
+{
+public:
+    struct Shown
+    {
+        QString kind; ///< "message", "notice", "picture", "web", "help", "preview"
+        QString title;
+        QString text;
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+        Button defaultButton = Button::Ok;
+        int pages = 0;
+    };
+
+    ScriptedAsker(); ///< installs itself
+    ~ScriptedAsker() override; ///< uninstalls itself
+
+    void answer(Button button) { m_answers.append(button); }
+    void answerPicture(const QString &path) { m_pictures.append(path); }
+    QList<Shown> shown;
+    QList<const PageSet *> previewed; ///< valid only during the preview call
+    std::function<void(const PageSet &)> onPreview; ///< lets a test inspect the pages while shown
+
+    QStringList texts(const QString &kind) const;
+    void clear() { shown.clear(); }
+
+    Button message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+                   Button defaultButton) override;
+    void notice(const QString &text) override;
+    QString choosePicture(const QString &startFolder) override;
+    void openWebPage(const QUrl &url) override;
+    void openHelp(const QString &helpFile) override;
+    void preview(const PageSet &pages) override;
+
+private:
+    QList<Button> m_answers;
+    QStringList m_pictures;
+    Asker *m_previous = nullptr;
+};
+
+} // namespace store

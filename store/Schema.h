@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace store {
+
+enum class FieldKind { Text, Memo, Logical, Numeric, Currency, Date, DateTime };
+
+/// One field of a table: its name, kind and (for Text) its width in characters; 0 means unlimited.
+struct FieldDef
+{
+    QString name;
+    FieldKind kind = FieldKind::Text;
+    int width = 0;
+};
+
+/// A named order: by a field, folded (letter case and accents ignored) or in character-code order,
+/// always followed by the record number.
+struct TagDef
+{
+    QString name;
+    QString field;
+    bool folded = false;
+};
+
+struct TableDef
+{
+    QString name;
+    QList<FieldDef> fields;
+    QList<TagDef> tags;
+
+    int fieldIndex(const QString &field) const; ///< -1 when the table has no such field
+    const FieldDef &field(const QString &name) const; ///< throws StoreError for an unknown field
+    const TagDef *tag(const QString &name) const; ///< case-insensitive; nullptr when unknown
+    QStringList fieldNames() const;
+};
+
+/// The tables the program knows, with their fields and index tags.
+namespace Schema {
+const TableDef &table(const QString &name); ///< throws StoreError for an unknown table
+bool has(const QString &name);
+QStringList tableNames();
+QStringList persistentTables(); ///< every table but the scratch ones
+} // namespace Schema
+
+} // namespace store

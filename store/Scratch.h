@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace store {
+
+class DataView;
+
+/// The main text with its first "<CONTACTNAME>" (any letter case) replaced by the trimmed first name.
+QString personalise(const QString &mainText, const QString &firstName);
+
+enum class ScratchOrder { Stored, Birthday };
+
+/// Rewrites a scratch contact table (tcontacts, tcontacts2 or tcontacts5) of the view's data folder in
+/// one transaction: every visible ticked contact in stored order (or by birthday), with smemo set to the
+/// personalised main text when personalise is true, empty otherwise. Opens the table in the view if
+/// needed, refreshes it and positions it on its first record. Returns the number of rows written.
+int buildScratch(DataView &view, const QString &scratchTable, const QString &mainText, bool personalise,
+                 ScratchOrder order = ScratchOrder::Stored);
+
+/// Stores a chosen side-column title: trimmed, cut to 30 characters, written into the current record
+/// of the side-title table and committed forced. Returns false when the table has no current record.
+bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QString &text);
+
+/// Makes scratch table `target` hold exactly one visible record, a copy of the current record of
+/// `source` (the other records are marked deleted). Used to render one contact's page.
+void refillOneRecord(DataView &view, const QString &target, const QString &source);
+
+} // namespace store

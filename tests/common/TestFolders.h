@@ -1,0 +1,38 @@
+#pragma once
+
+// A throw-away set of program folders for one test: a launch folder, a working folder whose
+// reports/, images/ and clipart/ point at the project's own, and an empty data folder.
+
+#include "Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+class TestFolders
+{
+public:
+    TestFolders()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir root(m_root.path());
+        root.mkpath(QStringLiteral("bin"));
+        root.mkpath(QStringLiteral("sources"));
+        root.mkpath(QStringLiteral("data"));
+        const QString sources = root.filePath(QStringLiteral("sources"));
+        QFile::link(QStringLiteral(FENDRY_SOURCE_DIR "/reports"), sources + QStringLiteral("/reports"));
+        QFile::link(QStringLiteral(FENDRY_BINARY_DIR "/images/images"), sources + QStringLiteral("/images"));
+        QFile::link(QStringLiteral(FENDRY_BINARY_DIR "/images/clipart"), sources + QStringLiteral("/clipart"));
+        QFile::link(QStringLiteral(FENDRY_BINARY_DIR "/images/imagenotavailable.jpg"),
+                    sources + QStringLiteral("/imagenotavailable.jpg"));
+        store::Folders::setUp(root.filePath(QStringLiteral("bin")), sources, root.filePath(QStringLiteral("data")));
+    }
+
+    QString root() const { return m_root.path(); }
+    QString data() const { return store::Folders::data(); }
+    QString working() const { return store::Folders::working(); }
+
+private:
+    QTemporaryDir m_root;
+};
