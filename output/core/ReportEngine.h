@@ -1,0 +1,37 @@
+#pragma once
+
+// Contract of the report engine (filled in by the report-engine work).
+
+#include "Asker.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace store {
+class DataView;
+}
+
+namespace output {
+
+class PageDocument; // a store::PageSet of primitives, inspected by tests
+
+/// Runs a named report layout (found along the search path, "reports/<name>.json") over the view's
+/// current table from its first record, with the newsletter record, the current records of the side-title
+/// tables, userdata, and the calling window's theme colour. lastPage -1 means all pages.
+/// Throws store::StoreError (clear message) when the layout is missing or unreadable.
+std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
+                                        const QString &themeColour, int firstPage = 1, int lastPage = -1);
+
+/// Writes one page (0-based) as a JPEG file at the given resolution. Returns false with a message on failure.
+bool writeJpeg(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
+               int quality = 85, QString *error = nullptr);
+
+/// Writes every page as a PDF file.
+bool writePdf(const PageDocument &document, const QString &fileName, QString *error = nullptr);
+
+/// Report names for a layout code: plain, bordered ("theme" + plain), one contact (+ "a").
+/// Returns an empty text for a code outside the twelve (exact, case-sensitive).
+QString newsletterReport(const QString &layoutCode, const QString &borderFlag, bool oneContact);
+
+} // namespace output

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Asker.h"
+
+namespace shell {
+
+/// The Asker of the running program: Qt message boxes, transient notices, a file dialog for pictures,
+/// the desktop's browser, the help window and Qt's print preview.
+class QtAsker : public store::Asker
+{
+public:
+    Button message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+                   Button defaultButton) override;
+    void notice(const QString &text) override;
+    QString choosePicture(const QString &startFolder) override;
+    void openWebPage(const QUrl &url) override;
+    void openHelp(const QString &helpFile) override;
+    void preview(const store::PageSet &pages) override;
+};
+
+} // namespace shell

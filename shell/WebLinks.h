@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace shell {
+
+/// Pages of the maker's web site: the site address (one setting) followed by a fixed page path.
+namespace WebLinks {
+QString siteAddress(); ///< "https://www.fendry.example/" unless the setting says otherwise
+void setSiteAddress(const QString &address);
+QUrl page(const QString &pagePath);
+void open(const QString &pagePath); ///< through the Asker, without waiting
+} // namespace WebLinks
+
+} // namespace shell
