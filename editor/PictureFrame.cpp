@@ -1,0 +1,133 @@
+#include "PictureFrame.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace editor {
+
+namespace {
+
+// Whether the stored orientation turns the picture on its side.
+bool turnsSideways(const QImageReader &reader)
+{
+    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+} // namespace
+
+PictureFrame::PictureFrame(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Sunken);
+    setLineWidth(1);
+    setAccessibleName(tr("Picture"));
+}
+
+void PictureFrame::setPath(const QString &path)
+{
+    m_path = path;
+    m_image = QImage();
+    m_decodedFor = QSize();
+    m_failed = false;
+    setToolTip(path);
+    update();
+}
+
+void PictureFrame::setKeepProportions(bool keep)
+{
+    if (keep == m_keepProportions)
+        return;
+    m_keepProportions = keep;
+    m_decodedFor = QSize();
+    update();
+}
+
+PictureFrame::State PictureFrame::state() const
+{
+    if (m_path.trimmed().isEmpty())
+        return State::Empty;
+    const QSize area = contentsRect().size().expandedTo(QSize(1, 1));
+    if (m_decodedFor != area)
+        decoded(area);
+    return m_failed ? State::Placeholder : State::Picture;
+}
+
+QSize PictureFrame::sizeHint() const
+{
+    return QSize(120, 90);
+}
+
+QSize PictureFrame::minimumSizeHint() const
+{
+    return QSize(24, 18);
+}
+
+// Decodes the picture straight to the size it is drawn at; remembers the outcome for that size.
+QImage PictureFrame::decoded(const QSize &area) const
+{
+    m_decodedFor = area;
+    m_image = QImage();
+    m_failed = false;
+    QImageReader reader(m_path);
+    reader.setAutoTransform(true);
+    QSize full = reader.size();
+    if (!full.isValid()) {
+        m_failed = true;
+        return m_image;
+    }
+    const bool sideways = turnsSideways(reader);
+    if (sideways)
+        full.transpose();
+    QSize target = m_keepProportions ? full.scaled(area, Qt::KeepAspectRatio) : area;
+    target = target.expandedTo(QSize(1, 1));
+    reader.setScaledSize(sideways ? target.transposed() : target);
+    m_image = reader.read();
+    m_failed = m_image.isNull();
+    return m_image;
+}
+
+void PictureFrame::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (m_path.trimmed().isEmpty())
+        return;
+    const QRect area = contentsRect();
+    if (area.isEmpty())
+        return;
+    if (m_decodedFor != area.size())
+        decoded(area.size());
+    QPainter painter(this);
+    if (m_failed) {
+        drawPlaceholder(painter, area);
+        return;
+    }
+    QRect where(QPoint(0, 0), m_image.size());
+    where.moveCenter(area.center());
+    painter.drawImage(m_keepProportions ? where : area, m_image);
+}
+
+// A grey card with a crossed-out picture: the file named by the path is gone or is no picture.
+void PictureFrame::drawPlaceholder(QPainter &painter, const QRect &area) const
+{
+    painter.fillRect(area, QColor(0xe4, 0xe4, 0xe4));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int side = qMax(8, qMin(area.width(), area.height()) / 2);
+    QRect icon(0, 0, side, side * 3 / 4);
+    icon.moveCenter(area.center());
+    painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(icon);
+    painter.drawLine(icon.topLeft(), icon.bottomRight());
+    painter.drawLine(icon.topRight(), icon.bottomLeft());
+}
+
+void PictureFrame::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QFrame::mouseReleaseEvent(event);
+}
+
+} // namespace editor
