@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+
+namespace makeart {
+
+// Window and button pictures (Icons.cpp, Cards.cpp).
+QImage appIcon(int size);
+QImage browseIcon();
+QImage pictureIcon();
+QImage pumpkin(bool lantern);
+QImage paymentCard(int variant);
+
+// Larger pictures (Pictures.cpp, Newsletter.cpp).
+QImage lightbulb();
+QImage sampleNewsletter();
+QImage notAvailable();
+
+// Border clipart (Clipart.cpp): every theme has seven pictures, numbered 1 to 7. Pictures 1 to 4 are
+// corner pieces (top left, top right, bottom left, bottom right), 5 to 7 single motifs for the edges.
+QStringList clipartThemes();
+QImage clipart(const QString &theme, int number);
+
+} // namespace makeart

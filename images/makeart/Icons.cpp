@@ -1,0 +1,177 @@
+#include "Artwork.h"
+#include "Canvas.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace makeart {
+
+namespace {
+
+    // A small landscape (sky, sun, two hills) inside `frame`; used by several pictures.
+    void drawLandscape(QPainter &p, const QRectF &frame)
+    {
+        p.save();
+        p.setClipRect(frame);
+        QLinearGradient sky(frame.topLeft(), frame.bottomLeft());
+        sky.setColorAt(0, QColor(120, 190, 240));
+        sky.setColorAt(1, QColor(205, 235, 252));
+        p.fillRect(frame, sky);
+        const qreal w = frame.width();
+        const qreal h = frame.height();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 200, 50));
+        p.drawEllipse(QPointF(frame.left() + w * 0.74, frame.top() + h * 0.3), w * 0.11, w * 0.11);
+        QPainterPath back;
+        back.moveTo(frame.left(), frame.bottom());
+        back.lineTo(frame.left(), frame.top() + h * 0.75);
+        back.lineTo(frame.left() + w * 0.32, frame.top() + h * 0.38);
+        back.lineTo(frame.left() + w * 0.62, frame.top() + h * 0.78);
+        back.lineTo(frame.left() + w * 0.62, frame.bottom());
+        p.setBrush(QColor(96, 160, 84));
+        p.drawPath(back);
+        QPainterPath front;
+        front.moveTo(frame.left() + w * 0.25, frame.bottom());
+        front.lineTo(frame.left() + w * 0.62, frame.top() + h * 0.52);
+        front.lineTo(frame.right(), frame.top() + h * 0.86);
+        front.lineTo(frame.right(), frame.bottom());
+        p.setBrush(QColor(60, 128, 66));
+        p.drawPath(front);
+        p.restore();
+    }
+
+} // namespace
+
+QImage appIcon(int size)
+{
+    QImage image = transparentCanvas(size, size);
+    QPainter p(&image);
+    prepare(p);
+    p.scale(size / 64.0, size / 64.0);
+    QLinearGradient tile(0, 0, 0, 64);
+    tile.setColorAt(0, QColor(52, 132, 204));
+    tile.setColorAt(1, QColor(28, 84, 156));
+    p.setPen(Qt::NoPen);
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(1, 1, 62, 62), 12, 12);
+    // The page, with its corner folded over.
+    QPainterPath page;
+    page.moveTo(13, 7);
+    page.lineTo(41, 7);
+    page.lineTo(51, 17);
+    page.lineTo(51, 57);
+    page.lineTo(13, 57);
+    page.closeSubpath();
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawPath(page.translated(1.5, 1.5));
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+    p.setBrush(QColor(200, 214, 230));
+    p.drawPolygon(QPolygonF({ QPointF(41, 7), QPointF(41, 17), QPointF(51, 17) }));
+    p.setBrush(QColor(240, 128, 40));
+    p.drawRect(QRectF(17, 12, 20, 6));
+    drawLandscape(p, QRectF(17, 22, 30, 17));
+    p.setBrush(QColor(150, 160, 175));
+    for (int row = 0; row < 4; ++row)
+        p.drawRect(QRectF(17, 43 + row * 3.5, row == 3 ? 18 : 30, 2));
+    return image;
+}
+
+QImage browseIcon()
+{
+    QImage image = transparentCanvas(20, 20);
+    QPainter p(&image);
+    prepare(p);
+    // Folder: back flap with a tab, then the front.
+    p.setPen(QPen(QColor(170, 120, 20), 1));
+    p.setBrush(QColor(236, 180, 60));
+    QPainterPath back;
+    back.moveTo(1.5, 15.5);
+    back.lineTo(1.5, 3.5);
+    back.lineTo(6.5, 3.5);
+    back.lineTo(8, 5.5);
+    back.lineTo(15.5, 5.5);
+    back.lineTo(15.5, 15.5);
+    back.closeSubpath();
+    p.drawPath(back);
+    p.setBrush(QColor(252, 212, 100));
+    p.drawPolygon(QPolygonF({ QPointF(1.5, 15.5), QPointF(3.5, 8.5), QPointF(17.5, 8.5), QPointF(15.5, 15.5) }));
+    // Magnifier over the lower right corner.
+    p.setPen(QPen(QColor(60, 60, 70), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(15.2, 15.2), QPointF(18.5, 18.5));
+    p.setPen(QPen(QColor(50, 50, 60), 1.4));
+    p.setBrush(QColor(200, 230, 250, 235));
+    p.drawEllipse(QPointF(12.5, 12.5), 3.6, 3.6);
+    p.setPen(QPen(QColor(255, 255, 255, 220), 1));
+    p.drawArc(QRectF(10.2, 10.2, 3.4, 3.4), 90 * 16, 90 * 16);
+    return image;
+}
+
+QImage pictureIcon()
+{
+    QImage image = transparentCanvas(80, 60);
+    QPainter p(&image);
+    prepare(p);
+    p.setPen(QPen(QColor(140, 140, 140), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(0.5, 0.5, 79, 59));
+    drawLandscape(p, QRectF(5, 5, 70, 50));
+    p.setPen(QPen(QColor(180, 180, 180), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(4.5, 4.5, 71, 51));
+    return image;
+}
+
+QImage pumpkin(bool lantern)
+{
+    QImage image = transparentCanvas(40, 40);
+    QPainter p(&image);
+    prepare(p);
+    // Stem and a curling leaf.
+    p.setPen(QPen(QColor(70, 90, 30), 1));
+    p.setBrush(QColor(110, 130, 50));
+    p.drawRoundedRect(QRectF(18, 5, 4.5, 8), 1.5, 1.5);
+    QPainterPath leaf;
+    leaf.moveTo(22, 9);
+    leaf.cubicTo(25, 3, 31, 3, 34, 6);
+    leaf.cubicTo(31, 10, 26, 11, 22, 9);
+    p.setBrush(QColor(120, 170, 60));
+    p.drawPath(leaf);
+    // Body as overlapping ribs, darker at the sides.
+    const QColor rim(190, 90, 10);
+    const QRectF rects[] = { QRectF(3, 12, 16, 24), QRectF(21, 12, 16, 24), QRectF(8, 11, 12, 26),
+        QRectF(20, 11, 12, 26), QRectF(14, 10.5, 12, 27) };
+    const QColor fills[] = { QColor(236, 120, 20), QColor(236, 120, 20), QColor(248, 142, 30), QColor(248, 142, 30),
+        QColor(255, 160, 44) };
+    p.setPen(QPen(rim, 1));
+    for (int i = 0; i < 5; ++i) {
+        p.setBrush(fills[i]);
+        p.drawEllipse(rects[i]);
+    }
+    if (lantern) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 40, 0));
+        p.drawPolygon(QPolygonF({ QPointF(11, 20), QPointF(16, 20), QPointF(13.5, 16.5) }));
+        p.drawPolygon(QPolygonF({ QPointF(24, 20), QPointF(29, 20), QPointF(26.5, 16.5) }));
+        QPainterPath mouth;
+        mouth.moveTo(9, 25);
+        mouth.quadTo(20, 34, 31, 25);
+        mouth.lineTo(27, 27);
+        mouth.lineTo(25, 25.5);
+        mouth.lineTo(22, 28.5);
+        mouth.lineTo(20, 26.5);
+        mouth.lineTo(18, 28.5);
+        mouth.lineTo(15, 25.5);
+        mouth.lineTo(13, 27);
+        mouth.closeSubpath();
+        p.setBrush(QColor(255, 220, 80));
+        p.drawPath(mouth);
+    } else {
+        p.setPen(QPen(QColor(255, 230, 170, 160), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(16, 14, 6, 18), 100 * 16, 60 * 16);
+    }
+    return image;
+}
+
+} // namespace makeart
