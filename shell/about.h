@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+namespace shell {
+
+/// The About window: product name, version, "Check for Updates" and "Close". Modeless, centred on the
+/// screen, deleted when closed.
+class about : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit about(QWidget *parent = nullptr);
+
+    /// Shows the About window, or raises the one already open.
+    static about *display(QWidget *parent = nullptr);
+
+    static QString version(); ///< "4.25.05"
+
+private:
+    QLayout *makeTexts();
+    QLayout *makeButtons();
+    void centreOnScreen();
+};
+
+} // namespace shell

@@ -1,0 +1,159 @@
+#include "it.h"
+
+#include "Asker.h"
+#include "Folders.h"
+#include "MainWindow.h"
+#include "WebLinks.h"
+#include "about.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace shell {
+
+namespace {
+
+// The label after the tab is what the menu shows beside the bar; Qt draws it in place of the key's own
+// name, while the key itself stays the action's shortcut.
+QAction *addEditBar(QMenu *menu, const QString &text, const QKeySequence &key, it::EditCommand command)
+{
+    QAction *action = menu->addAction(text);
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        // One shortcut for every window of the program; a text box that handles the key itself
+        // (Ctrl+C in a line edit) takes it first, so nothing runs twice.
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    QObject::connect(action, &QAction::triggered, menu,
+                     [command] { it::edit(QApplication::focusWidget(), command); });
+    return action;
+}
+
+void addWebBar(QMenu *menu, const QString &text, const QString &pagePath)
+{
+    QObject::connect(menu->addAction(text), &QAction::triggered, menu, [pagePath] { WebLinks::open(pagePath); });
+}
+
+void fillFile(QMenu *file, MainWindow *window)
+{
+    QObject::connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, window, [window] {
+        window->announceEnd();
+        QCoreApplication::exit(0);
+    });
+}
+
+void fillEdit(QMenu *edit)
+{
+    using C = it::EditCommand;
+    addEditBar(edit, QStringLiteral("Undo\tCTRL+Z"), QKeySequence(Qt::CTRL | Qt::Key_Z), C::Undo);
+    addEditBar(edit, QStringLiteral("Redo\tCTRL+R"), QKeySequence(Qt::CTRL | Qt::Key_R), C::Redo);
+    edit->addSeparator();
+    addEditBar(edit, QStringLiteral("Cu&t\tCtrl+X"), QKeySequence(Qt::CTRL | Qt::Key_X), C::Cut);
+    addEditBar(edit, QStringLiteral("&Copy\tCtrl+C"), QKeySequence(Qt::CTRL | Qt::Key_C), C::Copy);
+    addEditBar(edit, QStringLiteral("&Paste\tCtrl+V"), QKeySequence(Qt::CTRL | Qt::Key_V), C::Paste);
+    edit->addSeparator();
+    addEditBar(edit, QStringLiteral("Cle&ar"), QKeySequence(), C::Clear);
+    addEditBar(edit, QStringLiteral("Select A&ll\tCtrl+A"), QKeySequence(Qt::CTRL | Qt::Key_A), C::SelectAll);
+}
+
+void fillOther(QMenu *other)
+{
+    addWebBar(other, QStringLiteral("Order Stationery"), QStringLiteral("newsletteraccessories.htm"));
+    addWebBar(other, QStringLiteral("More Clipart on the Web"), QStringLiteral("newsletteraccessories.htm"));
+    other->addSeparator();
+    addWebBar(other, QStringLiteral("Tell a Friend"), QStringLiteral("fendrytellafriend.htm"));
+    addWebBar(other, QStringLiteral("Join Newsletter"), QStringLiteral("newslettersubscribe.htm"));
+}
+
+void fillHelp(QMenu *help, MainWindow *window)
+{
+    QObject::connect(help->addAction(QStringLiteral("Help")), &QAction::triggered, help, [] {
+        store::asker().openHelp(QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
+    });
+    help->addSeparator();
+    addWebBar(help, QStringLiteral("Tech Support"), QStringLiteral("fendrysupport.htm"));
+    addWebBar(help, QStringLiteral("Suggestions / Comments"), QStringLiteral("fendrycontactus.htm"));
+    addWebBar(help, QStringLiteral("Check for Updates"), QStringLiteral("fendrynewsletter.htm"));
+    help->addSeparator();
+    QObject::connect(help->addAction(QStringLiteral("About Fendry Newsletter and Invitation Creator")),
+                     &QAction::triggered, window, [window] { about::display(window); });
+}
+
+// Edit commands for the three kinds of text widget; `Doc` is QTextEdit or QPlainTextEdit.
+template<typename Doc> void editDocument(Doc *box, it::EditCommand command)
+{
+    using C = it::EditCommand;
+    switch (command) {
+    case C::Undo: box->undo(); break;
+    case C::Redo: box->redo(); break;
+    case C::Cut: box->cut(); break;
+    case C::Copy: box->copy(); break;
+    case C::Paste: box->paste(); break;
+    case C::SelectAll: box->selectAll(); break;
+    case C::Clear:
+        if (!box->isReadOnly()) {
+            QTextCursor cursor = box->textCursor();
+            cursor.removeSelectedText();
+            box->setTextCursor(cursor);
+        }
+        break;
+    }
+}
+
+void editLine(QLineEdit *box, it::EditCommand command)
+{
+    using C = it::EditCommand;
+    switch (command) {
+    case C::Undo: box->undo(); break;
+    case C::Redo: box->redo(); break;
+    case C::Cut: box->cut(); break;
+    case C::Copy: box->copy(); break;
+    case C::Paste: box->paste(); break;
+    case C::SelectAll: box->selectAll(); break;
+    case C::Clear:
+        // del() would take the next character when nothing is selected; Clear only removes a selection.
+        if (box->hasSelectedText() && !box->isReadOnly())
+            box->del();
+        break;
+    }
+}
+
+} // namespace
+
+QMenuBar *it::install(MainWindow *window)
+{
+    QMenuBar *bar = window->menuBar();
+    bar->clear();
+    fillFile(bar->addMenu(QStringLiteral("&File")), window);
+    fillEdit(bar->addMenu(QStringLiteral("&Edit")));
+    fillOther(bar->addMenu(QStringLiteral("&Other")));
+    fillHelp(bar->addMenu(QStringLiteral("&Help")), window);
+    return bar;
+}
+
+bool it::edit(QWidget *box, EditCommand command)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        box = combo->lineEdit();
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
+        editLine(line, command);
+        return true;
+    }
+    if (auto *text = qobject_cast<QTextEdit *>(box)) {
+        editDocument(text, command);
+        return true;
+    }
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) {
+        editDocument(plain, command);
+        return true;
+    }
+    return false;
+}
+
+} // namespace shell

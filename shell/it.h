@@ -1,0 +1,24 @@
+#pragma once
+
+class QMenuBar;
+class QWidget;
+
+namespace shell {
+
+class MainWindow;
+
+/// The main menu: File, Edit, Other and Help on the main window's menu bar for the whole run.
+class it
+{
+public:
+    /// Empties the window's menu bar and fills it with the four pads. Returns that menu bar.
+    static QMenuBar *install(MainWindow *window);
+
+    /// The standard edit commands of the Edit pad, carried out on the focused text box.
+    enum class EditCommand { Undo, Redo, Cut, Copy, Paste, Clear, SelectAll };
+    /// Carries `command` out on `box` (a line edit, text edit, plain text edit or editable combo box);
+    /// returns false when the widget is no text box.
+    static bool edit(QWidget *box, EditCommand command);
+};
+
+} // namespace shell
