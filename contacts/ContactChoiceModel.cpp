@@ -1,0 +1,198 @@
+#include "ContactChoiceModel.h"
+
+#include "ChangeNotifier.h"
+#include "Table.h"
+
+#include <algorithm>
+
+namespace contacts {
+
+ContactChoiceModel::Column ContactChoiceModel::Column::tickBox(const QString &field)
+{
+    Column column;
+    column.field = field;
+    column.tick = true;
+    return column;
+}
+
+ContactChoiceModel::Column ContactChoiceModel::Column::textField(const QString &field, const QString &header,
+                                                                 bool editable, const QString &orderTag,
+                                                                 bool orderGoesFirst)
+{
+    Column column;
+    column.field = field;
+    column.header = header;
+    column.editable = editable;
+    column.orderTag = orderTag;
+    column.orderGoesFirst = orderGoesFirst;
+    return column;
+}
+
+ContactChoiceModel::ContactChoiceModel(store::Table &table, QList<Column> columns, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_table(table)
+    , m_columns(std::move(columns))
+    , m_shown(table.recnos())
+{
+    connect(&store::ChangeNotifier::instance(), &store::ChangeNotifier::tableChanged, this,
+            &ContactChoiceModel::onTableChanged);
+}
+
+int ContactChoiceModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_shown.size());
+}
+
+int ContactChoiceModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+bool ContactChoiceModel::isTick(const QModelIndex &index) const
+{
+    return m_columns.at(index.column()).tick;
+}
+
+QVariant ContactChoiceModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const Column &column = m_columns.at(index.column());
+    const qint64 recno = m_shown.at(index.row());
+    if (column.tick) {
+        if (role == Qt::CheckStateRole)
+            return m_table.valueAt(recno, column.field).toBool() ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::AccessibleTextRole)
+            return tr("Chosen");
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_table.valueAt(recno, column.field).toString();
+    return {};
+}
+
+bool ContactChoiceModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    const Column &column = m_columns.at(index.column());
+    const qint64 recno = m_shown.at(index.row());
+    if (column.tick && role == Qt::CheckStateRole) {
+        m_table.setValueAt(recno, column.field, value.toInt() == Qt::Checked);
+    } else if (!column.tick && column.editable && role == Qt::EditRole) {
+        m_table.setValueAt(recno, column.field, value.toString());
+    } else {
+        return false;
+    }
+    emit dataChanged(index, index);
+    return true;
+}
+
+Qt::ItemFlags ContactChoiceModel::flags(const QModelIndex &index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    const Column &column = m_columns.at(index.column());
+    if (column.tick)
+        result |= Qt::ItemIsUserCheckable;
+    else if (column.editable)
+        result |= Qt::ItemIsEditable;
+    return result;
+}
+
+QVariant ContactChoiceModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_columns.at(section).header;
+    if (role == Qt::AccessibleTextRole && m_columns.at(section).tick)
+        return tr("Chosen");
+    return {};
+}
+
+qint64 ContactChoiceModel::recnoAt(int row) const
+{
+    return row >= 0 && row < m_shown.size() ? m_shown.at(row) : 0;
+}
+
+int ContactChoiceModel::rowOf(qint64 recno) const
+{
+    return recno > 0 ? int(m_shown.indexOf(recno)) : -1;
+}
+
+int ContactChoiceModel::currentRow() const
+{
+    const int pos = m_table.position();
+    if (pos >= 0 && pos < m_shown.size() && m_shown.at(pos) == m_table.recno())
+        return pos;
+    return rowOf(m_table.recno());
+}
+
+void ContactChoiceModel::setCurrentRow(int row)
+{
+    const qint64 recno = recnoAt(row);
+    if (recno > 0 && recno != m_table.recno())
+        m_table.goTo(recno);
+}
+
+void ContactChoiceModel::setAllTicked(bool ticked)
+{
+    const int tickColumn = int(std::find_if(m_columns.cbegin(), m_columns.cend(),
+                                            [](const Column &c) { return c.tick; })
+                               - m_columns.cbegin());
+    if (tickColumn >= m_columns.size())
+        return;
+    const QString field = m_columns.at(tickColumn).field;
+    // An unbuffered table would store every record on its own; gather them and store them together.
+    const store::Buffering buffering = m_table.buffering();
+    const bool gather = buffering == store::Buffering::None;
+    if (gather)
+        m_table.setBuffering(store::Buffering::Table);
+    for (qint64 recno : std::as_const(m_shown)) {
+        if (m_table.valueAt(recno, field).toBool() != ticked)
+            m_table.setValueAt(recno, field, ticked);
+    }
+    if (gather) {
+        m_table.commitAll(true);
+        m_table.setBuffering(buffering);
+    }
+    reload();
+}
+
+bool ContactChoiceModel::headerClicked(int section)
+{
+    if (section < 0 || section >= m_columns.size() || m_columns.at(section).orderTag.isEmpty())
+        return false;
+    const Column &column = m_columns.at(section);
+    beginResetModel();
+    m_table.setOrder(column.orderTag);
+    if (column.orderGoesFirst)
+        m_table.first();
+    m_shown = m_table.recnos();
+    endResetModel();
+    emit currentRowChanged(currentRow());
+    return true;
+}
+
+void ContactChoiceModel::reload()
+{
+    m_table.refresh();
+    if (m_table.recnos() != m_shown) {
+        beginResetModel();
+        m_shown = m_table.recnos();
+        endResetModel();
+    } else if (!m_shown.isEmpty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+    emit currentRowChanged(currentRow());
+}
+
+void ContactChoiceModel::onTableChanged(const QString &table)
+{
+    if (table.compare(m_table.name(), Qt::CaseInsensitive) == 0)
+        reload();
+}
+
+} // namespace contacts
