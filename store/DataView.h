@@ -3,7 +3,7 @@
 #include "DataSettings.h"
 #include "Table.h"
 
-#include <QMap>
+#include <map>
 #include <QString>
 
 #include <memory>
@@ -40,7 +40,7 @@ public:
 private:
     QString m_dataFolder;
     DataSettings m_settings;
-    QMap<QString, std::unique_ptr<Table>> m_tables;
+    std::map<QString, std::unique_ptr<Table>> m_tables;
     Table *m_current = nullptr;
 };
 

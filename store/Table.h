@@ -81,7 +81,9 @@ public:
     void setValueAt(qint64 recno, const QString &field, const QVariant &value);
 
     qint64 append(); ///< appends a blank record (stored at once) and makes it current
-    void markDeleted(); ///< marks the current record deleted (stored at once); moves to no record
+    /// Marks the current record deleted (stored at once). The record that took its place in the current
+    /// order becomes current, or the new last one when it was the last; no record when none is left.
+    void markDeleted();
     void markAllDeleted();
 
     Buffering buffering() const { return m_buffering; }

@@ -1,0 +1,84 @@
+#include "Asker.h"
+
+#include <stdexcept>
+
+namespace store {
+
+namespace {
+Asker *installed = nullptr;
+}
+
+Asker &Asker::instance()
+{
+    if (!installed)
+        throw std::logic_error("No Asker is installed");
+    return *installed;
+}
+
+void Asker::install(Asker *asker)
+{
+    installed = asker;
+}
+
+ScriptedAsker::ScriptedAsker()
+    : m_previous(installed)
+{
+    install(this);
+}
+
+ScriptedAsker::~ScriptedAsker()
+{
+    if (installed == this)
+        install(m_previous);
+}
+
+QStringList ScriptedAsker::texts(const QString &kind) const
+{
+    QStringList all;
+    for (const Shown &s : shown) {
+        if (kind.isEmpty() || s.kind == kind)
+            all << s.text;
+    }
+    return all;
+}
+
+Asker::Button ScriptedAsker::message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+                                     Button defaultButton)
+{
+    shown.append({QStringLiteral("message"), title, text, buttons, icon, defaultButton, 0});
+    if (!m_answers.isEmpty())
+        return m_answers.takeFirst();
+    return defaultButton;
+}
+
+void ScriptedAsker::notice(const QString &text)
+{
+    shown.append({QStringLiteral("notice"), {}, text, Buttons::Ok, Icon::None, Button::Ok, 0});
+}
+
+QString ScriptedAsker::choosePicture(const QString &startFolder)
+{
+    shown.append({QStringLiteral("picture"), {}, startFolder, Buttons::Ok, Icon::None, Button::Ok, 0});
+    return m_pictures.isEmpty() ? QString() : m_pictures.takeFirst();
+}
+
+void ScriptedAsker::openWebPage(const QUrl &url)
+{
+    shown.append({QStringLiteral("web"), {}, url.toString(), Buttons::Ok, Icon::None, Button::Ok, 0});
+}
+
+void ScriptedAsker::openHelp(const QString &helpFile)
+{
+    shown.append({QStringLiteral("help"), {}, helpFile, Buttons::Ok, Icon::None, Button::Ok, 0});
+}
+
+void ScriptedAsker::preview(const PageSet &pages)
+{
+    shown.append({QStringLiteral("preview"), pages.title(), {}, Buttons::Ok, Icon::None, Button::Ok, pages.pageCount()});
+    previewed.append(&pages);
+    if (onPreview)
+        onPreview(pages);
+    previewed.removeLast();
+}
+
+} // namespace store

@@ -1,0 +1,309 @@
+#include "Connection.h"
+#include "StoreError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlError>
+#include <QThread>
+#include <QWeakPointer>
+
+#include <sys/vfs.h>
+
+namespace store {
+
+namespace {
+
+QHash<QString, std::weak_ptr<Connection>> &openConnections()
+{
+    static QHash<QString, std::weak_ptr<Connection>> all;
+    return all;
+}
+
+bool isBusy(const QSqlError &error)
+{
+    bool numeric = false;
+    const int primary = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    if (numeric && (primary == 5 || primary == 6)) // SQLITE_BUSY, SQLITE_LOCKED
+        return true;
+    return error.databaseText().contains(QLatin1String("locked"));
+}
+
+QString sqlType(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Logical:
+        return QStringLiteral("INTEGER NOT NULL DEFAULT 0");
+    case FieldKind::Numeric:
+    case FieldKind::Currency:
+        return QStringLiteral("REAL NOT NULL DEFAULT 0");
+    default:
+        return QStringLiteral("TEXT NOT NULL DEFAULT ''");
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Connection> Connection::open(const QString &file, const TableDef &def, int lockRetries)
+{
+    const QString key = QFileInfo(file).absoluteFilePath();
+    if (auto existing = openConnections().value(key).lock())
+        return existing;
+    std::shared_ptr<Connection> connection(new Connection(key, def, lockRetries));
+    openConnections().insert(key, connection);
+    return connection;
+}
+
+Connection::Connection(const QString &file, const TableDef &def, int retries)
+    : m_file(file)
+    , m_def(def)
+    , m_retries(retries)
+{
+    static int serial = 0;
+    m_name = QStringLiteral("fendry-%1-%2").arg(def.name).arg(++serial);
+    connect();
+    createOrUpgrade();
+}
+
+Connection::~Connection()
+{
+    openConnections().remove(m_file);
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase Connection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+bool Connection::onNetworkFileSystem(const QString &folder)
+{
+    struct statfs info{};
+    if (statfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0x6969UL:     // NFS
+    case 0x517BUL:     // SMB
+    case 0xFF534D42UL: // CIFS
+    case 0xFE534D42UL: // SMB2
+    case 0x65735546UL: // FUSE (sshfs and friends)
+    case 0x564c:       // NCP
+    case 0x73757245UL: // Coda
+    case 0x5346414FUL: // AFS
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Connection::connect()
+{
+    const QFileInfo info(m_file);
+    if (!info.absoluteDir().exists())
+        throw StoreError(QStringLiteral("The data folder %1 does not exist.").arg(info.absolutePath()), m_file);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    if (!db.isValid())
+        throw StoreError(QStringLiteral("The table store cannot start: the SQLite driver for Qt is missing. "
+                                        "Install the package libqt6sql6-sqlite."));
+    db.setDatabaseName(m_file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
+    if (!db.open())
+        fail(QStringLiteral("open"), db.lastError());
+    // The first statement reads the file header: a file that is no table fails here, before any write.
+    exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    m_wal = !onNetworkFileSystem(info.absolutePath());
+    if (info.isWritable() || !info.exists()) {
+        exec(m_wal ? QStringLiteral("PRAGMA journal_mode=WAL") : QStringLiteral("PRAGMA journal_mode=DELETE"));
+        exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
+}
+
+QStringList Connection::foldedFields() const
+{
+    QStringList fields;
+    for (const TagDef &tag : m_def.tags) {
+        if (tag.folded && !fields.contains(tag.field))
+            fields << tag.field;
+    }
+    return fields;
+}
+
+void Connection::createOrUpgrade()
+{
+    QSqlQuery info = exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(m_def.name));
+    QStringList present;
+    while (info.next())
+        present << info.value(1).toString().toLower();
+    info.finish();
+    if (present.isEmpty()) {
+        QStringList columns{QStringLiteral("recno INTEGER PRIMARY KEY"),
+                            QStringLiteral("deleted INTEGER NOT NULL DEFAULT 0")};
+        for (const FieldDef &f : m_def.fields)
+            columns << QStringLiteral("\"%1\" %2").arg(f.name, sqlType(f.kind));
+        for (const QString &f : foldedFields())
+            columns << sortKeyColumn(f) + QStringLiteral(" TEXT NOT NULL DEFAULT ''");
+        exec(QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(m_def.name, columns.join(QLatin1String(", "))));
+    } else {
+        // Files written by an older version gain the fields added since.
+        for (const FieldDef &f : m_def.fields) {
+            if (!present.contains(f.name))
+                exec(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3").arg(m_def.name, f.name, sqlType(f.kind)));
+        }
+        for (const QString &f : foldedFields()) {
+            if (!present.contains(QStringLiteral("_key_") + f))
+                exec(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2 TEXT NOT NULL DEFAULT ''")
+                         .arg(m_def.name, sortKeyColumn(f)));
+        }
+    }
+    for (const TagDef &tag : m_def.tags) {
+        const QString column = tag.folded ? sortKeyColumn(tag.field) : QStringLiteral("\"%1\"").arg(tag.field);
+        exec(QStringLiteral("CREATE INDEX IF NOT EXISTS \"tag_%1\" ON \"%2\" (%3, recno)")
+                 .arg(tag.name, m_def.name, column));
+    }
+}
+
+QSqlQuery Connection::exec(const QString &sql, const QVariantList &binds)
+{
+    QSqlDatabase db = database();
+    for (int attempt = 0;; ++attempt) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        bool ok;
+        if (binds.isEmpty()) {
+            ok = query.exec(sql);
+        } else {
+            ok = query.prepare(sql);
+            for (const QVariant &b : binds)
+                query.addBindValue(b);
+            ok = ok && query.exec();
+        }
+        if (ok)
+            return query;
+        const QSqlError error = query.lastError();
+        if (!isBusy(error) || attempt >= m_retries)
+            fail(sql.section(QLatin1Char(' '), 0, 0).toLower(), error);
+        QThread::msleep(50);
+    }
+}
+
+void Connection::beginWrite()
+{
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Connection::commitWrite()
+{
+    exec(QStringLiteral("COMMIT"));
+}
+
+void Connection::rollback()
+{
+    QSqlQuery query(database());
+    query.exec(QStringLiteral("ROLLBACK"));
+}
+
+void Connection::fail(const QString &operation, const QSqlError &error) const
+{
+    const QString code = error.nativeErrorCode();
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString name = QDir::toNativeSeparators(m_file);
+    if (code == QLatin1String("26") || code == QLatin1String("11") || text.contains(QLatin1String("not a database"))
+        || text.contains(QLatin1String("malformed")))
+        throw StoreError(QStringLiteral("The table file %1 is damaged or is not a table of this program.\n\n"
+                                        "Nothing was written to it. Move the file to another folder (keep it as a "
+                                        "copy) and start the program again: the table is then made anew.")
+                             .arg(name),
+                         m_file);
+    if (code == QLatin1String("8") || text.contains(QLatin1String("readonly")) || text.contains(QLatin1String("read-only")))
+        throw StoreError(QStringLiteral("The table file %1 cannot be written: the file or its data folder is "
+                                        "read-only.\n\nAsk the owner of the folder for write permission, or "
+                                        "move the data folder to a place you can write to.")
+                             .arg(name),
+                         m_file);
+    if (isBusy(error))
+        throw StoreError(QStringLiteral("The table file %1 is in use by another copy of the program and stayed "
+                                        "locked after %2 retries.\n\nWait a moment and try again.")
+                             .arg(name)
+                             .arg(m_retries),
+                         m_file);
+    if (code == QLatin1String("13") || text.contains(QLatin1String("full")))
+        throw StoreError(QStringLiteral("The disk holding %1 is full. Free some space and try again.").arg(name), m_file);
+    if (code == QLatin1String("14") || operation == QLatin1String("open"))
+        throw StoreError(QStringLiteral("The table file %1 cannot be opened (%2). Check that the data folder "
+                                        "exists and that you may read and write it.")
+                             .arg(name, text),
+                         m_file);
+    throw StoreError(QStringLiteral("The table file %1 could not be read or written (%2: %3).").arg(name, operation, text),
+                     m_file);
+}
+
+QVariant Connection::toSql(int field, const QVariant &value) const
+{
+    const FieldDef &f = m_def.fields[field];
+    switch (f.kind) {
+    case FieldKind::Logical:
+        return value.toBool() ? 1 : 0;
+    case FieldKind::Numeric:
+    case FieldKind::Currency:
+        return value.toDouble();
+    case FieldKind::Date:
+        return value.toDate().toString(Qt::ISODate);
+    case FieldKind::DateTime:
+        return value.toDateTime().toString(Qt::ISODateWithMs);
+    default: {
+        QString text = value.toString();
+        if (f.width > 0 && text.size() > f.width)
+            text.truncate(f.width);
+        return text;
+    }
+    }
+}
+
+QVariant Connection::fromSql(int field, const QVariant &value) const
+{
+    switch (m_def.fields[field].kind) {
+    case FieldKind::Logical:
+        return value.toLongLong() != 0;
+    case FieldKind::Numeric:
+    case FieldKind::Currency:
+        return value.toDouble();
+    case FieldKind::Date:
+        return QDate::fromString(value.toString(), Qt::ISODate);
+    case FieldKind::DateTime:
+        return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    default:
+        return value.isNull() ? QString() : value.toString();
+    }
+}
+
+QVariant Connection::blank(int field) const
+{
+    return fromSql(field, toSql(field, QVariant()));
+}
+
+QStringList Connection::columns() const
+{
+    QStringList names;
+    for (const FieldDef &f : m_def.fields)
+        names << QStringLiteral("\"%1\"").arg(f.name);
+    return names;
+}
+
+QString Connection::sortKey(const QString &text)
+{
+    // Letter case and accents do not count: "Élodie" sorts with the E's, before "Zoe".
+    const QString decomposed = text.trimmed().normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            key.append(c);
+    }
+    return key.toCaseFolded();
+}
+
+} // namespace store

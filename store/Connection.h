@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Schema.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace store {
+
+/// The program's one SQLite connection to a table file, shared by every data view of this process.
+/// Creates the file with its table when missing, refuses (without writing) a file that is not a table,
+/// picks WAL on local disks and the rollback journal on network file systems, and retries refused locks.
+class Connection
+{
+public:
+    static std::shared_ptr<Connection> open(const QString &file, const TableDef &def, int lockRetries);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    QString file() const { return m_file; }
+    const TableDef &def() const { return m_def; }
+    QSqlDatabase database() const;
+    bool usesWal() const { return m_wal; }
+    void setLockRetries(int retries) { m_retries = retries; }
+
+    /// Runs one statement; refused locks are retried, other failures throw StoreError with a clear text.
+    QSqlQuery exec(const QString &sql, const QVariantList &binds = {});
+    void beginWrite(); ///< BEGIN IMMEDIATE, retried while another writer holds the lock
+    void commitWrite();
+    void rollback();
+
+    /// Column values to and from SQLite for a field of this table.
+    QVariant toSql(int field, const QVariant &value) const;
+    QVariant fromSql(int field, const QVariant &value) const;
+    QVariant blank(int field) const;
+    QStringList columns() const; ///< the fields, quoted, in field order
+    static QString sortKeyColumn(const QString &field) { return QStringLiteral("\"_key_%1\"").arg(field); }
+    static QString sortKey(const QString &text);
+    QStringList foldedFields() const; ///< fields that carry a stored sort key
+
+    [[noreturn]] void fail(const QString &operation, const class QSqlError &error) const;
+
+private:
+    Connection(const QString &file, const TableDef &def, int retries);
+    void connect();
+    void createOrUpgrade();
+    static bool onNetworkFileSystem(const QString &folder);
+
+    QString m_file;
+    const TableDef &m_def;
+    QString m_name;
+    int m_retries = 5;
+    bool m_wal = false;
+};
+
+} // namespace store

@@ -1,0 +1,170 @@
+#include "Schema.h"
+#include "StoreError.h"
+
+#include <QHash>
+
+namespace store {
+
+int TableDef::fieldIndex(const QString &name) const
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+const FieldDef &TableDef::field(const QString &name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(this->name, name));
+    return fields[index];
+}
+
+const TagDef *TableDef::tag(const QString &name) const
+{
+    for (const TagDef &t : tags) {
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    }
+    return nullptr;
+}
+
+QStringList TableDef::fieldNames() const
+{
+    QStringList names;
+    for (const FieldDef &f : fields)
+        names << f.name;
+    return names;
+}
+
+namespace {
+
+FieldDef text(const QString &name, int width = 0)
+{
+    return {name, FieldKind::Text, width};
+}
+
+FieldDef memo(const QString &name)
+{
+    return {name, FieldKind::Memo, 0};
+}
+
+TableDef newsletterTable()
+{
+    TableDef t{QStringLiteral("newsletter"), {}, {}};
+    t.fields << text(QStringLiteral("title1"), 30) << memo(QStringLiteral("memo1")) << memo(QStringLiteral("sideone"))
+             << memo(QStringLiteral("sidetwo")) << memo(QStringLiteral("sidethree"));
+    for (int i = 1; i <= 6; ++i)
+        t.fields << text(QStringLiteral("aimage%1").arg(i));
+    for (int i = 1; i <= 12; ++i)
+        t.fields << text(QStringLiteral("bimage%1").arg(i));
+    for (int i = 1; i <= 12; ++i)
+        t.fields << text(QStringLiteral("caption%1").arg(i), 60);
+    for (int i = 1; i <= 7; ++i)
+        t.fields << text(QStringLiteral("themepic%1").arg(i));
+    return t;
+}
+
+TableDef sideTitleTable(int n)
+{
+    TableDef t{QStringLiteral("sidetitle%1").arg(n), {text(QStringLiteral("title1"), 30)}, {}};
+    if (n > 1)
+        t.tags << TagDef{QStringLiteral("title1"), QStringLiteral("title1"), false};
+    return t;
+}
+
+QList<FieldDef> contactFields()
+{
+    return {text(QStringLiteral("fname")),    text(QStringLiteral("lname")),     text(QStringLiteral("email")),
+            text(QStringLiteral("hphone")),   text(QStringLiteral("cophone")),   text(QStringLiteral("cellphone")),
+            text(QStringLiteral("fax")),      memo(QStringLiteral("address")),   memo(QStringLiteral("notes")),
+            memo(QStringLiteral("interest")), text(QStringLiteral("birthday")), text(QStringLiteral("cimage")),
+            {QStringLiteral("newsletter"), FieldKind::Logical, 0}};
+}
+
+TableDef contactsTable()
+{
+    TableDef t{QStringLiteral("contacts"), contactFields(), {}};
+    t.tags << TagDef{QStringLiteral("FNAME"), QStringLiteral("fname"), true}
+           << TagDef{QStringLiteral("LNAME"), QStringLiteral("lname"), true}
+           << TagDef{QStringLiteral("NEWSLETTER"), QStringLiteral("fname"), true};
+    return t;
+}
+
+TableDef scratchTable(const QString &name)
+{
+    TableDef t{name, contactFields(), {}};
+    t.fields << memo(QStringLiteral("smemo"));
+    return t;
+}
+
+TableDef keysTable()
+{
+    return {QStringLiteral("tblkeys"),
+            {text(QStringLiteral("ckeyname"), 10), text(QStringLiteral("clastkey"), 5),
+             text(QStringLiteral("clmodwho"), 10), {QStringLiteral("clmoddat"), FieldKind::DateTime, 0}},
+            {}};
+}
+
+const QHash<QString, TableDef> &tables()
+{
+    static const QHash<QString, TableDef> all = [] {
+        QHash<QString, TableDef> t;
+        const QList<TableDef> defs = {newsletterTable(),
+                                      sideTitleTable(1),
+                                      sideTitleTable(2),
+                                      sideTitleTable(3),
+                                      contactsTable(),
+                                      {QStringLiteral("userdata"), {memo(QStringLiteral("address1"))}, {}},
+                                      {QStringLiteral("packrat"),
+                                       {text(QStringLiteral("mailserver"), 60), text(QStringLiteral("msenderem"), 60),
+                                        text(QStringLiteral("msenderna"), 60), text(QStringLiteral("musername"), 60),
+                                        text(QStringLiteral("mpassword"), 60)},
+                                       {}},
+                                      scratchTable(QStringLiteral("tcontacts")),
+                                      scratchTable(QStringLiteral("tcontacts2")),
+                                      scratchTable(QStringLiteral("tcontacts5")),
+                                      keysTable()};
+        for (const TableDef &d : defs)
+            t.insert(d.name, d);
+        return t;
+    }();
+    return all;
+}
+
+} // namespace
+
+namespace Schema {
+
+const TableDef &table(const QString &name)
+{
+    auto it = tables().constFind(name.toLower());
+    if (it == tables().constEnd())
+        throw StoreError(QStringLiteral("The program has no table named %1.").arg(name));
+    return it.value();
+}
+
+bool has(const QString &name)
+{
+    return tables().contains(name.toLower());
+}
+
+QStringList tableNames()
+{
+    QStringList names = tables().keys();
+    names.sort();
+    return names;
+}
+
+QStringList persistentTables()
+{
+    return {QStringLiteral("newsletter"), QStringLiteral("sidetitle1"), QStringLiteral("sidetitle2"),
+            QStringLiteral("sidetitle3"), QStringLiteral("contacts"),   QStringLiteral("userdata"),
+            QStringLiteral("packrat")};
+}
+
+} // namespace Schema
+
+} // namespace store

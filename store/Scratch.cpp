@@ -1,0 +1,130 @@
+#include "Scratch.h"
+#include "ChangeNotifier.h"
+#include "Connection.h"
+#include "DataFolder.h"
+#include "DataView.h"
+#include "StoreError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace store {
+
+QString personalise(const QString &mainText, const QString &firstName)
+{
+    static const QString placeholder = QStringLiteral("<CONTACTNAME>");
+    const int at = int(mainText.indexOf(placeholder, 0, Qt::CaseInsensitive));
+    if (at < 0)
+        return mainText;
+    return mainText.left(at) + firstName.trimmed() + mainText.mid(at + placeholder.size());
+}
+
+namespace {
+
+// Ticks the person just made in this view are part of the selection.
+void storeTicks(DataView &view)
+{
+    if (Table *contacts = view.table(QStringLiteral("contacts")); contacts && contacts->hasPending())
+        contacts->commitAll(true);
+}
+
+} // namespace
+
+int buildScratch(DataView &view, const QString &scratchTable, const QString &mainText, bool withText,
+                 ScratchOrder order)
+{
+    storeTicks(view);
+    Table &target = view.open(scratchTable);
+    const TableDef &def = target.def();
+    auto connection = Connection::open(tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
+    Connection::open(tableFile(view.dataFolder(), QStringLiteral("contacts")), Schema::table(QStringLiteral("contacts")),
+                     view.settings().lockRetries);
+    QStringList fields = Schema::table(QStringLiteral("contacts")).fieldNames();
+    for (QString &f : fields)
+        f = QStringLiteral("\"%1\"").arg(f);
+    const QString source = tableFile(view.dataFolder(), QStringLiteral("contacts"));
+    connection->exec(QStringLiteral("ATTACH DATABASE ? AS src"), {source});
+    int rows = 0;
+    try {
+        connection->beginWrite();
+        connection->exec(QStringLiteral("DELETE FROM \"%1\"").arg(def.name));
+        const QString where = view.settings().deletedHidden ? QStringLiteral("deleted = 0 AND ") : QString();
+        const QString orderBy = order == ScratchOrder::Birthday ? QStringLiteral("birthday, recno") : QStringLiteral("recno");
+        connection->exec(QStringLiteral("INSERT INTO main.\"%1\" (%2, smemo) SELECT %2, '' FROM src.contacts "
+                                        "WHERE %3newsletter <> 0 ORDER BY %4")
+                             .arg(def.name, fields.join(QLatin1Char(',')), where, orderBy));
+        if (withText) {
+            QSqlQuery names = connection->exec(QStringLiteral("SELECT recno, fname FROM \"%1\"").arg(def.name));
+            QList<QPair<qint64, QString>> people;
+            while (names.next())
+                people.append({names.value(0).toLongLong(), names.value(1).toString()});
+            names.finish();
+            QSqlQuery update(connection->database());
+            update.prepare(QStringLiteral("UPDATE \"%1\" SET smemo = ? WHERE recno = ?").arg(def.name));
+            for (const auto &[recno, name] : people) {
+                update.addBindValue(personalise(mainText, name));
+                update.addBindValue(recno);
+                if (!update.exec())
+                    connection->fail(QStringLiteral("update"), update.lastError());
+            }
+        }
+        QSqlQuery count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
+        rows = count.next() ? count.value(0).toInt() : 0;
+        count.finish();
+        connection->commitWrite();
+    } catch (...) {
+        connection->rollback();
+        connection->exec(QStringLiteral("DETACH DATABASE src"));
+        throw;
+    }
+    connection->exec(QStringLiteral("DETACH DATABASE src"));
+    target.revertAll();
+    target.refresh();
+    target.first();
+    ChangeNotifier::instance().notify(def.name);
+    return rows;
+}
+
+bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QString &text)
+{
+    Table &titles = view[sideTitleTable];
+    if (!titles.hasCurrent())
+        return false;
+    titles.setValue(QStringLiteral("title1"), text.trimmed().left(30));
+    titles.commitAll(true);
+    return true;
+}
+
+void refillOneRecord(DataView &view, const QString &targetName, const QString &sourceName)
+{
+    Table &source = view[sourceName];
+    Table &target = view.open(targetName);
+    view.select(targetName);
+    auto connection = Connection::open(target.fileName(), target.def(), view.settings().lockRetries);
+    const int n = std::min(target.def().fields.size(), source.def().fields.size());
+    QStringList columns;
+    QStringList marks;
+    QVariantList binds;
+    for (int i = 0; i < n; ++i) {
+        columns << QStringLiteral("\"%1\"").arg(target.def().fields[i].name);
+        marks << QStringLiteral("?");
+        binds << connection->toSql(i, source.value(source.def().fields[i].name));
+    }
+    connection->beginWrite();
+    try {
+        connection->exec(QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE deleted = 0").arg(target.name()));
+        connection->exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                             .arg(target.name(), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                         binds);
+        connection->commitWrite();
+    } catch (...) {
+        connection->rollback();
+        throw;
+    }
+    target.revertAll();
+    target.refresh();
+    target.first();
+    ChangeNotifier::instance().notify(target.name());
+}
+
+} // namespace store
