@@ -13,16 +13,62 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
+
+// Reads a written GIF back and checks it against the picture it came from: the same transparent
+// pixels, and opaque colours close to the originals. A fault in the encoder stops the build here.
+bool gifMatches(const QImage &picture, const QImage &decoded, int tolerance = 12)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage back = decoded.convertToFormat(QImage::Format_ARGB32);
+    if (back.size() != source.size())
+        return false;
+    qint64 error = 0;
+    qint64 opaque = 0;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb a = source.pixel(x, y);
+            const QRgb b = back.pixel(x, y);
+            if ((qAlpha(a) < 128) != (qAlpha(b) == 0))
+                return false;
+            if (qAlpha(a) == 255) {
+                error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                ++opaque;
+            }
+        }
+    }
+    return opaque == 0 || error / opaque <= tolerance;
+}
+
+// Random pixels from 200 colours, with transparent stripes, fill the code table and make the encoder
+// restart it many times, which the small shipped pictures never do; they must come back exactly.
+bool encoderHoldsUp()
+{
+    QImage noise(257, 193, QImage::Format_ARGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int alpha = x % 50 < 5 ? 0 : 255;
+            const int colour = int((seed >> 16) % 200);
+            noise.setPixel(x, y, qRgba(colour, (colour * 37) % 256, 255 - colour, alpha));
+        }
+    }
+    const bool ok = gifMatches(noise, QImage::fromData(makeart::GifWriter::encode(noise), "gif"), 0);
+    if (!ok)
+        std::fprintf(stderr, "makeart: the GIF encoder failed its own check\n");
+    return ok;
+}
 
 bool save(const QImage &image, const QString &path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     bool ok = false;
     if (path.endsWith(QLatin1String(".gif"))) {
-        ok = makeart::GifWriter::write(image, path);
+        ok = makeart::GifWriter::write(image, path) && gifMatches(image, QImage(path, "gif"));
     } else if (path.endsWith(QLatin1String(".jpg"))) {
         QImageWriter writer(path, "jpeg");
         writer.setQuality(92);
@@ -77,7 +123,7 @@ int main(int argc, char **argv)
         { images + "paypal_logo1.gif", [] { return makeart::paymentCard(2); } },
         { out.filePath(QStringLiteral("imagenotavailable.jpg")), makeart::notAvailable },
     };
-    bool ok = saveIcon(images + "icon.ico");
+    bool ok = encoderHoldsUp() && saveIcon(images + "icon.ico");
     for (const auto &[path, draw] : pictures)
         ok = save(draw(), path) && ok;
     for (const QString &theme : makeart::clipartThemes()) {
