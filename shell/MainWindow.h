@@ -22,9 +22,11 @@ protected:
 
 public:
     void announceEnd(); ///< emits endingRun() the first time only
+    bool closedFromOutside() const { return m_outside; }
 
 private:
     bool m_ended = false;
+    bool m_outside = false;
 };
 
 } // namespace shell

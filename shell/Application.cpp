@@ -1,0 +1,69 @@
+#include "Application.h"
+#include "Asker.h"
+#include "StoreError.h"
+
+#include <QDebug>
+
+#include <exception>
+
+namespace shell {
+
+namespace {
+bool enabled = false;
+bool reporting = false;
+} // namespace
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("Fendry"));
+    setApplicationName(QStringLiteral("fendry-newsletter"));
+    setApplicationDisplayName(QStringLiteral("Fendry Photo Newsletter Creator"));
+    setApplicationVersion(QStringLiteral(FENDRY_VERSION));
+}
+
+void Application::setHandlerEnabled(bool on)
+{
+    enabled = on;
+}
+
+bool Application::handlerEnabled()
+{
+    return enabled;
+}
+
+void Application::reportError(const QString &what, const QString &where)
+{
+    qWarning().noquote() << "Error:" << what << where;
+    if (reporting)
+        return; // an error while the message is up is logged, not stacked
+    reporting = true;
+    QString text = what;
+    if (!where.isEmpty())
+        text += QStringLiteral("\n\n(%1)").arg(where);
+    try {
+        store::asker().message(QStringLiteral("Fendry Photo Newsletter Creator"), text, store::Asker::Buttons::Ok,
+                               store::Asker::Icon::Critical, store::Asker::Button::Ok);
+    } catch (...) {
+    }
+    reporting = false;
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    if (!enabled)
+        return QApplication::notify(receiver, event);
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const store::StoreError &error) {
+        reportError(error.message());
+    } catch (const std::exception &error) {
+        reportError(QStringLiteral("Something went wrong: %1").arg(QString::fromLocal8Bit(error.what())),
+                    receiver ? QString::fromLatin1(receiver->metaObject()->className()) : QString());
+    } catch (...) {
+        reportError(QStringLiteral("Something went wrong that the program did not expect."));
+    }
+    return false;
+}
+
+} // namespace shell
