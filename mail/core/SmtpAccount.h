@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace mail {
+
+/// Where and how to reach the outgoing mail server.
+struct SmtpAccount
+{
+    QString server;   ///< "host" or "host:port"; 587 (STARTTLS) when no port is given, 465 implicit TLS
+    QString userName; ///< empty: send without logging in
+    QString password;
+    /// Extra certificate authorities (a PEM file) to verify the server with instead of the system's
+    /// store; empty in the program, set by tests whose server has a certificate of their own making.
+    QString caFile;
+    int connectTimeoutMs = 30000;
+    int transferTimeoutMs = 120000; ///< for one whole message, upload included
+};
+
+} // namespace mail

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "MailMessage.h"
+#include "SmtpAccount.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+typedef void CURL;
+
+namespace mail {
+
+/// Sends messages to one SMTP server over libcurl, keeping one connection open for all the messages
+/// of a run. Texts are made safe for headers here; the password goes to libcurl only and never into
+/// a result or a log.
+class SmtpSender
+{
+public:
+    struct Result
+    {
+        bool ok = false;
+        QString error;          ///< what went wrong, with the server's own reply when there was one
+        bool contacted = false; ///< whether the server was reached at all
+    };
+
+    explicit SmtpSender(SmtpAccount account);
+    ~SmtpSender();
+    SmtpSender(const SmtpSender &) = delete;
+    SmtpSender &operator=(const SmtpSender &) = delete;
+
+    /// Blocks until the server has taken the message or refused it. A reused connection that turns out
+    /// dead before the server took the message text is opened again and the message tried once more.
+    Result send(const MailMessage &message);
+
+    /// Called now and then while a message travels, so that the caller can keep its windows painted.
+    void setKeepAlive(std::function<void()> keepAlive) { m_keepAlive = std::move(keepAlive); }
+
+    /// Closes the connection (also done by the destructor).
+    void close();
+
+    /// "smtp://host:587" or "smtps://host:465" for a server setting; empty when the setting is unusable.
+    static QString url(const QString &server);
+
+private:
+    struct Attempt;
+    Result attempt(const MailMessage &message, bool freshConnection, bool *retryable);
+    void setUpHandle();
+    QString describe(int code, const Attempt &attempt) const;
+    static int onDebug(CURL *, int type, char *data, size_t size, void *self);
+    static int onProgress(void *self, long long, long long, long long, long long);
+
+    SmtpAccount m_account;
+    QByteArray m_url;
+    CURL *m_curl = nullptr;
+    std::function<void()> m_keepAlive;
+    Attempt *m_current = nullptr;
+};
+
+} // namespace mail

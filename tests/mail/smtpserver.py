@@ -1,0 +1,152 @@
+#!/usr/bin/python3
+"""A loopback SMTP server for the mail tests and the benchmark.
+
+Every message that arrives is written to the output folder as NNN.eml (the bytes as received) and
+NNN.json (envelope, decoded headers, text part and attachments, each attachment saved beside it).
+Prints "READY <port>" once it listens. Options switch on TLS with login, a pause in DATA (time-outs)
+and connections that drop (reconnect handling).
+"""
+
+import argparse
+import asyncio
+import email
+import email.policy
+import json
+import os
+import socket
+import ssl
+import sys
+import time
+
+from aiosmtpd.controller import Controller
+from aiosmtpd.smtp import AuthResult
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Handler:
+    def __init__(self, args):
+        self.args = args
+        self.count = 0
+        self.connections = 0
+
+    def connection_number(self, session):
+        if not hasattr(session, "fendry_number"):
+            self.connections += 1
+            session.fendry_number = self.connections
+        return session.fendry_number
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        if self.args.drop_at_mail and getattr(session, "fendry_done", 0) >= self.args.drop_at_mail:
+            # A provider that hangs up after a number of messages, without a word.
+            server.transport.abort()
+            return "421 never seen"
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.startswith("refused"):
+            return "550 5.1.1 No such mailbox here"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        if self.args.delay:
+            await asyncio.sleep(self.args.delay)
+        self.count += 1
+        envelope.connection = self.connection_number(session)
+        self.save(envelope, self.count)
+        session.fendry_done = getattr(session, "fendry_done", 0) + 1
+        if self.args.drop_after_data:
+            server.transport.abort()
+        return "250 Message accepted"
+
+    def save(self, envelope, number):
+        out = self.args.dir
+        base = os.path.join(out, "%03d" % number)
+        raw = envelope.original_content
+        with open(base + ".eml", "wb") as f:
+            f.write(raw)
+        if self.args.raw_only:
+            return
+        message = email.message_from_bytes(raw, policy=email.policy.default)
+        summary = {
+            "mail_from": envelope.mail_from,
+            "connection": envelope.connection,
+            "rcpt_tos": envelope.rcpt_tos,
+            "headers": {k.lower(): str(v) for k, v in message.items()},
+            "header_names": [k for k, _ in message.items()],
+            "text": "",
+            "text_type": "",
+            "attachments": [],
+        }
+        for index, part in enumerate(message.walk()):
+            if part.is_multipart():
+                continue
+            if part.get_content_disposition() == "attachment":
+                name = part.get_filename() or ""
+                path = "%s-%d.bin" % (base, index)
+                with open(path, "wb") as f:
+                    f.write(part.get_payload(decode=True))
+                summary["attachments"].append(
+                    {"filename": name, "type": part.get_content_type(), "path": path})
+            elif part.get_content_type() == "text/plain":
+                summary["text"] = part.get_content()
+                summary["text_type"] = str(part.get("Content-Type"))
+        with open(base + ".json.tmp", "w", encoding="utf-8") as f:
+            json.dump(summary, f, ensure_ascii=False)
+        os.replace(base + ".json.tmp", base + ".json")
+
+
+def authenticator(user, password):
+    def check(server, session, envelope, mechanism, auth_data):
+        ok = (auth_data.login.decode() == user and auth_data.password.decode() == password)
+        return AuthResult(success=ok, handled=False)
+    return check
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--dir", required=True)
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--user")
+    parser.add_argument("--password")
+    parser.add_argument("--delay", type=float, default=0)
+    parser.add_argument("--drop-at-mail", type=int, default=0)
+    parser.add_argument("--drop-after-data", action="store_true")
+    parser.add_argument("--raw-only", action="store_true")
+    args = parser.parse_args()
+
+    options = {}
+    if args.cert:
+        context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        context.load_cert_chain(args.cert, args.key)
+        options.update(tls_context=context, require_starttls=True)
+    if args.user:
+        options.update(auth_required=True, authenticator=authenticator(args.user, args.password),
+                       auth_require_tls=bool(args.cert))
+    for attempt in range(20):
+        port = free_port()
+        controller = Controller(Handler(args), hostname="127.0.0.1", port=port, **options)
+        try:
+            controller.start()
+            break
+        except Exception:
+            time.sleep(0.05)
+    else:
+        sys.exit("no free port")
+    print("READY %d" % port, flush=True)
+    try:
+        sys.stdin.read()  # runs until the test closes our input or ends us
+    finally:
+        controller.stop()
+
+
+if __name__ == "__main__":
+    main()
