@@ -251,11 +251,14 @@ QVariant Connection::toSql(int field, const QVariant &value) const
     case FieldKind::Currency:
         return value.toDouble();
     case FieldKind::Date:
-        return value.toDate().toString(Qt::ISODate);
+        return value.toDate().isValid() ? value.toDate().toString(Qt::ISODate) : QStringLiteral("");
     case FieldKind::DateTime:
-        return value.toDateTime().toString(Qt::ISODateWithMs);
+        return value.toDateTime().isValid() ? value.toDateTime().toString(Qt::ISODateWithMs) : QStringLiteral("");
     default: {
+        // A null text would be stored as NULL; the fields hold empty texts instead.
         QString text = value.toString();
+        if (text.isNull())
+            text = QStringLiteral("");
         if (f.width > 0 && text.size() > f.width)
             text.truncate(f.width);
         return text;

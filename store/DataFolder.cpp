@@ -10,6 +10,12 @@
 #include <QJsonObject>
 #include <QTemporaryFile>
 
+// The installed content is compiled into the static library; it must be registered by hand.
+static void initSeed()
+{
+    Q_INIT_RESOURCE(seed);
+}
+
 namespace store {
 
 QString tableFile(const QString &dataFolder, const QString &table)
@@ -21,6 +27,7 @@ namespace {
 
 QJsonObject installedContent()
 {
+    initSeed();
     QFile seed(QStringLiteral(":/store/seed.json"));
     if (!seed.open(QIODevice::ReadOnly))
         throw StoreError(QStringLiteral("The program's installed table content is missing; reinstall the program."));

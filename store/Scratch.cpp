@@ -62,7 +62,8 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
             QSqlQuery update(connection->database());
             update.prepare(QStringLiteral("UPDATE \"%1\" SET smemo = ? WHERE recno = ?").arg(def.name));
             for (const auto &[recno, name] : people) {
-                update.addBindValue(personalise(mainText, name));
+                const QString text = personalise(mainText, name);
+                update.addBindValue(text.isNull() ? QStringLiteral("") : text);
                 update.addBindValue(recno);
                 if (!update.exec())
                     connection->fail(QStringLiteral("update"), update.lastError());

@@ -288,7 +288,7 @@ qint64 Table::append()
         binds << m_connection->toSql(i, QVariant());
     for (const QString &f : m_connection->foldedFields()) {
         columns << Connection::sortKeyColumn(f);
-        binds << QString();
+        binds << QStringLiteral("");
     }
     QStringList marks(columns.size(), QStringLiteral("?"));
     QSqlQuery query = m_connection->exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")

@@ -1,0 +1,513 @@
+#include "ChangeNotifier.h"
+#include "DataFolder.h"
+#include "DataView.h"
+#include "Folders.h"
+#include "Scratch.h"
+#include "StoreError.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+
+#include <unistd.h>
+
+using namespace store;
+
+Q_DECLARE_METATYPE(store::Buffering)
+
+namespace {
+
+void addContact(DataView &view, const QString &first, const QString &last, bool ticked = false,
+                const QString &birthday = {})
+{
+    Table &c = view.open(QStringLiteral("contacts"));
+    const Buffering was = c.buffering();
+    c.setBuffering(Buffering::None);
+    c.append();
+    c.setValue(QStringLiteral("fname"), first);
+    c.setValue(QStringLiteral("lname"), last);
+    c.setValue(QStringLiteral("newsletter"), ticked);
+    c.setValue(QStringLiteral("birthday"), birthday);
+    c.setBuffering(was);
+}
+
+QStringList column(Table &t, const QString &field)
+{
+    QStringList values;
+    for (qint64 r : t.recnos())
+        values << t.valueAt(r, field).toString();
+    return values;
+}
+
+QByteArray digest(const QString &file)
+{
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// The second program instance of the two-process cases.
+int runChild(const QStringList &args)
+{
+    const QString mode = args.value(2);
+    const QString folder = args.value(3);
+    DataView view(folder);
+    Table &c = view.open(QStringLiteral("contacts"));
+    if (mode == QLatin1String("rename-last")) {
+        c.first();
+        c.setValue(QStringLiteral("lname"), QStringLiteral("FromOtherProcess"));
+        return 0;
+    }
+    if (mode == QLatin1String("hold-lock")) {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        db.setDatabaseName(tableFile(folder, QStringLiteral("contacts")));
+        db.open();
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        std::printf("locked\n");
+        std::fflush(stdout);
+        QThread::sleep(4);
+        q.exec(QStringLiteral("ROLLBACK"));
+        return 0;
+    }
+    return 2;
+}
+
+} // namespace
+
+class TestTableStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_data;
+
+private slots:
+    void init()
+    {
+        m_data = m_dir.path() + QStringLiteral("/data-") + QString::fromLatin1(QTest::currentTestFunction())
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+        ensureDataFolder(m_data);
+    }
+
+    void firstStartCreatesInstalledDataAndSecondKeepsIt()
+    {
+        const QString fresh = m_dir.path() + QStringLiteral("/fresh");
+        const QStringList created = ensureDataFolder(fresh);
+        QCOMPARE(created.size(), Schema::persistentTables().size());
+        {
+            DataView view(fresh);
+            QCOMPARE(view.open(QStringLiteral("newsletter")).count(), 1);
+            QCOMPARE(view.open(QStringLiteral("userdata")).count(), 1);
+            QCOMPARE(view.open(QStringLiteral("packrat")).count(), 1);
+            QCOMPARE(view.open(QStringLiteral("contacts")).count(), 0);
+            Table &titles = view.open(QStringLiteral("sidetitle1"));
+            QVERIFY(titles.count() >= 6);
+            QCOMPARE(titles.text(QStringLiteral("title1")), QStringLiteral("Family News"));
+            view[QStringLiteral("newsletter")].setValue(QStringLiteral("title1"), QStringLiteral("Kept"));
+        }
+        QCOMPARE(ensureDataFolder(fresh), QStringList());
+        DataView again(fresh);
+        QCOMPARE(again.open(QStringLiteral("newsletter")).text(QStringLiteral("title1")), QStringLiteral("Kept"));
+        QCOMPARE(again.open(QStringLiteral("newsletter")).count(), 1);
+    }
+
+    void damagedTableIsReportedAndNotOverwritten()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/damaged");
+        QDir().mkpath(folder);
+        const QString file = tableFile(folder, QStringLiteral("contacts"));
+        QFile junk(file);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray("This is a shopping list, not a table.\n").repeated(200));
+        junk.close();
+        const QByteArray before = digest(file);
+        try {
+            ensureDataFolder(folder);
+            QFAIL("a damaged table was accepted");
+        } catch (const StoreError &error) {
+            QVERIFY2(error.message().contains(QStringLiteral("contacts.db")), qPrintable(error.message()));
+            QVERIFY(error.message().contains(QStringLiteral("damaged")));
+            QCOMPARE(error.file(), QFileInfo(file).absoluteFilePath());
+        }
+        QCOMPARE(digest(file), before);
+    }
+
+    void readOnlyDataFolderIsReported()
+    {
+        if (geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser");
+        const QString folder = m_dir.path() + QStringLiteral("/readonly");
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY_THROWS_EXCEPTION(StoreError, ensureDataFolder(folder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void pendingEditsStayInTheirView_data()
+    {
+        QTest::addColumn<Buffering>("buffering");
+        QTest::addColumn<bool>("storedAtOnce");
+        QTest::newRow("no buffering") << Buffering::None << true;
+        QTest::newRow("per record") << Buffering::Record << false;
+        QTest::newRow("whole table") << Buffering::Table << false;
+    }
+    void pendingEditsStayInTheirView()
+    {
+        QFETCH(Buffering, buffering);
+        QFETCH(bool, storedAtOnce);
+        DataView setup(m_data);
+        addContact(setup, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        addContact(setup, QStringLiteral("Bob"), QStringLiteral("Ray"));
+
+        DataView mine(m_data);
+        DataView other(m_data);
+        Table &c = mine.open(QStringLiteral("contacts"), buffering);
+        c.setValue(QStringLiteral("fname"), QStringLiteral("Annie"));
+        QCOMPARE(c.text(QStringLiteral("fname")), QStringLiteral("Annie"));
+        Table &seen = other.open(QStringLiteral("contacts"));
+        QCOMPARE(seen.text(QStringLiteral("fname")), storedAtOnce ? QStringLiteral("Annie") : QStringLiteral("Ann"));
+
+        // Moving commits a per-record buffer; a whole-table buffer waits for its commit.
+        QVERIFY(c.next());
+        seen.setAgain();
+        const bool storedAfterMove = buffering != Buffering::Table;
+        QCOMPARE(seen.text(QStringLiteral("fname")), storedAfterMove ? QStringLiteral("Annie") : QStringLiteral("Ann"));
+        QVERIFY(c.commitAll());
+        seen.setAgain();
+        QCOMPARE(seen.text(QStringLiteral("fname")), QStringLiteral("Annie"));
+        QVERIFY(!c.hasPending());
+    }
+
+    void unforcedCommitReportsEachConflictingField()
+    {
+        DataView setup(m_data);
+        addContact(setup, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        DataView mine(m_data);
+        DataView other(m_data);
+        Table &a = mine.open(QStringLiteral("contacts"), Buffering::Record);
+        Table &b = other.open(QStringLiteral("contacts"), Buffering::Record);
+        a.setValue(QStringLiteral("lname"), QStringLiteral("Mine"));
+        b.setValue(QStringLiteral("lname"), QStringLiteral("Theirs"));
+        b.setValue(QStringLiteral("email"), QStringLiteral("ann@example.org"));
+        QVERIFY(b.commit());
+
+        const CommitResult result = a.commit(false);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.conflicts.size(), 2);
+        const FieldConflict &lname = result.conflicts[0].field == QLatin1String("lname") ? result.conflicts[0] : result.conflicts[1];
+        const FieldConflict &email = result.conflicts[0].field == QLatin1String("email") ? result.conflicts[0] : result.conflicts[1];
+        QCOMPARE(lname.read.toString(), QStringLiteral("Lee"));
+        QCOMPARE(lname.mine.toString(), QStringLiteral("Mine"));
+        QCOMPARE(lname.stored.toString(), QStringLiteral("Theirs"));
+        QVERIFY(lname.changedHere);
+        QCOMPARE(email.read.toString(), QString());
+        QCOMPARE(email.stored.toString(), QStringLiteral("ann@example.org"));
+        QVERIFY(!email.changedHere);
+        QVERIFY(a.hasPending());
+        QCOMPARE(b.storedValue(QStringLiteral("lname")).toString(), QStringLiteral("Theirs"));
+
+        // Taking the other writer's value where this view changed nothing, then forcing, keeps both changes.
+        a.takeStored(QStringLiteral("email"));
+        QVERIFY(a.commit(true));
+        QCOMPARE(a.storedValue(QStringLiteral("lname")).toString(), QStringLiteral("Mine"));
+        QCOMPARE(a.storedValue(QStringLiteral("email")).toString(), QStringLiteral("ann@example.org"));
+    }
+
+    void forcedCommitKeepsFieldsItNeverTouched()
+    {
+        DataView setup(m_data);
+        addContact(setup, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        DataView mine(m_data);
+        DataView other(m_data);
+        Table &a = mine.open(QStringLiteral("contacts"), Buffering::Record);
+        Table &b = other.open(QStringLiteral("contacts"), Buffering::None);
+        a.setValue(QStringLiteral("fname"), QStringLiteral("Annie"));
+        b.setValue(QStringLiteral("hphone"), QStringLiteral("555-0100"));
+        b.setValue(QStringLiteral("lname"), QStringLiteral("Other"));
+        QVERIFY(a.commitAll(true));
+        QCOMPARE(a.text(QStringLiteral("fname")), QStringLiteral("Annie"));
+        QCOMPARE(a.text(QStringLiteral("hphone")), QStringLiteral("555-0100"));
+        QCOMPARE(a.text(QStringLiteral("lname")), QStringLiteral("Other"));
+    }
+
+    void implicitCommitConflictKeepsTheEdits()
+    {
+        DataView setup(m_data);
+        addContact(setup, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        addContact(setup, QStringLiteral("Bob"), QStringLiteral("Ray"));
+        DataView mine(m_data);
+        DataView other(m_data);
+        Table &a = mine.open(QStringLiteral("contacts"), Buffering::Record);
+        Table &b = other.open(QStringLiteral("contacts"));
+        a.setValue(QStringLiteral("notes"), QStringLiteral("typed here"));
+        b.setValue(QStringLiteral("notes"), QStringLiteral("typed there"));
+        QSignalSpy failed(&a, &Table::implicitCommitFailed);
+        QVERIFY(!a.next());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(a.position(), 0);
+        QCOMPARE(a.text(QStringLiteral("notes")), QStringLiteral("typed here"));
+        QCOMPARE(a.lastConflict().conflicts.value(0).field, QStringLiteral("notes"));
+        QVERIFY(a.hasPending());
+    }
+
+    void deletedRecordsAreHiddenFromEveryRead()
+    {
+        DataView view(m_data);
+        addContact(view, QStringLiteral("Ann"), QStringLiteral("Lee"), true);
+        addContact(view, QStringLiteral("Bob"), QStringLiteral("Ray"), true);
+        addContact(view, QStringLiteral("Cy"), QStringLiteral("Fox"), true);
+        Table &c = view[QStringLiteral("contacts")];
+        QVERIFY(c.goTo(c.recnos()[1]));
+        c.markDeleted();
+        QCOMPARE(c.text(QStringLiteral("fname")), QStringLiteral("Cy")); // the next one took its place
+        QCOMPARE(column(c, QStringLiteral("fname")), QStringList({"Ann", "Cy"}));
+        c.last();
+        c.markDeleted();
+        QCOMPARE(c.text(QStringLiteral("fname")), QStringLiteral("Ann")); // the new last one
+
+        DataView later(m_data);
+        Table &again = later.open(QStringLiteral("contacts"));
+        QCOMPARE(column(again, QStringLiteral("fname")), QStringList({"Ann"}));
+        again.setOrder(QStringLiteral("FNAME"));
+        QCOMPARE(again.count(), 1);
+        QCOMPARE(buildScratch(later, QStringLiteral("tcontacts5"), QString(), false), 1);
+        QCOMPARE(column(later[QStringLiteral("tcontacts5")], QStringLiteral("fname")), QStringList({"Ann"}));
+        // Still in the file.
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(tableFile(m_data, QStringLiteral("contacts")));
+        raw.open();
+        QSqlQuery q(QStringLiteral("SELECT count(*) FROM contacts"), raw);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+        q.finish();
+        raw.close();
+        raw = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+
+    void orders_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("stored order") << "" << "fname" << QStringList{"zoe", "Élodie", "adam", "Bea", "adam"};
+        QTest::newRow("FNAME: case and accents ignored, then record number")
+            << "FNAME" << "fname" << QStringList{"adam", "adam", "Bea", "Élodie", "zoe"};
+        QTest::newRow("NEWSLETTER: by first name too") << "NEWSLETTER" << "lname"
+                                                       << QStringList{"Young", "Old", "Brown", "Émery", "Zed"};
+        QTest::newRow("LNAME") << "LNAME" << "lname" << QStringList{"Brown", "Émery", "Old", "Young", "Zed"};
+    }
+    void orders()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, field);
+        QFETCH(QStringList, expected);
+        DataView view(m_data);
+        addContact(view, QStringLiteral("zoe"), QStringLiteral("Zed"));
+        addContact(view, QStringLiteral("Élodie"), QStringLiteral("Émery"));
+        addContact(view, QStringLiteral("adam"), QStringLiteral("Young"));
+        addContact(view, QStringLiteral("Bea"), QStringLiteral("Brown"));
+        addContact(view, QStringLiteral("adam"), QStringLiteral("Old"));
+        Table &c = view[QStringLiteral("contacts")];
+        c.setOrder(tag);
+        QCOMPARE(column(c, field), expected);
+        QVERIFY(c.first());
+        QStringList stepped{c.text(field)};
+        while (c.next())
+            stepped << c.text(field);
+        QCOMPARE(stepped, expected);
+    }
+
+    void titleOrderIsCharacterCodeOrder()
+    {
+        DataView view(m_data);
+        Table &t = view.open(QStringLiteral("sidetitle2"));
+        t.setBuffering(Buffering::None);
+        for (const char *title : {"apples", "Zebra", "Apples"}) {
+            t.append();
+            t.setValue(QStringLiteral("title1"), QString::fromLatin1(title));
+        }
+        t.setOrder(QStringLiteral("title1"));
+        const QStringList titles = column(t, QStringLiteral("title1"));
+        QStringList sorted = titles;
+        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) { return a < b; });
+        QCOMPARE(titles, sorted);
+        QVERIFY(titles.indexOf(QStringLiteral("Zebra")) < titles.indexOf(QStringLiteral("apples")));
+    }
+
+    void scratchBuilds()
+    {
+        DataView view(m_data);
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), QStringLiteral("Hi <CONTACTNAME>"), true), 0);
+        QVERIFY(view[QStringLiteral("tcontacts")].isEmpty());
+
+        addContact(view, QStringLiteral("  Ann "), QStringLiteral("Lee"), true, QStringLiteral("12/01/1990"));
+        addContact(view, QStringLiteral("Bob"), QStringLiteral("Ray"), false);
+        addContact(view, QStringLiteral("Cy"), QStringLiteral("Fox"), true, QStringLiteral("01/15/2001"));
+        addContact(view, QStringLiteral("Dee"), QStringLiteral("Gone"), true);
+        Table &c = view[QStringLiteral("contacts")];
+        c.last();
+        c.markDeleted();
+
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), QStringLiteral("Hi <contactname>, and <CONTACTNAME>!"), true), 2);
+        Table &t = view[QStringLiteral("tcontacts")];
+        QCOMPARE(column(t, QStringLiteral("smemo")),
+                 QStringList({"Hi Ann, and <CONTACTNAME>!", "Hi Cy, and <CONTACTNAME>!"}));
+        QCOMPARE(t.recnos(), QList<qint64>({1, 2}));
+        QCOMPARE(t.position(), 0);
+
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts5"), QString(), false, ScratchOrder::Birthday), 2);
+        QCOMPARE(column(view[QStringLiteral("tcontacts5")], QStringLiteral("fname")), QStringList({"Cy", "  Ann "}));
+        QCOMPARE(column(view[QStringLiteral("tcontacts5")], QStringLiteral("smemo")), QStringList({"", ""}));
+
+        // The e-mail run refills tcontacts with one visible record per contact.
+        buildScratch(view, QStringLiteral("tcontacts2"), QStringLiteral("x"), true);
+        Table &rows = view[QStringLiteral("tcontacts2")];
+        rows.first();
+        refillOneRecord(view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
+        rows.next();
+        refillOneRecord(view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
+        QCOMPARE(t.count(), 1);
+        QCOMPARE(t.text(QStringLiteral("fname")), QStringLiteral("Cy"));
+        QCOMPARE(t.text(QStringLiteral("smemo")), QStringLiteral("x"));
+        QCOMPARE(t.recno(), qint64(4));
+        // ... and the next print run replaces all of them.
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), QString(), true), 2);
+        QCOMPARE(t.recnos(), QList<qint64>({1, 2}));
+    }
+
+    void ticksPendingInTheViewAreSelected()
+    {
+        DataView view(m_data);
+        addContact(view, QStringLiteral("Ann"), QStringLiteral("Lee"), false);
+        Table &c = view[QStringLiteral("contacts")];
+        c.setBuffering(Buffering::Record);
+        c.first();
+        c.setValue(QStringLiteral("newsletter"), true);
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts2"), QString(), true), 1);
+    }
+
+    void personalisation_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("upper case") << "Dear <CONTACTNAME>," << "Ann" << "Dear Ann,";
+        QTest::newRow("mixed case") << "Dear <ContactName>," << "Ann" << "Dear Ann,";
+        QTest::newRow("only the first") << "<CONTACTNAME> and <contactname>" << "Bo" << "Bo and <contactname>";
+        QTest::newRow("name trimmed") << "Hi <CONTACTNAME>!" << "  Cy  " << "Hi Cy!";
+        QTest::newRow("blank name removes it") << "Hi <CONTACTNAME>!" << "   " << "Hi !";
+        QTest::newRow("no placeholder") << "Hello all" << "Dee" << "Hello all";
+        QTest::newRow("surrounding case kept") << "DEAR <contactname> ok" << "eve" << "DEAR eve ok";
+    }
+    void personalisation()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QString, result);
+        QCOMPARE(personalise(text, name), result);
+    }
+
+    void storingAChosenTitle()
+    {
+        DataView view(m_data);
+        Table &t = view.open(QStringLiteral("sidetitle1"), Buffering::Record);
+        const QString second = t.valueAt(t.recnos()[1], QStringLiteral("title1")).toString();
+        DataView other(m_data);
+        other.open(QStringLiteral("sidetitle1")).setValue(QStringLiteral("title1"), QStringLiteral("Other user"));
+        QVERIFY(storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("   ") + second + QStringLiteral("  ")));
+        QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(), second);
+        QVERIFY(storeChosenTitle(view, QStringLiteral("sidetitle1"), QString(40, QLatin1Char('x'))));
+        QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(), QString(30, QLatin1Char('x')));
+
+        t.markAllDeleted();
+        QVERIFY(!storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("Nowhere")));
+    }
+
+    void commitsAreAnnounced()
+    {
+        DataView view(m_data);
+        QSignalSpy changed(&ChangeNotifier::instance(), &ChangeNotifier::tableChanged);
+        addContact(view, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        QVERIFY(changed.size() >= 1);
+        QCOMPARE(changed.last().value(0).toString(), QStringLiteral("contacts"));
+    }
+
+    void anotherProcessChangeIsAConflict()
+    {
+        DataView view(m_data);
+        addContact(view, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        Table &c = view.open(QStringLiteral("contacts"));
+        c.setBuffering(Buffering::Record);
+        c.first();
+        c.setValue(QStringLiteral("lname"), QStringLiteral("Mine"));
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"),
+                                   QStringLiteral("rename-last"), m_data}), 0);
+        const CommitResult result = c.commit(false);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.conflicts.value(0).stored.toString(), QStringLiteral("FromOtherProcess"));
+        QVERIFY(c.commit(true));
+        QCOMPARE(c.storedValue(QStringLiteral("lname")).toString(), QStringLiteral("Mine"));
+    }
+
+    void lockStillRefusedAfterRetriesIsAClearError()
+    {
+        DataView view(m_data);
+        addContact(view, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("hold-lock"), m_data});
+        QVERIFY(holder.waitForReadyRead(10000));
+        Table &c = view[QStringLiteral("contacts")];
+        c.setBuffering(Buffering::Record);
+        c.setValue(QStringLiteral("lname"), QStringLiteral("Mine"));
+        try {
+            c.commit(true);
+            QFAIL("the commit went through a held lock");
+        } catch (const StoreError &error) {
+            QVERIFY2(error.message().contains(QStringLiteral("in use by another copy")), qPrintable(error.message()));
+        }
+        QVERIFY(c.hasPending()); // nothing typed is lost
+        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(c.commit(true));
+    }
+
+    void searchPath()
+    {
+        const QString root = m_dir.path() + QStringLiteral("/folders");
+        QDir().mkpath(root + QStringLiteral("/bin"));
+        QDir().mkpath(root + QStringLiteral("/sources/images"));
+        QDir().mkpath(root + QStringLiteral("/data"));
+        Folders::setUp(root + QStringLiteral("/bin"));
+        QCOMPARE(Folders::working(), root + QStringLiteral("/sources"));
+        QCOMPARE(Folders::data(), root + QStringLiteral("/data"));
+        for (const QString &file : {root + QStringLiteral("/data/both.jpg"), root + QStringLiteral("/sources/both.jpg"),
+                                    root + QStringLiteral("/data/dataonly.jpg"), root + QStringLiteral("/sources/images/icon.ico")}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(Folders::resolve(QStringLiteral("both.jpg")), root + QStringLiteral("/sources/both.jpg"));
+        QCOMPARE(Folders::resolve(QStringLiteral("dataonly.jpg")), root + QStringLiteral("/data/dataonly.jpg"));
+        QCOMPARE(Folders::resolve(QStringLiteral("images\\icon.ico")), root + QStringLiteral("/sources/images/icon.ico"));
+        QCOMPARE(Folders::resolve(QStringLiteral("nowhere.jpg")), QString());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--child")
+        return runChild(app.arguments());
+    TestTableStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tablestore.moc"
