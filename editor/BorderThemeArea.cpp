@@ -1,0 +1,95 @@
+#include "BorderThemeArea.h"
+
+#include "Folders.h"
+#include "PictureFrame.h"
+#include "borderimages.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace editor {
+
+BorderThemeArea::BorderThemeArea(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("bordertheme"));
+    auto *label = new QLabel(tr("  Border Theme  "), this);
+    label->setTextFormat(Qt::PlainText);
+
+    m_yes = new QRadioButton(tr("Yes"), this);
+    m_yes->setObjectName(QStringLiteral("borderyes"));
+    m_no = new QRadioButton(tr("No"), this);
+    m_no->setObjectName(QStringLiteral("borderno"));
+    m_no->setChecked(true);
+    auto *answers = new QButtonGroup(this);
+    answers->addButton(m_yes);
+    answers->addButton(m_no);
+    connect(m_yes, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            answer(true);
+    });
+    connect(m_no, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            answer(false);
+    });
+    connect(m_no, &QRadioButton::clicked, this, [this] { answer(false); }); // "No" is marked from the start
+
+    m_selectImages = new QPushButton(QIcon(store::Folders::image(QStringLiteral("browse.gif"))),
+                                     tr(" Select Images"), this);
+    m_selectImages->setObjectName(QStringLiteral("selectimages"));
+    m_selectImages->hide();
+    connect(m_selectImages, &QPushButton::clicked, this, &BorderThemeArea::selectImages);
+
+    auto *answerRow = new QHBoxLayout;
+    answerRow->addWidget(m_yes);
+    answerRow->addWidget(m_no);
+    answerRow->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addLayout(makeSamples());
+    layout->addLayout(answerRow);
+    layout->addWidget(m_selectImages, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+}
+
+// Four pictures of a border theme, alternately the two pumpkins; they never change.
+QLayout *BorderThemeArea::makeSamples()
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(4);
+    for (int i = 0; i < 4; ++i) {
+        auto *sample = new PictureFrame(this);
+        sample->setObjectName(QStringLiteral("sample%1").arg(i + 1));
+        sample->setAccessibleName(tr("Border theme sample %1").arg(i + 1));
+        sample->setFrameShape(QFrame::NoFrame);
+        sample->setKeepProportions(true);
+        sample->setFixedSize(34, 34);
+        const char *name = i % 2 == 0 ? "pumpkinsmall1.gif" : "pumpkinsmall.gif";
+        sample->setPath(store::Folders::image(QString::fromLatin1(name)));
+        row->addWidget(sample);
+    }
+    row->addStretch(1);
+    return row;
+}
+
+void BorderThemeArea::answer(bool bordered)
+{
+    m_selectImages->setVisible(bordered);
+    const QString flag = bordered ? QStringLiteral("t") : QStringLiteral("f");
+    if (flag == m_flag)
+        return;
+    m_flag = flag;
+    emit borderFlagChanged(m_flag);
+}
+
+void BorderThemeArea::selectImages()
+{
+    borderimages pictures(window());
+    pictures.exec();
+}
+
+} // namespace editor

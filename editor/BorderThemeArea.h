@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+class QRadioButton;
+
+namespace editor {
+
+/// The editor's border-theme area: four sample pictures, Yes/No for the bordered variant of the layout,
+/// and " Select Images" (only while "Yes" is marked) for the seven border pictures.
+class BorderThemeArea : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BorderThemeArea(QWidget *parent = nullptr);
+
+    /// Empty until Yes or No is chosen, then "t" or "f".
+    QString borderFlag() const { return m_flag; }
+
+    QRadioButton *yesOption() const { return m_yes; }
+    QRadioButton *noOption() const { return m_no; }
+    QPushButton *selectImagesButton() const { return m_selectImages; }
+
+signals:
+    void borderFlagChanged(const QString &flag);
+
+private:
+    QLayout *makeSamples();
+    void answer(bool bordered);
+    void selectImages();
+
+    QString m_flag;
+    QRadioButton *m_yes = nullptr;
+    QRadioButton *m_no = nullptr;
+    QPushButton *m_selectImages = nullptr;
+};
+
+} // namespace editor

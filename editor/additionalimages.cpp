@@ -1,0 +1,171 @@
+#include "additionalimages.h"
+
+#include "Asker.h"
+#include "CentreOnScreen.h"
+#include "DataView.h"
+#include "Folders.h"
+#include "PictureFrame.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace editor {
+
+namespace {
+
+QString pictureField(int slot)
+{
+    return QStringLiteral("bimage%1").arg(slot);
+}
+
+QString captionField(int slot)
+{
+    return QStringLiteral("caption%1").arg(slot);
+}
+
+// The short settings go on the opener's view before this window's controls are made.
+store::Table &openNewsletter(store::DataView &view)
+{
+    view.apply(store::DataSettings::brief());
+    return view.open(QStringLiteral("newsletter"), store::Buffering::Record);
+}
+
+PictureFrame *decoration(QWidget *parent)
+{
+    auto *picture = new PictureFrame(parent);
+    picture->setKeepProportions(true);
+    picture->setFrameShape(QFrame::NoFrame);
+    picture->setPath(store::Folders::image(QStringLiteral("image.gif")));
+    picture->setFixedSize(56, 56);
+    picture->setAccessibleName(QObject::tr("Picture placeholder"));
+    return picture;
+}
+
+} // namespace
+
+additionalimages::additionalimages(store::DataView &view, QWidget *parent)
+    : QDialog(parent)
+    , m_newsletter(openNewsletter(view))
+{
+    setObjectName(QStringLiteral("additionalimages"));
+    setWindowTitle(tr("Additional Images"));
+    setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
+    setModal(true);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(14);
+    for (int slot = 1; slot <= slotCount; ++slot)
+        grid->addWidget(makeSlot(slot), (slot - 1) / 4, (slot - 1) % 4);
+
+    auto *close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(makeHeading());
+    layout->addLayout(grid, 1);
+    layout->addLayout(bottom);
+}
+
+QWidget *additionalimages::makeHeading()
+{
+    auto *heading = new QWidget(this);
+    auto *title = new QLabel(tr("Additional Images"), heading);
+    title->setObjectName(QStringLiteral("heading"));
+    title->setTextFormat(Qt::PlainText);
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setBold(true);
+    title->setFont(font);
+    auto *row = new QHBoxLayout(heading);
+    row->addWidget(decoration(heading));
+    row->addStretch(1);
+    row->addWidget(title);
+    row->addStretch(1);
+    row->addWidget(decoration(heading));
+    return heading;
+}
+
+QWidget *additionalimages::makeSlot(int slot)
+{
+    auto *box = new QWidget(this);
+    auto *frame = new PictureFrame(box);
+    frame->setObjectName(QStringLiteral("frame%1").arg(slot));
+    frame->setAccessibleName(tr("Additional picture %1").arg(slot));
+    frame->setMinimumSize(140, 100);
+    m_frames.append(frame);
+
+    auto *button = new QPushButton(QIcon(store::Folders::image(QStringLiteral("browse.gif"))), tr(" Browse"));
+    button->setObjectName(QStringLiteral("browse%1").arg(slot));
+    button->setAccessibleName(tr("Browse for additional picture %1").arg(slot));
+    connect(button, &QPushButton::clicked, this, [this, slot] { browse(slot); });
+
+    auto *caption = new QLineEdit(m_newsletter.text(captionField(slot)));
+    caption->setObjectName(captionField(slot));
+    caption->setAccessibleName(tr("Caption of additional picture %1").arg(slot));
+    const int width = m_newsletter.def().fieldIndex(captionField(slot)) >= 0
+        ? m_newsletter.def().field(captionField(slot)).width
+        : 0;
+    if (width > 0)
+        caption->setMaxLength(width);
+    caption->setCursorPosition(0);
+    connect(caption, &QLineEdit::editingFinished, this, [this, slot] { storeCaption(slot); });
+    m_captions.append(caption);
+
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(frame, 1);
+    column->addWidget(button, 0, Qt::AlignLeft);
+    column->addWidget(caption);
+    loadPicture(slot);
+    return box;
+}
+
+void additionalimages::browse(int slot)
+{
+    const QString current = m_newsletter.text(pictureField(slot));
+    const QString start = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    const QString chosen = store::asker().choosePicture(start);
+    if (!chosen.trimmed().isEmpty())
+        m_newsletter.setValue(pictureField(slot), chosen);
+    loadPicture(slot);
+}
+
+void additionalimages::storeCaption(int slot)
+{
+    const QString typed = m_captions.at(slot - 1)->text();
+    if (typed != m_newsletter.text(captionField(slot)))
+        m_newsletter.setValue(captionField(slot), typed);
+}
+
+void additionalimages::loadPicture(int slot)
+{
+    m_frames.at(slot - 1)->setPath(m_newsletter.text(pictureField(slot)));
+}
+
+// Closing by "Close", the close box or Escape: a caption still being typed is written too.
+void additionalimages::done(int result)
+{
+    for (int slot = 1; slot <= slotCount; ++slot)
+        storeCaption(slot);
+    QDialog::done(result);
+}
+
+void additionalimages::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+} // namespace editor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class QLineEdit;
+
+namespace store {
+class DataView;
+class Table;
+} // namespace store
+
+namespace editor {
+
+class PictureFrame;
+
+/// The page of up to twelve captioned pictures that may go with the newsletter. Works on the newsletter
+/// record in the data view of the window that opened it (the template picker), which stores the edits.
+/// A chosen picture is written at once; a caption when its box is left, or at the latest on closing.
+class additionalimages : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int slotCount = 12;
+
+    explicit additionalimages(store::DataView &view, QWidget *parent = nullptr);
+
+public slots:
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *makeHeading();
+    QWidget *makeSlot(int slot);
+    void browse(int slot);
+    void storeCaption(int slot);
+    void loadPicture(int slot);
+
+    store::Table &m_newsletter;
+    QList<PictureFrame *> m_frames;
+    QList<QLineEdit *> m_captions;
+};
+
+} // namespace editor

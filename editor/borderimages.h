@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DataView.h"
+
+#include <QDialog>
+#include <QList>
+
+namespace editor {
+
+class PictureFrame;
+
+/// The seven pictures of the border theme. Works in a private data view without buffering, so every
+/// picture chosen is stored at once; "Close" only closes.
+class borderimages : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int pictureCount = 7;
+
+    explicit borderimages(QWidget *parent = nullptr);
+
+    store::DataView &dataView() { return m_view; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *makeHeading();
+    QWidget *makePicture(int slot);
+    QLayout *makeButtons();
+    void browse(int slot);
+    void loadPicture(int slot);
+
+    store::DataView m_view;
+    store::Table &m_newsletter;
+    QList<PictureFrame *> m_frames;
+};
+
+} // namespace editor

@@ -1,0 +1,208 @@
+#include "ideas.h"
+
+#include "CentreOnScreen.h"
+#include "Folders.h"
+#include "PictureFrame.h"
+#include "WebLinks.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace editor {
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *headingLabel(const QString &text, QWidget *parent, qreal scale = 1.15)
+{
+    QLabel *label = plainLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+    return label;
+}
+
+PictureFrame *picture(const QString &name, const QString &spoken, QSize size, QWidget *parent)
+{
+    auto *frame = new PictureFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setKeepProportions(true);
+    frame->setAccessibleName(spoken);
+    frame->setFixedSize(size);
+    frame->setPath(store::Folders::image(name));
+    return frame;
+}
+
+// A box with rounded corners for the labels of one heading.
+QFrame *roundedFrame(QWidget *parent)
+{
+    auto *box = new QFrame(parent);
+    box->setObjectName(QStringLiteral("ideasbox"));
+    box->setStyleSheet(QStringLiteral("QFrame#ideasbox { border: 1px solid #8aa2c6; border-radius: 10px;"
+                                      " background-color: #f3f7fc; }"));
+    return box;
+}
+
+} // namespace
+
+ideas::ideas(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ideas"));
+    setWindowTitle(tr("Newsletter Ideas and Tips"));
+    setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
+    setModal(false);
+
+    auto *sample = picture(QStringLiteral("newsletter.jpg"), tr("A sample newsletter"), QSize(230, 298), this);
+    auto *first = new QVBoxLayout;
+    first->addWidget(makeBox(tr("Holiday Newsletters"), holidays(), 2));
+    first->addWidget(makeBox(tr("Periodic Newsletters"), periodic(), 1));
+    first->addStretch(1);
+    auto *second = new QVBoxLayout;
+    second->addWidget(makeBox(tr("Event Newsletters"), events(), 1));
+    second->addWidget(makeBox(tr("Invitation Ideas"), invitations(), 2));
+    second->addStretch(1);
+    auto *body = new QHBoxLayout;
+    body->addWidget(sample, 0, Qt::AlignTop);
+    body->addLayout(first, 1);
+    body->addLayout(second, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(makeHeading());
+    layout->addLayout(body, 1);
+    layout->addWidget(makeStationery());
+    layout->addLayout(makeButtons());
+}
+
+ideas *ideas::showIdeas(QWidget *parent)
+{
+    static QPointer<ideas> open;
+    if (!open) {
+        open = new ideas(parent);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (open->isMinimized())
+        open->showNormal();
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+}
+
+const QStringList &ideas::holidays()
+{
+    static const QStringList lines { "New Years", "Valentine's Day", "St. Patrick's Day", "Easter", "Passover",
+                                     "Mother's Day", "Father's Day", "Memorial Day", "Fourth of July",
+                                     "Labor Day", "Grandparent's Day", "Halloween", "Thanksgiving", "Christmas" };
+    return lines;
+}
+
+const QStringList &ideas::events()
+{
+    static const QStringList lines { "New Baby", "Engagement", "Wedding", "Graduation", "Sporting Events",
+                                     "Anniversary", "Religious" };
+    return lines;
+}
+
+const QStringList &ideas::periodic()
+{
+    static const QStringList lines { "Quarterly", "Monthly", "Seasonal" };
+    return lines;
+}
+
+const QStringList &ideas::invitations()
+{
+    static const QStringList lines { "Birthday Party", "Baby Shower", "Bachelorette Party", "Baptism/Christening",
+                                     "Bridal Shower", "Brunch/Luncheon", "Cocktails/Dinner", "Engagement Party",
+                                     "Family Reunion", "Picnic/Outdoor", "Wedding", "Anniversary",
+                                     "Bachelor Party", "House Warming", "Holiday Party", "New Years Party" };
+    return lines;
+}
+
+QWidget *ideas::makeHeading()
+{
+    auto *heading = new QWidget(this);
+    auto *row = new QHBoxLayout(heading);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(picture(QStringLiteral("ideas.jpg"), tr("Ideas"), QSize(64, 64), heading));
+    row->addWidget(headingLabel(tr("Ideas and Tips"), heading, 1.8));
+    row->addStretch(1);
+    return heading;
+}
+
+// The heading, and under it the box; the lines fill the columns from top to bottom.
+QWidget *ideas::makeBox(const QString &heading, const QStringList &lines, int columns)
+{
+    auto *group = new QWidget(this);
+    QFrame *box = roundedFrame(group);
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(14, 10, 14, 10);
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(3);
+    const int rows = int((lines.size() + columns - 1) / columns);
+    for (int i = 0; i < lines.size(); ++i)
+        grid->addWidget(plainLabel(lines.at(i), box), i % rows, i / rows);
+    auto *column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 0, 0, 4);
+    column->setSpacing(3);
+    column->addWidget(headingLabel(heading, group));
+    column->addWidget(box);
+    return group;
+}
+
+QWidget *ideas::makeStationery()
+{
+    auto *group = new QWidget(this);
+    QFrame *box = roundedFrame(group);
+    auto *clickHere = new QPushButton(tr("Click Here"), box);
+    clickHere->setObjectName(QStringLiteral("clickhere"));
+    connect(clickHere, &QPushButton::clicked, this,
+            [] { shell::WebLinks::open(QStringLiteral("newsletteraccessories.htm")); });
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(14, 8, 14, 8);
+    row->addWidget(clickHere);
+    row->addSpacing(16);
+    row->addWidget(picture(QStringLiteral("visa.gif"), tr("Card payment"), QSize(60, 38), box));
+    row->addWidget(picture(QStringLiteral("mastercard.gif"), tr("Card payment"), QSize(60, 38), box));
+    row->addWidget(picture(QStringLiteral("paypal_logo1.gif"), tr("Online payment"), QSize(90, 38), box));
+    row->addStretch(1);
+    auto *column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    column->addWidget(headingLabel(tr("Order Stationery Online"), group));
+    column->addWidget(box);
+    return group;
+}
+
+QLayout *ideas::makeButtons()
+{
+    auto *close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("close"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(close);
+    return row;
+}
+
+void ideas::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+} // namespace editor
