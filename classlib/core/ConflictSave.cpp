@@ -1,0 +1,104 @@
+#include "ConflictSave.h"
+
+#include "Asker.h"
+#include "ConflictText.h"
+#include "DataView.h"
+#include "RecordForm.h"
+#include "Table.h"
+
+namespace classlib {
+
+namespace {
+
+const store::FieldConflict *conflictOf(const store::CommitResult &result, const QString &field)
+{
+    for (const store::FieldConflict &conflict : result.conflicts) {
+        if (conflict.field.compare(field, Qt::CaseInsensitive) == 0)
+            return &conflict;
+    }
+    return nullptr;
+}
+
+void redrawIfAsked(const std::function<void()> &redraw)
+{
+    if (redraw)
+        redraw();
+}
+
+} // namespace
+
+QString ConflictSave::title() { return QStringLiteral("Save Changes"); }
+
+ConflictSave::Outcome ConflictSave::save(RecordForm &form)
+{
+    store::Table *table = form.saveTable();
+    if (!table)
+        return Outcome::Failed;
+    form.dataView().select(table->name());
+    return save(*table, [&form] { form.redraw(); });
+}
+
+ConflictSave::Outcome ConflictSave::save(store::Table &table, const std::function<void()> &redraw)
+{
+    const store::CommitResult result = table.commit(false);
+    if (result) {
+        store::asker().notice(QStringLiteral("Changes saved"));
+        return Outcome::Saved;
+    }
+    return resolve(table, result, redraw);
+}
+
+ConflictSave::Outcome ConflictSave::resolve(store::Table &table, const store::CommitResult &result,
+                                            const std::function<void()> &redraw)
+{
+    int messages = 0;
+    for (const store::FieldDef &field : table.def().fields) {
+        const store::FieldConflict *conflict = conflictOf(result, field.name);
+        if (!conflict)
+            continue;
+        if (!conflict->changedHere) {
+            table.takeStored(field.name);
+            continue;
+        }
+        store::asker().message(title(), ConflictText::message(field, *conflict));
+        ++messages;
+    }
+    using store::Asker;
+    if (messages > 0) {
+        const auto answer = store::asker().message(title(), ConflictText::overwriteQuestion(),
+                                                   Asker::Buttons::YesNo, Asker::Icon::Exclamation,
+                                                   Asker::Button::No);
+        if (answer == Asker::Button::Yes) {
+            if (!commitForced(table))
+                return Outcome::Failed;
+            store::asker().notice(QStringLiteral("Changes saved"));
+            return Outcome::Overwritten;
+        }
+        table.revert();
+        table.goTo(table.recno()); // reads the stored values afresh
+        redrawIfAsked(redraw);
+        store::asker().notice(QStringLiteral("Changes abandoned"));
+        return Outcome::Abandoned;
+    }
+    const bool stored = commitForced(table);
+    redrawIfAsked(redraw);
+    if (!stored)
+        return Outcome::Failed;
+    store::asker().notice(QStringLiteral("Changes Saved"));
+    return Outcome::TakenOver;
+}
+
+bool ConflictSave::commitForced(store::Table &table)
+{
+    // The overriding commit can still fail (a disk or lock failure); saying "saved" then would hide
+    // lost changes, so the person is told instead.
+    const store::CommitResult result = table.commitAll(true);
+    if (result)
+        return true;
+    store::asker().message(title(),
+                           QStringLiteral("The changes could not be saved.\n") + result.error,
+                           store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
+    return false;
+}
+
+} // namespace classlib

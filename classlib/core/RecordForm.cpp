@@ -1,0 +1,33 @@
+#include "RecordForm.h"
+
+#include "DataView.h"
+
+namespace classlib {
+
+namespace {
+RecordForm *s_active = nullptr;
+} // namespace
+
+RecordForm::RecordForm() = default;
+
+RecordForm::~RecordForm()
+{
+    if (s_active == this)
+        s_active = nullptr;
+}
+
+store::Table *RecordForm::saveTable()
+{
+    store::DataView &view = dataView();
+    if (!m_primarytable.isEmpty()) {
+        if (store::Table *table = view.table(m_primarytable))
+            return table;
+    }
+    return view.current();
+}
+
+RecordForm *RecordForm::active() { return s_active; }
+
+void RecordForm::setActive(RecordForm *form) { s_active = form; }
+
+} // namespace classlib
