@@ -1,0 +1,119 @@
+#include "EditorState.h"
+
+#include "Asker.h"
+#include "LayoutCatalogue.h"
+#include "Scratch.h"
+
+#include <algorithm>
+
+namespace editor {
+
+namespace {
+const QString newsletterTable = QStringLiteral("newsletter");
+const QString titleField = QStringLiteral("title1");
+} // namespace
+
+EditorState::EditorState(const QString &dataFolder, QObject *parent)
+    : QObject(parent)
+    , m_view(dataFolder)
+{
+    m_view.open(newsletterTable, store::Buffering::Record);
+    for (int box = 1; box <= 3; ++box)
+        m_view.open(LayoutCatalogue::titleTable(box), store::Buffering::Record);
+    m_view.open(QStringLiteral("contacts"));
+    m_view.apply(store::DataSettings::full());
+    activate();
+}
+
+store::Table &EditorState::newsletter() const
+{
+    return m_view[newsletterTable];
+}
+
+QString EditorState::field(const QString &name) const
+{
+    return newsletter().text(name);
+}
+
+void EditorState::setField(const QString &name, const QString &value)
+{
+    store::Table &table = newsletter();
+    if (!table.hasCurrent() || table.text(name) == value)
+        return;
+    table.setValue(name, value);
+    emit fieldChanged(name);
+}
+
+bool EditorState::storePending()
+{
+    store::Table &table = newsletter();
+    if (!table.hasCurrent())
+        return true;
+    return table.setAgain();
+}
+
+bool EditorState::hasPending() const
+{
+    return newsletter().hasPending();
+}
+
+void EditorState::activate()
+{
+    m_view.select(newsletterTable);
+}
+
+QString EditorState::chosenTitle(int titleBox) const
+{
+    const store::Table &table = m_view[LayoutCatalogue::titleTable(titleBox)];
+    return table.hasCurrent() ? table.text(titleField) : QString();
+}
+
+QStringList EditorState::titleChoices(int titleBox) const
+{
+    const store::Table &table = m_view[LayoutCatalogue::titleTable(titleBox)];
+    QStringList titles;
+    titles.reserve(table.count());
+    for (qint64 recno : table.recnos())
+        titles.append(table.valueAt(recno, titleField).toString());
+    // Character-code order: QString's operator< compares UTF-16 code units, letter case included.
+    std::stable_sort(titles.begin(), titles.end());
+    return titles;
+}
+
+bool EditorState::chooseTitle(int titleBox, const QString &text)
+{
+    const bool stored = store::storeChosenTitle(m_view, LayoutCatalogue::titleTable(titleBox), text);
+    activate();
+    if (stored)
+        emit titleChanged(titleBox);
+    return stored;
+}
+
+void EditorState::titlesEdited(int titleBox)
+{
+    store::Table &table = m_view[LayoutCatalogue::titleTable(titleBox)];
+    const qint64 chosen = table.recno();
+    table.refresh();
+    if (chosen == 0 || !table.goTo(chosen))
+        table.first();
+    emit titleChoicesChanged(titleBox);
+    emit titleChanged(titleBox);
+}
+
+bool EditorState::browse(int slot)
+{
+    m_picturelocation = store::asker().choosePicture();
+    if (m_picturelocation.isEmpty())
+        return false;
+    setField(LayoutCatalogue::slotField(slot), m_picturelocation);
+    return true;
+}
+
+int EditorState::applyTemplateAnswer(const QString &answer)
+{
+    m_whichpage = answer.left(1);
+    m_extraimages = answer.mid(1, 1);
+    return LayoutCatalogue::pageIndex(m_whichpage);
+}
+
+} // namespace editor

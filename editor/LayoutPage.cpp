@@ -1,0 +1,184 @@
+#include "LayoutPage.h"
+
+#include "BoundLineEdit.h"
+#include "BoundTextEdit.h"
+#include "EditorState.h"
+#include "PictureSlot.h"
+#include "TitleBox.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTabWidget>
+
+namespace editor {
+
+namespace {
+
+const QStringList columnNames { QStringLiteral("Side Column One"), QStringLiteral("Side Column Two"),
+                                QStringLiteral("Side Column Three") };
+
+QLabel *buddyLabel(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(buddy);
+    return label;
+}
+
+bool hasTabs(const PageSpec &spec)
+{
+    return !spec.sections.isEmpty() && !spec.sections.first().tab.isEmpty();
+}
+
+} // namespace
+
+LayoutPage::LayoutPage(EditorState &state, const PageSpec &spec, QWidget *parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_spec(spec)
+    , m_headline(new BoundLineEdit(state, QStringLiteral("title1"), this))
+    , m_mainText(new BoundTextEdit(state, QStringLiteral("memo1"), BoundTextEdit::Bars::Shown, this))
+{
+    setObjectName(QStringLiteral("page%1").arg(spec.code));
+    m_headline->setObjectName(QStringLiteral("headline"));
+    m_headline->setAccessibleName(tr("Headline"));
+    m_mainText->setObjectName(QStringLiteral("maintext"));
+    m_mainText->setAccessibleName(tr("Main text"));
+    m_mainText->setTabChangesFocus(false);
+
+    auto *headlineRow = new QHBoxLayout;
+    headlineRow->addWidget(buddyLabel(tr("&Headline:"), m_headline, this));
+    headlineRow->addWidget(m_headline, 1);
+
+    auto *textColumn = new QVBoxLayout;
+    textColumn->setSpacing(2);
+    textColumn->addWidget(buddyLabel(tr("&Main text:"), m_mainText, this));
+    textColumn->addWidget(m_mainText, 1);
+
+    QWidget *lower = makeLowerArea();
+    const bool beside = m_spec.placement == Placement::Beside;
+    auto *body = new QBoxLayout(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    body->addLayout(textColumn, 3);
+    if (lower)
+        body->insertWidget(m_spec.placement == Placement::Above ? 0 : 1, lower, beside ? 2 : 2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(headlineRow);
+    layout->addLayout(body, 1);
+}
+
+QWidget *LayoutPage::makeLowerArea()
+{
+    if (m_spec.sections.isEmpty())
+        return nullptr;
+    if (hasTabs(m_spec)) {
+        m_tabs = new QTabWidget(this);
+        m_tabs->setObjectName(QStringLiteral("tabs"));
+        for (const SectionSpec &section : m_spec.sections)
+            m_tabs->addTab(makeSection(section), section.tab);
+        m_tabs->setCurrentIndex(0);
+        return m_tabs;
+    }
+    auto *area = new QWidget(this);
+    const bool strip = m_spec.placement != Placement::Beside;
+    auto *layout = new QBoxLayout(strip ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const SectionSpec &section : m_spec.sections)
+        layout->addWidget(makeSection(section), section.pictureSlots.isEmpty() ? 1 : 2);
+    return area;
+}
+
+QWidget *LayoutPage::makeSection(const SectionSpec &section)
+{
+    auto *widget = new QWidget(this);
+    auto *layout = new QVBoxLayout(widget);
+    const bool onTab = !section.tab.isEmpty();
+    if (!onTab)
+        layout->setContentsMargins(0, 0, 0, 0);
+    for (int side : section.sideTexts)
+        layout->addWidget(makeSideColumn(side), 1);
+    if (!section.pictureSlots.isEmpty())
+        layout->addWidget(makePictures(section), 1);
+    return widget;
+}
+
+// A side column: its title box over its text, which shows no scroll bars.
+QWidget *LayoutPage::makeSideColumn(int sideText)
+{
+    const QString name = columnNames.value(sideText - 1);
+    auto *group = new QGroupBox(name, this);
+    auto *title = new TitleBox(m_state, sideText, tr("Title:"), group);
+    title->setObjectName(QStringLiteral("titlebox%1").arg(sideText));
+    auto *text = new BoundTextEdit(m_state, LayoutCatalogue::sideField(sideText), BoundTextEdit::Bars::Hidden, group);
+    text->setObjectName(LayoutCatalogue::sideField(sideText));
+    text->setAccessibleName(tr("%1 text").arg(name));
+    auto *layout = new QVBoxLayout(group);
+    layout->setSpacing(3);
+    layout->addWidget(title);
+    layout->addWidget(buddyLabel(tr("Text:"), text, group));
+    layout->addWidget(text, 1);
+    return group;
+}
+
+// The picture slots of a section, two to a row, under title box 3 when the section has it.
+QWidget *LayoutPage::makePictures(const SectionSpec &section)
+{
+    auto *group = new QGroupBox(tr("Pictures"), this);
+    auto *layout = new QVBoxLayout(group);
+    if (section.pictureTitle) {
+        auto *title = new TitleBox(m_state, 3, tr("Title:"), group);
+        title->setObjectName(QStringLiteral("titlebox3"));
+        layout->addWidget(title);
+    }
+    auto *grid = new QGridLayout;
+    grid->setSpacing(8);
+    const bool strip = m_spec.placement != Placement::Beside;
+    const int perRow = strip ? int(section.pictureSlots.size()) : 2;
+    for (int i = 0; i < section.pictureSlots.size(); ++i) {
+        auto *slot = new PictureSlot(m_state, section.pictureSlots.at(i), m_spec.keepProportions, group);
+        slot->setObjectName(QStringLiteral("slot%1").arg(section.pictureSlots.at(i)));
+        grid->addWidget(slot, i / perRow, i % perRow);
+    }
+    layout->addLayout(grid, 1);
+    return group;
+}
+
+BoundTextEdit *LayoutPage::sideText(int sideText) const
+{
+    return findChild<BoundTextEdit *>(LayoutCatalogue::sideField(sideText));
+}
+
+QList<TitleBox *> LayoutPage::titleBoxes(int titleBox) const
+{
+    return findChildren<TitleBox *>(QStringLiteral("titlebox%1").arg(titleBox));
+}
+
+PictureSlot *LayoutPage::pictureSlot(int slot) const
+{
+    return findChild<PictureSlot *>(QStringLiteral("slot%1").arg(slot));
+}
+
+void LayoutPage::reloadMainText()
+{
+    m_mainText->reload();
+}
+
+void LayoutPage::reloadPictures()
+{
+    for (PictureSlot *slot : findChildren<PictureSlot *>())
+        slot->reload();
+}
+
+void LayoutPage::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit backgroundClicked();
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace editor

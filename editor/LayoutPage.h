@@ -1,0 +1,56 @@
+#pragma once
+
+#include "LayoutCatalogue.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace editor {
+
+class BoundLineEdit;
+class BoundTextEdit;
+class EditorState;
+class PictureSlot;
+class TitleBox;
+
+/// One of the twelve layout pages, built from its row of the page table: the headline and main-text
+/// boxes, and the side texts, title boxes and picture slots the layout has, on tabs where it has tabs.
+class LayoutPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LayoutPage(EditorState &state, const PageSpec &spec, QWidget *parent = nullptr);
+
+    const PageSpec &spec() const { return m_spec; }
+    BoundLineEdit *headline() const { return m_headline; }
+    BoundTextEdit *mainText() const { return m_mainText; }
+    QTabWidget *tabs() const { return m_tabs; } ///< nullptr on pages without tabs
+    BoundTextEdit *sideText(int sideText) const;
+    QList<TitleBox *> titleBoxes(int titleBox) const;
+    PictureSlot *pictureSlot(int slot) const;
+
+    void reloadMainText();
+    void reloadPictures();
+
+signals:
+    void backgroundClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QWidget *makeLowerArea();
+    QWidget *makeSection(const SectionSpec &section);
+    QWidget *makeSideColumn(int sideText);
+    QWidget *makePictures(const SectionSpec &section);
+
+    EditorState &m_state;
+    PageSpec m_spec;
+    BoundLineEdit *m_headline;
+    BoundTextEdit *m_mainText;
+    QTabWidget *m_tabs = nullptr;
+};
+
+} // namespace editor

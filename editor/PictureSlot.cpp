@@ -1,0 +1,58 @@
+#include "PictureSlot.h"
+
+#include "EditorState.h"
+#include "Folders.h"
+#include "LayoutCatalogue.h"
+#include "PictureFrame.h"
+
+#include <QIcon>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace editor {
+
+PictureSlot::PictureSlot(EditorState &state, int slot, bool keepProportions, QWidget *parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_slot(slot)
+    , m_frame(new PictureFrame(this))
+    , m_browse(new QPushButton(QStringLiteral(" Browse"), this))
+{
+    m_frame->setKeepProportions(keepProportions);
+    m_frame->setAccessibleName(tr("Picture %1").arg(slot));
+    m_frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_browse->setAccessibleName(tr("Browse for picture %1").arg(slot));
+    const QString icon = store::Folders::image(QStringLiteral("browse.gif"));
+    if (!icon.isEmpty())
+        m_browse->setIcon(QIcon(icon));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(m_frame, 1);
+    layout->addWidget(m_browse, 0, Qt::AlignHCenter);
+    reload();
+    connect(m_browse, &QPushButton::clicked, this, &PictureSlot::browse);
+    connect(&m_state, &EditorState::fieldChanged, this, &PictureSlot::follow);
+}
+
+void PictureSlot::reload()
+{
+    m_frame->setPath(m_state.field(LayoutCatalogue::slotField(m_slot)));
+}
+
+// Asks for the picture, then shows what the path field holds: the new picture, or after a cancel the
+// one that was there.
+void PictureSlot::browse()
+{
+    m_state.browse(m_slot);
+    reload();
+    update();
+}
+
+void PictureSlot::follow(const QString &field)
+{
+    if (field == LayoutCatalogue::slotField(m_slot))
+        reload();
+}
+
+} // namespace editor

@@ -1,0 +1,28 @@
+#include "PrintPanel.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace editor {
+
+PrintPanel::PrintPanel(QWidget *parent)
+    : QFrame(parent)
+    , m_preview(new QPushButton(QStringLiteral("   Preview / Print"), this))
+    , m_contacts(new QPushButton(QStringLiteral(" Preview / Print to Contacts"), this))
+{
+    setObjectName(QStringLiteral("printpanel"));
+    setAccessibleName(tr("Print"));
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    m_preview->setAccessibleName(tr("Preview and print the newsletter"));
+    m_contacts->setAccessibleName(tr("Preview and print the newsletter for contacts"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_preview);
+    layout->addWidget(m_contacts);
+    connect(m_preview, &QPushButton::clicked, this, &PrintPanel::previewPrint);
+    connect(m_contacts, &QPushButton::clicked, this, &PrintPanel::printToContacts);
+    hide();
+}
+
+} // namespace editor

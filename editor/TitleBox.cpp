@@ -1,0 +1,109 @@
+#include "TitleBox.h"
+
+#include "EditorState.h"
+#include "sidetitlewindow.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace editor {
+
+namespace {
+const QStringList accessibleNames { QStringLiteral("Side column one title"), QStringLiteral("Side column two title"),
+                                    QStringLiteral("Side column three title") };
+}
+
+TitleBox::TitleBox(EditorState &state, int titleBox, const QString &label, QWidget *parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_titleBox(titleBox)
+    , m_label(new QLabel(label, this))
+    , m_combo(new QComboBox(this))
+    , m_list(new QPushButton(QStringLiteral("..."), this))
+{
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setBuddy(m_combo);
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->setCompleter(nullptr); // what is typed is what is stored
+    m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_combo->setAccessibleName(accessibleNames.value(titleBox - 1));
+    m_list->setAccessibleName(tr("Edit the list of %1s").arg(accessibleNames.value(titleBox - 1).toLower()));
+    m_list->setToolTip(tr("Edit the list of titles"));
+    m_list->setFixedWidth(m_list->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_label);
+    layout->addWidget(m_combo, 1);
+    layout->addWidget(m_list);
+    rebuild();
+    connect(m_combo, &QComboBox::activated, this, &TitleBox::picked);
+    connect(m_combo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
+    connect(m_combo->lineEdit(), &QLineEdit::editingFinished, this, &TitleBox::leftAfterTyping);
+    connect(m_list, &QPushButton::clicked, this, &TitleBox::openTitleList);
+    connect(&m_state, &EditorState::titleChanged, this, &TitleBox::showChosen);
+    connect(&m_state, &EditorState::titleChoicesChanged, this, &TitleBox::followChoices);
+}
+
+QStringList TitleBox::choices() const
+{
+    QStringList titles;
+    for (int i = 0; i < m_combo->count(); ++i)
+        titles.append(m_combo->itemText(i));
+    return titles;
+}
+
+void TitleBox::rebuild()
+{
+    const QSignalBlocker blocker(m_combo);
+    m_combo->clear();
+    m_combo->addItems(m_state.titleChoices(m_titleBox));
+    m_combo->setCurrentIndex(-1);
+    m_combo->setEditText(m_state.chosenTitle(m_titleBox));
+}
+
+void TitleBox::openTitleList()
+{
+    leftAfterTyping();
+    sidetitlewindow window(m_titleBox, m_state.view().dataFolder(), this);
+    window.exec();
+    m_state.titlesEdited(m_titleBox);
+}
+
+void TitleBox::picked(int index)
+{
+    m_typed = false;
+    m_state.chooseTitle(m_titleBox, m_combo->itemText(index));
+}
+
+void TitleBox::leftAfterTyping()
+{
+    if (!m_typed)
+        return;
+    m_typed = false;
+    m_state.chooseTitle(m_titleBox, m_combo->currentText());
+}
+
+// Every box of one table shows the chosen title.
+void TitleBox::showChosen(int titleBox)
+{
+    if (titleBox != m_titleBox)
+        return;
+    const QString chosen = m_state.chosenTitle(m_titleBox);
+    if (m_combo->currentText() != chosen) {
+        const QSignalBlocker blocker(m_combo);
+        m_combo->setEditText(chosen);
+    }
+}
+
+void TitleBox::followChoices(int titleBox)
+{
+    if (titleBox == m_titleBox)
+        rebuild();
+}
+
+} // namespace editor

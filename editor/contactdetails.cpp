@@ -1,0 +1,326 @@
+#include "contactdetails.h"
+
+#include "Asker.h"
+#include "Folders.h"
+#include "LayoutCatalogue.h"
+#include "LayoutPage.h"
+#include "MainWindow.h"
+#include "PrintPanel.h"
+#include "templates.h"
+
+// The windows and areas the editor opens or holds, wired in where they are built.
+#if __has_include("ColorThemeArea.h")
+#include "ColorThemeArea.h"
+#define FENDRY_HAS_COLOUR_AREA 1
+#endif
+#if __has_include("BorderThemeArea.h")
+#include "BorderThemeArea.h"
+#define FENDRY_HAS_BORDER_AREA 1
+#endif
+#if __has_include("ideas.h")
+#include "ideas.h"
+#define FENDRY_HAS_IDEAS 1
+#endif
+#if __has_include("contactbook.h")
+#include "contactbook.h"
+#define FENDRY_HAS_CONTACTBOOK 1
+#endif
+#if __has_include("emailcontacts2.h")
+#include "emailcontacts2.h"
+#define FENDRY_HAS_EMAIL 1
+#endif
+#if __has_include("printcontacts.h")
+#include "printcontacts.h"
+#define FENDRY_HAS_PRINTCONTACTS 1
+#endif
+#if __has_include("NewsletterPrint.h")
+#include "NewsletterPrint.h"
+#define FENDRY_HAS_NEWSLETTERPRINT 1
+#endif
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace editor {
+
+namespace {
+
+const QString helpFileName = QStringLiteral("fendryfamilynewsletter.chm");
+
+QLabel *heading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+contactdetails::contactdetails(const QString &dataFolder, QWidget *parent)
+    : QWidget(parent)
+    , m_state(dataFolder)
+{
+    setObjectName(QStringLiteral("contactdetails"));
+    setAccessibleName(tr("Newsletter editor"));
+    setWindowTitle(tr("Newsletter"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(10);
+    layout->addWidget(makePageArea(), 1);
+    layout->addWidget(makeCommandColumn(), 0);
+    m_pages->setCurrentIndex(0);
+}
+
+QWidget *contactdetails::create(shell::MainWindow *mainWindow)
+{
+    auto *editor = new contactdetails(store::Folders::data(), mainWindow);
+    // Nothing typed is lost, whether the run ends by "Exit" or by closing the main window.
+    connect(mainWindow, &shell::MainWindow::endingRun, editor, &contactdetails::storePending);
+    return editor;
+}
+
+QWidget *contactdetails::makePageArea()
+{
+    auto *area = new QWidget(this);
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(heading(QStringLiteral("  Newsletter  "), area));
+    m_pages = new QStackedWidget(area);
+    m_pages->setObjectName(QStringLiteral("layoutpages"));
+    for (const PageSpec &spec : LayoutCatalogue::pages()) {
+        auto *page = new LayoutPage(m_state, spec, m_pages);
+        connect(page, &LayoutPage::backgroundClicked, this, &contactdetails::hidePanel);
+        m_pages->addWidget(page);
+    }
+    layout->addWidget(m_pages, 1);
+    return area;
+}
+
+QWidget *contactdetails::makeCommandColumn()
+{
+    auto *column = new QWidget(this);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(heading(QStringLiteral("Create Newsletter"), column));
+    const QList<std::pair<QString, void (contactdetails::*)()>> commands {
+        { QStringLiteral("  Contact Book"), &contactdetails::openContactBook },
+        { QStringLiteral("  Ideas"), &contactdetails::openIdeas },
+        { QStringLiteral(" Preview / Print"), &contactdetails::showPrintPanel },
+        { QStringLiteral(" Email"), &contactdetails::openEmail },
+        { QStringLiteral(" Select Template"), &contactdetails::selectTemplate },
+        { QStringLiteral(" Help"), &contactdetails::openHelp },
+    };
+    for (const auto &[text, handler] : commands)
+        layout->addWidget(addCommand(text, handler));
+    m_panel = new PrintPanel(column);
+    connect(m_panel, &PrintPanel::previewPrint, this, &contactdetails::previewPrint);
+    connect(m_panel, &PrintPanel::printToContacts, this, &contactdetails::printToContacts);
+    layout->addWidget(m_panel);
+    layout->addWidget(makeThemeAreas());
+    layout->addStretch(1);
+    column->setMinimumWidth(220);
+    column->setMaximumWidth(300);
+    return column;
+}
+
+QPushButton *contactdetails::addCommand(const QString &text, void (contactdetails::*handler)())
+{
+    auto *button = new QPushButton(text, this);
+    button->setAutoDefault(false);
+    button->setMinimumHeight(button->sizeHint().height() + 4);
+    button->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
+    connect(button, &QPushButton::clicked, this, handler);
+    m_commands.append(button);
+    return button;
+}
+
+QWidget *contactdetails::makeThemeAreas()
+{
+    auto *areas = new QWidget(this);
+    auto *layout = new QVBoxLayout(areas);
+    layout->setContentsMargins(0, 8, 0, 0);
+#ifdef FENDRY_HAS_COLOUR_AREA
+    auto *colours = new ColorThemeArea(areas);
+    m_colourArea = colours;
+    layout->addWidget(colours);
+#else
+    // The colour-theme area stands here.
+    layout->addWidget(heading(QStringLiteral("  Color Theme  "), areas));
+#endif
+#ifdef FENDRY_HAS_BORDER_AREA
+    auto *border = new BorderThemeArea(areas);
+    m_borderArea = border;
+    layout->addWidget(border);
+#else
+    // The border-theme area stands here.
+    layout->addWidget(heading(QStringLiteral("  Border Theme  "), areas));
+#endif
+    return areas;
+}
+
+int contactdetails::pageCount() const
+{
+    return m_pages->count();
+}
+
+LayoutPage *contactdetails::page(int index) const
+{
+    return qobject_cast<LayoutPage *>(m_pages->widget(index));
+}
+
+LayoutPage *contactdetails::currentPage() const
+{
+    return qobject_cast<LayoutPage *>(m_pages->currentWidget());
+}
+
+QPushButton *contactdetails::button(const QString &text) const
+{
+    for (QPushButton *candidate : m_commands) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool contactdetails::storePending()
+{
+    return m_state.storePending();
+}
+
+void contactdetails::hidePanel()
+{
+    m_panel->hide();
+}
+
+void contactdetails::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_state.activate();
+    QWidget::changeEvent(event);
+}
+
+void contactdetails::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        hidePanel();
+    QWidget::mousePressEvent(event);
+}
+
+void contactdetails::applyTemplateAnswer(const QString &answer)
+{
+    const int index = m_state.applyTemplateAnswer(answer);
+    hidePanel();
+    if (index >= 0)
+        m_pages->setCurrentIndex(index);
+    for (int i = 0; i < pageCount(); ++i) {
+        page(i)->reloadMainText();
+        page(i)->reloadPictures();
+    }
+}
+
+// The name of the marked colour option, blank for "No Color".
+QString contactdetails::markedColour() const
+{
+#ifdef FENDRY_HAS_COLOUR_AREA
+    return static_cast<ColorThemeArea *>(m_colourArea)->themeColour();
+#else
+    return m_state.swhatbackcolor().trimmed();
+#endif
+}
+
+// The theme colour and border flag as the areas hold them, for the windows that print or send.
+void contactdetails::takeDesignSettings()
+{
+    m_state.setSwhatbackcolor(markedColour());
+#ifdef FENDRY_HAS_BORDER_AREA
+    m_state.setTborder(static_cast<BorderThemeArea *>(m_borderArea)->borderFlag());
+#endif
+}
+
+void contactdetails::openContactBook()
+{
+    const QString colour = markedColour();
+    m_state.setSwhatbackcolor(colour.isEmpty() ? QStringLiteral(" ") : colour);
+#ifdef FENDRY_HAS_CONTACTBOOK
+    auto *book = new contacts::contactbook(swhatbackcolor(), this);
+    book->show();
+#endif
+}
+
+void contactdetails::openIdeas()
+{
+#ifdef FENDRY_HAS_IDEAS
+    ideas::showIdeas(this);
+#endif
+}
+
+void contactdetails::showPrintPanel()
+{
+    m_panel->show();
+}
+
+void contactdetails::openEmail()
+{
+    takeDesignSettings();
+#ifdef FENDRY_HAS_EMAIL
+    auto *window = new mail::emailcontacts2(dataView(), whichpage(), extraimages(), swhatbackcolor(), tborder(), this);
+    window->show();
+#endif
+    hidePanel();
+}
+
+void contactdetails::selectTemplate()
+{
+    applyTemplateAnswer(templates::choose(this, whichpage(), extraimages()));
+}
+
+void contactdetails::openHelp()
+{
+    store::asker().openHelp(store::Folders::launch() + QLatin1Char('/') + helpFileName);
+}
+
+// "   Preview / Print": the newsletter record is set again before and after, so the reports print
+// what the editor holds and the edits are stored.
+void contactdetails::previewPrint()
+{
+    store::Table &newsletter = dataView()["newsletter"];
+    dataView().select(QStringLiteral("newsletter"));
+    newsletter.setAgain();
+    newsletter.first();
+    hidePanel();
+    const QString colour = markedColour();
+    if (!colour.isEmpty())
+        m_state.setSwhatbackcolor(colour);
+#ifdef FENDRY_HAS_BORDER_AREA
+    m_state.setTborder(static_cast<BorderThemeArea *>(m_borderArea)->borderFlag());
+#endif
+#ifdef FENDRY_HAS_NEWSLETTERPRINT
+    // The report runs of the newsletter and, when wanted, of the additional page.
+#endif
+    dataView().select(QStringLiteral("newsletter"));
+    newsletter.first();
+    newsletter.setAgain();
+}
+
+// Print to contacts reads the stored record, so what is typed is stored first.
+void contactdetails::printToContacts()
+{
+    hidePanel();
+    takeDesignSettings();
+    storePending();
+#ifdef FENDRY_HAS_PRINTCONTACTS
+    auto *window = new output::printcontacts(whichpage(), extraimages(), swhatbackcolor(), tborder(), this);
+    window->show();
+#endif
+}
+
+} // namespace editor

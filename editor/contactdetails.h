@@ -1,0 +1,87 @@
+#pragma once
+
+#include "EditorState.h"
+
+#include <QList>
+#include <QWidget>
+
+class QPushButton;
+class QStackedWidget;
+
+namespace shell {
+class MainWindow;
+}
+
+namespace editor {
+
+class LayoutPage;
+class PrintPanel;
+
+/// The newsletter editor: the main window's working surface for the whole run. It shows the layout page
+/// of the current layout code, the command buttons, the print panel and the theme areas.
+class contactdetails : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString whichpage READ whichpage)
+    Q_PROPERTY(QString extraimages READ extraimages)
+    Q_PROPERTY(QString swhatbackcolor READ swhatbackcolor)
+    Q_PROPERTY(QString tborder READ tborder)
+    Q_PROPERTY(QString picturelocation READ picturelocation)
+
+public:
+    explicit contactdetails(const QString &dataFolder, QWidget *parent = nullptr);
+
+    /// The editor as the main window's central widget; pending edits are stored when the run ends.
+    static QWidget *create(shell::MainWindow *mainWindow);
+
+    QString whichpage() const { return m_state.whichpage(); }
+    QString extraimages() const { return m_state.extraimages(); }
+    QString swhatbackcolor() const { return m_state.swhatbackcolor(); }
+    QString tborder() const { return m_state.tborder(); }
+    QString picturelocation() const { return m_state.picturelocation(); }
+
+    EditorState &state() { return m_state; }
+    store::DataView &dataView() { return m_state.view(); }
+    int pageCount() const;
+    LayoutPage *page(int index) const;
+    LayoutPage *currentPage() const;
+    PrintPanel *printPanel() const { return m_panel; }
+    QPushButton *button(const QString &text) const; ///< a command button by its exact text
+
+    /// What " Select Template" does with the picker's answer: layout code, flag, page, redraw.
+    void applyTemplateAnswer(const QString &answer);
+    /// Stores the pending edits of the newsletter record (at the end of the run, before printing).
+    bool storePending();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QWidget *makePageArea();
+    QWidget *makeCommandColumn();
+    QWidget *makeThemeAreas();
+    QPushButton *addCommand(const QString &text, void (contactdetails::*handler)());
+    void hidePanel();
+
+    void openContactBook();
+    void openIdeas();
+    void showPrintPanel();
+    void openEmail();
+    void selectTemplate();
+    void openHelp();
+    void previewPrint();
+    void printToContacts();
+
+    QString markedColour() const;
+    void takeDesignSettings();
+
+    EditorState m_state;
+    QStackedWidget *m_pages = nullptr;
+    PrintPanel *m_panel = nullptr;
+    QWidget *m_colourArea = nullptr;
+    QWidget *m_borderArea = nullptr;
+    QList<QPushButton *> m_commands;
+};
+
+} // namespace editor
