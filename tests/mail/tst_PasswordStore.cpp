@@ -1,0 +1,190 @@
+#include "FallbackSecrets.h"
+#include "PasswordStore.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <signal.h>
+
+using mail::FallbackSecrets;
+using mail::PasswordStore;
+
+// Run twice by CTest: with no D-Bus session (only the encrypted fallback can work) and, through
+// with-keyring.sh, under a session of its own with an unlocked gnome-keyring (FENDRY_KEYRING set).
+class tst_PasswordStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    bool m_keyring = qEnvironmentVariableIsSet("FENDRY_KEYRING");
+    std::unique_ptr<QTemporaryDir> m_config;
+    qint64 m_stoppedPid = 0;
+
+    QString folder() const { return m_config->filePath(QStringLiteral("config")); }
+
+    // Every file under the folder that holds the bytes.
+    static QStringList filesHolding(const QString &root, const QByteArray &bytes)
+    {
+        QStringList found;
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(bytes))
+                found.append(file.fileName());
+        }
+        return found;
+    }
+
+private slots:
+    void init()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        m_config = std::make_unique<QTemporaryDir>();
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_stoppedPid > 0)
+            ::kill(pid_t(m_stoppedPid), SIGCONT);
+    }
+
+    void fallbackFolderIsTheUsersConfiguration()
+    {
+        QCOMPARE(FallbackSecrets::defaultFolder(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        QVERIFY(!FallbackSecrets::defaultFolder().isEmpty());
+    }
+
+    void sealOpensOnlyUnchanged_data()
+    {
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("empty") << "";
+        QTest::newRow("short") << "pw";
+        QTest::newRow("longer than one keystream block") << "correct horse battery staple, and then some more";
+        QTest::newRow("non-ascii") << "Pässwörd-日本";
+    }
+    void sealOpensOnlyUnchanged()
+    {
+        QFETCH(QString, secret);
+        QByteArray key(32, 'k');
+        QByteArray plain = secret.toUtf8();
+        QByteArray sealed = FallbackSecrets::seal(key, "smtp:ann@host", plain);
+        QCOMPARE(FallbackSecrets::open(key, "smtp:ann@host", sealed).value_or("<refused>"), plain);
+        QVERIFY(FallbackSecrets::seal(key, "smtp:ann@host", plain) != sealed); // fresh nonce each time
+        if (plain.size() >= 4)
+            QVERIFY(!sealed.contains(plain));
+        QVERIFY(!FallbackSecrets::open(key, "smtp:bob@host", sealed)); // bound to its label
+        QVERIFY(!FallbackSecrets::open(QByteArray(32, 'x'), "smtp:ann@host", sealed));
+        for (int i = 0; i < sealed.size(); ++i) {
+            QByteArray tampered = sealed;
+            tampered[i] = char(tampered[i] ^ 0x01);
+            QVERIFY2(!FallbackSecrets::open(key, "smtp:ann@host", tampered), qPrintable(QString::number(i)));
+        }
+        QVERIFY(!FallbackSecrets::open(key, "smtp:ann@host", sealed.left(sealed.size() - 1)));
+    }
+
+    void fallbackFilesAreTheUsersOnly()
+    {
+        FallbackSecrets secrets(folder());
+        QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("Secret-123")));
+        QFile::Permissions ownerRw = QFile::ReadOwner | QFile::WriteOwner;
+        QCOMPARE(QFile::permissions(secrets.keyFile()) & ~(QFile::ReadUser | QFile::WriteUser), ownerRw);
+        QCOMPARE(QFile::permissions(secrets.fileFor(QStringLiteral("smtp:ann@host")))
+                     & ~(QFile::ReadUser | QFile::WriteUser),
+                 ownerRw);
+        QCOMPARE(filesHolding(folder(), "Secret-123"), QStringList());
+        QCOMPARE(secrets.read(QStringLiteral("smtp:ann@host")).value_or(QStringLiteral("<none>")),
+                 QStringLiteral("Secret-123"));
+        // a copy of the sealed file without the user's key opens nothing
+        QVERIFY(QFile::remove(secrets.keyFile()));
+        QVERIFY(!secrets.read(QStringLiteral("smtp:ann@host")));
+    }
+
+    void roundTripThroughTheStore()
+    {
+        PasswordStore store(3000, folder());
+        PasswordStore::Result written = store.write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"),
+                                                    QStringLiteral("Pa55-word!"));
+        QVERIFY2(written.ok, qPrintable(written.problem));
+        QCOMPARE(written.fellBack, !m_keyring);
+        if (!m_keyring)
+            QVERIFY(!written.problem.isEmpty()); // the window tells the person
+        PasswordStore::Result read = PasswordStore(3000, folder()).read(QStringLiteral("smtp.example.com"),
+                                                                        QStringLiteral("ann"));
+        QVERIFY(read.ok);
+        QCOMPARE(read.password, QStringLiteral("Pa55-word!"));
+        QCOMPARE(read.fellBack, !m_keyring);
+        // in the keyring nothing lands in the fallback folder
+        QCOMPARE(QFile::exists(FallbackSecrets(folder()).keyFile()), !m_keyring);
+        QCOMPARE(filesHolding(folder(), "Pa55-word!"), QStringList());
+        if (m_keyring)
+            QCOMPARE(filesHolding(qEnvironmentVariable("XDG_DATA_HOME"), "Pa55-word!"), QStringList());
+    }
+
+    void entriesAreKeptApart()
+    {
+        PasswordStore store(3000, folder());
+        QVERIFY(store.write(QStringLiteral("smtp.a.com"), QStringLiteral("ann"), QStringLiteral("one")).ok);
+        QVERIFY(store.write(QStringLiteral("smtp.a.com"), QStringLiteral("bob"), QStringLiteral("two")).ok);
+        QVERIFY(store.write(QStringLiteral("smtp.b.com:465"), QStringLiteral("ann"), QStringLiteral("three")).ok);
+        QCOMPARE(store.read(QStringLiteral("smtp.a.com"), QStringLiteral("ann")).password, QStringLiteral("one"));
+        QCOMPARE(store.read(QStringLiteral(" SMTP.A.com "), QStringLiteral("bob ")).password, QStringLiteral("two"));
+        QCOMPARE(store.read(QStringLiteral("smtp.b.com:465"), QStringLiteral("ann")).password, QStringLiteral("three"));
+        QVERIFY(!store.read(QStringLiteral("smtp.c.com"), QStringLiteral("ann")).ok);
+    }
+
+    void emptyPasswordRemovesTheEntry()
+    {
+        PasswordStore store(3000, folder());
+        QVERIFY(store.write(QStringLiteral("smtp.a.com"), QStringLiteral("ann"), QStringLiteral("gone-soon")).ok);
+        QVERIFY(store.write(QStringLiteral("smtp.a.com"), QStringLiteral("ann"), QString()).ok);
+        QVERIFY(!store.read(QStringLiteral("smtp.a.com"), QStringLiteral("ann")).ok);
+    }
+
+    void olderSealedCopyGivesWayToTheKeyring()
+    {
+        if (!m_keyring)
+            QSKIP("needs the keyring");
+        FallbackSecrets secrets(folder());
+        QString label = PasswordStore::key(QStringLiteral("smtp.d.com"), QStringLiteral("ann"));
+        QVERIFY(secrets.write(label, QStringLiteral("stored-while-keyring-was-away")));
+        PasswordStore store(3000, folder());
+        PasswordStore::Result read = store.read(QStringLiteral("smtp.d.com"), QStringLiteral("ann"));
+        QCOMPARE(read.password, QStringLiteral("stored-while-keyring-was-away"));
+        QVERIFY(!read.fellBack);
+        QVERIFY(store.write(QStringLiteral("smtp.d.com"), QStringLiteral("ann"), QStringLiteral("now-in-keyring")).ok);
+        QVERIFY(!QFile::exists(secrets.fileFor(label)));
+        QCOMPARE(store.read(QStringLiteral("smtp.d.com"), QStringLiteral("ann")).password,
+                 QStringLiteral("now-in-keyring"));
+    }
+
+    // Last: a keyring that never answers (its daemon stopped) runs into the time-out, after which the
+    // fallback keeps the password and the person is told.
+    void unansweringKeyringTimesOutToTheFallback()
+    {
+        if (!m_keyring)
+            QSKIP("needs the keyring");
+        QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+        QVERIFY(bus);
+        m_stoppedPid = bus->servicePid(QStringLiteral("org.freedesktop.secrets")).value();
+        QVERIFY(m_stoppedPid > 0);
+        QCOMPARE(::kill(pid_t(m_stoppedPid), SIGSTOP), 0);
+        PasswordStore store(300, folder());
+        PasswordStore::Result written = store.write(QStringLiteral("smtp.e.com"), QStringLiteral("ann"),
+                                                    QStringLiteral("kept-anyway"));
+        QVERIFY(written.ok);
+        QVERIFY(written.fellBack);
+        QVERIFY2(written.problem.contains(QStringLiteral("did not answer")), qPrintable(written.problem));
+        QVERIFY(PasswordStore::keyringStalled());
+        PasswordStore::Result read = store.read(QStringLiteral("smtp.e.com"), QStringLiteral("ann"));
+        QCOMPARE(read.password, QStringLiteral("kept-anyway"));
+        QVERIFY(read.fellBack);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PasswordStore)
+#include "tst_PasswordStore.moc"
