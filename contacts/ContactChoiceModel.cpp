@@ -34,6 +34,9 @@ ContactChoiceModel::ContactChoiceModel(store::Table &table, QList<Column> column
     , m_columns(std::move(columns))
     , m_shown(table.recnos())
 {
+    m_reloadTimer.setSingleShot(true);
+    m_reloadTimer.setInterval(0);
+    connect(&m_reloadTimer, &QTimer::timeout, this, &ContactChoiceModel::reload);
     connect(&store::ChangeNotifier::instance(), &store::ChangeNotifier::tableChanged, this,
             &ContactChoiceModel::onTableChanged);
 }
@@ -139,24 +142,12 @@ void ContactChoiceModel::setCurrentRow(int row)
 
 void ContactChoiceModel::setAllTicked(bool ticked)
 {
-    const int tickColumn = int(std::find_if(m_columns.cbegin(), m_columns.cend(),
-                                            [](const Column &c) { return c.tick; })
-                               - m_columns.cbegin());
-    if (tickColumn >= m_columns.size())
+    const auto tick = std::find_if(m_columns.cbegin(), m_columns.cend(), [](const Column &c) { return c.tick; });
+    if (tick == m_columns.cend())
         return;
-    const QString field = m_columns.at(tickColumn).field;
-    // An unbuffered table would store every record on its own; gather them and store them together.
-    const store::Buffering buffering = m_table.buffering();
-    const bool gather = buffering == store::Buffering::None;
-    if (gather)
-        m_table.setBuffering(store::Buffering::Table);
     for (qint64 recno : std::as_const(m_shown)) {
-        if (m_table.valueAt(recno, field).toBool() != ticked)
-            m_table.setValueAt(recno, field, ticked);
-    }
-    if (gather) {
-        m_table.commitAll(true);
-        m_table.setBuffering(buffering);
+        if (m_table.valueAt(recno, tick->field).toBool() != ticked)
+            m_table.setValueAt(recno, tick->field, ticked);
     }
     reload();
 }
@@ -178,6 +169,7 @@ bool ContactChoiceModel::headerClicked(int section)
 
 void ContactChoiceModel::reload()
 {
+    m_reloadTimer.stop();
     m_table.refresh();
     if (m_table.recnos() != m_shown) {
         beginResetModel();
@@ -191,8 +183,9 @@ void ContactChoiceModel::reload()
 
 void ContactChoiceModel::onTableChanged(const QString &table)
 {
+    // Stores of many records come as many notices: gather them into one reread.
     if (table.compare(m_table.name(), Qt::CaseInsensitive) == 0)
-        reload();
+        m_reloadTimer.start();
 }
 
 } // namespace contacts

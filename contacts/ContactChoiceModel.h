@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QtGlobal>
 
 namespace store {
@@ -20,8 +21,9 @@ namespace contacts {
 /// Writes go through Table::setValueAt(): with an unbuffered table (Buffering::None) a tick or a name
 /// edit is stored the moment it is made.
 ///
-/// The model follows store::ChangeNotifier: when another window stores a change to the same table it
-/// rereads the visible records and redraws, keeping the table's current record.
+/// The model follows store::ChangeNotifier: when any window stores a change to the same table it
+/// rereads the visible records and redraws (once the event loop runs again, so a burst of stores costs
+/// one reread), keeping the table's current record. Call reload() to reread at once.
 ///
 /// Typical use (the e-mail window's list):
 ///     ContactChoiceModel model(view["contacts"], {ContactChoiceModel::Column::tickBox(),
@@ -87,6 +89,7 @@ private:
     store::Table &m_table;
     QList<Column> m_columns;
     QList<qint64> m_shown; ///< the records the views were last told about, in order
+    QTimer m_reloadTimer;
 };
 
 } // namespace contacts

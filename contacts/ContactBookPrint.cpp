@@ -1,0 +1,69 @@
+#include "ContactBookPrint.h"
+
+#include "Asker.h"
+#include "DataView.h"
+#include "PageDocument.h"
+#include "ReportEngine.h"
+#include "Scratch.h"
+
+namespace contacts {
+
+const QList<ContactBookPrint::Choice> &ContactBookPrint::choices()
+{
+    static const QList<Choice> all = {
+        {QStringLiteral("Phone Book"), QStringLiteral("phonebook"), false},
+        {QStringLiteral("Phone Book with Images"), QStringLiteral("phonebookpics"), false},
+        {QStringLiteral("Address Book"), QStringLiteral("addressbook"), false},
+        {QStringLiteral("Detailed Address Book"), QStringLiteral("addressbookdetails"), false},
+        {QStringLiteral("Address Labels (1\"x 2 5/8\")"), QStringLiteral("addresslabels"), false},
+        {QStringLiteral("Envelopes"), QStringLiteral("envelope"), false},
+        {QStringLiteral("Birthday List"), QStringLiteral("birthdaylist"), true},
+    };
+    return all;
+}
+
+int ContactBookPrint::choiceOf(const QString &report)
+{
+    for (int i = 0; i < choices().size(); ++i) {
+        if (choices().at(i).report == report)
+            return i;
+    }
+    return -1;
+}
+
+void ContactBookPrint::openTables(store::DataView &view)
+{
+    for (const char *name : {"newsletter", "sidetitle1", "sidetitle2", "sidetitle3", "userdata", "contacts"})
+        view.open(QString::fromLatin1(name), store::Buffering::None);
+    view.select(QStringLiteral("contacts"));
+}
+
+int ContactBookPrint::prepare(store::DataView &view, const Choice &choice)
+{
+    const QString contacts = QStringLiteral("contacts");
+    const QString scratch = QStringLiteral("tcontacts5");
+    if (!view.isOpen(contacts))
+        view.open(contacts, store::Buffering::None);
+    view.select(contacts);
+    view[contacts].first();
+    const int rows = store::buildScratch(view, scratch, QString(), false,
+                                         choice.byBirthday ? store::ScratchOrder::Birthday
+                                                           : store::ScratchOrder::Stored);
+    view.select(scratch);
+    view[scratch].first();
+    if (!view.isOpen(QStringLiteral("newsletter")))
+        view.open(QStringLiteral("newsletter"), store::Buffering::None);
+    view[QStringLiteral("newsletter")].first();
+    view.select(scratch);
+    return rows;
+}
+
+void ContactBookPrint::run(store::DataView &view, const Choice &choice, const QString &themeColour)
+{
+    prepare(view, choice);
+    const std::unique_ptr<output::PageDocument> pages
+        = output::runReport(view, choice.report, themeColour.trimmed());
+    store::asker().preview(*pages);
+}
+
+} // namespace contacts

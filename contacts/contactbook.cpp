@@ -1,0 +1,133 @@
+#include "contactbook.h"
+
+#include "Asker.h"
+#include "ContactBook.h"
+#include "ContactChoiceModel.h"
+#include "ContactChoiceView.h"
+#include "DataSettings.h"
+#include "DataView.h"
+#include "Folders.h"
+#include "Table.h"
+#include "editcontact.h"
+#include "printcontactbook.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace contacts {
+
+contactbook::contactbook(const QString &themeColour, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::brief()))
+    , m_themeColour(themeColour)
+{
+    using Column = ContactChoiceModel::Column;
+    setObjectName(QStringLiteral("contactbook"));
+    setWindowTitle(tr("Contact Book"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    store::Table &contacts = m_view->open(QStringLiteral("contacts"), store::Buffering::Table);
+    m_model = new ContactChoiceModel(contacts,
+                                     {Column::textField(QStringLiteral("fname"), tr(" First Name"), false,
+                                                        QStringLiteral("FNAME"), true),
+                                      Column::textField(QStringLiteral("lname"), tr(" Last Name"), false,
+                                                        QStringLiteral("LNAME"), true),
+                                      Column::textField(QStringLiteral("email"), tr(" Email")),
+                                      Column::textField(QStringLiteral("hphone"), tr(" Phone")),
+                                      Column::textField(QStringLiteral("cellphone"), tr(" Cell"))},
+                                     this);
+    m_list = new ContactChoiceView(m_model, this);
+    m_list->setObjectName(QStringLiteral("contactlist"));
+    m_list->setAccessibleName(tr("Contacts"));
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setColumnWidth(0, 110);
+    m_list->setColumnWidth(1, 120);
+    m_list->setColumnWidth(2, 210);
+    m_list->setColumnWidth(3, 110);
+    connect(m_list, &ContactChoiceView::contactActivated, this, &contactbook::editContact);
+
+    auto *heading = new QLabel(tr("Contact Book"), this);
+    heading->setObjectName(QStringLiteral("heading"));
+    heading->setTextFormat(Qt::PlainText);
+    QFont font = heading->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setBold(true);
+    heading->setFont(font);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    auto *body = new QHBoxLayout;
+    body->addWidget(m_list, 1);
+    body->addWidget(makeButtons());
+    layout->addLayout(body, 1);
+    resize(780, 480);
+}
+
+contactbook::~contactbook() = default;
+
+QWidget *contactbook::makeButtons()
+{
+    auto *column = new QWidget(this);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto add = [&](const QString &caption, const QString &name, void (contactbook::*slot)()) {
+        auto *button = new QPushButton(caption, column);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        button->setMinimumWidth(130);
+        connect(button, &QPushButton::clicked, this, slot);
+        layout->addWidget(button);
+    };
+    add(tr("  New Contact"), QStringLiteral("newcontact"), &contactbook::newContact);
+    auto *edit = new QPushButton(tr("  Edit Contact"), column);
+    edit->setObjectName(QStringLiteral("editcontact"));
+    edit->setAutoDefault(false);
+    connect(edit, &QPushButton::clicked, this, [this] { editContact(m_list->currentRecno()); });
+    layout->addWidget(edit);
+    add(tr("  Delete"), QStringLiteral("delete"), &contactbook::deleteContact);
+    layout->addSpacing(16);
+    add(tr(" Preview / Print"), QStringLiteral("previewprint"), &contactbook::previewPrint);
+    layout->addStretch();
+    auto *close = new QPushButton(tr("Close"), column);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    layout->addWidget(close);
+    return column;
+}
+
+void contactbook::editContact(qint64 recno)
+{
+    if (recno > 0)
+        (new editcontact(recno, m_themeColour, true, parentWidget()))->show();
+}
+
+void contactbook::newContact()
+{
+    const qint64 recno = ContactBook::addContact((*m_view)[QStringLiteral("contacts")]);
+    editContact(recno);
+    m_model->reload();
+}
+
+void contactbook::deleteContact()
+{
+    if (!(*m_view)[QStringLiteral("contacts")].hasCurrent())
+        return;
+    const store::Asker::Button answer
+        = store::asker().message(windowTitle(), tr("Delete? Are you sure?"), store::Asker::Buttons::YesNo,
+                                 store::Asker::Icon::Exclamation, store::Asker::Button::No);
+    if (answer != store::Asker::Button::Yes) {
+        store::asker().notice(tr("No Delete"));
+        return;
+    }
+    ContactBook::deleteCurrent((*m_view)[QStringLiteral("contacts")]);
+    m_model->reload();
+}
+
+void contactbook::previewPrint()
+{
+    (new printcontactbook(m_themeColour, true, parentWidget()))->show();
+}
+
+} // namespace contacts

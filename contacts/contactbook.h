@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace store {
+class DataView;
+}
+
+namespace contacts {
+
+class ContactChoiceModel;
+class ContactChoiceView;
+
+/// The contact book: a read-only list of the contacts (whole-table buffering in a private data view),
+/// from which contacts are added, edited, deleted and printed. Redraws whenever any window stores a
+/// change to `contacts`.
+class contactbook : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit contactbook(const QString &themeColour, QWidget *parent = nullptr);
+    ~contactbook() override;
+
+    QString swhatbackcolor() const { return m_themeColour; }
+    store::DataView &view() const { return *m_view; }
+    ContactChoiceModel *model() const { return m_model; }
+    ContactChoiceView *list() const { return m_list; }
+
+private:
+    QWidget *makeButtons();
+    void editContact(qint64 recno);
+    void newContact();
+    void deleteContact();
+    void previewPrint();
+
+    std::unique_ptr<store::DataView> m_view;
+    QString m_themeColour;
+    ContactChoiceModel *m_model = nullptr;
+    ContactChoiceView *m_list = nullptr;
+};
+
+} // namespace contacts

@@ -1,0 +1,283 @@
+#include "editcontact.h"
+
+#include "Asker.h"
+#include "ContactPicture.h"
+#include "DataSettings.h"
+#include "DataView.h"
+#include "Folders.h"
+#include "Table.h"
+#include "oneimage.h"
+#include "printcontactbook.h"
+#include "slabel.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace contacts {
+
+editcontact::editcontact(qint64 recno, const QString &themeColour, bool hasThemeColour, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_view(std::make_unique<store::DataView>(store::Folders::data()))
+    , m_themeColour(themeColour)
+    , m_hasThemeColour(hasThemeColour)
+{
+    setObjectName(QStringLiteral("editcontact"));
+    setWindowTitle(tr("Edit Contact"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_table = &m_view->open(QStringLiteral("contacts"), store::Buffering::Record);
+    m_table->goTo(recno);
+    connect(m_table, &store::Table::implicitCommitFailed, this, &editcontact::showConflict);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(makeFields(), 1);
+    top->addWidget(makePicturePanel());
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(makeTabs(), 1);
+    layout->addWidget(makeButtons());
+    showContact();
+    resize(620, 520);
+}
+
+editcontact::~editcontact() = default;
+
+QLineEdit *editcontact::addLine(const QString &field)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(field);
+    m_lines.append({field, edit});
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
+        if (!m_loading && m_table->hasCurrent())
+            m_table->setValue(field, text);
+    });
+    return edit;
+}
+
+QPlainTextEdit *editcontact::addText(const QString &field)
+{
+    auto *edit = new QPlainTextEdit(this);
+    edit->setObjectName(field);
+    edit->setTabChangesFocus(true);
+    m_texts.append({field, edit});
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, field, edit] {
+        if (!m_loading && m_table->hasCurrent())
+            m_table->setValue(field, edit->toPlainText());
+    });
+    return edit;
+}
+
+QWidget *editcontact::makeFields()
+{
+    auto *box = new QWidget(this);
+    auto *form = new QFormLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
+    const QList<QPair<QString, QString>> rows = {
+        {tr("First Name:"), QStringLiteral("fname")},  {tr("Last Name:"), QStringLiteral("lname")},
+        {tr("Home Phone:"), QStringLiteral("hphone")}, {tr(" Work Phone:"), QStringLiteral("cophone")},
+        {tr("Cell Phone:"), QStringLiteral("cellphone")}, {tr("Fax:"), QStringLiteral("fax")},
+        {tr("E-mail:"), QStringLiteral("email")},
+    };
+    for (const auto &[caption, field] : rows) {
+        auto *label = new QLabel(caption, box);
+        label->setTextFormat(Qt::PlainText);
+        QLineEdit *edit = addLine(field);
+        label->setBuddy(edit);
+        edit->setAccessibleName(caption.trimmed().chopped(1));
+        form->addRow(label, edit);
+    }
+    return box;
+}
+
+QWidget *editcontact::makePicturePanel()
+{
+    auto *panel = new QWidget(this);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_picture = new ContactPicture(panel);
+    m_picture->setFixedSize(180, 180);
+    layout->addWidget(m_picture);
+    auto *browse = new QPushButton(tr(" Browse"), panel);
+    browse->setObjectName(QStringLiteral("browse"));
+    auto *enlarge = new QPushButton(tr(" Enlarge"), panel);
+    enlarge->setObjectName(QStringLiteral("enlarge"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(browse);
+    buttons->addWidget(enlarge);
+    layout->addLayout(buttons);
+    layout->addStretch();
+    connect(browse, &QPushButton::clicked, this, &editcontact::browse);
+    connect(enlarge, &QPushButton::clicked, this, &editcontact::enlarge);
+    return panel;
+}
+
+QTabWidget *editcontact::makeTabs()
+{
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    QPlainTextEdit *address = addText(QStringLiteral("address"));
+    address->setAccessibleName(tr("Address"));
+    tabs->addTab(address, tr("Address"));
+    QPlainTextEdit *notes = addText(QStringLiteral("notes"));
+    notes->setAccessibleName(tr("Notes"));
+    tabs->addTab(notes, tr("Notes"));
+
+    auto *page = new QWidget(tabs);
+    auto *grid = new QGridLayout(page);
+    auto *birthdayLabel = new classlib::slabel(tr("Birthday:"), page);
+    birthdayLabel->setObjectName(QStringLiteral("birthdayLabel"));
+    m_birthday = addLine(QStringLiteral("birthday"));
+    m_birthday->setParent(page);
+    m_birthday->setAccessibleName(tr("Birthday"));
+    m_birthday->setMaximumWidth(160);
+    birthdayLabel->setBuddy(m_birthday);
+    connect(m_birthday, &QLineEdit::editingFinished, this, &editcontact::storeBirthday);
+    auto *interestLabel = new QLabel(tr("Interest:"), page);
+    interestLabel->setTextFormat(Qt::PlainText);
+    QPlainTextEdit *interest = addText(QStringLiteral("interest"));
+    interest->setParent(page);
+    interest->setAccessibleName(tr("Interest"));
+    interestLabel->setBuddy(interest);
+    grid->addWidget(birthdayLabel, 0, 0);
+    grid->addWidget(m_birthday, 0, 1, Qt::AlignLeft);
+    grid->addWidget(interestLabel, 1, 0, Qt::AlignTop);
+    grid->addWidget(interest, 1, 1);
+    tabs->addTab(page, tr("Birthday / Interest"));
+    tabs->setCurrentIndex(0);
+    return tabs;
+}
+
+QWidget *editcontact::makeButtons()
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto add = [&](const QString &caption, const QString &name, const std::function<void()> &action) {
+        auto *button = new QPushButton(caption, row);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, action);
+        layout->addWidget(button);
+        return button;
+    };
+    add(tr("<"), QStringLiteral("previous"), [this] { step(false); })->setAccessibleName(tr("Previous contact"));
+    add(tr(">"), QStringLiteral("next"), [this] { step(true); })->setAccessibleName(tr("Next contact"));
+    layout->addStretch();
+    add(tr(" Preview / Print"), QStringLiteral("previewprint"), [this] { previewPrint(); });
+    add(tr("OK"), QStringLiteral("ok"), [this] { accept(); });
+    add(tr("  Cancel"), QStringLiteral("cancel"), [this] { cancel(); });
+    return row;
+}
+
+void editcontact::showContact()
+{
+    m_loading = true;
+    const bool has = m_table->hasCurrent();
+    for (const auto &[field, edit] : std::as_const(m_lines)) {
+        edit->setText(has ? m_table->text(field) : QString());
+        edit->setCursorPosition(0);
+    }
+    for (const auto &[field, edit] : std::as_const(m_texts))
+        edit->setPlainText(has ? m_table->text(field) : QString());
+    m_picture->setPicture(has ? m_table->text(QStringLiteral("cimage")) : QString());
+    m_loading = false;
+}
+
+void editcontact::storeBirthday()
+{
+    if (!m_table->hasCurrent())
+        return;
+    const QString typed = m_birthday->text();
+    const QString normal = store::normaliseBirthday(typed, m_view->settings());
+    if (normal != m_table->text(QStringLiteral("birthday")))
+        m_table->setValue(QStringLiteral("birthday"), normal);
+    if (normal != typed) {
+        m_loading = true;
+        m_birthday->setText(normal);
+        m_loading = false;
+    }
+}
+
+void editcontact::step(bool forward)
+{
+    storeBirthday();
+    const qint64 before = m_table->recno();
+    forward ? m_table->next() : m_table->previous();
+    if (m_table->recno() != before)
+        showContact();
+}
+
+void editcontact::browse()
+{
+    const QString path = store::asker().choosePicture(QString());
+    if (path.isEmpty() || !m_table->hasCurrent())
+        return;
+    m_table->setValue(QStringLiteral("cimage"), path);
+    m_picture->setPicture(path);
+}
+
+void editcontact::enlarge()
+{
+    auto *window = new oneimage(m_table->hasCurrent() ? m_table->text(QStringLiteral("cimage")) : QString(),
+                                parentWidget());
+    window->show();
+}
+
+void editcontact::accept()
+{
+    storeBirthday();
+    const store::CommitResult result = m_table->commitAll(true);
+    if (!result.ok) {
+        store::asker().message(windowTitle(), tr("The contact could not be stored: %1").arg(result.error),
+                               store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
+        return;
+    }
+    m_finished = true;
+    close();
+}
+
+void editcontact::cancel()
+{
+    close();
+}
+
+void editcontact::previewPrint()
+{
+    auto *window = new printcontactbook(m_themeColour, m_hasThemeColour, parentWidget());
+    window->show();
+    close();
+}
+
+void editcontact::closeEvent(QCloseEvent *event)
+{
+    if (!m_finished) {
+        m_table->revertAll();
+        m_finished = true;
+    }
+    event->accept();
+}
+
+void editcontact::showConflict(const store::CommitResult &result)
+{
+    QStringList fields;
+    for (const store::FieldConflict &conflict : result.conflicts)
+        fields << conflict.field;
+    const QString text = result.conflicts.isEmpty()
+        ? tr("The contact could not be stored: %1\nYour changes are kept.").arg(result.error)
+        : tr("Someone else changed this contact while you were editing it (%1).\n"
+             "Your changes are kept: press OK to store them over the other changes, "
+             "or Cancel to drop them.")
+              .arg(fields.join(QStringLiteral(", ")));
+    store::asker().message(windowTitle(), text, store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
+}
+
+} // namespace contacts

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+namespace contacts {
+
+class ContactPicture;
+
+/// The enlarged picture of a contact: the picture the contact editor shows (its pending choice
+/// included), scaled to fit the window while keeping its proportions.
+class oneimage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit oneimage(const QString &picturePath, QWidget *parent = nullptr);
+
+    ContactPicture *picture() const { return m_picture; }
+
+private:
+    ContactPicture *m_picture;
+};
+
+} // namespace contacts

@@ -1,0 +1,199 @@
+#include "printcontactbook.h"
+
+#include "ContactBookPrint.h"
+#include "ContactChoiceModel.h"
+#include "ContactChoiceView.h"
+#include "DataSettings.h"
+#include "DataView.h"
+#include "Folders.h"
+#include "ThemePalette.h"
+#include "editcontact.h"
+#include "returnaddress.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace contacts {
+
+printcontactbook::printcontactbook(const QString &themeColour, bool hasThemeColour, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full()))
+{
+    setObjectName(QStringLiteral("printcontactbook"));
+    setWindowTitle(tr("Print"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    ContactBookPrint::openTables(*m_view);
+
+    auto *options = new QVBoxLayout;
+    options->addWidget(makeReportChoice());
+    options->addWidget(makeColourChoice());
+    options->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(makeContactList(), 1);
+    columns->addLayout(options);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(makeButtons());
+    markColour(themeColour, hasThemeColour);
+    resize(640, 500);
+}
+
+printcontactbook::~printcontactbook() = default;
+
+QWidget *printcontactbook::makeContactList()
+{
+    using Column = ContactChoiceModel::Column;
+    auto *box = new QWidget(this);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_model = new ContactChoiceModel((*m_view)[QStringLiteral("contacts")],
+                                     {Column::tickBox(),
+                                      Column::textField(QStringLiteral("fname"), tr(" First Name"), true,
+                                                        QStringLiteral("NEWSLETTER"), true),
+                                      Column::textField(QStringLiteral("lname"), tr(" Last Name"), true,
+                                                        QStringLiteral("LNAME"), false)},
+                                     this);
+    m_list = new ContactChoiceView(m_model, box);
+    m_list->setObjectName(QStringLiteral("contactlist"));
+    m_list->setColumnWidth(1, 130);
+    auto *label = new QLabel(tr("Select Contacts"), box);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(m_list);
+    m_list->setAccessibleName(tr("Select Contacts"));
+    connect(m_list, &ContactChoiceView::contactActivated, this, [this](qint64 recno) {
+        (new editcontact(recno, QString(), false, parentWidget()))->show();
+    });
+    auto *selectAll = new QPushButton(tr("Select All"), box);
+    selectAll->setObjectName(QStringLiteral("selectall"));
+    auto *deselectAll = new QPushButton(tr("Deselect All"), box);
+    deselectAll->setObjectName(QStringLiteral("deselectall"));
+    connect(selectAll, &QPushButton::clicked, this, [this] { m_model->setAllTicked(true); });
+    connect(deselectAll, &QPushButton::clicked, this, [this] { m_model->setAllTicked(false); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(selectAll);
+    buttons->addWidget(deselectAll);
+    buttons->addStretch();
+    layout->addWidget(label);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+    return box;
+}
+
+QWidget *printcontactbook::makeReportChoice()
+{
+    auto *group = new QGroupBox(this);
+    group->setAccessibleName(tr("Report"));
+    auto *grid = new QGridLayout(group);
+    m_reports = new QButtonGroup(this);
+    const auto &choices = ContactBookPrint::choices();
+    for (int i = 0; i < choices.size(); ++i) {
+        auto *option = new QRadioButton(choices.at(i).caption, group);
+        option->setObjectName(QStringLiteral("report_") + choices.at(i).report);
+        m_reports->addButton(option, i);
+        grid->addWidget(option, i, 0);
+    }
+    m_reports->button(0)->setChecked(true);
+    auto *returnAddress = new QToolButton(group);
+    returnAddress->setText(QStringLiteral(".."));
+    returnAddress->setObjectName(QStringLiteral("returnaddress"));
+    returnAddress->setAccessibleName(tr("Return Address"));
+    returnAddress->setToolTip(tr("Return Address"));
+    connect(returnAddress, &QToolButton::clicked, this, &printcontactbook::openReturnAddress);
+    grid->addWidget(returnAddress, ContactBookPrint::choiceOf(QStringLiteral("envelope")), 1);
+    return group;
+}
+
+QWidget *printcontactbook::makeColourChoice()
+{
+    auto *group = new QGroupBox(this);
+    group->setAccessibleName(tr("Colour"));
+    auto *grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(4);
+    m_colours = new QButtonGroup(this);
+    const QStringList names = output::ThemePalette::names();
+    for (int i = 0; i < names.size(); ++i) {
+        const QString name = names.at(i);
+        auto *option = new QRadioButton(group);
+        option->setObjectName(QStringLiteral("colour_") + name);
+        option->setAccessibleName(name);
+        option->setToolTip(name);
+        m_colours->addButton(option, i);
+        const int row = i % 4, column = (i / 4) * 4;
+        grid->addWidget(option, row, column);
+        const output::ThemePalette palette(name);
+        const QList<QColor> shades = {palette.band(), palette.tint()};
+        for (int s = 0; s < shades.size(); ++s) {
+            auto *swatch = new QToolButton(group);
+            swatch->setObjectName(QStringLiteral("swatch_%1_%2").arg(name).arg(s + 1));
+            swatch->setAccessibleName(name);
+            swatch->setToolTip(name);
+            swatch->setFixedSize(22, 22);
+            swatch->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #808080; }")
+                                      .arg(shades.at(s).name()));
+            connect(swatch, &QToolButton::clicked, option, [option] { option->setChecked(true); });
+            grid->addWidget(swatch, row, column + 1 + s);
+        }
+        grid->setColumnMinimumWidth(3, 16);
+    }
+    auto *none = new QRadioButton(tr("None"), group);
+    none->setObjectName(QStringLiteral("colour_none"));
+    m_colours->addButton(none, int(names.size()));
+    grid->addWidget(none, 4, 0, 1, 4);
+    connect(m_colours, &QButtonGroup::idToggled, this, [this, names](int id, bool checked) {
+        if (checked)
+            m_colour = id < names.size() ? names.at(id) : QString();
+    });
+    return group;
+}
+
+QWidget *printcontactbook::makeButtons()
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *print = new QPushButton(tr(" Preview / Print"), row);
+    print->setObjectName(QStringLiteral("previewprint"));
+    auto *close = new QPushButton(tr("Close"), row);
+    close->setObjectName(QStringLiteral("close"));
+    connect(print, &QPushButton::clicked, this, &printcontactbook::previewPrint);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    layout->addStretch();
+    layout->addWidget(print);
+    layout->addWidget(close);
+    return row;
+}
+
+void printcontactbook::markColour(const QString &colour, bool hasColour)
+{
+    m_colour = hasColour ? colour.trimmed().toLower() : QString();
+    if (!hasColour)
+        return;
+    const int index = m_colour.isEmpty() ? int(output::ThemePalette::names().size())
+                                         : int(output::ThemePalette::names().indexOf(m_colour));
+    if (QAbstractButton *option = m_colours->button(index))
+        option->setChecked(true);
+}
+
+int printcontactbook::reportChoice() const
+{
+    return std::max(0, m_reports->checkedId());
+}
+
+void printcontactbook::previewPrint()
+{
+    ContactBookPrint::run(*m_view, ContactBookPrint::choices().at(reportChoice()), m_colour);
+}
+
+void printcontactbook::openReturnAddress()
+{
+    (new returnaddress(parentWidget()))->show();
+}
+
+} // namespace contacts

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QButtonGroup;
+
+namespace store {
+class DataView;
+}
+
+namespace contacts {
+
+class ContactChoiceModel;
+class ContactChoiceView;
+
+/// Contact-book printing: the tick list of contacts (stored at once), the seven reports, the return
+/// address, the theme colour and the print run through `tcontacts5`.
+class printcontactbook : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// hasThemeColour false: opened without a colour, no colour option is marked and nothing is coloured.
+    printcontactbook(const QString &themeColour, bool hasThemeColour, QWidget *parent = nullptr);
+    ~printcontactbook() override;
+
+    QString swhatbackcolor() const { return m_colour; }
+    store::DataView &view() const { return *m_view; }
+    ContactChoiceModel *model() const { return m_model; }
+    int reportChoice() const; ///< index into ContactBookPrint::choices()
+
+private:
+    QWidget *makeContactList();
+    QWidget *makeReportChoice();
+    QWidget *makeColourChoice();
+    QWidget *makeButtons();
+    void markColour(const QString &colour, bool hasColour);
+    void previewPrint();
+    void openReturnAddress();
+
+    std::unique_ptr<store::DataView> m_view;
+    ContactChoiceModel *m_model = nullptr;
+    ContactChoiceView *m_list = nullptr;
+    QButtonGroup *m_reports = nullptr;
+    QButtonGroup *m_colours = nullptr;
+    QString m_colour;
+};
+
+} // namespace contacts
