@@ -1,47 +1,11 @@
 #include "Artwork.h"
 #include "Canvas.h"
+#include "Scenes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 namespace makeart {
-
-namespace {
-
-    // A small landscape (sky, sun, two hills) inside `frame`; used by several pictures.
-    void drawLandscape(QPainter &p, const QRectF &frame)
-    {
-        p.save();
-        p.setClipRect(frame);
-        QLinearGradient sky(frame.topLeft(), frame.bottomLeft());
-        sky.setColorAt(0, QColor(120, 190, 240));
-        sky.setColorAt(1, QColor(205, 235, 252));
-        p.fillRect(frame, sky);
-        const qreal w = frame.width();
-        const qreal h = frame.height();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 200, 50));
-        p.drawEllipse(QPointF(frame.left() + w * 0.74, frame.top() + h * 0.3), w * 0.11, w * 0.11);
-        QPainterPath back;
-        back.moveTo(frame.left(), frame.bottom());
-        back.lineTo(frame.left(), frame.top() + h * 0.75);
-        back.lineTo(frame.left() + w * 0.32, frame.top() + h * 0.38);
-        back.lineTo(frame.left() + w * 0.62, frame.top() + h * 0.78);
-        back.lineTo(frame.left() + w * 0.62, frame.bottom());
-        p.setBrush(QColor(96, 160, 84));
-        p.drawPath(back);
-        QPainterPath front;
-        front.moveTo(frame.left() + w * 0.25, frame.bottom());
-        front.lineTo(frame.left() + w * 0.62, frame.top() + h * 0.52);
-        front.lineTo(frame.right(), frame.top() + h * 0.86);
-        front.lineTo(frame.right(), frame.bottom());
-        p.setBrush(QColor(60, 128, 66));
-        p.drawPath(front);
-        p.restore();
-    }
-
-} // namespace
 
 QImage appIcon(int size)
 {
@@ -155,16 +119,14 @@ QImage pumpkin(bool lantern)
         p.drawPolygon(QPolygonF({ QPointF(11, 20), QPointF(16, 20), QPointF(13.5, 16.5) }));
         p.drawPolygon(QPolygonF({ QPointF(24, 20), QPointF(29, 20), QPointF(26.5, 16.5) }));
         QPainterPath mouth;
-        mouth.moveTo(9, 25);
-        mouth.quadTo(20, 34, 31, 25);
-        mouth.lineTo(27, 27);
-        mouth.lineTo(25, 25.5);
-        mouth.lineTo(22, 28.5);
-        mouth.lineTo(20, 26.5);
-        mouth.lineTo(18, 28.5);
-        mouth.lineTo(15, 25.5);
-        mouth.lineTo(13, 27);
-        mouth.closeSubpath();
+        mouth.moveTo(9, 23.5);
+        mouth.quadTo(20, 27, 31, 23.5);
+        mouth.quadTo(29, 33, 20, 33.5);
+        mouth.quadTo(11, 33, 9, 23.5);
+        // Two teeth left standing.
+        mouth.addRect(QRectF(15, 24.6, 3, 3));
+        mouth.addRect(QRectF(22, 24.6, 3, 3));
+        mouth.setFillRule(Qt::OddEvenFill);
         p.setBrush(QColor(255, 220, 80));
         p.drawPath(mouth);
     } else {
