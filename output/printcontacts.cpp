@@ -1,0 +1,88 @@
+#include "printcontacts.h"
+
+#include "ContactChoiceModel.h"
+#include "ContactChoiceView.h"
+#include "ContactsPrint.h"
+#include "DataSettings.h"
+#include "DataView.h"
+#include "Folders.h"
+#include "editcontact.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace output {
+
+printcontacts::printcontacts(const QString &whichpage, const QString &extraimages, const QString &swhatbackcolor,
+                             const QString &tborder, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full()))
+    , m_whichpage(whichpage)
+    , m_extraimages(extraimages)
+    , m_swhatbackcolor(swhatbackcolor)
+    , m_tborder(tborder)
+{
+    using Column = contacts::ContactChoiceModel::Column;
+    setObjectName(QStringLiteral("printcontacts"));
+    setWindowTitle(tr("Print Newsletter"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    for (const char *name : {"newsletter", "sidetitle1", "sidetitle2", "sidetitle3", "contacts"})
+        m_view->open(QString::fromLatin1(name), store::Buffering::None);
+
+    m_model = new contacts::ContactChoiceModel(
+        (*m_view)[QStringLiteral("contacts")],
+        {Column::tickBox(),
+         Column::textField(QStringLiteral("fname"), tr(" First Name"), true, QStringLiteral("NEWSLETTER"), true),
+         Column::textField(QStringLiteral("lname"), tr(" Last Name"), true, QStringLiteral("LNAME"), false)},
+        this);
+    m_list = new contacts::ContactChoiceView(m_model, this);
+    m_list->setObjectName(QStringLiteral("contactlist"));
+    m_list->setColumnWidth(1, 150);
+    connect(m_list, &contacts::ContactChoiceView::contactActivated, this, [this](qint64 recno) {
+        (new contacts::editcontact(recno, QString(), false, parentWidget()))->show();
+    });
+    auto *label = new QLabel(tr("Select Contacts to Print Newsletter to:"), this);
+    label->setTextFormat(Qt::PlainText);
+    label->setBuddy(m_list);
+    m_list->setAccessibleName(label->text());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(makeButtons());
+    resize(460, 480);
+}
+
+printcontacts::~printcontacts() = default;
+
+QWidget *printcontacts::makeButtons()
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto add = [&](const QString &caption, const QString &name) {
+        auto *button = new QPushButton(caption, row);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+        return button;
+    };
+    connect(add(tr(" Preview / Print"), QStringLiteral("previewprint")), &QPushButton::clicked, this,
+            &printcontacts::previewPrint);
+    connect(add(tr("Select All"), QStringLiteral("selectall")), &QPushButton::clicked, this,
+            [this] { m_model->setAllTicked(true); });
+    connect(add(tr("Deselect All"), QStringLiteral("deselectall")), &QPushButton::clicked, this,
+            [this] { m_model->setAllTicked(false); });
+    layout->addStretch();
+    connect(add(tr("Close"), QStringLiteral("close")), &QPushButton::clicked, this, &QWidget::close);
+    return row;
+}
+
+void printcontacts::previewPrint()
+{
+    ContactsPrint(*m_view).run(m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder);
+}
+
+} // namespace output
