@@ -132,7 +132,7 @@ void HelpWindow::followLink(const QUrl &url)
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
         store::asker().openWebPage(url);
     else
-        m_browser->setSource(url);
+        m_browser->setSource(m_browser->source().resolved(url));
 }
 
 } // namespace shell

@@ -43,6 +43,7 @@ about::about(QWidget *parent)
         setWindowIcon(icon);
         auto *picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("icon"));
+        picture->setTextFormat(Qt::PlainText);
         picture->setAccessibleName(QStringLiteral("Program icon"));
         picture->setPixmap(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         picture->setAlignment(Qt::AlignTop);
@@ -112,9 +113,12 @@ void about::centreOnScreen()
 
 about *about::display(QWidget *parent)
 {
-    if (!openWindow)
+    const bool fresh = !openWindow;
+    if (fresh)
         openWindow = new about(parent);
     openWindow->show();
+    if (fresh)
+        openWindow->centreOnScreen(); // again, now that the style has settled the window's size
     openWindow->raise();
     openWindow->activateWindow();
     return openWindow;
