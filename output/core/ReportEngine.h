@@ -1,10 +1,12 @@
 #pragma once
 
-// Contract of the report engine (filled in by the report-engine work).
+// The report engine: runs a named layout over a data view into a page document, and writes pages out.
 
 #include "Asker.h"
 
+#include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,19 +21,30 @@ class PageDocument; // a store::PageSet of primitives, inspected by tests
 /// Runs a named report layout (found along the search path, "reports/<name>.json") over the view's
 /// current table from its first record, with the newsletter record, the current records of the side-title
 /// tables, userdata, and the calling window's theme colour. lastPage -1 means all pages.
+/// Tables the report reads that the view does not hold yet are opened; the current table stays current.
 /// Throws store::StoreError (clear message) when the layout is missing or unreadable.
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
                                         const QString &themeColour, int firstPage = 1, int lastPage = -1);
+
+/// Paints one page (0-based) into a white image at the given resolution; null for a page that is not there.
+QImage renderPage(const PageDocument &document, int page, int dpi = 150);
 
 /// Writes one page (0-based) as a JPEG file at the given resolution. Returns false with a message on failure.
 bool writeJpeg(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
                int quality = 85, QString *error = nullptr);
 
-/// Writes every page as a PDF file.
+/// Writes one page as a picture file whose format follows the file name (.png, .jpg, ...).
+bool writeImage(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
+                int quality = 85, QString *error = nullptr);
+
+/// Writes every page as a PDF file, each page at its own size.
 bool writePdf(const PageDocument &document, const QString &fileName, QString *error = nullptr);
 
 /// Report names for a layout code: plain, bordered ("theme" + plain), one contact (+ "a").
 /// Returns an empty text for a code outside the twelve (exact, case-sensitive).
 QString newsletterReport(const QString &layoutCode, const QString &borderFlag, bool oneContact);
+
+/// Every report name the program runs (the 48 newsletter names, the additional page, the contact book).
+QStringList reportNames();
 
 } // namespace output

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace store {
+class DataView;
+}
+
+namespace output {
+
+/// The print-to-contacts run, without the window: rewrites `tcontacts` from the ticked contacts with each
+/// one's personalised main text, previews the one-contact report (one page per contact, all in one
+/// preview), then the additional-images page when asked for, and leaves `newsletter` current on its first
+/// record. The view is the window's private one; nothing in it is buffered.
+class ContactsPrint
+{
+public:
+    explicit ContactsPrint(store::DataView &view);
+
+    /// Returns the names of the reports previewed, in order.
+    QStringList run(const QString &layoutCode, const QString &extraImages, const QString &themeColour,
+                    const QString &borderFlag);
+
+private:
+    store::DataView &m_view;
+};
+
+} // namespace output

@@ -1,0 +1,291 @@
+#include "ElementBuilder.h"
+
+#include "Folders.h"
+#include "LinePrimitive.h"
+#include "PicturePrimitive.h"
+#include "RectPrimitive.h"
+#include "TextFitter.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace output {
+
+namespace {
+
+double number(const QJsonObject &object, const char *key, double fallback = 0)
+{
+    return object.value(QLatin1String(key)).toDouble(fallback);
+}
+
+QString word(const QJsonObject &object, const char *key, const QString &fallback = {})
+{
+    return object.value(QLatin1String(key)).toString(fallback);
+}
+
+QStringList families(const QJsonValue &font)
+{
+    if (font.isArray()) {
+        QStringList list;
+        for (const QJsonValue &family : font.toArray())
+            list << family.toString();
+        return list << QStringLiteral("DejaVu Sans");
+    }
+    const QString name = font.toString(QStringLiteral("sans"));
+    if (name == QLatin1String("headline"))
+        return { QStringLiteral("Lobster Two"), QStringLiteral("Lobster"), QStringLiteral("EB Garamond"),
+                 QStringLiteral("DejaVu Serif") };
+    if (name == QLatin1String("serif"))
+        return { QStringLiteral("EB Garamond"), QStringLiteral("DejaVu Serif") };
+    if (name == QLatin1String("display"))
+        return { QStringLiteral("Lato"), QStringLiteral("Open Sans"), QStringLiteral("DejaVu Sans") };
+    if (name == QLatin1String("mono"))
+        return { QStringLiteral("DejaVu Sans Mono") };
+    if (name == QLatin1String("sans"))
+        return { QStringLiteral("Open Sans"), QStringLiteral("Lato"), QStringLiteral("DejaVu Sans") };
+    return { name, QStringLiteral("DejaVu Sans") };
+}
+
+QString display(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate) {
+        const QDate date = value.toDate();
+        return date.isValid() ? QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"))
+                              : QString();
+    }
+    if (value.typeId() == QMetaType::QDateTime)
+        return display(value.toDateTime().date());
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+    return value.toString();
+}
+
+// A birthday is typed as text; the usual written forms are shown as a date, anything else as typed.
+QString asDate(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    for (const QString &form : { QStringLiteral("yyyy-MM-dd"), QStringLiteral("M/d/yyyy"), QStringLiteral("MM/dd/yyyy"),
+                                 QStringLiteral("yyyyMMdd") }) {
+        const QDate date = QDate::fromString(trimmed, form);
+        if (date.isValid())
+            return display(date);
+    }
+    return trimmed;
+}
+
+PicturePrimitive::Fit fitOf(const QString &name)
+{
+    if (name == QLatin1String("keep"))
+        return PicturePrimitive::Fit::Keep;
+    if (name == QLatin1String("cover"))
+        return PicturePrimitive::Fit::Cover;
+    return PicturePrimitive::Fit::Stretch;
+}
+
+} // namespace
+
+ElementBuilder::ElementBuilder(const ReportData &data, const QJsonObject &styles, bool oneContact)
+    : m_data(data)
+    , m_styles(styles)
+    , m_oneContact(oneContact)
+    , m_palette(data.theme)
+{
+}
+
+void ElementBuilder::add(Page &page, const QJsonArray &elements, const ElementContext &context) const
+{
+    for (const QJsonValue &element : elements)
+        addOne(page, element.toObject(), context);
+}
+
+void ElementBuilder::addOne(Page &page, const QJsonObject &element, const ElementContext &context) const
+{
+    const QString every = word(element, "every");
+    if ((every == QLatin1String("odd") && context.index % 2 == 0)
+        || (every == QLatin1String("even") && context.index % 2 == 1))
+        return;
+    const QString type = word(element, "type");
+    const QRectF frame = frameOf(element, context);
+    if (type == QLatin1String("text"))
+        addText(page, element, frame, context);
+    else if (type == QLatin1String("picture"))
+        addPicture(page, element, frame, context);
+    else if (type == QLatin1String("rect"))
+        addRect(page, element, frame);
+    else if (type == QLatin1String("line"))
+        addLine(page, element, context);
+    else if (type == QLatin1String("grid"))
+        addGrid(page, element, frame, context);
+}
+
+QRectF ElementBuilder::frameOf(const QJsonObject &element, const ElementContext &context) const
+{
+    const double s = context.scale;
+    return { context.origin.x() + number(element, "x") * s, context.origin.y() + number(element, "y") * s,
+             number(element, "w") * s, number(element, "h") * s };
+}
+
+QString ElementBuilder::value(const QString &reference, const ElementContext &context) const
+{
+    const int dot = reference.indexOf(QLatin1Char('.'));
+    const QString source = dot < 0 ? reference : reference.left(dot);
+    const QString field = dot < 0 ? QString() : reference.mid(dot + 1);
+    if (source == QLatin1String("main"))
+        return m_oneContact ? value(QStringLiteral("record.smemo"), context)
+                            : display(m_data.newsletter.value(QStringLiteral("memo1")));
+    if (source == QLatin1String("newsletter"))
+        return display(m_data.newsletter.value(field));
+    if (source == QLatin1String("record"))
+        return context.record ? display(context.record->value(field)) : QString();
+    if (source == QLatin1String("userdata"))
+        return field == QLatin1String("address1") ? m_data.returnAddress : QString();
+    if (source.startsWith(QLatin1String("side")) && source.size() == 5) {
+        const int which = source.at(4).digitValue();
+        return which >= 1 && which <= 3 ? m_data.sideTitles.value(which - 1).trimmed() : QString();
+    }
+    if (source == QLatin1String("page"))
+        return QString::number(context.page);
+    return {};
+}
+
+QString ElementBuilder::expand(const QString &text, const ElementContext &context, bool *allEmpty) const
+{
+    static const QRegularExpression reference(QStringLiteral("\\{([a-z0-9_.]+)\\}"));
+    QString result;
+    qsizetype at = 0;
+    bool empty = true;
+    bool any = false;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += text.mid(at, match.capturedStart() - at);
+        const QString shown = value(match.captured(1), context).trimmed();
+        any = true;
+        empty = empty && shown.isEmpty();
+        result += shown;
+        at = match.capturedEnd();
+    }
+    result += text.mid(at);
+    if (allEmpty)
+        *allEmpty = any && empty;
+    return result;
+}
+
+TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
+{
+    QJsonObject merged = m_styles.value(word(element, "style")).toObject();
+    for (auto it = element.begin(); it != element.end(); ++it)
+        merged.insert(it.key(), it.value());
+    TextStyle style;
+    style.families = families(merged.value(QLatin1String("font")));
+    style.size = number(merged, "size", 11) * scale;
+    style.minSize = std::max(6.5, number(merged, "min", 8) * scale);
+    style.bold = merged.value(QLatin1String("bold")).toBool();
+    style.italic = merged.value(QLatin1String("italic")).toBool();
+    style.colour = colour(merged.value(QLatin1String("colour")), QStringLiteral("ink"));
+    const QString align = word(merged, "align", QStringLiteral("left"));
+    const QString valign = word(merged, "valign", QStringLiteral("top"));
+    style.align = (align == QLatin1String("center") ? Qt::AlignHCenter
+                       : align == QLatin1String("right") ? Qt::AlignRight : Qt::AlignLeft)
+        | (valign == QLatin1String("middle") ? Qt::AlignVCenter
+               : valign == QLatin1String("bottom") ? Qt::AlignBottom : Qt::AlignTop);
+    style.wrap = merged.value(QLatin1String("wrap")).toBool(true);
+    style.columns = merged.value(QLatin1String("columns")).toInt(1);
+    style.columnGap = number(merged, "gap", 18) * scale;
+    style.leading = number(merged, "leading", 1.2);
+    style.paragraphGap = number(merged, "paragraph", 0.5);
+    return style;
+}
+
+QColor ElementBuilder::colour(const QJsonValue &word, const QString &fallback) const
+{
+    return m_palette.colour(word.toString(fallback));
+}
+
+void ElementBuilder::addText(Page &page, const QJsonObject &element, const QRectF &frame,
+                             const ElementContext &context) const
+{
+    bool allEmpty = false;
+    QString text = element.contains(QLatin1String("field")) ? value(word(element, "field"), context)
+                                                            : expand(word(element, "text"), context, &allEmpty);
+    if (element.value(QLatin1String("upper")).toBool())
+        text = text.toUpper();
+    if (word(element, "format") == QLatin1String("date"))
+        text = asDate(text);
+    if (allEmpty || text.trimmed().isEmpty())
+        return;
+    const TextStyle textStyle = style(element, context.scale);
+    if (textStyle.colour.alpha() == 0)
+        return;
+    auto primitive = TextFitter::fit(text, textStyle, frame);
+    primitive->setRole(word(element, "id"));
+    page.items.push_back(std::move(primitive));
+}
+
+void ElementBuilder::addPicture(Page &page, const QJsonObject &element, const QRectF &frame,
+                                const ElementContext &context) const
+{
+    QString path = value(word(element, "field"), context).trimmed();
+    if (!path.isEmpty() && !QFileInfo(path).isAbsolute()) {
+        const QString found = store::Folders::resolve(path);
+        if (!found.isEmpty())
+            path = found;
+    }
+    if (path.isEmpty() && element.value(QLatin1String("hideEmpty")).toBool())
+        return;
+    auto primitive = std::make_unique<PicturePrimitive>(frame, path, fitOf(word(element, "fit")));
+    primitive->setRole(word(element, "id"));
+    page.items.push_back(std::move(primitive));
+}
+
+void ElementBuilder::addRect(Page &page, const QJsonObject &element, const QRectF &frame) const
+{
+    const QColor fill = colour(element.value(QLatin1String("fill")), QStringLiteral("none"));
+    const QColor stroke = colour(element.value(QLatin1String("stroke")), QStringLiteral("none"));
+    if (fill.alpha() == 0 && stroke.alpha() == 0)
+        return;
+    auto primitive = std::make_unique<RectPrimitive>(frame, fill, stroke, number(element, "strokeWidth", 1),
+                                                     number(element, "radius"));
+    primitive->setRole(word(element, "id"));
+    page.items.push_back(std::move(primitive));
+}
+
+void ElementBuilder::addLine(Page &page, const QJsonObject &element, const ElementContext &context) const
+{
+    const QColor lineColour = colour(element.value(QLatin1String("colour")), QStringLiteral("theme"));
+    if (lineColour.alpha() == 0)
+        return;
+    const double s = context.scale;
+    const double x1 = number(element, "x1", number(element, "x"));
+    const double y1 = number(element, "y1", number(element, "y"));
+    const double x2 = number(element, "x2", x1 + number(element, "w"));
+    const double y2 = number(element, "y2", y1 + number(element, "h"));
+    const QLineF line(context.origin + QPointF(x1, y1) * s, context.origin + QPointF(x2, y2) * s);
+    auto primitive = std::make_unique<LinePrimitive>(line, lineColour, number(element, "width", 1) * s);
+    primitive->setRole(word(element, "id"));
+    page.items.push_back(std::move(primitive));
+}
+
+void ElementBuilder::addGrid(Page &page, const QJsonObject &element, const QRectF &frame,
+                             const ElementContext &context) const
+{
+    // Cells are numbered from 1, row by row; "{n}" in a cell element stands for the cell's number.
+    const int columns = std::max(1, element.value(QLatin1String("columns")).toInt(1));
+    const int rows = std::max(1, element.value(QLatin1String("rows")).toInt(1));
+    const double gapX = number(element, "gapX") * context.scale;
+    const double gapY = number(element, "gapY") * context.scale;
+    const double cellW = (frame.width() - gapX * (columns - 1)) / columns;
+    const double cellH = (frame.height() - gapY * (rows - 1)) / rows;
+    const QByteArray cell = QJsonDocument(element.value(QLatin1String("cell")).toArray()).toJson(QJsonDocument::Compact);
+    for (int n = 1; n <= columns * rows; ++n) {
+        QByteArray numbered = cell;
+        numbered.replace("{n}", QByteArray::number(n));
+        ElementContext inCell = context;
+        inCell.origin = frame.topLeft() + QPointF(((n - 1) % columns) * (cellW + gapX), ((n - 1) / columns) * (cellH + gapY));
+        add(page, QJsonDocument::fromJson(numbered).array(), inCell);
+    }
+}
+
+} // namespace output

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "PageDocument.h"
+#include "ReportData.h"
+#include "TextStyle.h"
+#include "ThemePalette.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointF>
+
+namespace output {
+
+/// Where a group of layout elements is being placed and which record it reads.
+struct ElementContext
+{
+    const QVariantHash *record = nullptr; ///< the current table's record, when the band has one
+    int page = 1;                         ///< 1-based, for "{page}"
+    int index = 0;                        ///< the record's place in the run, for alternating bands
+    QPointF origin;                       ///< added to every element position
+    double scale = 1;                     ///< applied to positions and type sizes (bordered pages)
+};
+
+/// Turns layout elements (text, picture, rect, line, grid) into page primitives, reading bound fields
+/// from the report data. Field references: "newsletter.<field>", "record.<field>", "userdata.address1",
+/// "side1" to "side3" (the chosen side-column titles), "main" (the main text: memo1, or smemo of the
+/// record on one-contact pages), "page".
+class ElementBuilder
+{
+public:
+    ElementBuilder(const ReportData &data, const QJsonObject &styles, bool oneContact);
+
+    void add(Page &page, const QJsonArray &elements, const ElementContext &context) const;
+    QString value(const QString &reference, const ElementContext &context) const;
+    /// Replaces every "{reference}"; allEmpty tells whether each reference there was gave nothing.
+    QString expand(const QString &text, const ElementContext &context, bool *allEmpty = nullptr) const;
+    const ThemePalette &palette() const { return m_palette; }
+    TextStyle style(const QJsonObject &element, double scale) const;
+
+private:
+    void addOne(Page &page, const QJsonObject &element, const ElementContext &context) const;
+    void addText(Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
+    void addPicture(Page &page, const QJsonObject &element, const QRectF &frame,
+                    const ElementContext &context) const;
+    void addRect(Page &page, const QJsonObject &element, const QRectF &frame) const;
+    void addLine(Page &page, const QJsonObject &element, const ElementContext &context) const;
+    void addGrid(Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
+    QRectF frameOf(const QJsonObject &element, const ElementContext &context) const;
+    QColor colour(const QJsonValue &word, const QString &fallback) const;
+
+    const ReportData &m_data;
+    QJsonObject m_styles;
+    bool m_oneContact;
+    ThemePalette m_palette;
+};
+
+} // namespace output

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace store {
+class DataView;
+}
+
+namespace output {
+
+/// The editor's "   Preview / Print" run, without the window: makes the newsletter record current (which
+/// stores the editor's pending edits), previews the layout's report, then the additional-images page when
+/// asked for, and leaves `newsletter` current on its first record. A layout code outside the twelve
+/// previews nothing and says nothing.
+class NewsletterPrint
+{
+public:
+    explicit NewsletterPrint(store::DataView &view);
+
+    /// Returns the names of the reports previewed, in order.
+    QStringList run(const QString &layoutCode, const QString &extraImages, const QString &themeColour,
+                    const QString &borderFlag);
+
+private:
+    void positionNewsletter();
+
+    store::DataView &m_view;
+};
+
+} // namespace output

@@ -1,0 +1,69 @@
+#include "PageDocument.h"
+
+#include <QPainter>
+
+namespace output {
+
+PageDocument::PageDocument(const QString &title)
+    : m_title(title)
+{
+}
+
+QSizeF PageDocument::pageSizePoints(int page) const
+{
+    if (page < 0 || page >= pageCount())
+        return {};
+    return m_pages[page]->size;
+}
+
+void PageDocument::paintPage(QPainter *painter, int page, const QRectF &target) const
+{
+    if (page < 0 || page >= pageCount() || m_pages[page]->size.isEmpty())
+        return;
+    const Page &shown = *m_pages[page];
+    painter->save();
+    painter->translate(target.topLeft());
+    painter->scale(target.width() / shown.size.width(), target.height() / shown.size.height());
+    painter->setClipRect(QRectF(QPointF(), shown.size), Qt::IntersectClip);
+    painter->fillRect(QRectF(QPointF(), shown.size), Qt::white);
+    for (const auto &item : shown.items)
+        item->paint(painter);
+    painter->restore();
+}
+
+Page &PageDocument::addPage(const QSizeF &size)
+{
+    m_pages.push_back(std::make_unique<Page>());
+    m_pages.back()->size = size;
+    return *m_pages.back();
+}
+
+void PageDocument::removePagesOutside(int first, int last)
+{
+    std::vector<std::unique_ptr<Page>> kept;
+    for (int i = 0; i < pageCount(); ++i) {
+        if (i >= first && (last < 0 || i <= last))
+            kept.push_back(std::move(m_pages[i]));
+    }
+    m_pages = std::move(kept);
+}
+
+QList<const Primitive *> PageDocument::find(int page, const QString &role) const
+{
+    QList<const Primitive *> found;
+    if (page < 0 || page >= pageCount())
+        return found;
+    for (const auto &item : m_pages[page]->items) {
+        if (item->role() == role)
+            found << item.get();
+    }
+    return found;
+}
+
+const Primitive *PageDocument::first(int page, const QString &role) const
+{
+    const QList<const Primitive *> found = find(page, role);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace output

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Asker.h"
+#include "Primitive.h"
+
+#include <QList>
+#include <QSizeF>
+
+#include <memory>
+#include <vector>
+
+namespace output {
+
+/// One page: its size in points and what is drawn on it, in drawing order.
+struct Page
+{
+    QSizeF size;
+    std::vector<std::unique_ptr<Primitive>> items;
+};
+
+/// The pages a report run made, as primitives. The preview, the printer, the JPEG and the PDF all paint
+/// them through paintPage.
+class PageDocument : public store::PageSet
+{
+public:
+    explicit PageDocument(const QString &title);
+
+    QString title() const override { return m_title; }
+    int pageCount() const override { return int(m_pages.size()); }
+    QSizeF pageSizePoints(int page) const override;
+    void paintPage(QPainter *painter, int page, const QRectF &target) const override;
+
+    Page &addPage(const QSizeF &size);
+    const Page &page(int index) const { return *m_pages.at(index); }
+    void removePagesOutside(int first, int last); ///< keeps pages first..last (0-based, inclusive)
+
+    /// The primitives of a page with a role, in drawing order.
+    QList<const Primitive *> find(int page, const QString &role) const;
+    const Primitive *first(int page, const QString &role) const;
+
+private:
+    QString m_title;
+    std::vector<std::unique_ptr<Page>> m_pages;
+};
+
+} // namespace output

@@ -1,0 +1,128 @@
+#include "PictureCache.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace output {
+
+namespace {
+
+constexpr qint64 maxPixels = 400LL * 1000 * 1000;     // beyond this a picture is not read at all
+constexpr qint64 maxFullDecodeBytes = 128LL << 20;    // formats that cannot decode scaled
+constexpr int maxSide = 6000;                          // no drawn picture needs more
+
+} // namespace
+
+PictureCache &PictureCache::instance()
+{
+    static PictureCache cache;
+    return cache;
+}
+
+PictureCache::PictureCache()
+{
+    setMaxBytes(96LL << 20);
+}
+
+void PictureCache::setMaxBytes(qint64 bytes)
+{
+    m_images.setMaxCost(int(bytes / 1024));
+}
+
+void PictureCache::clear()
+{
+    m_images.clear();
+    m_infos.clear();
+    m_decodes = 0;
+}
+
+QString PictureCache::stamp(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return {};
+    return path + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
+        + QString::number(file.size());
+}
+
+bool PictureCache::looksTruncated(const QString &path, const QByteArray &format)
+{
+    if (format != "jpeg" && format != "jpg")
+        return false;
+    // A whole JPEG ends with its end-of-image marker (some cameras add a little data after it).
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const qint64 tail = std::min<qint64>(file.size(), 4096);
+    file.seek(file.size() - tail);
+    return !file.read(tail).contains("\xff\xd9");
+}
+
+PictureCache::Info PictureCache::info(const QString &path)
+{
+    const QString key = stamp(path);
+    if (key.isEmpty())
+        return {};
+    const auto found = m_infos.constFind(key);
+    if (found != m_infos.constEnd())
+        return *found;
+    Info result;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize raw = reader.size();
+    const bool scalable = reader.supportsOption(QImageIOHandler::ScaledSize);
+    const qint64 pixels = qint64(raw.width()) * raw.height();
+    if (reader.canRead() && raw.isValid() && !raw.isEmpty() && pixels <= maxPixels
+        && (scalable || pixels * 4 <= maxFullDecodeBytes) && !looksTruncated(path, reader.format())) {
+        result.ok = true;
+        result.size = reader.transformation() & QImageIOHandler::TransformationRotate90 ? raw.transposed() : raw;
+    }
+    if (m_infos.size() > 2000)
+        m_infos.clear();
+    m_infos.insert(key, result);
+    return result;
+}
+
+QImage PictureCache::image(const QString &path, const QSize &pixelSize)
+{
+    const QString file = stamp(path);
+    if (file.isEmpty() || pixelSize.isEmpty())
+        return {};
+    const QString key = file + QLatin1Char('|') + QString::number(pixelSize.width()) + QLatin1Char('x')
+        + QString::number(pixelSize.height());
+    if (const QImage *cached = m_images.object(key))
+        return *cached;
+    QImage decoded = decode(path, pixelSize);
+    if (!decoded.isNull()) {
+        const int cost = std::max<int>(1, int(decoded.sizeInBytes() / 1024));
+        m_images.insert(key, new QImage(decoded), cost);
+    }
+    return decoded;
+}
+
+QImage PictureCache::decode(const QString &path, const QSize &pixelSize)
+{
+    const Info about = info(path);
+    if (!about.ok)
+        return {};
+    ++m_decodes;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    // Never decode larger than the file holds, nor larger than any page can use.
+    QSize want = pixelSize.boundedTo(about.size).boundedTo(QSize(maxSide, maxSide));
+    if (want != about.size) {
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        reader.setScaledSize(turned ? want.transposed() : want);
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace output

@@ -1,0 +1,100 @@
+#include "PicturePrimitive.h"
+
+#include "PictureCache.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace output {
+
+PicturePrimitive::PicturePrimitive(const QRectF &frame, const QString &path, Fit fit)
+    : Primitive(frame)
+    , m_path(path)
+    , m_fit(fit)
+    , m_state(State::Empty)
+{
+    if (path.isEmpty())
+        return;
+    const PictureCache::Info info = PictureCache::instance().info(path);
+    m_state = info.ok ? State::Picture : State::Placeholder;
+    m_size = info.size;
+}
+
+QRectF PicturePrimitive::pictureRect() const
+{
+    if (m_fit != Fit::Keep || m_size.isEmpty())
+        return frame();
+    const QSizeF shown = QSizeF(m_size).scaled(frame().size(), Qt::KeepAspectRatio);
+    QRectF rect(QPointF(), shown);
+    rect.moveCenter(frame().center());
+    return rect;
+}
+
+void PicturePrimitive::paint(QPainter *painter) const
+{
+    if (m_state == State::Empty) {
+        paintEmpty(painter);
+        return;
+    }
+    if (m_state == State::Placeholder) {
+        paintPlaceholder(painter);
+        return;
+    }
+    const QRectF target = pictureRect();
+    const QRectF device = painter->transform().mapRect(target);
+    QSize want(std::max(1, int(std::ceil(device.width()))), std::max(1, int(std::ceil(device.height()))));
+    if (m_fit != Fit::Stretch)
+        want = m_size.scaled(want, m_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QImage image = PictureCache::instance().image(m_path, want);
+    if (image.isNull()) {
+        paintPlaceholder(painter);
+        return;
+    }
+    QRectF source(QPointF(), image.size());
+    if (m_fit == Fit::Cover) {
+        const QSizeF crop = target.size().scaled(image.size(), Qt::KeepAspectRatio);
+        source = QRectF(QPointF((image.width() - crop.width()) / 2, (image.height() - crop.height()) / 2), crop);
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(target, image, source);
+    painter->restore();
+}
+
+void PicturePrimitive::paintEmpty(QPainter *painter) const
+{
+    painter->save();
+    painter->setPen(QPen(QColor(0xd8, 0xd8, 0xd8), 0.75));
+    painter->setBrush(QColor(0xf4, 0xf4, 0xf4));
+    painter->drawRect(frame());
+    painter->restore();
+}
+
+void PicturePrimitive::paintPlaceholder(QPainter *painter) const
+{
+    const QRectF box = frame();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(0xc4, 0xc4, 0xc4), 0.75));
+    painter->setBrush(QColor(0xe9, 0xe9, 0xe9));
+    painter->drawRect(box);
+    // A small landscape sign: a sun over two hills.
+    const double unit = std::min(box.width(), box.height()) / 4;
+    const QPointF centre = box.center();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0xbd, 0xbd, 0xbd));
+    painter->drawEllipse(QPointF(centre.x() + unit * 0.6, centre.y() - unit * 0.55), unit * 0.3, unit * 0.3);
+    QPainterPath hills;
+    hills.moveTo(centre.x() - unit * 1.2, centre.y() + unit * 0.7);
+    hills.lineTo(centre.x() - unit * 0.4, centre.y() - unit * 0.3);
+    hills.lineTo(centre.x() + unit * 0.2, centre.y() + unit * 0.3);
+    hills.lineTo(centre.x() + unit * 0.55, centre.y() - unit * 0.05);
+    hills.lineTo(centre.x() + unit * 1.2, centre.y() + unit * 0.7);
+    hills.closeSubpath();
+    painter->drawPath(hills);
+    painter->restore();
+}
+
+} // namespace output

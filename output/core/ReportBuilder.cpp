@@ -1,0 +1,172 @@
+#include "ReportBuilder.h"
+
+#include "PicturePrimitive.h"
+#include "RectPrimitive.h"
+
+namespace output {
+
+namespace {
+
+// Bordered pages: the design shrinks into the middle and the seven pictures stand around it,
+// three along the top, one at the middle of each side and one in each bottom corner.
+constexpr double borderBand = 52;
+constexpr double borderPicture = 66;
+constexpr double borderEdge = 12;
+
+QJsonArray array(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toArray();
+}
+
+} // namespace
+
+ReportBuilder::ReportBuilder(const ReportLayout &layout, const ReportData &data)
+    : m_layout(layout)
+    , m_data(data)
+    , m_elements(data, layout.json().value(QLatin1String("styles")).toObject(), layout.isOneContact())
+{
+}
+
+std::unique_ptr<PageDocument> ReportBuilder::build(int firstPage, int lastPage) const
+{
+    auto document = std::make_unique<PageDocument>(m_layout.name());
+    const int first = std::max(0, firstPage - 1);
+    const int last = lastPage < 0 ? -1 : lastPage - 1;
+    const QString kind = m_layout.kind();
+    if (kind == QLatin1String("list"))
+        buildList(*document);
+    else if (kind == QLatin1String("labels"))
+        buildLabels(*document);
+    else {
+        buildPages(*document, first, last);
+        return document; // already limited to the range
+    }
+    document->removePagesOutside(first, last);
+    return document;
+}
+
+void ReportBuilder::buildPages(PageDocument &document, int first, int last) const
+{
+    const bool perRecord = m_layout.isOneContact() || m_layout.kind() == QLatin1String("perRecord");
+    if (!perRecord) {
+        if (first == 0) {
+            const QVariantHash *record = m_data.records.isEmpty() ? nullptr : &m_data.records.first();
+            addPageElements(document.addPage(m_layout.pageSize()), record, 1);
+        }
+        return;
+    }
+    for (int i = first; i < m_data.records.size() && (last < 0 || i <= last); ++i)
+        addPageElements(document.addPage(m_layout.pageSize()), &m_data.records[i], i + 1);
+}
+
+void ReportBuilder::addPageElements(Page &page, const QVariantHash *record, int number) const
+{
+    ElementContext context;
+    context.record = record;
+    context.page = number;
+    if (m_layout.hasBorder()) {
+        context.scale = (page.size.width() - 2 * borderBand) / page.size.width();
+        context.origin = QPointF(borderBand, (page.size.height() - page.size.height() * context.scale) / 2);
+    }
+    m_elements.add(page, array(m_layout.json(), "elements"), context);
+    if (m_layout.hasBorder())
+        addBorder(page);
+}
+
+void ReportBuilder::addBorder(Page &page) const
+{
+    const QSizeF size = page.size;
+    const double inset = borderEdge + borderPicture / 2;
+    const QColor frame = m_elements.palette().colour(QStringLiteral("theme"));
+    const QColor line = frame.alpha() == 0 || frame == Qt::white ? QColor(0x9a, 0x9a, 0x9a) : frame;
+    auto outline = std::make_unique<RectPrimitive>(QRectF(inset, inset, size.width() - 2 * inset,
+                                                          size.height() - 2 * inset),
+                                                   Qt::transparent, line, 2.0, 10);
+    outline->setRole(QStringLiteral("borderframe"));
+    page.items.push_back(std::move(outline));
+    const double left = borderEdge;
+    const double right = size.width() - borderEdge - borderPicture;
+    const double centreX = (size.width() - borderPicture) / 2;
+    const double top = borderEdge;
+    const double middle = (size.height() - borderPicture) / 2;
+    const double bottom = size.height() - borderEdge - borderPicture;
+    const QPointF corners[7] = { { left, top },      { centreX, top },   { right, top },  { left, middle },
+                                 { right, middle },  { left, bottom },   { right, bottom } };
+    for (int i = 0; i < 7; ++i) {
+        const QString field = QStringLiteral("themepic") + QString::number(i + 1);
+        const QString path = m_data.newsletter.value(field).toString().trimmed();
+        const QRectF box(corners[i], QSizeF(borderPicture, borderPicture));
+        if (path.isEmpty())
+            continue; // an unset border picture leaves the frame line showing
+        // A white ground keeps the frame line from running through a picture with transparent parts.
+        page.items.push_back(std::make_unique<RectPrimitive>(box, Qt::white));
+        auto picture = std::make_unique<PicturePrimitive>(box, path, PicturePrimitive::Fit::Keep);
+        picture->setRole(field);
+        page.items.push_back(std::move(picture));
+    }
+}
+
+Page &ReportBuilder::startListPage(PageDocument &document) const
+{
+    Page &page = document.addPage(m_layout.pageSize());
+    ElementContext context;
+    context.page = document.pageCount();
+    m_elements.add(page, array(m_layout.json(), "header"), context);
+    m_elements.add(page, array(m_layout.json(), "footer"), context);
+    return page;
+}
+
+void ReportBuilder::buildList(PageDocument &document) const
+{
+    const QJsonObject body = m_layout.json().value(QLatin1String("body")).toObject();
+    const QJsonObject detail = m_layout.json().value(QLatin1String("detail")).toObject();
+    const double top = body.value(QLatin1String("top")).toDouble(120);
+    const double bottom = body.value(QLatin1String("bottom")).toDouble(740);
+    const double height = std::max(4.0, detail.value(QLatin1String("height")).toDouble(24));
+    Page *page = &startListPage(document);
+    if (m_data.records.isEmpty()) {
+        ElementContext context;
+        m_elements.add(*page, array(m_layout.json(), "empty"), context);
+        return;
+    }
+    double y = top;
+    for (int i = 0; i < m_data.records.size(); ++i) {
+        if (y + height > bottom + 0.01 && y > top) {
+            page = &startListPage(document);
+            y = top;
+        }
+        ElementContext context;
+        context.record = &m_data.records[i];
+        context.index = i;
+        context.page = document.pageCount();
+        context.origin = QPointF(0, y);
+        m_elements.add(*page, array(detail, "elements"), context);
+        y += height;
+    }
+}
+
+void ReportBuilder::buildLabels(PageDocument &document) const
+{
+    const QJsonObject sheet = m_layout.json().value(QLatin1String("sheet")).toObject();
+    const int columns = std::max(1, sheet.value(QLatin1String("columns")).toInt(3));
+    const int rows = std::max(1, sheet.value(QLatin1String("rows")).toInt(10));
+    const double left = sheet.value(QLatin1String("left")).toDouble();
+    const double top = sheet.value(QLatin1String("top")).toDouble();
+    const double pitchX = sheet.value(QLatin1String("pitchX")).toDouble();
+    const double pitchY = sheet.value(QLatin1String("pitchY")).toDouble();
+    const QJsonArray cell = array(m_layout.json(), "cell");
+    Page *page = nullptr;
+    for (int i = 0; i < m_data.records.size(); ++i) {
+        const int slot = i % (columns * rows);
+        if (slot == 0)
+            page = &document.addPage(m_layout.pageSize());
+        ElementContext context;
+        context.record = &m_data.records[i];
+        context.index = i;
+        context.page = document.pageCount();
+        context.origin = QPointF(left + (slot % columns) * pitchX, top + (slot / columns) * pitchY);
+        m_elements.add(*page, cell, context);
+    }
+}
+
+} // namespace output

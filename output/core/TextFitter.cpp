@@ -1,0 +1,165 @@
+#include "TextFitter.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace output {
+
+namespace {
+
+// Text is measured on a 72 dpi device, so one font point is one page point.
+const QPaintDevice *measureDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(2835);
+        image.setDotsPerMeterY(2835);
+        return image;
+    }();
+    return &device;
+}
+
+const QString ellipsis = QStringLiteral("\u2026");
+
+} // namespace
+
+QFont TextStyle::font(double pointSize) const
+{
+    QFont result;
+    result.setFamilies(families);
+    result.setPointSizeF(pointSize);
+    result.setBold(bold);
+    result.setItalic(italic);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    result.setKerning(true);
+    return result;
+}
+
+std::unique_ptr<TextPrimitive> TextFitter::fit(const QString &text, const TextStyle &style, const QRectF &frame)
+{
+    const double minSize = std::min(style.minSize, style.size);
+    double size = style.size;
+    Laid laid = layOut(text, style, frame, size, false);
+    while (!laid.fits && size - 0.5 >= minSize - 1e-6) {
+        size -= 0.5;
+        laid = layOut(text, style, frame, size, false);
+    }
+    bool cut = false;
+    if (!laid.fits) {
+        laid = layOut(text, style, frame, size, true);
+        cut = true;
+    }
+    return std::make_unique<TextPrimitive>(frame, text, style.font(size), size, style.colour, laid.lines, cut);
+}
+
+TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style, const QRectF &frame, double size,
+                                    bool cutToFit)
+{
+    const QFont font = style.font(size);
+    const QFontMetricsF metrics(font, measureDevice());
+    const int columns = std::max(1, style.columns);
+    const double columnWidth = (frame.width() - style.columnGap * (columns - 1)) / columns;
+    const double lineHeight = metrics.height() * style.leading;
+
+    // Break into lines; an empty entry marks a paragraph gap.
+    QStringList lines;
+    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                       .split(QLatin1Char('\n'));
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        lines += wrapParagraph(paragraphs[i], font, columnWidth, style.wrap);
+        if (i + 1 < paragraphs.size())
+            lines << QString();
+    }
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+
+    Laid laid;
+    int column = 0;
+    double y = 0;
+    QList<double> columnHeights(columns, 0);
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool gap = lines[i].isEmpty();
+        const double step = gap ? lineHeight * style.paragraphGap : lineHeight;
+        if (y + step > frame.height() + 0.01) {
+            if (gap && y > 0)
+                continue; // a paragraph gap at a column end is simply dropped
+            if (column + 1 < columns && y > 0) {
+                ++column;
+                y = 0;
+                if (gap)
+                    continue;
+            } else {
+                laid.fits = false;
+                if (cutToFit && !laid.lines.isEmpty()) {
+                    TextPrimitive::Line &last = laid.lines.last();
+                    last.text = withEllipsis(last.text, font, columnWidth);
+                }
+                break;
+            }
+        }
+        if (!gap) {
+            const double width = metrics.horizontalAdvance(lines[i]);
+            if (width > columnWidth + 0.5)
+                laid.fits = false; // only when wrapping is off
+            const double x0 = frame.left() + column * (columnWidth + style.columnGap);
+            double x = x0;
+            if (style.align & Qt::AlignHCenter)
+                x = x0 + (columnWidth - width) / 2;
+            else if (style.align & Qt::AlignRight)
+                x = x0 + columnWidth - width;
+            QString shown = lines[i];
+            if (cutToFit && width > columnWidth + 0.5) {
+                shown = withEllipsis(shown, font, columnWidth);
+                x = x0;
+            }
+            laid.lines.append({ QPointF(x, frame.top() + y + metrics.ascent() + (lineHeight - metrics.height()) / 2),
+                                shown });
+        }
+        y += step;
+        columnHeights[column] = y;
+    }
+
+    // Vertical alignment applies to a single column of text.
+    if (columns == 1 && !laid.lines.isEmpty() && (style.align & (Qt::AlignVCenter | Qt::AlignBottom))) {
+        const double used = std::min(columnHeights[0], frame.height());
+        const double shift = (style.align & Qt::AlignBottom) ? frame.height() - used : (frame.height() - used) / 2;
+        for (TextPrimitive::Line &line : laid.lines)
+            line.baseline.ry() += shift;
+    }
+    return laid;
+}
+
+QStringList TextFitter::wrapParagraph(const QString &paragraph, const QFont &font, double width, bool wrap)
+{
+    const QString trimmed = paragraph.trimmed();
+    if (!wrap || trimmed.isEmpty())
+        return { trimmed.isEmpty() ? QString() : trimmed };
+    QStringList lines;
+    QTextLayout layout(trimmed, font, measureDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << trimmed.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
+QString TextFitter::withEllipsis(const QString &line, const QFont &font, double width)
+{
+    const QFontMetricsF metrics(font, measureDevice());
+    QString shown = line.trimmed();
+    while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > width)
+        shown.chop(1);
+    return shown.trimmed() + ellipsis;
+}
+
+} // namespace output

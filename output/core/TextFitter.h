@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TextPrimitive.h"
+#include "TextStyle.h"
+
+#include <memory>
+
+namespace output {
+
+/// Sets plain text into a frame: wraps it (over one or more columns), shrinks the font step by step
+/// down to the style's minimum until it fits, and cuts what still does not fit with a visible "…".
+class TextFitter
+{
+public:
+    static std::unique_ptr<TextPrimitive> fit(const QString &text, const TextStyle &style, const QRectF &frame);
+
+private:
+    struct Laid
+    {
+        QList<TextPrimitive::Line> lines;
+        bool fits = true;
+    };
+    static Laid layOut(const QString &text, const TextStyle &style, const QRectF &frame, double size,
+                       bool cutToFit);
+    static QStringList wrapParagraph(const QString &paragraph, const QFont &font, double width, bool wrap);
+    static QString withEllipsis(const QString &line, const QFont &font, double width);
+};
+
+} // namespace output

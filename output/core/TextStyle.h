@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+
+namespace output {
+
+/// How a text element is set: typeface with its fall-backs, size range, colour and flow.
+struct TextStyle
+{
+    QStringList families { QStringLiteral("DejaVu Sans") };
+    double size = 11;    ///< points
+    double minSize = 8;  ///< the font shrinks down to this before the text is cut
+    bool bold = false;
+    bool italic = false;
+    QColor colour = QColor(0x22, 0x22, 0x22);
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+    bool wrap = true;
+    int columns = 1;
+    double columnGap = 18;
+    double leading = 1.2;       ///< line spacing as a multiple of the font's line height
+    double paragraphGap = 0.5;  ///< extra space after a paragraph, in lines
+
+    QFont font(double pointSize) const;
+};
+
+} // namespace output

@@ -1,0 +1,108 @@
+// fendry-render: renders a report layout over a data folder to PNG, JPEG or PDF, for looking at the
+// layouts and for timing them. Not part of the program the family uses.
+
+#include "DataFolder.h"
+#include "DataView.h"
+#include "Folders.h"
+#include "PageDocument.h"
+#include "ReportEngine.h"
+#include "Scratch.h"
+#include "StoreError.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+QString tableFor(const QString &layout)
+{
+    static const QStringList contactBook { "phonebook",     "phonebookpics", "addressbook", "addressbookdetails",
+                                           "addresslabels", "envelope",      "birthdaylist" };
+    if (contactBook.contains(layout))
+        return QStringLiteral("tcontacts5");
+    if (layout.endsWith(QLatin1Char('a')) && layout != QLatin1String("additionalimages"))
+        return QStringLiteral("tcontacts");
+    return QStringLiteral("newsletter");
+}
+
+// A scratch table left empty by the program is filled from the ticked contacts, so a fresh data folder
+// still shows something.
+void prepare(store::DataView &view, const QString &table, const QString &layout)
+{
+    store::Table &current = view.open(table);
+    if (table == QLatin1String("newsletter") || !current.isEmpty())
+        return;
+    store::Table &newsletter = view.open(QStringLiteral("newsletter"));
+    const QString mainText = newsletter.text(QStringLiteral("memo1"));
+    store::buildScratch(view, table, mainText, table == QLatin1String("tcontacts"),
+                        layout == QLatin1String("birthdaylist") ? store::ScratchOrder::Birthday
+                                                                : store::ScratchOrder::Stored);
+    view.select(table);
+}
+
+int render(const QCommandLineParser &parser)
+{
+    const QStringList args = parser.positionalArguments();
+    const QString layout = args[0];
+    const QString data = QFileInfo(args[1]).absoluteFilePath();
+    const QString out = args[2];
+    const QString working = parser.isSet(QStringLiteral("working"))
+        ? QFileInfo(parser.value(QStringLiteral("working"))).absoluteFilePath()
+        : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../sources"));
+    store::Folders::setUp(QCoreApplication::applicationDirPath(), working, data);
+    store::ensureDataFolder(data);
+    store::DataView view(data);
+    const QString table = tableFor(layout);
+    prepare(view, table, layout);
+    view.select(table);
+    const auto document = output::runReport(view, layout, parser.value(QStringLiteral("colour")));
+    const int dpi = parser.value(QStringLiteral("dpi")).toInt();
+    QString error;
+    bool ok = true;
+    if (out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        ok = output::writePdf(*document, out, &error);
+    } else {
+        const int page = std::max(1, parser.value(QStringLiteral("page")).toInt()) - 1;
+        ok = output::writeImage(*document, page, out, dpi > 0 ? dpi : 150, 85, &error);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "fendry-render: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("%s: %d page(s)\n", qPrintable(layout), document->pageCount());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders a report layout over a data folder."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("layout"), QStringLiteral("Report name, e.g. themestyle7a."));
+    parser.addPositionalArgument(QStringLiteral("datafolder"), QStringLiteral("Folder holding the tables."));
+    parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("Output file: .png, .jpg or .pdf."));
+    parser.addOption({ QStringLiteral("colour"), QStringLiteral("Theme colour name (blank: none)."),
+                       QStringLiteral("NAME"), QStringLiteral("blue") });
+    parser.addOption({ QStringLiteral("dpi"), QStringLiteral("Resolution of PNG/JPEG output."), QStringLiteral("N"),
+                       QStringLiteral("150") });
+    parser.addOption({ QStringLiteral("page"), QStringLiteral("Page to write as a picture (from 1)."),
+                       QStringLiteral("N"), QStringLiteral("1") });
+    parser.addOption({ QStringLiteral("working"), QStringLiteral("Working folder holding reports/."),
+                       QStringLiteral("FOLDER") });
+    parser.process(app);
+    if (parser.positionalArguments().size() != 3)
+        parser.showHelp(2);
+    try {
+        return render(parser);
+    } catch (const store::StoreError &error) {
+        std::fprintf(stderr, "fendry-render: %s\n", qPrintable(error.message()));
+        return 1;
+    }
+}
