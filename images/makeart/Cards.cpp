@@ -8,31 +8,31 @@ namespace makeart {
 
 namespace {
 
-    struct CardLook
-    {
-        QColor top;
-        QColor bottom;
-        QColor stripe;
-    };
+struct CardLook
+{
+    QColor top;
+    QColor bottom;
+    QColor stripe;
+};
 
-    // Three plain bank cards in different colours; no maker's marks.
-    const CardLook looks[] = {
-        { QColor(40, 70, 160), QColor(20, 36, 100), QColor(120, 170, 240) },
-        { QColor(200, 50, 40), QColor(130, 20, 30), QColor(250, 170, 60) },
-        { QColor(40, 150, 170), QColor(20, 90, 120), QColor(170, 235, 220) },
-    };
+// Three plain bank cards in different colours; no maker's marks.
+const CardLook looks[] = {
+    { QColor(40, 70, 160), QColor(20, 36, 100), QColor(120, 170, 240) },
+    { QColor(200, 50, 40), QColor(130, 20, 30), QColor(250, 170, 60) },
+    { QColor(40, 150, 170), QColor(20, 90, 120), QColor(170, 235, 220) },
+};
 
-    void drawChip(QPainter &p, const QRectF &chip)
-    {
-        QLinearGradient gold(chip.topLeft(), chip.bottomRight());
-        gold.setColorAt(0, QColor(250, 226, 140));
-        gold.setColorAt(1, QColor(200, 160, 60));
-        p.setPen(QPen(QColor(150, 110, 30), 0.8));
-        p.setBrush(gold);
-        p.drawRoundedRect(chip, 2, 2);
-        p.drawLine(QPointF(chip.left(), chip.center().y()), QPointF(chip.right(), chip.center().y()));
-        p.drawLine(QPointF(chip.center().x(), chip.top()), QPointF(chip.center().x(), chip.bottom()));
-    }
+void drawChip(QPainter &p, const QRectF &chip)
+{
+    QLinearGradient gold(chip.topLeft(), chip.bottomRight());
+    gold.setColorAt(0, QColor(250, 226, 140));
+    gold.setColorAt(1, QColor(200, 160, 60));
+    p.setPen(QPen(QColor(150, 110, 30), 0.8));
+    p.setBrush(gold);
+    p.drawRoundedRect(chip, 2, 2);
+    p.drawLine(QPointF(chip.left(), chip.center().y()), QPointF(chip.right(), chip.center().y()));
+    p.drawLine(QPointF(chip.center().x(), chip.top()), QPointF(chip.center().x(), chip.bottom()));
+}
 
 } // namespace
 
@@ -59,7 +59,8 @@ QImage paymentCard(int variant)
         stripe.setAlpha(150 - i * 40);
         p.setBrush(stripe);
         const qreal x = 34 + i * 7;
-        p.drawPolygon(QPolygonF({ QPointF(x, 37), QPointF(x + 4, 37), QPointF(x + 18, 1), QPointF(x + 14, 1) }));
+        p.drawPolygon(
+            QPolygonF({ QPointF(x, 37), QPointF(x + 4, 37), QPointF(x + 18, 1), QPointF(x + 14, 1) }));
     }
     p.restore();
     drawChip(p, QRectF(7, 10, 11, 8.5));

@@ -6,10 +6,7 @@
 
 namespace makeart {
 
-void ColourQuantiser::add(QRgb colour)
-{
-    ++m_counts[colour | 0xff000000u];
-}
+void ColourQuantiser::add(QRgb colour) { ++m_counts[colour | 0xff000000u]; }
 
 int ColourQuantiser::channel(QRgb colour, int axis)
 {
@@ -72,7 +69,9 @@ bool ColourQuantiser::splitWidest(QList<Box> &boxes)
         return false;
     Box &box = boxes[chosen];
     std::sort(m_entries.begin() + box.begin, m_entries.begin() + box.end,
-        [chosenAxis](const Entry &a, const Entry &b) { return channel(a.colour, chosenAxis) < channel(b.colour, chosenAxis); });
+        [chosenAxis](const Entry &a, const Entry &b) {
+            return channel(a.colour, chosenAxis) < channel(b.colour, chosenAxis);
+        });
     double total = 0;
     for (int i = box.begin; i < box.end; ++i)
         total += m_entries[i].count;
@@ -96,7 +95,8 @@ QList<QRgb> ColourQuantiser::palette(int maxColours)
     m_lookup.clear();
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         m_entries.append({ it.key(), it.value() });
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) { return a.colour < b.colour; });
+    std::sort(m_entries.begin(), m_entries.end(),
+        [](const Entry &a, const Entry &b) { return a.colour < b.colour; });
     m_palette.clear();
     if (m_entries.size() <= maxColours) {
         for (const Entry &entry : std::as_const(m_entries))

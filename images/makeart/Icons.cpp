@@ -60,7 +60,8 @@ QImage browseIcon()
     back.closeSubpath();
     p.drawPath(back);
     p.setBrush(QColor(252, 212, 100));
-    p.drawPolygon(QPolygonF({ QPointF(1.5, 15.5), QPointF(3.5, 8.5), QPointF(17.5, 8.5), QPointF(15.5, 15.5) }));
+    p.drawPolygon(
+        QPolygonF({ QPointF(1.5, 15.5), QPointF(3.5, 8.5), QPointF(17.5, 8.5), QPointF(15.5, 15.5) }));
     // Magnifier over the lower right corner.
     p.setPen(QPen(QColor(60, 60, 70), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(15.2, 15.2), QPointF(18.5, 18.5));
@@ -106,8 +107,8 @@ QImage pumpkin(bool lantern)
     const QColor rim(190, 90, 10);
     const QRectF rects[] = { QRectF(3, 12, 16, 24), QRectF(21, 12, 16, 24), QRectF(8, 11, 12, 26),
         QRectF(20, 11, 12, 26), QRectF(14, 10.5, 12, 27) };
-    const QColor fills[] = { QColor(236, 120, 20), QColor(236, 120, 20), QColor(248, 142, 30), QColor(248, 142, 30),
-        QColor(255, 160, 44) };
+    const QColor fills[] = { QColor(236, 120, 20), QColor(236, 120, 20), QColor(248, 142, 30),
+        QColor(248, 142, 30), QColor(255, 160, 44) };
     p.setPen(QPen(rim, 1));
     for (int i = 0; i < 5; ++i) {
         p.setBrush(fills[i]);

@@ -10,57 +10,57 @@ namespace makeart {
 
 namespace {
 
-    // Moves the painter into a motif's own frame: origin at its centre, 100 units tall.
-    void enter(QPainter &p, QPointF at, qreal size, qreal angle)
-    {
-        p.save();
-        p.translate(at);
-        p.rotate(angle);
-        p.scale(size / 100.0, size / 100.0);
-    }
+// Moves the painter into a motif's own frame: origin at its centre, 100 units tall.
+void enter(QPainter &p, QPointF at, qreal size, qreal angle)
+{
+    p.save();
+    p.translate(at);
+    p.rotate(angle);
+    p.scale(size / 100.0, size / 100.0);
+}
 
-    QPainterPath polygonPath(const QPolygonF &points)
-    {
-        QPainterPath path;
-        path.addPolygon(points);
-        path.closeSubpath();
-        return path;
-    }
+QPainterPath polygonPath(const QPolygonF &points)
+{
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    return path;
+}
 
-    void fillLeaf(QPainter &p, const QPainterPath &outline, const QColor &colour)
-    {
-        QRadialGradient fill(QPointF(-8, -10), 62);
-        fill.setColorAt(0, colour.lighter(135));
-        fill.setColorAt(1, colour.darker(112));
-        p.setPen(QPen(colour.darker(160), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(fill);
-        p.drawPath(outline);
-    }
+void fillLeaf(QPainter &p, const QPainterPath &outline, const QColor &colour)
+{
+    QRadialGradient fill(QPointF(-8, -10), 62);
+    fill.setColorAt(0, colour.lighter(135));
+    fill.setColorAt(1, colour.darker(112));
+    p.setPen(QPen(colour.darker(160), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(fill);
+    p.drawPath(outline);
+}
 
-    void drawVein(QPainter &p, const QColor &colour, QPointF from, QPointF to, qreal width)
-    {
-        p.setPen(QPen(colour.darker(150), width, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(from, to);
-    }
+void drawVein(QPainter &p, const QColor &colour, QPointF from, QPointF to, qreal width)
+{
+    p.setPen(QPen(colour.darker(150), width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+}
 
-    // Leaf outline distance from the centre, by angle from the tip: seven pointed lobes with teeth.
-    qreal mapleRadius(qreal degrees)
+// Leaf outline distance from the centre, by angle from the tip: seven pointed lobes with teeth.
+qreal mapleRadius(qreal degrees)
+{
+    struct Lobe
     {
-        struct Lobe
-        {
-            qreal angle, length, width;
-        };
-        static const Lobe lobes[] = { { 0, 48, 34 }, { 52, 44, 30 }, { -52, 44, 30 }, { 108, 28, 26 },
-            { -108, 28, 26 } };
-        qreal r = 13;
-        for (const Lobe &lobe : lobes) {
-            const qreal off = std::abs(degrees - lobe.angle) / lobe.width;
-            if (off < 1)
-                r = std::max(r, 13 + (lobe.length - 13) * std::pow(1 - off, 1.4));
-        }
-        const qreal tooth = std::abs(std::fmod(std::abs(degrees) + 400, 16.0) - 8) / 8; // 0..1 saw
-        return r * (0.94 + 0.08 * tooth);
+        qreal angle, length, width;
+    };
+    static const Lobe lobes[]
+        = { { 0, 48, 34 }, { 52, 44, 30 }, { -52, 44, 30 }, { 108, 28, 26 }, { -108, 28, 26 } };
+    qreal r = 13;
+    for (const Lobe &lobe : lobes) {
+        const qreal off = std::abs(degrees - lobe.angle) / lobe.width;
+        if (off < 1)
+            r = std::max(r, 13 + (lobe.length - 13) * std::pow(1 - off, 1.4));
     }
+    const qreal tooth = std::abs(std::fmod(std::abs(degrees) + 400, 16.0) - 8) / 8; // 0..1 saw
+    return r * (0.94 + 0.08 * tooth);
+}
 
 } // namespace
 
@@ -79,8 +79,8 @@ void drawMapleLeaf(QPainter &p, QPointF at, qreal size, qreal angle, const QColo
     for (qreal lobe : { 0.0, 52.0, -52.0, 108.0, -108.0 }) {
         const qreal radians = qDegreesToRadians(lobe);
         const qreal length = mapleRadius(lobe) * 0.82;
-        drawVein(p, colour, QPointF(0, 8), QPointF(length * std::sin(radians), 6 - length * std::cos(radians)),
-            lobe == 0 ? 2.0 : 1.5);
+        drawVein(p, colour, QPointF(0, 8),
+            QPointF(length * std::sin(radians), 6 - length * std::cos(radians)), lobe == 0 ? 2.0 : 1.5);
     }
     p.restore();
 }
@@ -208,14 +208,16 @@ void drawSnowflake(QPainter &p, QPointF at, qreal size, qreal angle, int style)
         arm.lineTo(-length * 0.87, -branchAt[i] - length * 0.5);
     }
     if (style == 1)
-        arm.addPolygon(QPolygonF({ QPointF(0, -52), QPointF(5, -44), QPointF(0, -36), QPointF(-5, -44), QPointF(0, -52) }));
+        arm.addPolygon(QPolygonF(
+            { QPointF(0, -52), QPointF(5, -44), QPointF(0, -36), QPointF(-5, -44), QPointF(0, -52) }));
     QPainterPath flake;
     for (int i = 0; i < 6; ++i)
         flake.addPath(QTransform().rotate(60 * i).map(arm));
     if (style == 2) {
         QPolygonF hexagon;
         for (int i = 0; i <= 6; ++i)
-            hexagon << QPointF(17 * std::sin(qDegreesToRadians(60.0 * i + 30)), -17 * std::cos(qDegreesToRadians(60.0 * i + 30)));
+            hexagon << QPointF(17 * std::sin(qDegreesToRadians(60.0 * i + 30)),
+                -17 * std::cos(qDegreesToRadians(60.0 * i + 30)));
         flake.addPolygon(hexagon);
     }
     p.setBrush(Qt::NoBrush);

@@ -16,7 +16,7 @@ void drawAcorn(QPainter &p, QPointF at, qreal size, qreal angle);
 void drawHeart(QPainter &p, QPointF at, qreal size, qreal angle, const QColor &colour);
 /// style 0: fern-like branches; 1: star arms ending in diamonds; 2: plate crystal with a hexagon.
 void drawSnowflake(QPainter &p, QPointF at, qreal size, qreal angle, int style);
-/// A balloon whose knot sits at `knot`; returns nothing, the string is drawn separately.
+/// A balloon centred on `at` with its knot half of `size` below; the string is drawn separately.
 void drawBalloon(QPainter &p, QPointF at, qreal size, const QColor &colour);
 /// A curly string from `from` to `to`.
 void drawString(QPainter &p, QPointF from, QPointF to, qreal wave);

@@ -9,28 +9,28 @@ namespace makeart {
 
 namespace {
 
-    QPainterPath bulbGlass()
-    {
-        QPainterPath glass;
-        glass.moveTo(38, 66);
-        glass.cubicTo(38, 56, 24, 50, 24, 36);
-        glass.cubicTo(24, 20, 36, 12, 48, 12);
-        glass.cubicTo(60, 12, 72, 20, 72, 36);
-        glass.cubicTo(72, 50, 58, 56, 58, 66);
-        glass.closeSubpath();
-        return glass;
-    }
+QPainterPath bulbGlass()
+{
+    QPainterPath glass;
+    glass.moveTo(38, 66);
+    glass.cubicTo(38, 56, 24, 50, 24, 36);
+    glass.cubicTo(24, 20, 36, 12, 48, 12);
+    glass.cubicTo(60, 12, 72, 20, 72, 36);
+    glass.cubicTo(72, 50, 58, 56, 58, 66);
+    glass.closeSubpath();
+    return glass;
+}
 
-    void drawRays(QPainter &p)
-    {
-        p.setPen(QPen(QColor(250, 190, 40), 3, Qt::SolidLine, Qt::RoundCap));
-        const QPointF centre(48, 36);
-        for (int i = 0; i < 7; ++i) {
-            const qreal angle = qDegreesToRadians(180.0 + 30.0 * i);
-            const QPointF dir(std::cos(angle), std::sin(angle));
-            p.drawLine(centre + dir * 31, centre + dir * 39);
-        }
+void drawRays(QPainter &p)
+{
+    p.setPen(QPen(QColor(250, 190, 40), 3, Qt::SolidLine, Qt::RoundCap));
+    const QPointF centre(48, 36);
+    for (int i = 0; i < 7; ++i) {
+        const qreal angle = qDegreesToRadians(180.0 + 30.0 * i);
+        const QPointF dir(std::cos(angle), std::sin(angle));
+        p.drawLine(centre + dir * 31, centre + dir * 39);
     }
+}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "IcoWriter.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -35,7 +36,8 @@ bool gifMatches(const QImage &picture, const QImage &decoded, int tolerance = 12
             if ((qAlpha(a) < 128) != (qAlpha(b) == 0))
                 return false;
             if (qAlpha(a) == 255) {
-                error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                    + std::abs(qBlue(a) - qBlue(b));
                 ++opaque;
             }
         }
@@ -107,6 +109,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QGuiApplication app(argc, argv);
+    if (QFontDatabase::families().isEmpty())
+        std::fprintf(stderr, "makeart: warning: no fonts installed, pictures will lack their words\n");
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString images = out.filePath(QStringLiteral("images/"));
 

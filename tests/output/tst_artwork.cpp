@@ -8,10 +8,7 @@
 
 namespace {
 
-QString built(const QString &relative)
-{
-    return QStringLiteral(FENDRY_BINARY_DIR "/images/") + relative;
-}
+QString built(const QString &relative) { return QStringLiteral(FENDRY_BINARY_DIR "/images/") + relative; }
 
 // Distinct colours among the visible pixels, counted up to `limit`.
 int visibleColours(const QImage &image, int limit = 64)
@@ -58,18 +55,29 @@ void tst_artwork::namedPicture_data()
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("smallest");
     QTest::addColumn<QSize>("largest");
-    QTest::newRow("window icon") << "images/icon.ico" << QByteArray("ico") << QSize(16, 16) << QSize(256, 256);
-    QTest::newRow("desktop icon") << "images/icon.png" << QByteArray("png") << QSize(128, 128) << QSize(512, 512);
-    QTest::newRow("browse button") << "images/browse.gif" << QByteArray("gif") << QSize(16, 16) << QSize(24, 24);
-    QTest::newRow("picture placeholder") << "images/image.gif" << QByteArray("gif") << QSize(32, 24) << QSize(160, 120);
-    QTest::newRow("pumpkin") << "images/pumpkinsmall.gif" << QByteArray("gif") << QSize(24, 24) << QSize(64, 64);
-    QTest::newRow("pumpkin lantern") << "images/pumpkinsmall1.gif" << QByteArray("gif") << QSize(24, 24) << QSize(64, 64);
-    QTest::newRow("ideas heading") << "images/ideas.jpg" << QByteArray("jpeg") << QSize(48, 48) << QSize(160, 160);
-    QTest::newRow("sample newsletter") << "images/newsletter.jpg" << QByteArray("jpeg") << QSize(200, 260) << QSize(400, 520);
+    QTest::newRow("window icon") << "images/icon.ico" << QByteArray("ico") << QSize(16, 16)
+                                 << QSize(256, 256);
+    QTest::newRow("desktop icon") << "images/icon.png" << QByteArray("png") << QSize(128, 128)
+                                  << QSize(512, 512);
+    QTest::newRow("browse button") << "images/browse.gif" << QByteArray("gif") << QSize(16, 16)
+                                   << QSize(24, 24);
+    QTest::newRow("picture placeholder")
+        << "images/image.gif" << QByteArray("gif") << QSize(32, 24) << QSize(160, 120);
+    QTest::newRow("pumpkin") << "images/pumpkinsmall.gif" << QByteArray("gif") << QSize(24, 24)
+                             << QSize(64, 64);
+    QTest::newRow("pumpkin lantern") << "images/pumpkinsmall1.gif" << QByteArray("gif") << QSize(24, 24)
+                                     << QSize(64, 64);
+    QTest::newRow("ideas heading") << "images/ideas.jpg" << QByteArray("jpeg") << QSize(48, 48)
+                                   << QSize(160, 160);
+    QTest::newRow("sample newsletter")
+        << "images/newsletter.jpg" << QByteArray("jpeg") << QSize(200, 260) << QSize(400, 520);
     QTest::newRow("blue card") << "images/visa.gif" << QByteArray("gif") << QSize(40, 24) << QSize(100, 64);
-    QTest::newRow("red card") << "images/mastercard.gif" << QByteArray("gif") << QSize(40, 24) << QSize(100, 64);
-    QTest::newRow("teal card") << "images/paypal_logo1.gif" << QByteArray("gif") << QSize(40, 24) << QSize(100, 64);
-    QTest::newRow("contact placeholder") << "imagenotavailable.jpg" << QByteArray("jpeg") << QSize(160, 120) << QSize(640, 480);
+    QTest::newRow("red card") << "images/mastercard.gif" << QByteArray("gif") << QSize(40, 24)
+                              << QSize(100, 64);
+    QTest::newRow("teal card") << "images/paypal_logo1.gif" << QByteArray("gif") << QSize(40, 24)
+                               << QSize(100, 64);
+    QTest::newRow("contact placeholder")
+        << "imagenotavailable.jpg" << QByteArray("jpeg") << QSize(160, 120) << QSize(640, 480);
 }
 
 void tst_artwork::namedPicture()
