@@ -58,6 +58,7 @@ private slots:
     void linksStayInTheHelpOrGoToTheBrowser();
     void everyLinkOfTheShippedPagesLeadsToAPage();
     void everyPageIsReachableFromTheContents();
+    void everyPageRendersWithATitleAndNoRawMarkup();
 
 private:
     QString helpFile() const { return QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")); }
@@ -189,6 +190,22 @@ void tst_help::everyPageIsReachableFromTheContents()
     const QStringList all = QDir(shippedHelp).entryList({ QStringLiteral("*.html") });
     for (const QString &page : all)
         QVERIFY2(reached.contains(page), qPrintable(page + QStringLiteral(" is not reachable from the contents")));
+}
+
+void tst_help::everyPageRendersWithATitleAndNoRawMarkup()
+{
+    // A character name the help browser does not know shows as "&name;" in the middle of the text.
+    static const QRegularExpression rawEntity(QStringLiteral("&[A-Za-z0-9#]+;"));
+    QTextBrowser browser;
+    browser.setSearchPaths({ shippedHelp });
+    for (const QString &page : QDir(shippedHelp).entryList({ QStringLiteral("*.html") })) {
+        browser.setSource(QUrl::fromLocalFile(QDir(shippedHelp).filePath(page)));
+        QVERIFY2(!browser.documentTitle().isEmpty(), qPrintable(page + QStringLiteral(" has no title")));
+        const QString text = browser.toPlainText();
+        QVERIFY2(text.size() > 300, qPrintable(page + QStringLiteral(" is nearly empty")));
+        const QRegularExpressionMatch raw = rawEntity.match(text);
+        QVERIFY2(!raw.hasMatch(), qPrintable(page + QStringLiteral(" shows ") + raw.captured()));
+    }
 }
 
 QTEST_MAIN(tst_help)
