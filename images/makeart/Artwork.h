@@ -19,6 +19,7 @@ QImage notAvailable();
 
 // Border clipart (Clipart.cpp): every theme has seven pictures, numbered 1 to 7. Pictures 1 to 4 are
 // corner pieces (top left, top right, bottom left, bottom right), 5 to 7 single motifs for the edges.
+// The pumpkin theme matches the editor's border samples.
 QStringList clipartThemes();
 QImage clipart(const QString &theme, int number);
 

@@ -4,6 +4,8 @@
 
 #include <QPainterPath>
 
+#include <cmath>
+
 #include <functional>
 
 namespace makeart {
@@ -259,12 +261,73 @@ void balloonMotif(QPainter &p, int number)
     }
 }
 
+const QColor vineGreens[] = { QColor(72, 140, 56), QColor(112, 172, 70), QColor(92, 150, 50) };
+
+void drawTendril(QPainter &p, QPointF centre, qreal scale, bool clockwise)
+{
+    QPainterPath curl;
+    for (int i = 0; i <= 60; ++i) {
+        const qreal t = i / 60.0 * 3.2 * M_PI;
+        const qreal r = scale * (1 - i / 70.0);
+        const QPointF point = centre + QPointF(r * std::cos(t), (clockwise ? 1 : -1) * r * std::sin(t));
+        i == 0 ? curl.moveTo(point) : curl.lineTo(point);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(vineGreens[0], 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(curl);
+}
+
+void drawVine(QPainter &p, const Corner &c)
+{
+    QPainterPath vine;
+    vine.moveTo(c.at(388, 30));
+    vine.cubicTo(c.at(280, 10), c.at(160, 50), c.at(40, 34));
+    vine.cubicTo(c.at(28, 36), c.at(30, 40), c.at(34, 60));
+    vine.cubicTo(c.at(50, 160), c.at(10, 280), c.at(30, 388));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(vineGreens[0].darker(120), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(vine);
+    p.setPen(QPen(vineGreens[1], 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(vine);
+    for (const QPointF &spot : { QPointF(280, 36), QPointF(36, 280), QPointF(190, 26), QPointF(26, 190) })
+        drawTendril(p, c.at(spot.x(), spot.y() + 12), 10, c.right != c.bottom);
+}
+
+void pumpkinCorner(QPainter &p, int number)
+{
+    const Corner c = cornerFor(number);
+    drawVine(p, c);
+    const QList<Trail> leaves { { 356, 34, 54, 160 }, { 232, 30, 74, 200 }, { 150, 36, 70, 140 } };
+    alongBothEdges(
+        leaves,
+        [&p](QPointF at, qreal size, qreal angle, int i) {
+            drawMapleLeaf(p, at, size, angle, vineGreens[i % 3]);
+        },
+        c, false);
+    const QList<Trail> pumpkins { { 300, 56, 58, 4 }, { 200, 62, 70, -6 } };
+    alongBothEdges(
+        pumpkins,
+        [&p](QPointF at, qreal size, qreal angle, int i) { drawPumpkin(p, at, size, angle, i == 3); }, c,
+        true);
+    drawPumpkin(p, c.at(96, 100), 150, c.upright(-6), number == 1 || number == 4);
+}
+
+void pumpkinMotif(QPainter &p, int number)
+{
+    if (number == 7) {
+        drawPumpkin(p, QPointF(176, 206), 300, -4, false);
+        drawPumpkin(p, QPointF(290, 290), 170, 6, true);
+        return;
+    }
+    drawPumpkin(p, QPointF(200, 206), 370, 0, number == 6);
+}
+
 } // namespace
 
 QStringList clipartThemes()
 {
     return { QStringLiteral("leaves"), QStringLiteral("hearts"), QStringLiteral("snowflakes"),
-        QStringLiteral("balloons") };
+        QStringLiteral("balloons"), QStringLiteral("pumpkins") };
 }
 
 QImage clipart(const QString &theme, int number)
@@ -279,8 +342,10 @@ QImage clipart(const QString &theme, int number)
         corner ? heartCorner(p, number) : heartMotif(p, number);
     else if (theme == QLatin1String("snowflakes"))
         corner ? snowCorner(p, number) : drawSnowflake(p, QPointF(200, 200), 360, number * 10, number - 5);
-    else
+    else if (theme == QLatin1String("balloons"))
         corner ? balloonCorner(p, number) : balloonMotif(p, number);
+    else
+        corner ? pumpkinCorner(p, number) : pumpkinMotif(p, number);
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "Artwork.h"
 #include "Canvas.h"
+#include "Motifs.h"
 #include "Scenes.h"
 
 #include <QLinearGradient>
@@ -93,47 +94,7 @@ QImage pumpkin(bool lantern)
     QImage image = transparentCanvas(40, 40);
     QPainter p(&image);
     prepare(p);
-    // Stem and a curling leaf.
-    p.setPen(QPen(QColor(70, 90, 30), 1));
-    p.setBrush(QColor(110, 130, 50));
-    p.drawRoundedRect(QRectF(18, 5, 4.5, 8), 1.5, 1.5);
-    QPainterPath leaf;
-    leaf.moveTo(22, 9);
-    leaf.cubicTo(25, 3, 31, 3, 34, 6);
-    leaf.cubicTo(31, 10, 26, 11, 22, 9);
-    p.setBrush(QColor(120, 170, 60));
-    p.drawPath(leaf);
-    // Body as overlapping ribs, darker at the sides.
-    const QColor rim(190, 90, 10);
-    const QRectF rects[] = { QRectF(3, 12, 16, 24), QRectF(21, 12, 16, 24), QRectF(8, 11, 12, 26),
-        QRectF(20, 11, 12, 26), QRectF(14, 10.5, 12, 27) };
-    const QColor fills[] = { QColor(236, 120, 20), QColor(236, 120, 20), QColor(248, 142, 30),
-        QColor(248, 142, 30), QColor(255, 160, 44) };
-    p.setPen(QPen(rim, 1));
-    for (int i = 0; i < 5; ++i) {
-        p.setBrush(fills[i]);
-        p.drawEllipse(rects[i]);
-    }
-    if (lantern) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(90, 40, 0));
-        p.drawPolygon(QPolygonF({ QPointF(11, 20), QPointF(16, 20), QPointF(13.5, 16.5) }));
-        p.drawPolygon(QPolygonF({ QPointF(24, 20), QPointF(29, 20), QPointF(26.5, 16.5) }));
-        QPainterPath mouth;
-        mouth.moveTo(9, 23.5);
-        mouth.quadTo(20, 27, 31, 23.5);
-        mouth.quadTo(29, 33, 20, 33.5);
-        mouth.quadTo(11, 33, 9, 23.5);
-        // Two teeth left standing.
-        mouth.addRect(QRectF(15, 24.6, 3, 3));
-        mouth.addRect(QRectF(22, 24.6, 3, 3));
-        mouth.setFillRule(Qt::OddEvenFill);
-        p.setBrush(QColor(255, 220, 80));
-        p.drawPath(mouth);
-    } else {
-        p.setPen(QPen(QColor(255, 230, 170, 160), 1.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(16, 14, 6, 18), 100 * 16, 60 * 16);
-    }
+    drawPumpkin(p, QPointF(20, 20), 40, 0, lantern);
     return image;
 }
 

@@ -16,6 +16,8 @@ void drawAcorn(QPainter &p, QPointF at, qreal size, qreal angle);
 void drawHeart(QPainter &p, QPointF at, qreal size, qreal angle, const QColor &colour);
 /// style 0: fern-like branches; 1: star arms ending in diamonds; 2: plate crystal with a hexagon.
 void drawSnowflake(QPainter &p, QPointF at, qreal size, qreal angle, int style);
+/// A pumpkin with stem and leaf; `lantern` carves a friendly face into it.
+void drawPumpkin(QPainter &p, QPointF at, qreal size, qreal angle, bool lantern);
 /// A balloon centred on `at` with its knot half of `size` below; the string is drawn separately.
 void drawBalloon(QPainter &p, QPointF at, qreal size, const QColor &colour);
 /// A curly string from `from` to `to`.

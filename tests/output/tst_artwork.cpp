@@ -124,7 +124,7 @@ void tst_artwork::buttonPictureHasTransparentBackground()
 void tst_artwork::clipartTheme_data()
 {
     QTest::addColumn<QString>("theme");
-    for (const char *theme : { "leaves", "hearts", "snowflakes", "balloons" })
+    for (const char *theme : { "leaves", "hearts", "snowflakes", "balloons", "pumpkins" })
         QTest::newRow(theme) << QString::fromLatin1(theme);
 }
 
