@@ -61,6 +61,14 @@ Connection::Connection(const QString &file, const TableDef &def, int retries)
 {
     static int serial = 0;
     m_name = QStringLiteral("fendry-%1-%2").arg(def.name).arg(++serial);
+    for (const FieldDef &f : def.fields)
+        m_columns << QStringLiteral("\"%1\"").arg(f.name);
+    m_columnList = m_columns.join(QLatin1Char(','));
+    m_selectRow = QStringLiteral("SELECT %1 FROM \"%2\" WHERE recno = ?").arg(m_columnList, def.name);
+    for (const TagDef &tag : def.tags) {
+        if (tag.folded && !m_folded.contains(tag.field))
+            m_folded << tag.field;
+    }
     connect();
     createOrUpgrade();
 }
@@ -68,6 +76,7 @@ Connection::Connection(const QString &file, const TableDef &def, int retries)
 Connection::~Connection()
 {
     openConnections().remove(m_file);
+    m_prepared.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         db.close();
@@ -114,22 +123,12 @@ void Connection::connect()
     if (!db.open())
         fail(QStringLiteral("open"), db.lastError());
     // The first statement reads the file header: a file that is no table fails here, before any write.
-    exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    exec(QStringLiteral("SELECT count(*) FROM sqlite_master")).finish();
     m_wal = !onNetworkFileSystem(info.absolutePath());
     if (info.isWritable() || !info.exists()) {
         exec(m_wal ? QStringLiteral("PRAGMA journal_mode=WAL") : QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     }
-}
-
-QStringList Connection::foldedFields() const
-{
-    QStringList fields;
-    for (const TagDef &tag : m_def.tags) {
-        if (tag.folded && !fields.contains(tag.field))
-            fields << tag.field;
-    }
-    return fields;
 }
 
 void Connection::createOrUpgrade()
@@ -170,16 +169,31 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &binds)
 {
     QSqlDatabase db = database();
     for (int attempt = 0;; ++attempt) {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
         bool ok;
-        if (binds.isEmpty()) {
-            ok = query.exec(sql);
+        QSqlQuery query(db);
+        const bool once = sql.startsWith(QLatin1String("ATTACH")) || sql.startsWith(QLatin1String("DETACH"))
+            || sql.startsWith(QLatin1String("PRAGMA")) || sql.startsWith(QLatin1String("CREATE"))
+            || sql.startsWith(QLatin1String("ALTER"));
+        if (once) {
+            query.setForwardOnly(true);
+            ok = binds.isEmpty() ? query.exec(sql) : (query.prepare(sql) && [&] {
+                for (int i = 0; i < binds.size(); ++i)
+                    query.bindValue(i, binds[i]);
+                return query.exec();
+            }());
         } else {
-            ok = query.prepare(sql);
-            for (const QVariant &b : binds)
-                query.addBindValue(b);
-            ok = ok && query.exec();
+            auto prepared = m_prepared.find(sql);
+            if (prepared == m_prepared.end()) {
+                QSqlQuery fresh(db);
+                fresh.setForwardOnly(true);
+                if (!fresh.prepare(sql))
+                    fail(sql.section(QLatin1Char(' '), 0, 0).toLower(), fresh.lastError());
+                prepared = m_prepared.insert(sql, fresh);
+            }
+            query = *prepared;
+            for (int i = 0; i < binds.size(); ++i)
+                query.bindValue(i, binds[i]);
+            ok = query.exec();
         }
         if (ok)
             return query;
@@ -286,14 +300,6 @@ QVariant Connection::fromSql(int field, const QVariant &value) const
 QVariant Connection::blank(int field) const
 {
     return fromSql(field, toSql(field, QVariant()));
-}
-
-QStringList Connection::columns() const
-{
-    QStringList names;
-    for (const FieldDef &f : m_def.fields)
-        names << QStringLiteral("\"%1\"").arg(f.name);
-    return names;
 }
 
 QString Connection::sortKey(const QString &text)

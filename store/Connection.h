@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QHash>
 #include <QVariant>
 
 #include <memory>
@@ -29,6 +30,8 @@ public:
     void setLockRetries(int retries) { m_retries = retries; }
 
     /// Runs one statement; refused locks are retried, other failures throw StoreError with a clear text.
+    /// Statements are prepared once and reused: a caller that reads a SELECT must finish() it, or the
+    /// open statement keeps a read snapshot that hides other writers' changes.
     QSqlQuery exec(const QString &sql, const QVariantList &binds = {});
     void beginWrite(); ///< BEGIN IMMEDIATE, retried while another writer holds the lock
     void commitWrite();
@@ -38,10 +41,12 @@ public:
     QVariant toSql(int field, const QVariant &value) const;
     QVariant fromSql(int field, const QVariant &value) const;
     QVariant blank(int field) const;
-    QStringList columns() const; ///< the fields, quoted, in field order
+    QStringList columns() const { return m_columns; } ///< the fields, quoted, in field order
+    QString columnList() const { return m_columnList; } ///< the same, joined by commas
+    const QString &selectRowSql() const { return m_selectRow; } ///< every field of one record, by recno
     static QString sortKeyColumn(const QString &field) { return QStringLiteral("\"_key_%1\"").arg(field); }
     static QString sortKey(const QString &text);
-    QStringList foldedFields() const; ///< fields that carry a stored sort key
+    const QStringList &foldedFields() const { return m_folded; } ///< fields that carry a stored sort key
 
     [[noreturn]] void fail(const QString &operation, const class QSqlError &error) const;
 
@@ -56,6 +61,11 @@ private:
     QString m_name;
     int m_retries = 5;
     bool m_wal = false;
+    QStringList m_columns;
+    QString m_columnList;
+    QString m_selectRow;
+    QStringList m_folded;
+    QHash<QString, QSqlQuery> m_prepared; ///< statements with parameters, prepared once
 };
 
 } // namespace store

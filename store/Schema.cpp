@@ -7,6 +7,8 @@ namespace store {
 
 int TableDef::fieldIndex(const QString &name) const
 {
+    if (auto it = index.constFind(name); it != index.constEnd())
+        return it.value();
     for (int i = 0; i < fields.size(); ++i) {
         if (fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -127,8 +129,11 @@ const QHash<QString, TableDef> &tables()
                                       scratchTable(QStringLiteral("tcontacts2")),
                                       scratchTable(QStringLiteral("tcontacts5")),
                                       keysTable()};
-        for (const TableDef &d : defs)
+        for (TableDef d : defs) {
+            for (int i = 0; i < d.fields.size(); ++i)
+                d.index.insert(d.fields[i].name, i);
             t.insert(d.name, d);
+        }
         return t;
     }();
     return all;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,7 @@ struct TableDef
     QString name;
     QList<FieldDef> fields;
     QList<TagDef> tags;
+    QHash<QString, int> index; ///< field name → position, filled by the schema
 
     int fieldIndex(const QString &field) const; ///< -1 when the table has no such field
     const FieldDef &field(const QString &name) const; ///< throws StoreError for an unknown field

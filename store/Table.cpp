@@ -28,14 +28,15 @@ QString Table::fileName() const
 
 QVariantList Table::readRecord(qint64 recno) const
 {
-    QSqlQuery query = m_connection->exec(
-        QStringLiteral("SELECT %1 FROM \"%2\" WHERE recno = ?").arg(m_connection->columns().join(QLatin1Char(',')), m_def.name),
-        {recno});
+    QSqlQuery query = m_connection->exec(m_connection->selectRowSql(), {recno});
     QVariantList values;
     if (query.next()) {
+        values.reserve(m_def.fields.size());
         for (int i = 0; i < m_def.fields.size(); ++i)
             values << m_connection->fromSql(i, query.value(i));
     }
+    // An open statement would hold a read snapshot and hide other writers' later changes.
+    query.finish();
     return values;
 }
 
@@ -53,7 +54,7 @@ const QVariantList &Table::cached(qint64 recno) const
             ids << QString::number(m_recnos[i]);
     }
     QSqlQuery query = m_connection->exec(QStringLiteral("SELECT recno, %1 FROM \"%2\" WHERE recno IN (%3)")
-                                             .arg(m_connection->columns().join(QLatin1Char(',')), m_def.name,
+                                             .arg(m_connection->columnList(), m_def.name,
                                                   ids.join(QLatin1Char(','))));
     while (query.next()) {
         QVariantList values;
@@ -62,6 +63,7 @@ const QVariantList &Table::cached(qint64 recno) const
             values << m_connection->fromSql(i, query.value(i + 1));
         m_cache.insert(query.value(0).toLongLong(), values);
     }
+    query.finish();
     if (m_cache.size() > 20000)
         m_cache.clear();
     it = m_cache.constFind(recno);
@@ -86,6 +88,7 @@ void Table::refresh()
     m_recnos.clear();
     while (query.next())
         m_recnos << query.value(0).toLongLong();
+    query.finish();
     m_cache.clear();
     m_pos = int(m_recnos.indexOf(current));
     if (m_pos < 0 && current > 0 && !m_recnos.isEmpty())
