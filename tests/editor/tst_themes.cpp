@@ -1,0 +1,269 @@
+// The colour and border theme areas of the editor and the border-pictures window.
+
+#include "Asker.h"
+#include "BorderThemeArea.h"
+#include "ColorThemeArea.h"
+#include "DataFolder.h"
+#include "DataView.h"
+#include "PictureFrame.h"
+#include "TestFolders.h"
+#include "borderimages.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using editor::BorderThemeArea;
+using editor::ColorThemeArea;
+using editor::borderimages;
+
+namespace {
+
+// A click on the mark itself: an option may be wider than its caption.
+void clickOption(QRadioButton *option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+}
+
+} // namespace
+
+class TestThemes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void colourAreaOpensOnBlue();
+    void swatchMarksItsColourAlone_data();
+    void swatchMarksItsColourAlone();
+    void noColourGivesTheContactBookASpace();
+    void everyOptionAndSwatchIsNamed();
+
+    void borderAreaOpensUnanswered();
+    void borderAnswers();
+    void selectImagesOpensTheBorderWindow();
+
+    void borderPictureStoredAtOnceAndAfterRestart();
+    void cancelledChooserKeepsTheBorderPicture();
+    void chooserOpensInTheClipartFolder();
+    void moreClipartOpensTheWebPage();
+
+private:
+    QString photo(const QString &name);
+    static QString stored(const QString &field);
+
+    std::unique_ptr<TestFolders> m_folders;
+    std::unique_ptr<store::ScriptedAsker> m_asker;
+};
+
+void TestThemes::init()
+{
+    m_folders = std::make_unique<TestFolders>();
+    store::ensureDataFolder(m_folders->data());
+    m_asker = std::make_unique<store::ScriptedAsker>();
+}
+
+void TestThemes::cleanup()
+{
+    m_asker.reset();
+    m_folders.reset();
+}
+
+QString TestThemes::photo(const QString &name)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    const QString path = m_folders->root() + QLatin1Char('/') + name;
+    if (!image.save(path, "JPG"))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QString TestThemes::stored(const QString &field)
+{
+    store::DataView view(store::Folders::data());
+    return view.open(QStringLiteral("newsletter")).text(field);
+}
+
+void TestThemes::colourAreaOpensOnBlue()
+{
+    ColorThemeArea area;
+    QCOMPARE(area.themeColour(), QStringLiteral("blue"));
+    QVERIFY(area.option("blue")->isChecked());
+    QCOMPARE(area.findChildren<QRadioButton *>().size(), 9);
+    QCOMPARE(area.swatches().size(), 16);
+    QCOMPARE(area.option("notheme")->text(), QStringLiteral("No Color"));
+    QCOMPARE(area.option("notheme")->objectName(), QStringLiteral("notheme"));
+    for (const QString &name : ColorThemeArea::colourNames())
+        QCOMPARE(area.option(name)->text(), QString()); // the swatches show the colours
+}
+
+void TestThemes::swatchMarksItsColourAlone_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("tone");
+    for (const QString &colour : ColorThemeArea::colourNames())
+        for (int tone = 1; tone <= 2; ++tone)
+            QTest::addRow("%s swatch %d", qPrintable(colour), tone) << colour << tone;
+}
+
+void TestThemes::swatchMarksItsColourAlone()
+{
+    QFETCH(QString, colour);
+    QFETCH(int, tone);
+    ColorThemeArea area;
+    area.show();
+    clickOption(area.option("notheme"));
+    QCOMPARE(area.themeColour(), QString());
+    QSignalSpy changed(&area, &ColorThemeArea::themeColourChanged);
+
+    auto *swatch = area.findChild<QToolButton *>(QStringLiteral("swatch_%1_%2").arg(colour).arg(tone));
+    QVERIFY(swatch);
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    QCOMPARE(area.themeColour(), colour);
+    QList<QRadioButton *> marked;
+    for (QRadioButton *option : area.findChildren<QRadioButton *>())
+        if (option->isChecked())
+            marked.append(option);
+    QCOMPARE(marked, { area.option(colour) });
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().first().toString(), colour);
+    QVERIFY(swatch->styleSheet().contains(ColorThemeArea::swatchColour(colour, tone - 1).name()));
+}
+
+void TestThemes::noColourGivesTheContactBookASpace()
+{
+    ColorThemeArea area;
+    area.show();
+    QCOMPARE(area.colourForContactBook(), QStringLiteral("blue"));
+    clickOption(area.option("notheme"));
+    QCOMPARE(area.themeColour(), QString()); // print to contacts and e-mail get a blank
+    QCOMPARE(area.colourForContactBook(), QStringLiteral(" "));
+    clickOption(area.option("tan"));
+    QCOMPARE(area.colourForContactBook(), QStringLiteral("tan"));
+}
+
+void TestThemes::everyOptionAndSwatchIsNamed()
+{
+    ColorThemeArea colours;
+    for (QRadioButton *option : colours.findChildren<QRadioButton *>())
+        QVERIFY2(!option->accessibleName().isEmpty() || !option->text().isEmpty(),
+                 qPrintable(option->objectName()));
+    for (QToolButton *swatch : colours.swatches())
+        QVERIFY2(!swatch->accessibleName().isEmpty(), qPrintable(swatch->objectName()));
+    BorderThemeArea borders;
+    for (auto *sample : borders.findChildren<editor::PictureFrame *>())
+        QVERIFY2(!sample->accessibleName().isEmpty(), qPrintable(sample->objectName()));
+}
+
+void TestThemes::borderAreaOpensUnanswered()
+{
+    BorderThemeArea area;
+    area.show();
+    QCOMPARE(area.borderFlag(), QString());
+    QVERIFY(area.noOption()->isChecked());
+    QVERIFY(!area.yesOption()->isChecked());
+    QVERIFY(!area.selectImagesButton()->isVisible());
+    const QList<editor::PictureFrame *> samples = area.findChildren<editor::PictureFrame *>();
+    QCOMPARE(samples.size(), 4);
+    QVERIFY(samples.at(0)->path().endsWith("pumpkinsmall1.gif"));
+    QVERIFY(samples.at(1)->path().endsWith("pumpkinsmall.gif"));
+    QVERIFY(samples.at(2)->path().endsWith("pumpkinsmall1.gif"));
+    QVERIFY(samples.at(3)->path().endsWith("pumpkinsmall.gif"));
+}
+
+void TestThemes::borderAnswers()
+{
+    BorderThemeArea area;
+    area.show();
+    QSignalSpy changed(&area, &BorderThemeArea::borderFlagChanged);
+    clickOption(area.noOption()); // answering "No" while it is marked
+    QCOMPARE(area.borderFlag(), QStringLiteral("f"));
+    clickOption(area.yesOption());
+    QCOMPARE(area.borderFlag(), QStringLiteral("t"));
+    QVERIFY(area.selectImagesButton()->isVisible());
+    QCOMPARE(area.selectImagesButton()->text(), QStringLiteral(" Select Images"));
+    clickOption(area.noOption());
+    QCOMPARE(area.borderFlag(), QStringLiteral("f"));
+    QVERIFY(!area.selectImagesButton()->isVisible());
+    QCOMPARE(changed.size(), 3);
+}
+
+void TestThemes::selectImagesOpensTheBorderWindow()
+{
+    BorderThemeArea area;
+    area.show();
+    clickOption(area.yesOption());
+    QString opened;
+    QTimer::singleShot(0, qApp, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName() + "|" + modal->windowTitle();
+            modal->close();
+        }
+    });
+    QTest::mouseClick(area.selectImagesButton(), Qt::LeftButton);
+    QCOMPARE(opened, QStringLiteral("borderimages|Border Clipart"));
+}
+
+void TestThemes::borderPictureStoredAtOnceAndAfterRestart()
+{
+    const QString pumpkin = photo("pumpkin.jpg");
+    m_asker->answerPicture(pumpkin);
+    {
+        borderimages window;
+        window.show();
+        QTest::mouseClick(window.findChild<QPushButton *>("browse6"), Qt::LeftButton);
+        QCOMPARE(stored("themepic6"), pumpkin); // before "Close"
+        QCOMPARE(window.findChild<editor::PictureFrame *>("frame6")->path(), pumpkin);
+        QTest::mouseClick(window.findChild<QPushButton *>("close"), Qt::LeftButton);
+    }
+    QCOMPARE(stored("themepic6"), pumpkin);
+    borderimages again; // the next start shows it
+    QCOMPARE(again.findChild<editor::PictureFrame *>("frame6")->path(), pumpkin);
+    QCOMPARE(again.findChild<editor::PictureFrame *>("frame6")->state(), editor::PictureFrame::State::Picture);
+}
+
+void TestThemes::cancelledChooserKeepsTheBorderPicture()
+{
+    const QString leaf = photo("leaf.jpg");
+    borderimages window;
+    m_asker->answerPicture(leaf);
+    m_asker->answerPicture(QString());
+    QTest::mouseClick(window.findChild<QPushButton *>("browse2"), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton *>("browse2"), Qt::LeftButton);
+    QCOMPARE(stored("themepic2"), leaf);
+    QCOMPARE(window.findChild<editor::PictureFrame *>("frame2")->path(), leaf);
+    QCOMPARE(stored("themepic1"), QString());
+}
+
+void TestThemes::chooserOpensInTheClipartFolder()
+{
+    borderimages window;
+    QCOMPARE(window.findChildren<QPushButton *>(QRegularExpression("^browse")).size(), 7);
+    QTest::mouseClick(window.findChild<QPushButton *>("browse7"), Qt::LeftButton);
+    QCOMPARE(m_asker->texts("picture"), { m_folders->working() + "/clipart" });
+    bool pointsThere = false;
+    for (QLabel *label : window.findChildren<QLabel *>())
+        pointsThere |= label->text() == "Royalty Free Clipart available in the clipart folder";
+    QVERIFY(pointsThere);
+}
+
+void TestThemes::moreClipartOpensTheWebPage()
+{
+    borderimages window;
+    QTest::mouseClick(window.findChild<QPushButton *>("moreclipart"), Qt::LeftButton);
+    const QStringList pages = m_asker->texts("web");
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages.first().endsWith("/newsletteraccessories.htm"), qPrintable(pages.first()));
+}
+
+QTEST_MAIN(TestThemes)
+#include "tst_themes.moc"
