@@ -1,0 +1,384 @@
+#include "../output/ReportFixture.h"
+#include "MailTestFiles.h"
+#include "PasswordStore.h"
+#include "SendLoop.h"
+#include "SmtpTestServer.h"
+#include "TestFolders.h"
+
+#include "Asker.h"
+#include "DataFolder.h"
+#include "DataView.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QJsonArray>
+#include <QTest>
+
+using mail::SendLoop;
+
+struct Contact
+{
+    QString first;
+    QString last;
+    QString email;
+    bool ticked = true;
+    bool deleted = false;
+};
+
+class tst_SendLoop : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestFolders> m_folders;
+    std::unique_ptr<store::DataView> m_editor; // works like the editor's view: per-record buffering
+    std::unique_ptr<QTemporaryDir> m_pictures;
+    std::unique_ptr<mail::PasswordStore> m_passwords;
+
+    void addContacts(const QList<Contact> &people)
+    {
+        store::DataView setUp(m_folders->data());
+        store::Table &contacts = setUp.open(QStringLiteral("contacts"));
+        for (const Contact &person : people) {
+            contacts.append();
+            contacts.setValue(QStringLiteral("fname"), person.first);
+            contacts.setValue(QStringLiteral("lname"), person.last);
+            contacts.setValue(QStringLiteral("email"), person.email);
+            contacts.setValue(QStringLiteral("cimage"), QStringLiteral("imagenotavailable.jpg"));
+            contacts.setValue(QStringLiteral("newsletter"), person.ticked);
+            if (person.deleted)
+                contacts.markDeleted();
+        }
+        m_editor->open(QStringLiteral("contacts"), store::Buffering::Record).refresh();
+    }
+
+    static QList<Contact> three()
+    {
+        return {{"Ann", "Smith", "ann@example.org"}, {"  Bob ", "Jones", " bob@example.org "},
+                {"Cleo", "Brown", "cleo@example.org"}};
+    }
+
+    void setMailSettings(const QString &server, const QString &user = {}, const QString &legacyPassword = {})
+    {
+        store::DataView settings(m_folders->data());
+        store::Table &packrat = settings.open(QStringLiteral("packrat"));
+        packrat.setValue(QStringLiteral("mailserver"), server + QStringLiteral("  "));
+        packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com "));
+        packrat.setValue(QStringLiteral("msenderna"), QStringLiteral("The Fendrys"));
+        packrat.setValue(QStringLiteral("musername"), user);
+        packrat.setValue(QStringLiteral("mpassword"), legacyPassword);
+    }
+
+    SendLoop loop(const QString &extraimages, const QString &caFile = {})
+    {
+        SendLoop run(*m_editor, {QStringLiteral("9"), extraimages, QStringLiteral("green"), QStringLiteral("t")});
+        run.setPasswordStore(m_passwords.get());
+        run.setAccountTuning([caFile](mail::SmtpAccount &account) {
+            account.caFile = caFile;
+            account.connectTimeoutMs = 3000;
+            account.transferTimeoutMs = 1500;
+        });
+        return run;
+    }
+
+    QStringList smemos()
+    {
+        store::DataView reader(m_folders->data());
+        store::Table &rows = reader.open(QStringLiteral("tcontacts2"));
+        QStringList texts;
+        for (bool more = rows.first(); more; more = rows.next())
+            texts.append(rows.text(QStringLiteral("smemo")));
+        return texts;
+    }
+
+    static QStringList fileNames(const QJsonObject &message)
+    {
+        QStringList names;
+        for (const QJsonValue &a : message["attachments"].toArray())
+            names.append(a.toObject()["filename"].toString());
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!QFontDatabase::families().isEmpty(), "pages need a font");
+    }
+
+    void init()
+    {
+        m_folders = std::make_unique<TestFolders>();
+        store::ensureDataFolder(m_folders->data());
+        m_pictures = std::make_unique<QTemporaryDir>();
+        m_passwords = std::make_unique<mail::PasswordStore>(2000, m_pictures->filePath(QStringLiteral("config")));
+        {
+            store::DataView setUp(m_folders->data());
+            fixture::fillNewsletter(setUp, m_folders->root() + QStringLiteral("/photos"), QSize(300, 200));
+        }
+        m_editor = std::make_unique<store::DataView>(m_folders->data());
+        store::Table &newsletter = m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record);
+        // typed in the editor and not stored yet: the send must see it
+        newsletter.setValue(QStringLiteral("memo1"), QStringLiteral("Dear <ContactName>, the <CONTACTNAME> news."));
+    }
+
+    void cleanup()
+    {
+        m_editor.reset();
+        m_folders.reset();
+    }
+
+    void everyTickedContactGetsItsPage_data()
+    {
+        QTest::addColumn<QString>("extraimages");
+        QTest::addColumn<QStringList>("expectedNames");
+        QTest::newRow("with the additional page") << "t" << QStringList{"newsletterN.jpg", "additionalimages.jpg"};
+        QTest::newRow("newsletter page only") << "f" << QStringList{"newsletterN.jpg"};
+    }
+    void everyTickedContactGetsItsPage()
+    {
+        QFETCH(QString, extraimages);
+        QFETCH(QStringList, expectedNames);
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(three());
+        setMailSettings(server.server());
+        SendLoop run = loop(extraimages);
+        QList<int> progress;
+        int painted = 0;
+        run.setProgress([&progress](int done, int total) { progress.append(done * 100 + total); });
+        run.setKeepPainting([&painted] { ++painted; });
+
+        SendLoop::Outcome outcome = run.send(QStringLiteral("Our news"), QStringLiteral("See the picture."),
+                                             m_pictures->path());
+        QCOMPARE(outcome.contacts, 3);
+        QCOMPARE(outcome.sent, 3);
+        QCOMPARE(outcome.failures().size(), 0);
+        QCOMPARE(progress, (QList<int>{103, 203, 303}));
+        QVERIFY(painted >= 3);
+        QCOMPARE(smemos(), (QStringList{"Dear Ann, the <CONTACTNAME> news.", "Dear Bob, the <CONTACTNAME> news.",
+                                        "Dear Cleo, the <CONTACTNAME> news."}));
+        // the editor's pending edit was stored by the send
+        QCOMPARE((*m_editor)[QStringLiteral("newsletter")].storedValue(QStringLiteral("memo1")).toString(),
+                 QStringLiteral("Dear <ContactName>, the <CONTACTNAME> news."));
+
+        QList<QJsonObject> arrived = server.messages();
+        QCOMPARE(arrived.size(), 3);
+        QStringList recipients{"ann@example.org", "bob@example.org", "cleo@example.org"};
+        QList<QByteArray> pages;
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(arrived[i]["rcpt_tos"].toArray(), QJsonArray{recipients[i]});
+            QJsonObject headers = arrived[i]["headers"].toObject();
+            QCOMPARE(headers["subject"].toString(), QStringLiteral("Our news"));
+            QCOMPARE(headers["from"].toString(), QStringLiteral("The Fendrys <family@example.com>"));
+            QCOMPARE(arrived[i]["text"].toString(), QStringLiteral("See the picture."));
+            QStringList names = expectedNames;
+            names[0] = QStringLiteral("newsletter%1.jpg").arg(i + 1);
+            QCOMPARE(fileNames(arrived[i]), names);
+            for (const QJsonValue &a : arrived[i]["attachments"].toArray())
+                QVERIFY(MailTestFiles::isValidJpeg(a.toObject()["path"].toString()));
+            pages.append(MailTestFiles::readAll(arrived[i]["attachments"].toArray()[0].toObject()["path"].toString()));
+            QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter%1.jpg").arg(i + 1))));
+        }
+        QVERIFY(pages[0] != pages[1]); // each page carries its own contact's name
+        QVERIFY(pages[1] != pages[2]);
+        QCOMPARE(QFile::exists(m_pictures->filePath(QStringLiteral("additionalimages.jpg"))), extraimages == u"t");
+    }
+
+    void tenthAndEleventhPagesAreNumberedInFull()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        QList<Contact> eleven;
+        for (int i = 1; i <= 11; ++i)
+            eleven.append({QStringLiteral("P%1").arg(i), QStringLiteral("L"), QStringLiteral("p%1@example.org").arg(i)});
+        addContacts(eleven);
+        setMailSettings(server.server());
+        SendLoop::Outcome outcome = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"),
+                                                                   m_pictures->path());
+        QCOMPARE(outcome.sent, 11);
+        QList<QJsonObject> arrived = server.messages();
+        QCOMPARE(arrived.size(), 11);
+        QCOMPARE(fileNames(arrived[8]), QStringList{"newsletter9.jpg"});
+        QCOMPARE(fileNames(arrived[9]), QStringList{"newsletter10.jpg"});
+        QCOMPARE(fileNames(arrived[10]), QStringList{"newsletter11.jpg"});
+        QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter11.jpg"))));
+    }
+
+    void deletedAndUntickedContactsGetNothing()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts({{"Ann", "A", "ann@example.org"}, {"Del", "D", "del@example.org", true, true},
+                     {"Una", "U", "una@example.org", false}, {"Cleo", "C", "cleo@example.org"}});
+        setMailSettings(server.server());
+        SendLoop::Outcome outcome = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"),
+                                                                   m_pictures->path());
+        QCOMPARE(outcome.contacts, 2);
+        QList<QJsonObject> arrived = server.messages();
+        QCOMPARE(arrived.size(), 2);
+        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray{"ann@example.org"});
+        QCOMPARE(arrived[1]["rcpt_tos"].toArray(), QJsonArray{"cleo@example.org"});
+    }
+
+    void tickMadeInTheListIsPartOfTheSelection()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts({{"Ann", "A", "ann@example.org", false}, {"Bob", "B", "bob@example.org", false}});
+        setMailSettings(server.server());
+        store::Table &contacts = (*m_editor)[QStringLiteral("contacts")];
+        contacts.first();
+        contacts.setValue(QStringLiteral("newsletter"), true); // pending in the editor's view
+        SendLoop::Outcome outcome = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"),
+                                                                   m_pictures->path());
+        QCOMPARE(outcome.contacts, 1);
+        QCOMPARE(server.messages().size(), 1);
+    }
+
+    void badAddressesAreReportedAndTheOthersGoOut()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts({{"Empty", "E", ""}, {"Ann", "A", "ann@example.org"}, {"Bad", "B", "no-at-sign"},
+                     {"Sly", "S", "sly@example.org\r\nRCPT TO:<thief@example.net>"}, {"Cleo", "C", "cleo@example.org"}});
+        setMailSettings(server.server());
+        SendLoop::Outcome outcome = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"),
+                                                                   m_pictures->path());
+        QCOMPARE(outcome.sent, 2);
+        QList<SendLoop::ContactResult> failed = outcome.failures();
+        QCOMPARE(failed.size(), 3);
+        QCOMPARE(failed[0].name, QStringLiteral("Empty E"));
+        QCOMPARE(failed[1].name, QStringLiteral("Bad B"));
+        QCOMPARE(failed[2].name, QStringLiteral("Sly S"));
+        QCOMPARE(server.messages().size(), 2);
+        QString summary = SendLoop::summary(outcome);
+        QVERIFY2(summary.startsWith(QStringLiteral("2 of 5 newsletters were sent.")), qPrintable(summary));
+        QVERIFY(summary.contains(QStringLiteral("Empty E (no e-mail address)")));
+        QVERIFY(summary.contains(QStringLiteral("Bad B (no-at-sign)")));
+        QVERIFY(summary.contains(QStringLiteral("Sly S")));
+    }
+
+    void serverFailuresAreReportedPerContact_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("server down") << "down" << "connect";
+        QTest::newRow("wrong password") << "password" << "535";
+        QTest::newRow("time-out") << "slow" << "time";
+    }
+    void serverFailuresAreReportedPerContact()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        SmtpTestServer::Options options;
+        if (kind == u"password") {
+            options.tls = true;
+            options.user = QStringLiteral("family");
+            options.password = QStringLiteral("right-Pass-1");
+        }
+        options.delaySeconds = kind == u"slow" ? 3 : 0;
+        auto server = std::make_unique<SmtpTestServer>(options);
+        QVERIFY(server->isRunning());
+        QString address = kind == u"password" ? server->localhostServer() : server->server();
+        QString ca = kind == u"password" ? server->caFile() : QString();
+        if (kind == u"down")
+            server->stop();
+        addContacts(three());
+        setMailSettings(address, options.user);
+        if (kind == u"password")
+            QVERIFY(m_passwords->write(address, options.user, QStringLiteral("wrong-Pass-2")).ok);
+        SendLoop::Outcome outcome = loop(QStringLiteral("f"), ca).send(QStringLiteral("s"), QStringLiteral("b"),
+                                                                       m_pictures->path());
+        QCOMPARE(outcome.contacts, 3);
+        QCOMPARE(outcome.sent, 0);
+        QCOMPARE(outcome.failures().size(), 3);
+        for (const SendLoop::ContactResult &r : outcome.failures())
+            QVERIFY2(r.error.contains(expected, Qt::CaseInsensitive), qPrintable(r.error));
+        QString summary = SendLoop::summary(outcome);
+        QVERIFY(summary.startsWith(QStringLiteral("0 of 3 newsletters were sent.")));
+        QVERIFY(!summary.contains(QStringLiteral("wrong-Pass-2")));
+        // nothing else is lost: the pages were made and the selection stands
+        QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter3.jpg"))));
+        QCOMPARE(smemos().size(), 3);
+    }
+
+    void loginWithTheProtectedPasswordOrAnOlderClearOne_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::newRow("password in protected storage") << false;
+        QTest::newRow("older record with a clear-text password") << true;
+    }
+    void loginWithTheProtectedPasswordOrAnOlderClearOne()
+    {
+        QFETCH(bool, legacy);
+        SmtpTestServer::Options options;
+        options.tls = true;
+        options.user = QStringLiteral("family");
+        options.password = QStringLiteral("right-Pass-1");
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(three());
+        setMailSettings(server.localhostServer(), options.user, legacy ? options.password : QString());
+        if (!legacy)
+            QVERIFY(m_passwords->write(server.localhostServer(), options.user, options.password).ok);
+        SendLoop::Outcome outcome = loop(QStringLiteral("t"), server.caFile())
+                                        .send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+        QCOMPARE(outcome.sent, 3);
+        QCOMPARE(server.messages().size(), 3);
+        if (!legacy) {
+            QByteArray secret = options.password.toUtf8();
+            for (const QString &root : {m_folders->root(), m_pictures->path()}) {
+                QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                while (it.hasNext()) {
+                    QString file = it.next();
+                    QVERIFY2(!MailTestFiles::readAll(file).contains(secret), qPrintable(file));
+                }
+            }
+        }
+    }
+
+    void previewShowsEachPageAndSendsNothing_data()
+    {
+        QTest::addColumn<QString>("extraimages");
+        QTest::addColumn<int>("previews");
+        QTest::newRow("flag t: page and additional page per contact") << "t" << 6;
+        QTest::newRow("flag f: one page per contact") << "f" << 3;
+    }
+    void previewShowsEachPageAndSendsNothing()
+    {
+        QFETCH(QString, extraimages);
+        QFETCH(int, previews);
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(three());
+        setMailSettings(server.server());
+        store::ScriptedAsker asker;
+        QStringList titles;
+        asker.onPreview = [&titles](const store::PageSet &pages) { titles.append(pages.title()); };
+        QDir::setCurrent(m_pictures->path());
+        QCOMPARE(loop(extraimages).preview(), previews);
+        QCOMPARE(asker.texts(QStringLiteral("preview")).size(), previews);
+        QCOMPARE(titles.size(), previews);
+        if (extraimages == u"t")
+            QVERIFY(titles[0] != titles[1]);
+        QCOMPARE(server.messages().size(), 0);
+        QCOMPARE(QDir(m_pictures->path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(smemos().size(), 3);
+    }
+
+    void nothingTickedSendsNothing()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts({{"Ann", "A", "ann@example.org", false}});
+        setMailSettings(server.server());
+        SendLoop::Outcome outcome = loop(QStringLiteral("t")).send(QStringLiteral("s"), QStringLiteral("b"),
+                                                                   m_pictures->path());
+        QCOMPARE(outcome.contacts, 0);
+        QCOMPARE(server.messages().size(), 0);
+        QCOMPARE(SendLoop::summary(outcome), QStringLiteral("No contact is ticked, so no newsletter was sent."));
+    }
+};
+
+QTEST_MAIN(tst_SendLoop) // pages are painted with fonts: a GUI application
+#include "tst_SendLoop.moc"
