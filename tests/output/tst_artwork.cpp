@@ -25,13 +25,14 @@ int visibleColours(const QImage &image, int limit = 64)
     return int(seen.size());
 }
 
-QImage readChecked(const QString &path, const QByteArray &format)
+// Reads a picture, judging its kind from the content rather than the name.
+void readAs(const QString &path, const QByteArray &format, QImage *image)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    if (reader.format() != format)
-        qWarning("%s is %s, not %s", qPrintable(path), reader.format().constData(), format.constData());
-    return reader.format() == format ? reader.read() : QImage();
+    QCOMPARE(reader.format(), format);
+    *image = reader.read();
+    QVERIFY2(!image->isNull(), qPrintable(path + QStringLiteral(": ") + reader.errorString()));
 }
 
 } // namespace
@@ -87,8 +88,10 @@ void tst_artwork::namedPicture()
     QFETCH(QSize, smallest);
     QFETCH(QSize, largest);
     QVERIFY2(QFileInfo::exists(built(file)), qPrintable(built(file)));
-    const QImage image = readChecked(built(file), format);
-    QVERIFY(!image.isNull());
+    QImage image;
+    readAs(built(file), format, &image);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE_GE(image.width(), smallest.width());
     QCOMPARE_GE(image.height(), smallest.height());
     QCOMPARE_LE(image.width(), largest.width());
@@ -114,9 +117,11 @@ void tst_artwork::windowIconHoldsSeveralSizes()
 
 void tst_artwork::buttonPictureHasTransparentBackground()
 {
-    const QImage image = readChecked(built(QStringLiteral("images/browse.gif")), "gif")
-                             .convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!image.isNull());
+    QImage image;
+    readAs(built(QStringLiteral("images/browse.gif")), "gif", &image);
+    if (QTest::currentTestFailed())
+        return;
+    image = image.convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
 }
@@ -136,8 +141,10 @@ void tst_artwork::clipartTheme()
     QCOMPARE(pictures.size(), 7);
     for (int n = 1; n <= 7; ++n) {
         const QString name = QStringLiteral("%1%2.png").arg(theme).arg(n);
-        const QImage image = readChecked(folder.filePath(name), "png");
-        QVERIFY2(!image.isNull(), qPrintable(name));
+        QImage image;
+        readAs(folder.filePath(name), "png", &image);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE_GE(image.width(), 200);
         QCOMPARE_GE(image.height(), 200);
         QVERIFY2(image.hasAlphaChannel(), qPrintable(name));
