@@ -1,0 +1,10 @@
+#include "scommand.h"
+
+namespace classlib {
+
+scommand::scommand(QWidget *parent)
+    : QPushButton(parent)
+{
+}
+
+} // namespace classlib

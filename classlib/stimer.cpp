@@ -1,0 +1,10 @@
+#include "stimer.h"
+
+namespace classlib {
+
+stimer::stimer(QObject *parent)
+    : QTimer(parent)
+{
+}
+
+} // namespace classlib

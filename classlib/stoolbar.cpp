@@ -1,0 +1,10 @@
+#include "stoolbar.h"
+
+namespace classlib {
+
+stoolbar::stoolbar(QWidget *parent)
+    : QToolBar(parent)
+{
+}
+
+} // namespace classlib

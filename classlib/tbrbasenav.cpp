@@ -1,0 +1,40 @@
+#include "tbrbasenav.h"
+
+#include "FormWidget.h"
+#include "Folders.h"
+#include "RecordForm.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QIcon>
+
+namespace classlib {
+
+tbrbasenav::tbrbasenav(QWidget *parent)
+    : stoolbar(parent)
+{
+    setObjectName(QStringLiteral("tbrbasenav"));
+    setWindowTitle(tr("Navigation"));
+    addButton(tr("First"), QStringLiteral("top.gif"), &FormWidget::first);
+    addButton(tr("Previous"), QStringLiteral("prev.gif"), &FormWidget::previous);
+    addButton(tr("Next"), QStringLiteral("next.gif"), &FormWidget::next);
+    addButton(tr("Last"), QStringLiteral("end.gif"), &FormWidget::last);
+    addSeparator();
+    addButton(tr("Save"), QStringLiteral("save.gif"), &FormWidget::save);
+    addButton(tr("Revert"), QStringLiteral("revert.gif"), &FormWidget::revert);
+}
+
+void tbrbasenav::addButton(const QString &text, const QString &picture, void (FormWidget::*action)())
+{
+    QAction *button = addAction(text);
+    button->setObjectName(text.toLower());
+    const QString file = store::Folders::image(picture);
+    if (!file.isEmpty() && QFileInfo(file).isFile())
+        button->setIcon(QIcon(file));
+    connect(button, &QAction::triggered, this, [action] {
+        if (auto *form = dynamic_cast<FormWidget *>(RecordForm::active()))
+            (form->*action)();
+    });
+}
+
+} // namespace classlib
