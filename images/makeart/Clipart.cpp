@@ -149,9 +149,12 @@ void heartMotif(QPainter &p, int number)
                 188 - 9.6 * (13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t)));
         }
         p.setPen(QPen(QColor(240, 150, 176), 2));
-        p.setBrush(Qt::white);
-        for (qsizetype i = 0; i < rim.size(); i += 4)
+        p.setBrush(QColor(255, 236, 242));
+        for (qsizetype i = 0; i < rim.size(); i += 4) {
+            if (i == 56 || i == 64) // too close to the point at the bottom
+                continue;
             p.drawEllipse(rim[i], 13, 13);
+        }
         p.setPen(Qt::NoPen);
         p.drawPolygon(rim);
         p.setPen(QPen(QColor(240, 150, 176), 1.5, Qt::DotLine));
