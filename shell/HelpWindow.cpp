@@ -23,7 +23,7 @@ QPointer<HelpWindow> openWindow;
 QString pageIn(const QDir &folder, const QString &base)
 {
     const QStringList candidates { base + QStringLiteral(".html"), base + QStringLiteral(".htm"),
-                                   base + QStringLiteral("/index.html"), base + QStringLiteral("/index.htm") };
+        base + QStringLiteral("/index.html"), base + QStringLiteral("/index.htm") };
     for (const QString &candidate : candidates) {
         const QFileInfo page(folder.filePath(candidate));
         if (page.isFile() && page.isReadable())
@@ -51,10 +51,10 @@ HelpWindow *HelpWindow::showHelp(const QString &helpFile)
     const QString page = defaultPage(helpFile);
     if (page.isEmpty()) {
         store::asker().message(QStringLiteral("Help"),
-                               QStringLiteral("The help pages could not be found. They belong in the "
-                                              "program's folder:\n%1")
-                                   .arg(QDir::toNativeSeparators(QFileInfo(helpFile).absolutePath())),
-                               store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
+            QStringLiteral("The help pages could not be found. They belong in the "
+                           "program's folder:\n%1")
+                .arg(QDir::toNativeSeparators(QFileInfo(helpFile).absolutePath())),
+            store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
         return nullptr;
     }
     if (!openWindow)
@@ -87,8 +87,9 @@ HelpWindow::HelpWindow(QWidget *parent)
     layout->addWidget(makeToolBar());
     layout->addWidget(m_browser, 1);
 
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                           : QRect(0, 0, 1024, 768);
+    const QRect screen = QGuiApplication::primaryScreen()
+        ? QGuiApplication::primaryScreen()->availableGeometry()
+        : QRect(0, 0, 1024, 768);
     resize(qMin(760, screen.width() - 40), qMin(640, screen.height() - 40));
     move(screen.center() - rect().center());
 }
@@ -129,7 +130,8 @@ void HelpWindow::followLink(const QUrl &url)
 {
     // Pages of the help itself open here; anything on the web goes to the person's browser.
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+        || scheme == QLatin1String("mailto"))
         store::asker().openWebPage(url);
     else
         m_browser->setSource(m_browser->source().resolved(url));

@@ -90,7 +90,8 @@ QLayout *about::makeButtons()
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("close"));
     close->setDefault(true);
-    connect(updates, &QPushButton::clicked, this, [] { WebLinks::open(QStringLiteral("fendrynewsletter.htm")); });
+    connect(
+        updates, &QPushButton::clicked, this, [] { WebLinks::open(QStringLiteral("fendrynewsletter.htm")); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     auto *buttons = new QHBoxLayout;
@@ -124,9 +125,6 @@ about *about::display(QWidget *parent)
     return openWindow;
 }
 
-QString about::version()
-{
-    return QStringLiteral("4.25.05");
-}
+QString about::version() { return QStringLiteral("4.25.05"); }
 
 } // namespace shell

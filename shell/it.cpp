@@ -1,6 +1,7 @@
 #include "it.h"
 
 #include "Asker.h"
+#include "EditTarget.h"
 #include "Folders.h"
 #include "MainWindow.h"
 #include "WebLinks.h"
@@ -21,23 +22,28 @@ namespace {
 
 // The label after the tab is what the menu shows beside the bar; Qt draws it in place of the key's own
 // name, while the key itself stays the action's shortcut.
-QAction *addEditBar(QMenu *menu, const QString &text, const QKeySequence &key, it::EditCommand command)
+QAction *addEditBar(
+    QMenu *menu, EditTarget *target, const QString &text, const QKeySequence &key, it::EditCommand command)
 {
     QAction *action = menu->addAction(text);
     if (!key.isEmpty()) {
         action->setShortcut(key);
         // One shortcut for every window of the program; a text box that handles the key itself
-        // (Ctrl+C in a line edit) takes it first, so nothing runs twice.
+        // (Ctrl+C in a line edit) takes it first, so nothing runs twice. While no text box has the
+        // focus the bars are off, so a list keeps its own Ctrl+A and Ctrl+C.
         action->setShortcutContext(Qt::ApplicationShortcut);
     }
-    QObject::connect(action, &QAction::triggered, menu,
-                     [command] { it::edit(QApplication::focusWidget(), command); });
+    QObject::connect(
+        action, &QAction::triggered, menu, [target, command] { it::edit(target->box(), command); });
+    QObject::connect(target, &EditTarget::availableChanged, action, &QAction::setEnabled);
+    action->setEnabled(target->box() != nullptr);
     return action;
 }
 
 void addWebBar(QMenu *menu, const QString &text, const QString &pagePath)
 {
-    QObject::connect(menu->addAction(text), &QAction::triggered, menu, [pagePath] { WebLinks::open(pagePath); });
+    QObject::connect(
+        menu->addAction(text), &QAction::triggered, menu, [pagePath] { WebLinks::open(pagePath); });
 }
 
 void fillFile(QMenu *file, MainWindow *window)
@@ -51,15 +57,17 @@ void fillFile(QMenu *file, MainWindow *window)
 void fillEdit(QMenu *edit)
 {
     using C = it::EditCommand;
-    addEditBar(edit, QStringLiteral("Undo\tCTRL+Z"), QKeySequence(Qt::CTRL | Qt::Key_Z), C::Undo);
-    addEditBar(edit, QStringLiteral("Redo\tCTRL+R"), QKeySequence(Qt::CTRL | Qt::Key_R), C::Redo);
+    auto *target = new EditTarget(edit);
+    addEditBar(edit, target, QStringLiteral("Undo\tCTRL+Z"), QKeySequence(Qt::CTRL | Qt::Key_Z), C::Undo);
+    addEditBar(edit, target, QStringLiteral("Redo\tCTRL+R"), QKeySequence(Qt::CTRL | Qt::Key_R), C::Redo);
     edit->addSeparator();
-    addEditBar(edit, QStringLiteral("Cu&t\tCtrl+X"), QKeySequence(Qt::CTRL | Qt::Key_X), C::Cut);
-    addEditBar(edit, QStringLiteral("&Copy\tCtrl+C"), QKeySequence(Qt::CTRL | Qt::Key_C), C::Copy);
-    addEditBar(edit, QStringLiteral("&Paste\tCtrl+V"), QKeySequence(Qt::CTRL | Qt::Key_V), C::Paste);
+    addEditBar(edit, target, QStringLiteral("Cu&t\tCtrl+X"), QKeySequence(Qt::CTRL | Qt::Key_X), C::Cut);
+    addEditBar(edit, target, QStringLiteral("&Copy\tCtrl+C"), QKeySequence(Qt::CTRL | Qt::Key_C), C::Copy);
+    addEditBar(edit, target, QStringLiteral("&Paste\tCtrl+V"), QKeySequence(Qt::CTRL | Qt::Key_V), C::Paste);
     edit->addSeparator();
-    addEditBar(edit, QStringLiteral("Cle&ar"), QKeySequence(), C::Clear);
-    addEditBar(edit, QStringLiteral("Select A&ll\tCtrl+A"), QKeySequence(Qt::CTRL | Qt::Key_A), C::SelectAll);
+    addEditBar(edit, target, QStringLiteral("Cle&ar"), QKeySequence(), C::Clear);
+    addEditBar(edit, target, QStringLiteral("Select A&ll\tCtrl+A"), QKeySequence(Qt::CTRL | Qt::Key_A),
+        C::SelectAll);
 }
 
 void fillOther(QMenu *other)
@@ -74,7 +82,8 @@ void fillOther(QMenu *other)
 void fillHelp(QMenu *help, MainWindow *window)
 {
     QObject::connect(help->addAction(QStringLiteral("Help")), &QAction::triggered, help, [] {
-        store::asker().openHelp(QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
+        store::asker().openHelp(
+            QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
     });
     help->addSeparator();
     addWebBar(help, QStringLiteral("Tech Support"), QStringLiteral("fendrysupport.htm"));
@@ -82,20 +91,32 @@ void fillHelp(QMenu *help, MainWindow *window)
     addWebBar(help, QStringLiteral("Check for Updates"), QStringLiteral("fendrynewsletter.htm"));
     help->addSeparator();
     QObject::connect(help->addAction(QStringLiteral("About Fendry Newsletter and Invitation Creator")),
-                     &QAction::triggered, window, [window] { about::display(window); });
+        &QAction::triggered, window, [window] { about::display(window); });
 }
 
 // Edit commands for the three kinds of text widget; `Doc` is QTextEdit or QPlainTextEdit.
-template<typename Doc> void editDocument(Doc *box, it::EditCommand command)
+template <typename Doc> void editDocument(Doc *box, it::EditCommand command)
 {
     using C = it::EditCommand;
     switch (command) {
-    case C::Undo: box->undo(); break;
-    case C::Redo: box->redo(); break;
-    case C::Cut: box->cut(); break;
-    case C::Copy: box->copy(); break;
-    case C::Paste: box->paste(); break;
-    case C::SelectAll: box->selectAll(); break;
+    case C::Undo:
+        box->undo();
+        break;
+    case C::Redo:
+        box->redo();
+        break;
+    case C::Cut:
+        box->cut();
+        break;
+    case C::Copy:
+        box->copy();
+        break;
+    case C::Paste:
+        box->paste();
+        break;
+    case C::SelectAll:
+        box->selectAll();
+        break;
     case C::Clear:
         if (!box->isReadOnly()) {
             QTextCursor cursor = box->textCursor();
@@ -110,12 +131,24 @@ void editLine(QLineEdit *box, it::EditCommand command)
 {
     using C = it::EditCommand;
     switch (command) {
-    case C::Undo: box->undo(); break;
-    case C::Redo: box->redo(); break;
-    case C::Cut: box->cut(); break;
-    case C::Copy: box->copy(); break;
-    case C::Paste: box->paste(); break;
-    case C::SelectAll: box->selectAll(); break;
+    case C::Undo:
+        box->undo();
+        break;
+    case C::Redo:
+        box->redo();
+        break;
+    case C::Cut:
+        box->cut();
+        break;
+    case C::Copy:
+        box->copy();
+        break;
+    case C::Paste:
+        box->paste();
+        break;
+    case C::SelectAll:
+        box->selectAll();
+        break;
     case C::Clear:
         // del() would take the next character when nothing is selected; Clear only removes a selection.
         if (box->hasSelectedText() && !box->isReadOnly())
@@ -136,6 +169,8 @@ QMenuBar *it::install(MainWindow *window)
     fillHelp(bar->addMenu(QStringLiteral("&Help")), window);
     return bar;
 }
+
+bool it::isTextBox(QWidget *widget) { return EditTarget::isTextBox(widget); }
 
 bool it::edit(QWidget *box, EditCommand command)
 {

@@ -19,6 +19,8 @@ public:
     /// Carries `command` out on `box` (a line edit, text edit, plain text edit or editable combo box);
     /// returns false when the widget is no text box.
     static bool edit(QWidget *box, EditCommand command);
+    /// A widget the Edit commands work on; the Edit bars are on only while one has the focus.
+    static bool isTextBox(QWidget *widget);
 };
 
 } // namespace shell

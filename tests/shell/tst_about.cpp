@@ -49,7 +49,8 @@ void tst_about::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("FendryTests"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_about"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_root.filePath(QStringLiteral("settings")));
+    QSettings::setPath(
+        QSettings::NativeFormat, QSettings::UserScope, m_root.filePath(QStringLiteral("settings")));
 }
 
 void tst_about::useFolders(bool withIcon)
@@ -64,8 +65,8 @@ void tst_about::useFolders(bool withIcon)
         icon.fill(QColor(30, 90, 160));
         QVERIFY(icon.save(root.filePath(name + QStringLiteral("/sources/images/icon.png"))));
     }
-    store::Folders::setUp(root.filePath(name + QStringLiteral("/bin")), root.filePath(name + QStringLiteral("/sources")),
-                          root.filePath(name + QStringLiteral("/data")));
+    store::Folders::setUp(root.filePath(name + QStringLiteral("/bin")),
+        root.filePath(name + QStringLiteral("/sources")), root.filePath(name + QStringLiteral("/data")));
 }
 
 void tst_about::init()
@@ -99,11 +100,11 @@ void tst_about::texts()
     QVERIFY(m_window);
     QCOMPARE(m_window->objectName(), QStringLiteral("about"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("About"));
-    QCOMPARE(labelTexts(), QStringList({"Fendry Photo Newsletter Creator", "Version:", "4.25.05"}));
+    QCOMPARE(labelTexts(), QStringList({ "Fendry Photo Newsletter Creator", "Version:", "4.25.05" }));
     QStringList buttons;
     for (QPushButton *button : m_window->findChildren<QPushButton *>())
         buttons << button->text();
-    QCOMPARE(buttons, QStringList({"Check for Updates", "Close"}));
+    QCOMPARE(buttons, QStringList({ "Check for Updates", "Close" }));
     auto *version = m_window->findChild<QLabel *>(QStringLiteral("version"));
     QVERIFY(version);
     for (QLabel *label : m_window->findChildren<QLabel *>()) {
@@ -123,7 +124,8 @@ void tst_about::checkForUpdatesOpensTheUpdatesPage()
     shell::WebLinks::setSiteAddress(QStringLiteral("https://updates.example.net/"));
     m_window->findChild<QPushButton *>(QStringLiteral("checkForUpdates"))->click();
     shell::WebLinks::setSiteAddress({});
-    QCOMPARE(m_asker->texts(QStringLiteral("web")), QStringList("https://updates.example.net/fendrynewsletter.htm"));
+    QCOMPARE(m_asker->texts(QStringLiteral("web")),
+        QStringList("https://updates.example.net/fendrynewsletter.htm"));
     QVERIFY(m_window->isVisible()); // the window stays while the browser shows the page
 }
 
@@ -141,7 +143,8 @@ void tst_about::modelessAndCentred()
     QCOMPARE(m_window->windowModality(), Qt::NonModal);
     const QPoint screenCentre = m_window->screen()->availableGeometry().center();
     const QPoint offset = m_window->frameGeometry().center() - screenCentre;
-    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+    QVERIFY2(offset.manhattanLength() <= 2,
+        qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void tst_about::showingAgainRaisesTheOpenWindow()
@@ -172,7 +175,7 @@ void tst_about::noIconWhenTheImagesFolderHasNone()
     m_window = shell::about::display();
     QVERIFY(m_window->isVisible());
     QVERIFY(!m_window->findChild<QLabel *>(QStringLiteral("icon")));
-    QCOMPARE(labelTexts(), QStringList({"Fendry Photo Newsletter Creator", "Version:", "4.25.05"}));
+    QCOMPARE(labelTexts(), QStringList({ "Fendry Photo Newsletter Creator", "Version:", "4.25.05" }));
 }
 
 QTEST_MAIN(tst_about)

@@ -61,7 +61,10 @@ private slots:
     void everyPageRendersWithATitleAndNoRawMarkup();
 
 private:
-    QString helpFile() const { return QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")); }
+    QString helpFile() const
+    {
+        return QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm"));
+    }
 
     std::unique_ptr<TestFolders> m_folders;
     std::unique_ptr<store::ScriptedAsker> m_asker;
@@ -70,13 +73,11 @@ private:
 void tst_help::initTestCase()
 {
     m_folders = std::make_unique<TestFolders>();
-    QVERIFY(QFile::link(shippedHelp, QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter"))));
+    QVERIFY(QFile::link(
+        shippedHelp, QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter"))));
 }
 
-void tst_help::init()
-{
-    m_asker = std::make_unique<store::ScriptedAsker>();
-}
+void tst_help::init() { m_asker = std::make_unique<store::ScriptedAsker>(); }
 
 void tst_help::cleanup()
 {
@@ -89,10 +90,11 @@ void tst_help::cleanup()
 void tst_help::defaultPage_data()
 {
     QTest::addColumn<QStringList>("files"); ///< made in an empty folder
-    QTest::addColumn<QString>("expected");  ///< relative to that folder; empty for none
+    QTest::addColumn<QString>("expected"); ///< relative to that folder; empty for none
     QTest::newRow("folder with index page") << QStringList("guide/index.html") << "guide/index.html";
     QTest::newRow("single page") << QStringList("guide.html") << "guide.html";
-    QTest::newRow("single page wins over folder") << QStringList({"guide/index.html", "guide.html"}) << "guide.html";
+    QTest::newRow("single page wins over folder")
+        << QStringList({ "guide/index.html", "guide.html" }) << "guide.html";
     QTest::newRow("older .htm page") << QStringList("guide.htm") << "guide.htm";
     QTest::newRow("folder without index page") << QStringList("guide/other.html") << "";
     QTest::newRow("nothing there") << QStringList() << "";
@@ -119,7 +121,8 @@ void tst_help::showHelpOpensTheContentsPage()
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(!window->windowTitle().isEmpty());
-    const QString index = QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter/index.html"));
+    const QString index
+        = QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter/index.html"));
     QCOMPARE(window->browser()->source(), QUrl::fromLocalFile(index));
     QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Fendry Photo Newsletter Creator Help"));
     QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("Composing a newsletter")));
@@ -143,7 +146,8 @@ void tst_help::askingAgainRaisesTheSameWindowAtTheContents()
 void tst_help::missingHelpTellsThePerson()
 {
     QTemporaryDir empty;
-    QCOMPARE(shell::HelpWindow::showHelp(empty.filePath(QStringLiteral("fendryfamilynewsletter.chm"))), nullptr);
+    QCOMPARE(
+        shell::HelpWindow::showHelp(empty.filePath(QStringLiteral("fendryfamilynewsletter.chm"))), nullptr);
     QCOMPARE(m_asker->shown.size(), 1);
     QCOMPARE(m_asker->shown.first().kind, QStringLiteral("message"));
     QVERIFY(m_asker->shown.first().text.contains(QDir::toNativeSeparators(empty.path())));
@@ -155,8 +159,10 @@ void tst_help::linksStayInTheHelpOrGoToTheBrowser()
     QVERIFY(window);
     emit window->browser()->anchorClicked(QUrl(QStringLiteral("contacts.html")));
     QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("Delete? Are you sure?")));
-    emit window->browser()->anchorClicked(QUrl(QStringLiteral("https://www.fendry.example/fendrysupport.htm")));
-    QCOMPARE(m_asker->texts(QStringLiteral("web")), QStringList("https://www.fendry.example/fendrysupport.htm"));
+    emit window->browser()->anchorClicked(
+        QUrl(QStringLiteral("https://www.fendry.example/fendrysupport.htm")));
+    QCOMPARE(
+        m_asker->texts(QStringLiteral("web")), QStringList("https://www.fendry.example/fendrysupport.htm"));
     QVERIFY(window->browser()->source().path().endsWith(QLatin1String("/contacts.html")));
 }
 
@@ -169,7 +175,7 @@ void tst_help::everyLinkOfTheShippedPagesLeadsToAPage()
         for (const QString &link : localLinks(page)) {
             ++checked;
             QVERIFY2(QFileInfo::exists(QFileInfo(page).dir().filePath(link)),
-                     qPrintable(QFileInfo(page).fileName() + QStringLiteral(" links to missing ") + link));
+                qPrintable(QFileInfo(page).fileName() + QStringLiteral(" links to missing ") + link));
         }
     }
     QVERIFY(checked > 0);
@@ -189,7 +195,8 @@ void tst_help::everyPageIsReachableFromTheContents()
     }
     const QStringList all = QDir(shippedHelp).entryList({ QStringLiteral("*.html") });
     for (const QString &page : all)
-        QVERIFY2(reached.contains(page), qPrintable(page + QStringLiteral(" is not reachable from the contents")));
+        QVERIFY2(
+            reached.contains(page), qPrintable(page + QStringLiteral(" is not reachable from the contents")));
 }
 
 void tst_help::everyPageRendersWithATitleAndNoRawMarkup()

@@ -19,9 +19,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyleOptionMenuItem>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -104,6 +106,9 @@ private slots:
     void undoAndRedoFromTheMenu_data();
     void undoAndRedoFromTheMenu();
     void shortcutKeysActOnTheFocusedBox();
+    void selectAllAndCopyStillWorkInAListOfAnotherWindow();
+    void editBarsAreOnOnlyWhileATextBoxHasTheFocus();
+    void editPadWorksFromTheKeyboard();
 
     void exitStopsTheLoopAndAnnouncesTheEnd();
 
@@ -164,7 +169,7 @@ void tst_menu::installEmptiesTheMenuBarFirst()
     QStringList titles;
     for (QAction *action : bar->actions())
         titles << action->text();
-    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Other", "&Help"}));
+    QCOMPARE(titles, QStringList({ "&File", "&Edit", "&Other", "&Help" }));
 }
 
 void tst_menu::padsInOrderWithAltLetters()
@@ -175,7 +180,7 @@ void tst_menu::padsInOrderWithAltLetters()
         titles << action->text();
     }
     // The underlined first letter is what Alt+F, Alt+E, Alt+O and Alt+H open.
-    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Other", "&Help"}));
+    QCOMPARE(titles, QStringList({ "&File", "&Edit", "&Other", "&Help" }));
 }
 
 void tst_menu::bars_data()
@@ -198,7 +203,8 @@ void tst_menu::bars_data()
     QTest::newRow("Paste") << edit << 5 << "&Paste" << QKeySequence(Qt::CTRL | Qt::Key_V) << "Ctrl+V";
     QTest::newRow("Edit separator 2") << edit << 6 << "" << none << "";
     QTest::newRow("Clear") << edit << 7 << "Cle&ar" << none << "";
-    QTest::newRow("Select All") << edit << 8 << "Select A&ll" << QKeySequence(Qt::CTRL | Qt::Key_A) << "Ctrl+A";
+    QTest::newRow("Select All") << edit << 8 << "Select A&ll" << QKeySequence(Qt::CTRL | Qt::Key_A)
+                                << "Ctrl+A";
     QTest::newRow("Order Stationery") << other << 0 << "Order Stationery" << none << "";
     QTest::newRow("More Clipart on the Web") << other << 1 << "More Clipart on the Web" << none << "";
     QTest::newRow("Other separator") << other << 2 << "" << none << "";
@@ -241,13 +247,27 @@ void tst_menu::webLinks_data()
     QTest::addColumn<QString>("padTitle");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("page");
-    QTest::newRow("Order Stationery") << "&Other" << "Order Stationery" << "newsletteraccessories.htm";
-    QTest::newRow("More Clipart on the Web") << "&Other" << "More Clipart on the Web" << "newsletteraccessories.htm";
-    QTest::newRow("Tell a Friend") << "&Other" << "Tell a Friend" << "fendrytellafriend.htm";
-    QTest::newRow("Join Newsletter") << "&Other" << "Join Newsletter" << "newslettersubscribe.htm";
-    QTest::newRow("Tech Support") << "&Help" << "Tech Support" << "fendrysupport.htm";
-    QTest::newRow("Suggestions / Comments") << "&Help" << "Suggestions / Comments" << "fendrycontactus.htm";
-    QTest::newRow("Check for Updates") << "&Help" << "Check for Updates" << "fendrynewsletter.htm";
+    QTest::newRow("Order Stationery") << "&Other"
+                                      << "Order Stationery"
+                                      << "newsletteraccessories.htm";
+    QTest::newRow("More Clipart on the Web") << "&Other"
+                                             << "More Clipart on the Web"
+                                             << "newsletteraccessories.htm";
+    QTest::newRow("Tell a Friend") << "&Other"
+                                   << "Tell a Friend"
+                                   << "fendrytellafriend.htm";
+    QTest::newRow("Join Newsletter") << "&Other"
+                                     << "Join Newsletter"
+                                     << "newslettersubscribe.htm";
+    QTest::newRow("Tech Support") << "&Help"
+                                  << "Tech Support"
+                                  << "fendrysupport.htm";
+    QTest::newRow("Suggestions / Comments") << "&Help"
+                                            << "Suggestions / Comments"
+                                            << "fendrycontactus.htm";
+    QTest::newRow("Check for Updates") << "&Help"
+                                       << "Check for Updates"
+                                       << "fendrynewsletter.htm";
 }
 
 void tst_menu::webLinks()
@@ -290,10 +310,12 @@ void tst_menu::linksFollowTheSiteAddressSetting_data()
 {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("own address") << "http://shop.example.org/fendry/" << "http://shop.example.org/fendry/fendrysupport.htm";
-    QTest::newRow("address without closing slash")
-        << "http://shop.example.org/fendry" << "http://shop.example.org/fendry/fendrysupport.htm";
-    QTest::newRow("blank setting gives the maker's site") << "  " << "https://www.fendry.example/fendrysupport.htm";
+    QTest::newRow("own address") << "http://shop.example.org/fendry/"
+                                 << "http://shop.example.org/fendry/fendrysupport.htm";
+    QTest::newRow("address without closing slash") << "http://shop.example.org/fendry"
+                                                   << "http://shop.example.org/fendry/fendrysupport.htm";
+    QTest::newRow("blank setting gives the maker's site") << "  "
+                                                          << "https://www.fendry.example/fendrysupport.htm";
 }
 
 void tst_menu::linksFollowTheSiteAddressSetting()
@@ -311,12 +333,13 @@ void tst_menu::helpOpensTheHelpFileOfTheLaunchFolder()
 {
     bar(QStringLiteral("&Help"), QStringLiteral("Help"))->trigger();
     QCOMPARE(m_asker->texts(QStringLiteral("help")),
-             QStringList(QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm"))));
+        QStringList(QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm"))));
 }
 
 void tst_menu::aboutBarOpensOneAboutWindow()
 {
-    QAction *aboutBar = bar(QStringLiteral("&Help"), QStringLiteral("About Fendry Newsletter and Invitation Creator"));
+    QAction *aboutBar
+        = bar(QStringLiteral("&Help"), QStringLiteral("About Fendry Newsletter and Invitation Creator"));
     aboutBar->trigger();
     QPointer<QWidget> first = topLevel(QStringLiteral("about"));
     QVERIFY(first);
@@ -360,7 +383,7 @@ QWidget *makeBox(const QString &kind, const QString &text)
     return combo;
 }
 
-template<typename Doc> void selectInDocument(Doc *doc, int start, int length)
+template <typename Doc> void selectInDocument(Doc *doc, int start, int length)
 {
     QTextCursor cursor = doc->textCursor();
     cursor.setPosition(start);
@@ -417,15 +440,32 @@ void tst_menu::editCommands_data()
     for (const char *kind : { "line", "plain", "rich", "combo" }) {
         const QByteArray k(kind);
         QTest::newRow((k + ": Cut takes the selection to the clipboard").constData())
-            << kind << 0 << 5 << "Cut" << " world" << "Hello" << "";
-        QTest::newRow((k + ": Copy leaves the text").constData()) << kind << 6 << 5 << "Copy" << "Hello world" << "world" << "world";
-        QTest::newRow((k + ": Paste replaces the selection").constData())
-            << kind << 6 << 5 << "Paste" << "Hello keep" << "keep" << "";
+            << kind << 0 << 5 << "Cut"
+            << " world"
+            << "Hello"
+            << "";
+        QTest::newRow((k + ": Copy leaves the text").constData()) << kind << 6 << 5 << "Copy"
+                                                                  << "Hello world"
+                                                                  << "world"
+                                                                  << "world";
+        QTest::newRow((k + ": Paste replaces the selection").constData()) << kind << 6 << 5 << "Paste"
+                                                                          << "Hello keep"
+                                                                          << "keep"
+                                                                          << "";
         QTest::newRow((k + ": Clear removes the selection, clipboard untouched").constData())
-            << kind << 0 << 6 << "Clear" << "world" << "keep" << "";
+            << kind << 0 << 6 << "Clear"
+            << "world"
+            << "keep"
+            << "";
         QTest::newRow((k + ": Clear without a selection changes nothing").constData())
-            << kind << 3 << 0 << "Clear" << "Hello world" << "keep" << "";
-        QTest::newRow((k + ": Select All").constData()) << kind << 0 << 0 << "Select All" << "Hello world" << "keep" << "Hello world";
+            << kind << 3 << 0 << "Clear"
+            << "Hello world"
+            << "keep"
+            << "";
+        QTest::newRow((k + ": Select All").constData()) << kind << 0 << 0 << "Select All"
+                                                        << "Hello world"
+                                                        << "keep"
+                                                        << "Hello world";
     }
 }
 
@@ -489,6 +529,56 @@ void tst_menu::shortcutKeysActOnTheFocusedBox()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("abc"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->toPlainText(), QStringLiteral("abc")); // pasted once, not twice
+}
+
+void tst_menu::selectAllAndCopyStillWorkInAListOfAnotherWindow()
+{
+    // The contact lists live in windows of their own; the Edit keys must not take their keys away.
+    m_window->show();
+    QTableWidget list(3, 2);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column)
+            list.setItem(row, column, new QTableWidgetItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
+    }
+    list.show();
+    list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    list.setFocus();
+    list.setCurrentCell(1, 1);
+    QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(list.selectedItems().size(), 6);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("r1c1"));
+}
+
+void tst_menu::editBarsAreOnOnlyWhileATextBoxHasTheFocus()
+{
+    auto *box = new QLineEdit;
+    showWithBox(box);
+    QAction *cut = bar(QStringLiteral("&Edit"), QStringLiteral("Cut"));
+    QVERIFY(cut->isEnabled());
+    auto *button = new QPushButton(QStringLiteral("OK"), m_window->centralWidget());
+    m_window->centralWidget()->layout()->addWidget(button);
+    button->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    QVERIFY(!cut->isEnabled());
+    box->setFocus();
+    QTRY_VERIFY(cut->isEnabled());
+}
+
+void tst_menu::editPadWorksFromTheKeyboard()
+{
+    auto *box = new QLineEdit(QStringLiteral("Hello world"));
+    showWithBox(box);
+    box->setSelection(0, 6);
+    QTest::keyClick(m_window.get(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(popup->title(), QStringLiteral("&Edit"));
+    QTest::keyClick(popup, Qt::Key_T); // Cu&t
+    QTRY_COMPARE(box->text(), QStringLiteral("world"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Hello "));
 }
 
 void tst_menu::exitStopsTheLoopAndAnnouncesTheEnd()
