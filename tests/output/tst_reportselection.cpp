@@ -1,0 +1,216 @@
+// Which report the editor's and print-to-contacts' runs preview, and where they leave the tables.
+
+#include "ContactsPrint.h"
+#include "NewsletterPrint.h"
+#include "PageDocument.h"
+#include "TextPrimitive.h"
+#include "ReportEngine.h"
+#include "ReportFixture.h"
+#include "TestFolders.h"
+
+#include <QTest>
+
+class tst_ReportSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectionTable_data();
+    void selectionTable();
+    void unknownCodes_data();
+    void unknownCodes();
+    void previewPrint_data();
+    void previewPrint();
+    void previewPrintStoresPendingEdits();
+    void unknownCodePrintsNothing();
+    void printToContactsOnePreviewForAll();
+    void printToContactsWithNoTicks();
+    void printToContactsUnknownCode();
+};
+
+void tst_ReportSelection::selectionTable_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("plain");
+    const QList<QPair<QString, QString>> table {
+        { "1", "style1" }, { "2", "style2" }, { "3", "style3" }, { "4", "style4" },
+        { "5", "style5" }, { "6", "style6" }, { "7", "style1imagetop" }, { "8", "style1imagebottom" },
+        { "9", "style7" }, { "A", "style7bottom" }, { "B", "style8" }, { "C", "style9" },
+    };
+    for (const auto &[code, plain] : table)
+        QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << plain;
+}
+
+void tst_ReportSelection::selectionTable()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, plain);
+    QCOMPARE(output::newsletterReport(code, QStringLiteral("f"), false), plain);
+    QCOMPARE(output::newsletterReport(code, QString(), false), plain);
+    QCOMPARE(output::newsletterReport(code, QStringLiteral("t"), false), QStringLiteral("theme") + plain);
+    QCOMPARE(output::newsletterReport(code, QStringLiteral("f"), true), plain + QStringLiteral("a"));
+    QCOMPARE(output::newsletterReport(code, QStringLiteral("t"), true), QStringLiteral("theme") + plain + QStringLiteral("a"));
+    QCOMPARE(output::newsletterReport(code, QStringLiteral("T"), false), plain); // only "t" selects the border
+}
+
+void tst_ReportSelection::unknownCodes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("lower-case letter") << "a";
+    QTest::newRow("letter past the twelve") << "D";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("empty") << "";
+    QTest::newRow("two characters") << "10";
+    QTest::newRow("code with a blank") << "1 ";
+}
+
+void tst_ReportSelection::unknownCodes()
+{
+    QFETCH(QString, code);
+    QCOMPARE(output::newsletterReport(code, QStringLiteral("t"), false), QString());
+    QCOMPARE(output::newsletterReport(code, QStringLiteral("f"), true), QString());
+}
+
+void tst_ReportSelection::previewPrint_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<QString>("border");
+    QTest::addColumn<QStringList>("previews");
+    QTest::newRow("7 bordered with the additional page")
+        << "7" << "t" << "t" << QStringList { "themestyle1imagetop", "additionalimages" };
+    QTest::newRow("9 runs style7") << "9" << "f" << "f" << QStringList { "style7" };
+    QTest::newRow("C runs style9") << "C" << "f" << "f" << QStringList { "style9" };
+    QTest::newRow("unanswered border prints plain") << "A" << "f" << "" << QStringList { "style7bottom" };
+    QTest::newRow("B bordered") << "B" << "f" << "t" << QStringList { "themestyle8" };
+    QTest::newRow("additional page after plain 3") << "3" << "t" << "f" << QStringList { "style3", "additionalimages" };
+    QTest::newRow("unknown code, flag t") << "x" << "t" << "t" << QStringList {};
+}
+
+void tst_ReportSelection::previewPrint()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, extra);
+    QFETCH(QString, border);
+    QFETCH(QStringList, previews);
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    view.open(QStringLiteral("newsletter"), store::Buffering::Record);
+    view.open(QStringLiteral("sidetitle1"));
+    store::ScriptedAsker asker;
+    QStringList pageCounts;
+    asker.onPreview = [&](const store::PageSet &pages) { pageCounts << QString::number(pages.pageCount()); };
+
+    const QStringList run = output::NewsletterPrint(view).run(code, extra, QStringLiteral("green"), border);
+
+    QCOMPARE(run, previews);
+    QCOMPARE(asker.texts(QStringLiteral("message")), QStringList());
+    QStringList titles;
+    for (const auto &shown : asker.shown)
+        titles << shown.title;
+    QCOMPARE(titles, previews);
+    QCOMPARE(pageCounts, QStringList(previews.size(), QStringLiteral("1")));
+    QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
+    QCOMPARE(view[QStringLiteral("newsletter")].position(), 0);
+}
+
+void tst_ReportSelection::previewPrintStoresPendingEdits()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    store::Table &newsletter = view.open(QStringLiteral("newsletter"), store::Buffering::Record);
+    newsletter.setValue(QStringLiteral("title1"), QStringLiteral("Typed, not stored"));
+    store::ScriptedAsker asker;
+    QString headline;
+    asker.onPreview = [&](const store::PageSet &pages) {
+        const auto *text = dynamic_cast<const output::TextPrimitive *>(
+            static_cast<const output::PageDocument &>(pages).first(0, QStringLiteral("headline")));
+        headline = text ? text->text() : QString();
+    };
+    output::NewsletterPrint(view).run(QStringLiteral("6"), QStringLiteral("f"), QStringLiteral("blue"), QString());
+    QCOMPARE(headline, QStringLiteral("Typed, not stored"));
+    QCOMPARE(newsletter.hasPending(), false);
+    QCOMPARE(newsletter.storedValue(QStringLiteral("title1")).toString(), QStringLiteral("Typed, not stored"));
+}
+
+void tst_ReportSelection::unknownCodePrintsNothing()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    view.open(QStringLiteral("newsletter"), store::Buffering::Record);
+    view.open(QStringLiteral("contacts")); // another table current before the run
+    store::ScriptedAsker asker;
+    QCOMPARE(output::NewsletterPrint(view).run(QStringLiteral("c"), QStringLiteral("t"), QString(), QStringLiteral("t")),
+             QStringList());
+    QCOMPARE(asker.shown.size(), 0);
+    QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
+    QCOMPARE(view[QStringLiteral("newsletter")].position(), 0);
+}
+
+void tst_ReportSelection::printToContactsOnePreviewForAll()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::fillNewsletter(view, folders.root() + QStringLiteral("/pictures"), QSize(300, 200));
+    fixture::addContacts(view, 3, folders.root() + QStringLiteral("/faces"));
+    view[QStringLiteral("contacts")].last();
+    view[QStringLiteral("contacts")].markDeleted(); // a ticked contact marked deleted is not printed
+    store::ScriptedAsker asker;
+    QStringList greetings;
+    asker.onPreview = [&](const store::PageSet &pages) {
+        const auto &document = static_cast<const output::PageDocument &>(pages);
+        for (int page = 0; page < document.pageCount(); ++page) {
+            const auto *main = dynamic_cast<const output::TextPrimitive *>(document.first(page, QStringLiteral("main")));
+            greetings << (main ? main->text().section(QLatin1Char('\n'), 0, 0) : QString());
+        }
+    };
+    const QStringList run = output::ContactsPrint(view).run(QStringLiteral("9"), QStringLiteral("t"),
+                                                             QStringLiteral("red"), QStringLiteral("t"));
+    QCOMPARE(run, (QStringList { "themestyle7a", "additionalimages" }));
+    QCOMPARE(asker.shown.size(), 2);
+    QCOMPARE(asker.shown[0].pages, 2);
+    QCOMPARE(asker.shown[1].pages, 1);
+    QCOMPARE(greetings.mid(0, 2), (QStringList { "Dear Alice,", "Dear Bob," }));
+    QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
+    QCOMPARE(view[QStringLiteral("newsletter")].position(), 0);
+}
+
+void tst_ReportSelection::printToContactsWithNoTicks()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
+    view[QStringLiteral("contacts")].first();
+    view[QStringLiteral("contacts")].setValue(QStringLiteral("newsletter"), false);
+    view[QStringLiteral("contacts")].next();
+    view[QStringLiteral("contacts")].setValue(QStringLiteral("newsletter"), false);
+    store::ScriptedAsker asker;
+    output::ContactsPrint(view).run(QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString());
+    QCOMPARE(asker.shown.size(), 1);
+    QCOMPARE(asker.shown[0].title, QStringLiteral("style1a"));
+    QCOMPARE(asker.shown[0].pages, 0);
+    QCOMPARE(view[QStringLiteral("tcontacts")].count(), 0);
+}
+
+void tst_ReportSelection::printToContactsUnknownCode()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
+    store::ScriptedAsker asker;
+    QCOMPARE(output::ContactsPrint(view).run(QStringLiteral("Z"), QStringLiteral("t"), QString(), QString()),
+             QStringList());
+    QCOMPARE(asker.shown.size(), 0);
+    QCOMPARE(view[QStringLiteral("tcontacts")].count(), 2); // still rewritten and personalised
+    QVERIFY(view[QStringLiteral("tcontacts")].text(QStringLiteral("smemo")).contains(QStringLiteral("Alice")));
+    QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
+}
+
+QTEST_MAIN(tst_ReportSelection)
+#include "tst_reportselection.moc"
