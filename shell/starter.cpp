@@ -25,7 +25,7 @@ const char *const title = "Fendry Photo Newsletter Creator";
 void sayGoodbye()
 {
     // The notice does not wait for the person; the program lingers just long enough for it to be seen.
-    Notice::show(QStringLiteral("See you next time"), 1500);
+    store::asker().notice(QStringLiteral("See you next time"));
     QElapsedTimer shown;
     shown.start();
     while (shown.elapsed() < 1500)
@@ -37,7 +37,8 @@ void sayGoodbye()
 int starter(Application &app, const EditorFactory &makeEditor)
 {
     static QtAsker asker;
-    store::Asker::install(&asker);
+    if (!store::Asker::isInstalled())
+        store::Asker::install(&asker);
 
     // 1–3: the launch folder holds the help file; the working folder becomes current.
     store::Folders::setUp(QDir::currentPath());

@@ -20,6 +20,11 @@ void Asker::install(Asker *asker)
     installed = asker;
 }
 
+bool Asker::isInstalled()
+{
+    return installed != nullptr;
+}
+
 ScriptedAsker::ScriptedAsker()
     : m_previous(installed)
 {

@@ -49,6 +49,7 @@ public:
 
     static Asker &instance(); ///< throws when none is installed
     static void install(Asker *asker); ///< not owned
+    static bool isInstalled();
 };
 
 inline Asker &asker() { return Asker::instance(); }

@@ -1,0 +1,161 @@
+#include "Application.h"
+#include "Asker.h"
+#include "DataFolder.h"
+#include "MainWindow.h"
+#include "Notice.h"
+#include "StoreError.h"
+#include "starter.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A widget whose mouse handler fails, as a window's handler may when a table cannot be written.
+class FailingWidget : public QWidget
+{
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        throw store::StoreError(QStringLiteral("The table file contacts.db cannot be written."));
+    }
+};
+
+QAction *action(QWidget *window, const QString &text)
+{
+    for (QAction *a : window->findChildren<QAction *>()) {
+        if (a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) == text)
+            return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestStarter : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_root;
+    QString m_previousFolder = QDir::currentPath();
+
+    QString makeTree(const QString &name)
+    {
+        const QString root = m_root.filePath(name);
+        QDir().mkpath(root + QStringLiteral("/bin"));
+        QDir().mkpath(root + QStringLiteral("/sources"));
+        QDir::setCurrent(root + QStringLiteral("/bin"));
+        return root;
+    }
+
+private slots:
+    void cleanup() { QDir::setCurrent(m_previousFolder); }
+
+    void exitEndsInOrderWithTheFarewell()
+    {
+        store::ScriptedAsker asker;
+        const QString root = makeTree(QStringLiteral("exit"));
+        QPointer<shell::MainWindow> seen;
+        bool ended = false;
+        QString currentDuringRun;
+        const int code = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
+            seen = window;
+            QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
+            QTimer::singleShot(0, [&, window] {
+                currentDuringRun = QDir::currentPath();
+                QCOMPARE(window->windowTitle(), QStringLiteral("Fendry Photo Newsletter Creator"));
+                QCOMPARE(window->menuBar()->actions().size(), 4);
+                QAction *exit = action(window, QStringLiteral("Exit"));
+                QVERIFY(exit);
+                exit->trigger();
+            });
+            return new QWidget;
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(ended);
+        QVERIFY(seen.isNull()); // every window is closed
+        QCOMPARE(QDir(currentDuringRun).canonicalPath(), QDir(root + QStringLiteral("/sources")).canonicalPath());
+        QVERIFY(QFile::exists(root + QStringLiteral("/data/newsletter.db")));
+        QCOMPARE(asker.texts(QStringLiteral("notice")), QStringList{QStringLiteral("See you next time")});
+    }
+
+    void closeBoxEndsAtOnceWithoutFarewell()
+    {
+        store::ScriptedAsker asker;
+        makeTree(QStringLiteral("close"));
+        bool ended = false;
+        shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
+            QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
+            QTimer::singleShot(0, window, &QWidget::close);
+            return new QWidget;
+        });
+        QVERIFY(ended); // the editor is told, so it can store what is pending
+        QVERIFY(asker.texts(QStringLiteral("notice")).isEmpty());
+    }
+
+    void damagedTableAtStartIsReportedAndKept()
+    {
+        store::ScriptedAsker asker;
+        const QString root = makeTree(QStringLiteral("damaged"));
+        QDir().mkpath(root + QStringLiteral("/data"));
+        QFile junk(root + QStringLiteral("/data/newsletter.db"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+        junk.close();
+        bool editorMade = false;
+        const int code = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *) {
+            editorMade = true;
+            return new QWidget;
+        });
+        QCOMPARE(code, 1);
+        QVERIFY(!editorMade);
+        QCOMPARE(asker.shown.size(), 1);
+        QVERIFY(asker.shown[0].text.contains(QStringLiteral("newsletter.db")));
+        QCOMPARE(asker.shown[0].icon, store::Asker::Icon::Critical);
+        QFile kept(root + QStringLiteral("/data/newsletter.db"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray(4096, 'x'));
+    }
+
+    void errorInAnEventHandlerIsShownAndTheProgramGoesOn()
+    {
+        store::ScriptedAsker asker;
+        shell::Application::setHandlerEnabled(true);
+        FailingWidget widget;
+        widget.resize(50, 50);
+        widget.show();
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        shell::Application::setHandlerEnabled(false);
+        QCOMPARE(asker.texts(QStringLiteral("message")).size(), 2);
+        QCOMPARE(asker.texts(QStringLiteral("message")).first(), QStringLiteral("The table file contacts.db cannot be written."));
+        QCOMPARE(asker.shown.first().icon, store::Asker::Icon::Critical);
+    }
+
+    void noticeVanishesByItselfAndTakesNoInput()
+    {
+        QPointer<shell::Notice> notice = shell::Notice::show(QStringLiteral("No Delete"), 200);
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("No Delete"));
+        QVERIFY(notice->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+        QTRY_VERIFY_WITH_TIMEOUT(notice.isNull(), 3000);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    shell::Application app(argc, argv);
+    TestStarter test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_starter.moc"
