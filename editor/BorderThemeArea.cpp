@@ -38,8 +38,8 @@ BorderThemeArea::BorderThemeArea(QWidget *parent)
     });
     connect(m_no, &QRadioButton::clicked, this, [this] { answer(false); }); // "No" is marked from the start
 
-    m_selectImages = new QPushButton(QIcon(store::Folders::image(QStringLiteral("browse.gif"))),
-                                     tr(" Select Images"), this);
+    m_selectImages = new QPushButton(
+        QIcon(store::Folders::image(QStringLiteral("browse.gif"))), tr(" Select Images"), this);
     m_selectImages->setObjectName(QStringLiteral("selectimages"));
     m_selectImages->hide();
     connect(m_selectImages, &QPushButton::clicked, this, &BorderThemeArea::selectImages);
@@ -90,6 +90,7 @@ void BorderThemeArea::selectImages()
 {
     borderimages pictures(window());
     pictures.exec();
+    emit borderImagesClosed();
 }
 
 } // namespace editor

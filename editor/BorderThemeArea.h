@@ -26,6 +26,8 @@ public:
 
 signals:
     void borderFlagChanged(const QString &flag);
+    /// The border-pictures window has closed; its pictures are stored (see borderimages::fields()).
+    void borderImagesClosed();
 
 private:
     QLayout *makeSamples();

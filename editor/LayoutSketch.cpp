@@ -27,22 +27,22 @@ QList<Block> fourPictures(qreal x, qreal y, qreal width, qreal height)
 {
     const qreal w = (width - 0.02) / 2, h = (height - 0.02) / 2;
     return { { Kind::Picture, QRectF(x, y, w, h) }, { Kind::Picture, QRectF(x + w + 0.02, y, w, h) },
-             { Kind::Picture, QRectF(x, y + h + 0.02, w, h) },
-             { Kind::Picture, QRectF(x + w + 0.02, y + h + 0.02, w, h) } };
+        { Kind::Picture, QRectF(x, y + h + 0.02, w, h) },
+        { Kind::Picture, QRectF(x + w + 0.02, y + h + 0.02, w, h) } };
 }
 
 QList<Block> sketchOne()
 {
     return withHeadline(QList<Block> { { Kind::SideText, QRectF(0.06, 0.20, 0.28, 0.36) },
-                                      { Kind::SideText, QRectF(0.06, 0.59, 0.28, 0.36) },
-                                      { Kind::Text, QRectF(0.38, 0.20, 0.56, 0.36) } }
-                        + fourPictures(0.38, 0.59, 0.56, 0.36));
+                            { Kind::SideText, QRectF(0.06, 0.59, 0.28, 0.36) },
+                            { Kind::Text, QRectF(0.38, 0.20, 0.56, 0.36) } }
+        + fourPictures(0.38, 0.59, 0.56, 0.36));
 }
 
 QList<Block> sketchTwo()
 {
     QList<Block> body { { Kind::SideText, QRectF(0.06, 0.20, 0.28, 0.56) },
-                        { Kind::Text, QRectF(0.38, 0.20, 0.56, 0.56) } };
+        { Kind::Text, QRectF(0.38, 0.20, 0.56, 0.56) } };
     for (int i = 0; i < 4; ++i)
         body.append({ Kind::Picture, QRectF(0.06 + i * 0.225, 0.80, 0.205, 0.15) });
     return withHeadline(body);
@@ -84,41 +84,40 @@ QList<Block> sketchSix()
 QList<Block> sketchSeven()
 {
     return withHeadline({ { Kind::BigPicture, QRectF(0.06, 0.20, 0.88, 0.40) },
-                          { Kind::Text, QRectF(0.06, 0.64, 0.88, 0.31) } });
+        { Kind::Text, QRectF(0.06, 0.64, 0.88, 0.31) } });
 }
 
 QList<Block> sketchEight()
 {
     return withHeadline({ { Kind::Text, QRectF(0.06, 0.20, 0.88, 0.31) },
-                          { Kind::BigPicture, QRectF(0.06, 0.55, 0.88, 0.40) } });
+        { Kind::BigPicture, QRectF(0.06, 0.55, 0.88, 0.40) } });
 }
 
 QList<Block> sketchNine()
 {
-    return withHeadline({ { Kind::Text, QRectF(0.06, 0.20, 0.52, 0.75) },
-                          { Kind::Picture, QRectF(0.62, 0.20, 0.32, 0.36) },
-                          { Kind::Picture, QRectF(0.62, 0.59, 0.32, 0.36) } });
+    return withHeadline(
+        { { Kind::Text, QRectF(0.06, 0.20, 0.52, 0.75) }, { Kind::Picture, QRectF(0.62, 0.20, 0.32, 0.36) },
+            { Kind::Picture, QRectF(0.62, 0.59, 0.32, 0.36) } });
 }
 
 QList<Block> sketchA()
 {
-    return withHeadline({ { Kind::Text, QRectF(0.06, 0.20, 0.88, 0.38) },
-                          { Kind::Picture, QRectF(0.06, 0.62, 0.43, 0.33) },
-                          { Kind::Picture, QRectF(0.51, 0.62, 0.43, 0.33) } });
+    return withHeadline(
+        { { Kind::Text, QRectF(0.06, 0.20, 0.88, 0.38) }, { Kind::Picture, QRectF(0.06, 0.62, 0.43, 0.33) },
+            { Kind::Picture, QRectF(0.51, 0.62, 0.43, 0.33) } });
 }
 
 QList<Block> sketchB()
 {
     return withHeadline({ { Kind::SideText, QRectF(0.06, 0.20, 0.28, 0.75) },
-                          { Kind::Picture, QRectF(0.38, 0.20, 0.56, 0.33) },
-                          { Kind::Text, QRectF(0.38, 0.57, 0.56, 0.38) } });
+        { Kind::Picture, QRectF(0.38, 0.20, 0.56, 0.33) }, { Kind::Text, QRectF(0.38, 0.57, 0.56, 0.38) } });
 }
 
 QList<Block> sketchC()
 {
     return withHeadline(QList<Block> { { Kind::Text, QRectF(0.06, 0.20, 0.56, 0.40) },
-                                      { Kind::SideText, QRectF(0.66, 0.20, 0.28, 0.75) } }
-                        + fourPictures(0.06, 0.64, 0.56, 0.31));
+                            { Kind::SideText, QRectF(0.66, 0.20, 0.28, 0.75) } }
+        + fourPictures(0.06, 0.64, 0.56, 0.31));
 }
 
 QImage readPlaceholder()
@@ -146,9 +145,18 @@ QList<LayoutSketch::Block> LayoutSketch::blocksFor(const QString &code)
 {
     using Maker = QList<Block> (*)();
     static const QList<QPair<QString, Maker>> makers {
-        { "1", sketchOne },   { "2", sketchTwo },     { "3", sketchThree }, { "4", sketchFour },
-        { "5", sketchFive },  { "6", sketchSix },     { "7", sketchSeven }, { "8", sketchEight },
-        { "9", sketchNine },  { "A", sketchA },       { "B", sketchB },     { "C", sketchC },
+        { "1", sketchOne },
+        { "2", sketchTwo },
+        { "3", sketchThree },
+        { "4", sketchFour },
+        { "5", sketchFive },
+        { "6", sketchSix },
+        { "7", sketchSeven },
+        { "8", sketchEight },
+        { "9", sketchNine },
+        { "A", sketchA },
+        { "B", sketchB },
+        { "C", sketchC },
     };
     for (const auto &[name, maker] : makers)
         if (name == code)
@@ -181,12 +189,12 @@ void LayoutSketch::paintEvent(QPaintEvent *)
 void LayoutSketch::drawBlock(QPainter &painter, const Block &block, const QRectF &page) const
 {
     const QRectF area(page.x() + block.place.x() * page.width(), page.y() + block.place.y() * page.height(),
-                      block.place.width() * page.width(), block.place.height() * page.height());
+        block.place.width() * page.width(), block.place.height() * page.height());
     switch (block.kind) {
     case Kind::Headline: {
         painter.fillRect(area, QColor(0x3d, 0x6f, 0xb0));
-        const QRectF title = area.adjusted(area.width() * 0.18, area.height() * 0.32, -area.width() * 0.18,
-                                           -area.height() * 0.32);
+        const QRectF title = area.adjusted(
+            area.width() * 0.18, area.height() * 0.32, -area.width() * 0.18, -area.height() * 0.32);
         painter.fillRect(title, Qt::white);
         break;
     }

@@ -54,15 +54,9 @@ PictureFrame::State PictureFrame::state() const
     return m_failed ? State::Placeholder : State::Picture;
 }
 
-QSize PictureFrame::sizeHint() const
-{
-    return QSize(120, 90);
-}
+QSize PictureFrame::sizeHint() const { return QSize(120, 90); }
 
-QSize PictureFrame::minimumSizeHint() const
-{
-    return QSize(24, 18);
-}
+QSize PictureFrame::minimumSizeHint() const { return QSize(24, 18); }
 
 // Decodes the picture straight to the size it is drawn at; remembers the outcome for that size.
 QImage PictureFrame::decoded(const QSize &area) const

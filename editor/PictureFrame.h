@@ -42,8 +42,8 @@ private:
 
     QString m_path;
     bool m_keepProportions = false;
-    mutable QImage m_image;       ///< the picture as last decoded
-    mutable QSize m_decodedFor;   ///< the area it was decoded for
+    mutable QImage m_image; ///< the picture as last decoded
+    mutable QSize m_decodedFor; ///< the area it was decoded for
     mutable bool m_failed = false;
 };
 

@@ -30,10 +30,7 @@ void TemplateChoice::chooseLayout(int index)
         m_whichpage = codes().at(index);
 }
 
-void TemplateChoice::chooseLayout(const QString &code)
-{
-    chooseLayout(indexOf(code));
-}
+void TemplateChoice::chooseLayout(const QString &code) { chooseLayout(indexOf(code)); }
 
 void TemplateChoice::setAttachImages(bool attach)
 {

@@ -25,7 +25,7 @@ public:
 
     static const QStringList &codes();
     static int indexOf(const QString &code); ///< -1 for anything but one of the twelve codes
-    static QString codeAt(int index);        ///< empty outside 0..11
+    static QString codeAt(int index); ///< empty outside 0..11
     static int tabOf(int index) { return index / layoutsPerTab; }
     static int placeOnTab(int index) { return index % layoutsPerTab; }
 

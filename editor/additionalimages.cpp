@@ -19,15 +19,9 @@ namespace editor {
 
 namespace {
 
-QString pictureField(int slot)
-{
-    return QStringLiteral("bimage%1").arg(slot);
-}
+QString pictureField(int slot) { return QStringLiteral("bimage%1").arg(slot); }
 
-QString captionField(int slot)
-{
-    return QStringLiteral("caption%1").arg(slot);
-}
+QString captionField(int slot) { return QStringLiteral("caption%1").arg(slot); }
 
 // The short settings go on the opener's view before this window's controls are made.
 store::Table &openNewsletter(store::DataView &view)
@@ -75,6 +69,14 @@ additionalimages::additionalimages(store::DataView &view, QWidget *parent)
     layout->addWidget(makeHeading());
     layout->addLayout(grid, 1);
     layout->addLayout(bottom);
+}
+
+QStringList additionalimages::fields()
+{
+    QStringList names;
+    for (int slot = 1; slot <= slotCount; ++slot)
+        names << pictureField(slot) << captionField(slot);
+    return names;
 }
 
 QWidget *additionalimages::makeHeading()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 class QLineEdit;
 
@@ -25,6 +26,9 @@ public:
     static constexpr int slotCount = 12;
 
     explicit additionalimages(store::DataView &view, QWidget *parent = nullptr);
+
+    /// The fields this window writes: a view that read the newsletter record earlier takes them anew.
+    static QStringList fields();
 
 public slots:
     void done(int result) override;

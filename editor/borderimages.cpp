@@ -17,10 +17,7 @@ namespace editor {
 
 namespace {
 
-QString pictureField(int slot)
-{
-    return QStringLiteral("themepic%1").arg(slot);
-}
+QString pictureField(int slot) { return QStringLiteral("themepic%1").arg(slot); }
 
 PictureFrame *decoration(QWidget *parent)
 {
@@ -105,7 +102,7 @@ QLayout *borderimages::makeButtons()
     auto *more = new QPushButton(tr("More Clipart on the web"), this);
     more->setObjectName(QStringLiteral("moreclipart"));
     connect(more, &QPushButton::clicked, this,
-            [] { shell::WebLinks::open(QStringLiteral("newsletteraccessories.htm")); });
+        [] { shell::WebLinks::open(QStringLiteral("newsletteraccessories.htm")); });
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("close"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -116,9 +113,18 @@ QLayout *borderimages::makeButtons()
     return row;
 }
 
+QStringList borderimages::fields()
+{
+    QStringList names;
+    for (int slot = 1; slot <= pictureCount; ++slot)
+        names.append(pictureField(slot));
+    return names;
+}
+
 void borderimages::browse(int slot)
 {
-    const QString chosen = store::asker().choosePicture(store::Folders::working() + QStringLiteral("/clipart"));
+    const QString chosen
+        = store::asker().choosePicture(store::Folders::working() + QStringLiteral("/clipart"));
     if (!chosen.trimmed().isEmpty())
         m_newsletter.setValue(pictureField(slot), chosen); // no buffering: stored at once
     loadPicture(slot);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 namespace editor {
 
@@ -19,6 +20,9 @@ public:
     static constexpr int pictureCount = 7;
 
     explicit borderimages(QWidget *parent = nullptr);
+
+    /// The fields this window writes: a view that read the newsletter record earlier takes them anew.
+    static QStringList fields();
 
     store::DataView &dataView() { return m_view; }
 

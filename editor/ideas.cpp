@@ -66,7 +66,8 @@ ideas::ideas(QWidget *parent)
     setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
     setModal(false);
 
-    auto *sample = picture(QStringLiteral("newsletter.jpg"), tr("A sample newsletter"), QSize(230, 298), this);
+    auto *sample
+        = picture(QStringLiteral("newsletter.jpg"), tr("A sample newsletter"), QSize(230, 298), this);
     auto *first = new QVBoxLayout;
     first->addWidget(makeBox(tr("Holiday Newsletters"), holidays(), 2));
     first->addWidget(makeBox(tr("Periodic Newsletters"), periodic(), 1));
@@ -104,16 +105,16 @@ ideas *ideas::showIdeas(QWidget *parent)
 
 const QStringList &ideas::holidays()
 {
-    static const QStringList lines { "New Years", "Valentine's Day", "St. Patrick's Day", "Easter", "Passover",
-                                     "Mother's Day", "Father's Day", "Memorial Day", "Fourth of July",
-                                     "Labor Day", "Grandparent's Day", "Halloween", "Thanksgiving", "Christmas" };
+    static const QStringList lines { "New Years", "Valentine's Day", "St. Patrick's Day", "Easter",
+        "Passover", "Mother's Day", "Father's Day", "Memorial Day", "Fourth of July", "Labor Day",
+        "Grandparent's Day", "Halloween", "Thanksgiving", "Christmas" };
     return lines;
 }
 
 const QStringList &ideas::events()
 {
     static const QStringList lines { "New Baby", "Engagement", "Wedding", "Graduation", "Sporting Events",
-                                     "Anniversary", "Religious" };
+        "Anniversary", "Religious" };
     return lines;
 }
 
@@ -125,10 +126,10 @@ const QStringList &ideas::periodic()
 
 const QStringList &ideas::invitations()
 {
-    static const QStringList lines { "Birthday Party", "Baby Shower", "Bachelorette Party", "Baptism/Christening",
-                                     "Bridal Shower", "Brunch/Luncheon", "Cocktails/Dinner", "Engagement Party",
-                                     "Family Reunion", "Picnic/Outdoor", "Wedding", "Anniversary",
-                                     "Bachelor Party", "House Warming", "Holiday Party", "New Years Party" };
+    static const QStringList lines { "Birthday Party", "Baby Shower", "Bachelorette Party",
+        "Baptism/Christening", "Bridal Shower", "Brunch/Luncheon", "Cocktails/Dinner", "Engagement Party",
+        "Family Reunion", "Picnic/Outdoor", "Wedding", "Anniversary", "Bachelor Party", "House Warming",
+        "Holiday Party", "New Years Party" };
     return lines;
 }
 
@@ -170,7 +171,7 @@ QWidget *ideas::makeStationery()
     auto *clickHere = new QPushButton(tr("Click Here"), box);
     clickHere->setObjectName(QStringLiteral("clickhere"));
     connect(clickHere, &QPushButton::clicked, this,
-            [] { shell::WebLinks::open(QStringLiteral("newsletteraccessories.htm")); });
+        [] { shell::WebLinks::open(QStringLiteral("newsletteraccessories.htm")); });
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(14, 8, 14, 8);
     row->addWidget(clickHere);

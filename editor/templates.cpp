@@ -8,12 +8,12 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QShowEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -116,8 +116,8 @@ QWidget *templates::makeAttachArea()
         if (checked)
             answerAttach(false);
     });
-    m_selectPictures = new QPushButton(QIcon(store::Folders::image(QStringLiteral("browse.gif"))),
-                                       tr(" Select Pictures"), area);
+    m_selectPictures = new QPushButton(
+        QIcon(store::Folders::image(QStringLiteral("browse.gif"))), tr(" Select Pictures"), area);
     m_selectPictures->setObjectName(QStringLiteral("selectpictures"));
     connect(m_selectPictures, &QPushButton::clicked, this, &templates::selectPictures);
 
@@ -147,10 +147,7 @@ void templates::markFromChoice()
     m_selectPictures->setVisible(m_yes->isChecked());
 }
 
-void templates::chooseLayout(int index)
-{
-    m_choice.chooseLayout(index);
-}
+void templates::chooseLayout(int index) { m_choice.chooseLayout(index); }
 
 void templates::answerAttach(bool attach)
 {
@@ -173,8 +170,8 @@ void templates::storePictures()
     const store::CommitResult result = newsletter->commit(true);
     if (!result)
         store::asker().message(tr("Newsletter Templates"),
-                               tr("The additional pictures could not be stored.\n%1").arg(result.error),
-                               store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
+            tr("The additional pictures could not be stored.\n%1").arg(result.error),
+            store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
 }
 
 void templates::done(int result)

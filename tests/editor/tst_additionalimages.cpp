@@ -17,8 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
-using editor::PictureFrame;
 using editor::additionalimages;
+using editor::PictureFrame;
 
 class TestAdditionalImages : public QObject
 {
@@ -152,7 +152,7 @@ void TestAdditionalImages::cancelledChooserKeepsThePicture()
     additionalimages window(view);
     m_asker->answerPicture(first);
     m_asker->answerPicture(QString()); // cancelled
-    m_asker->answerPicture("   ");     // nothing but blanks counts as cancelled too
+    m_asker->answerPicture("   "); // nothing but blanks counts as cancelled too
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(window.findChild<QPushButton *>("browse4"), Qt::LeftButton);
     QCOMPARE(newsletter.text("bimage4"), first);
@@ -237,7 +237,7 @@ void TestAdditionalImages::proportionalFrameKeepsTheShape()
     frame.setPath(wide);
     frame.setKeepProportions(true);
     QImage drawn = frame.grab().toImage();
-    QVERIFY(isPicture(drawn, 100, 100));  // 200 by 50 in the middle
+    QVERIFY(isPicture(drawn, 100, 100)); // 200 by 50 in the middle
     QVERIFY(!isPicture(drawn, 100, 10)); // nothing above it
     frame.setKeepProportions(false);
     drawn = frame.grab().toImage();

@@ -34,7 +34,7 @@ void TestIdeas::everyTextIsShown()
         texts.append(label->text());
     }
     const QStringList wanted = QStringList { "Ideas and Tips", "Holiday Newsletters", "Event Newsletters",
-                                             "Periodic Newsletters", "Invitation Ideas", "Order Stationery Online" }
+        "Periodic Newsletters", "Invitation Ideas", "Order Stationery Online" }
         + ideas::holidays() + ideas::events() + ideas::periodic() + ideas::invitations();
     for (const QString &text : wanted)
         QVERIFY2(texts.contains(text), qPrintable(text));

@@ -24,8 +24,8 @@ class TestTemplates : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void initTestCase();
+    void cleanupTestCase();
 
     void choiceMarks_data();
     void choiceMarks();
@@ -57,14 +57,14 @@ private:
     std::unique_ptr<store::ScriptedAsker> m_asker;
 };
 
-void TestTemplates::init()
+void TestTemplates::initTestCase()
 {
     m_folders = std::make_unique<TestFolders>();
     store::ensureDataFolder(m_folders->data());
     m_asker = std::make_unique<store::ScriptedAsker>();
 }
 
-void TestTemplates::cleanup()
+void TestTemplates::cleanupTestCase()
 {
     m_asker.reset();
     m_folders.reset();
@@ -98,11 +98,16 @@ void TestTemplates::choiceMarks_data()
     QTest::addColumn<int>("answer");
 
     using Answer = TemplateChoice::Marks::Answer;
-    QTest::newRow("first layout, no page") << "1" << "f" << 0 << int(Answer::No);
-    QTest::newRow("nine is the third of the second tab") << "9" << "f" << 8 << int(Answer::No);
-    QTest::newRow("last layout with the page") << "C" << "t" << 11 << int(Answer::Yes);
-    QTest::newRow("unknown code leaves the options") << "Z" << "t" << -1 << int(Answer::Yes);
-    QTest::newRow("unknown flag leaves Yes and No") << "4" << "x" << 3 << int(Answer::Leave);
+    QTest::newRow("first layout, no page") << "1"
+                                           << "f" << 0 << int(Answer::No);
+    QTest::newRow("nine is the third of the second tab") << "9"
+                                                         << "f" << 8 << int(Answer::No);
+    QTest::newRow("last layout with the page") << "C"
+                                               << "t" << 11 << int(Answer::Yes);
+    QTest::newRow("unknown code leaves the options") << "Z"
+                                                     << "t" << -1 << int(Answer::Yes);
+    QTest::newRow("unknown flag leaves Yes and No") << "4"
+                                                    << "x" << 3 << int(Answer::Leave);
 }
 
 void TestTemplates::choiceMarks()
@@ -124,12 +129,24 @@ void TestTemplates::choiceAnswer_data()
     QTest::addColumn<int>("attach"); // -1 untouched, 0 No, 1 Yes
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("as given") << "7" << "f" << "" << -1 << "7f";
-    QTest::newRow("layout changed") << "7" << "f" << "B" << -1 << "Bf";
-    QTest::newRow("Yes chosen") << "3" << "f" << "" << 1 << "3t";
-    QTest::newRow("No chosen after t") << "A" << "t" << "2" << 0 << "2f";
-    QTest::newRow("flag other than t answers f") << "5" << "" << "" << -1 << "5f";
-    QTest::newRow("unknown layout is not chosen") << "6" << "t" << "b" << -1 << "6t";
+    QTest::newRow("as given") << "7"
+                              << "f"
+                              << "" << -1 << "7f";
+    QTest::newRow("layout changed") << "7"
+                                    << "f"
+                                    << "B" << -1 << "Bf";
+    QTest::newRow("Yes chosen") << "3"
+                                << "f"
+                                << "" << 1 << "3t";
+    QTest::newRow("No chosen after t") << "A"
+                                       << "t"
+                                       << "2" << 0 << "2f";
+    QTest::newRow("flag other than t answers f") << "5"
+                                                 << ""
+                                                 << "" << -1 << "5f";
+    QTest::newRow("unknown layout is not chosen") << "6"
+                                                  << "t"
+                                                  << "b" << -1 << "6t";
 }
 
 void TestTemplates::choiceAnswer()
@@ -161,9 +178,15 @@ void TestTemplates::closedAtOnceAnswersWhatItWasGiven_data()
     QTest::addColumn<QString>("whichpage");
     QTest::addColumn<QString>("extraimages");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("seven without the page") << "7" << "f" << "7f";
-    QTest::newRow("C with the page") << "C" << "t" << "Ct";
-    QTest::newRow("first layout") << "1" << "f" << "1f";
+    QTest::newRow("seven without the page") << "7"
+                                            << "f"
+                                            << "7f";
+    QTest::newRow("C with the page") << "C"
+                                     << "t"
+                                     << "Ct";
+    QTest::newRow("first layout") << "1"
+                                  << "f"
+                                  << "1f";
 }
 
 void TestTemplates::closedAtOnceAnswersWhatItWasGiven()

@@ -19,9 +19,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+using editor::borderimages;
 using editor::BorderThemeArea;
 using editor::ColorThemeArea;
-using editor::borderimages;
 
 namespace {
 
@@ -38,8 +38,8 @@ class TestThemes : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void initTestCase();
+    void cleanupTestCase();
 
     void colourAreaOpensOnBlue();
     void swatchMarksItsColourAlone_data();
@@ -57,6 +57,7 @@ private slots:
     void moreClipartOpensTheWebPage();
 
 private:
+    void freshData();
     QString photo(const QString &name);
     static QString stored(const QString &field);
 
@@ -64,17 +65,25 @@ private:
     std::unique_ptr<store::ScriptedAsker> m_asker;
 };
 
-void TestThemes::init()
+void TestThemes::initTestCase()
 {
-    m_folders = std::make_unique<TestFolders>();
-    store::ensureDataFolder(m_folders->data());
     m_asker = std::make_unique<store::ScriptedAsker>();
+    freshData();
 }
 
-void TestThemes::cleanup()
+void TestThemes::cleanupTestCase()
 {
     m_asker.reset();
     m_folders.reset();
+}
+
+// A new set of folders with the data folder as installed, and nothing asked yet.
+void TestThemes::freshData()
+{
+    m_folders.reset();
+    m_folders = std::make_unique<TestFolders>();
+    store::ensureDataFolder(m_folders->data());
+    m_asker->clear();
 }
 
 QString TestThemes::photo(const QString &name)
@@ -156,7 +165,7 @@ void TestThemes::everyOptionAndSwatchIsNamed()
     ColorThemeArea colours;
     for (QRadioButton *option : colours.findChildren<QRadioButton *>())
         QVERIFY2(!option->accessibleName().isEmpty() || !option->text().isEmpty(),
-                 qPrintable(option->objectName()));
+            qPrintable(option->objectName()));
     for (QToolButton *swatch : colours.swatches())
         QVERIFY2(!swatch->accessibleName().isEmpty(), qPrintable(swatch->objectName()));
     BorderThemeArea borders;
@@ -215,6 +224,7 @@ void TestThemes::selectImagesOpensTheBorderWindow()
 
 void TestThemes::borderPictureStoredAtOnceAndAfterRestart()
 {
+    freshData();
     const QString pumpkin = photo("pumpkin.jpg");
     m_asker->answerPicture(pumpkin);
     {
@@ -228,11 +238,13 @@ void TestThemes::borderPictureStoredAtOnceAndAfterRestart()
     QCOMPARE(stored("themepic6"), pumpkin);
     borderimages again; // the next start shows it
     QCOMPARE(again.findChild<editor::PictureFrame *>("frame6")->path(), pumpkin);
-    QCOMPARE(again.findChild<editor::PictureFrame *>("frame6")->state(), editor::PictureFrame::State::Picture);
+    QCOMPARE(
+        again.findChild<editor::PictureFrame *>("frame6")->state(), editor::PictureFrame::State::Picture);
 }
 
 void TestThemes::cancelledChooserKeepsTheBorderPicture()
 {
+    freshData();
     const QString leaf = photo("leaf.jpg");
     borderimages window;
     m_asker->answerPicture(leaf);
@@ -246,6 +258,7 @@ void TestThemes::cancelledChooserKeepsTheBorderPicture()
 
 void TestThemes::chooserOpensInTheClipartFolder()
 {
+    freshData();
     borderimages window;
     QCOMPARE(window.findChildren<QPushButton *>(QRegularExpression("^browse")).size(), 7);
     QTest::mouseClick(window.findChild<QPushButton *>("browse7"), Qt::LeftButton);
@@ -258,6 +271,7 @@ void TestThemes::chooserOpensInTheClipartFolder()
 
 void TestThemes::moreClipartOpensTheWebPage()
 {
+    freshData();
     borderimages window;
     QTest::mouseClick(window.findChild<QPushButton *>("moreclipart"), Qt::LeftButton);
     const QStringList pages = m_asker->texts("web");
