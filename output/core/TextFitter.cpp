@@ -51,8 +51,33 @@ std::unique_ptr<TextPrimitive> TextFitter::fit(const QString &text, const TextSt
     if (!laid.fits) {
         laid = layOut(text, style, frame, size, true);
         cut = true;
+    } else if (style.columns > 1) {
+        laid = balanced(text, style, frame, size, laid);
     }
     return std::make_unique<TextPrimitive>(frame, text, style.font(size), size, style.colour, laid.lines, cut);
+}
+
+// Text that fits in several columns is spread evenly over them rather than filling the first: the
+// lowest column height that still holds it all is searched for.
+TextFitter::Laid TextFitter::balanced(const QString &text, const TextStyle &style, const QRectF &frame, double size,
+                                      const Laid &full)
+{
+    Laid best = full;
+    double low = 0;
+    double high = frame.height();
+    for (int step = 0; step < 12 && high - low > 1; ++step) {
+        const double middle = (low + high) / 2;
+        QRectF shorter = frame;
+        shorter.setHeight(middle);
+        Laid trial = layOut(text, style, shorter, size, false);
+        if (trial.fits) {
+            best = trial;
+            high = middle;
+        } else {
+            low = middle;
+        }
+    }
+    return best;
 }
 
 TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style, const QRectF &frame, double size,

@@ -22,6 +22,8 @@ private:
     };
     static Laid layOut(const QString &text, const TextStyle &style, const QRectF &frame, double size,
                        bool cutToFit);
+    static Laid balanced(const QString &text, const TextStyle &style, const QRectF &frame, double size,
+                         const Laid &full);
     static QStringList wrapParagraph(const QString &paragraph, const QFont &font, double width, bool wrap);
     static QString withEllipsis(const QString &line, const QFont &font, double width);
 };

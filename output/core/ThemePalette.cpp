@@ -23,7 +23,7 @@ constexpr Entry entries[] = {
     { "purple", "#6d4c9f", "#4a3170", "#efe9f6", "#ffffff" },
     { "tan", "#cdb08a", "#7a5f3a", "#f6f0e6", "#3b2e1c" },
     { "gray", "#6b7075", "#44484c", "#eeeff0", "#ffffff" },
-    { "white", "#ffffff", "#8a8a8a", "#ffffff", "#222222" },
+    { "white", "#ffffff", "#4a4a4a", "#ffffff", "#222222" },
 };
 
 const QColor ink(QStringLiteral("#222222"));

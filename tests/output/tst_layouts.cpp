@@ -54,6 +54,7 @@ private slots:
     void envelopeAddresses();
     void missingLayoutIsAClearError();
     void userCopyOnTheSearchPathWins();
+    void writeReviewPages();
 
 private:
     void fill(store::DataView &view, int contacts);
@@ -319,6 +320,32 @@ void tst_Layouts::userCopyOnTheSearchPathWins()
     const auto document = output::runReport(view, QStringLiteral("style6"), QString());
     QVERIFY(textOf(*document, 0, QStringLiteral("mine")));
     QVERIFY(pictureOf(*document, 0, QStringLiteral("picture2"))); // from its base, style7
+}
+
+void tst_Layouts::writeReviewPages()
+{
+    // For people looking at the layouts: FENDRY_REVIEW_DIR=<folder> writes every page as PNG there.
+    const QString folder = qEnvironmentVariable("FENDRY_REVIEW_DIR");
+    if (folder.isEmpty())
+        QSKIP("FENDRY_REVIEW_DIR is not set");
+    QDir().mkpath(folder);
+    const QStringList colours { "blue", "orange", "green", "red", "purple", "tan", "gray", "white", "" };
+    int n = 0;
+    for (const QString &name : output::reportNames()) {
+        store::DataView view(m_folders->data());
+        const bool oneContact = name.endsWith(QLatin1Char('a')) && name != QLatin1String("additionalimages");
+        if (isContactBook(name))
+            store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+        else if (oneContact)
+            store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
+        else
+            view.open(QStringLiteral("newsletter"));
+        const QString colour = colours[n++ % colours.size()];
+        const auto document = output::runReport(view, name, colour);
+        QVERIFY(output::writeImage(*document, 0, folder + QLatin1Char('/') + name + QLatin1Char('-')
+                                       + (colour.isEmpty() ? QStringLiteral("none") : colour) + QStringLiteral(".png"),
+                                   72));
+    }
 }
 
 QTEST_MAIN(tst_Layouts)
