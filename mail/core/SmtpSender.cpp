@@ -220,7 +220,10 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
         && deadConnection;
     if (code == CURLE_OK)
         return {true, {}, true};
-    return {false, describe(code, current), current.replied};
+    Result failed{false, describe(code, current), current.replied};
+    // A connection left after a failure may still owe a late reply (a time-out in DATA): never reused.
+    close();
+    return failed;
 }
 
 QString SmtpSender::describe(int code, const Attempt &attempt) const

@@ -382,6 +382,10 @@ private slots:
                      || result.error.contains(QStringLiteral("timed out"), Qt::CaseInsensitive),
                  qPrintable(result.error));
         QVERIFY(calls > 0);
+        // the late reply to the first message must not be taken for the second's
+        SmtpSender::Result second = sender.send(message());
+        QVERIFY(!second.ok);
+        QVERIFY2(second.error.contains(QStringLiteral("timeout"), Qt::CaseInsensitive), qPrintable(second.error));
     }
 
     void missingAttachmentIsRefused()

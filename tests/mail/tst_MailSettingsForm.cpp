@@ -1,0 +1,175 @@
+#include "MailSettings.h"
+#include "MailSettingsForm.h"
+#include "MailTestFiles.h"
+#include "PasswordStore.h"
+#include "TestFolders.h"
+
+#include "DataFolder.h"
+#include "DataView.h"
+
+#include <QDirIterator>
+#include <QTest>
+
+using mail::MailSettingsForm;
+
+// Runs without a D-Bus session (see CMakeLists.txt): protected storage is the encrypted fallback here;
+// tst_PasswordStore covers the keyring itself.
+class tst_MailSettingsForm : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestFolders> m_folders;
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<mail::PasswordStore> m_passwords;
+
+    QVariantList storedRecord()
+    {
+        store::DataView reader(m_folders->data());
+        return reader.open(QStringLiteral("packrat")).values();
+    }
+
+    void writeRecord(const QStringList &values)
+    {
+        store::DataView writer(m_folders->data());
+        store::Table &packrat = writer.open(QStringLiteral("packrat"));
+        QStringList names = MailSettingsForm::fields() << QStringLiteral("mpassword");
+        for (int i = 0; i < names.size(); ++i)
+            packrat.setValue(names[i], values.value(i));
+    }
+
+    mail::MailSettings sendSettings()
+    {
+        store::DataView editor(m_folders->data());
+        return mail::MailSettings::read(editor, *m_passwords);
+    }
+
+private slots:
+    void init()
+    {
+        m_folders = std::make_unique<TestFolders>();
+        store::ensureDataFolder(m_folders->data());
+        m_config = std::make_unique<QTemporaryDir>();
+        m_passwords = std::make_unique<mail::PasswordStore>(2000, m_config->path());
+    }
+
+    void openAndCloseChangesNothing()
+    {
+        writeRecord({"smtp.example.com ", "me@example.com", "Me", "", ""});
+        QVariantList before = storedRecord();
+        {
+            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            QCOMPARE(form.value(QStringLiteral("mailserver")), QStringLiteral("smtp.example.com "));
+            QCOMPARE(form.password(), QString());
+            QVERIFY(form.finish().ok);
+        }
+        QCOMPARE(storedRecord(), before);
+        QCOMPARE(QDir(m_config->path()).entryList(QDir::Files), QStringList());
+    }
+
+    void boxesTakeSixtyCharacters_data()
+    {
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("exactly 60 is stored whole") << 60 << 60;
+        QTest::newRow("a 61st character is not taken") << 61 << 60;
+    }
+    void boxesTakeSixtyCharacters()
+    {
+        QFETCH(int, typed);
+        QFETCH(int, stored);
+        const QString text = QString(typed, u'x');
+        {
+            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            for (const QString &field : MailSettingsForm::fields())
+                form.setValue(field, text);
+            QVERIFY(form.finish().ok);
+        }
+        store::DataView reader(m_folders->data());
+        for (const QString &field : MailSettingsForm::fields())
+            QCOMPARE(reader.open(QStringLiteral("packrat")).text(field).size(), stored);
+    }
+
+    void passwordGoesToProtectedStorageOnly()
+    {
+        {
+            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            form.setValue(QStringLiteral("mailserver"), QStringLiteral("smtp.example.com"));
+            form.setValue(QStringLiteral("musername"), QStringLiteral("ann"));
+            form.setPassword(QStringLiteral("Typed-Secret-7"));
+            MailSettingsForm::Finished finished = form.finish();
+            QVERIFY2(finished.ok, qPrintable(finished.problem));
+            QVERIFY(finished.fellBack); // no keyring in this test: the person is told
+            QVERIFY(!finished.problem.isEmpty());
+        }
+        QCOMPARE(storedRecord().last().toString(), QString());
+        QCOMPARE(sendSettings().password, QStringLiteral("Typed-Secret-7"));
+        QDirIterator it(m_folders->root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QString file = it.next();
+            QVERIFY2(!MailTestFiles::readAll(file).contains("Typed-Secret-7"), qPrintable(file));
+        }
+        MailSettingsForm again(m_folders->data(), m_passwords.get());
+        QCOMPARE(again.password(), QStringLiteral("Typed-Secret-7"));
+    }
+
+    void olderClearPasswordIsUsedThenMoved()
+    {
+        writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", "old-Clear-5  "});
+        QCOMPARE(sendSettings().password, QStringLiteral("old-Clear-5")); // used while nothing is protected
+        {
+            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            QVERIFY(form.hasLegacyPassword());
+            QCOMPARE(form.password(), QStringLiteral("old-Clear-5"));
+            QVERIFY(form.finish().ok);
+        }
+        QCOMPARE(storedRecord().last().toString(), QString());
+        QCOMPARE(sendSettings().password, QStringLiteral("old-Clear-5"));
+    }
+
+    void staleClearPasswordGivesWayToTheProtectedOne()
+    {
+        writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", "stale-one"});
+        QVERIFY(m_passwords->write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("newer-one")).ok);
+        QCOMPARE(sendSettings().password, QStringLiteral("newer-one"));
+        {
+            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            QCOMPARE(form.password(), QStringLiteral("newer-one"));
+            QVERIFY(form.finish().ok);
+        }
+        QCOMPARE(storedRecord().last().toString(), QString());
+    }
+
+    void passwordFollowsAChangedServer()
+    {
+        writeRecord({"smtp.old.com", "me@example.com", "Me", "ann", ""});
+        QVERIFY(m_passwords->write(QStringLiteral("smtp.old.com"), QStringLiteral("ann"), QStringLiteral("kept-Pw")).ok);
+        {
+            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            form.setValue(QStringLiteral("mailserver"), QStringLiteral("smtp.new.com:465"));
+            QVERIFY(form.finish().ok);
+        }
+        QCOMPARE(sendSettings().server, QStringLiteral("smtp.new.com:465"));
+        QCOMPARE(sendSettings().password, QStringLiteral("kept-Pw"));
+        QVERIFY(!m_passwords->read(QStringLiteral("smtp.old.com"), QStringLiteral("ann")).ok);
+    }
+
+    void emptyUserAndPasswordAreAllowed()
+    {
+        writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", ""});
+        QVERIFY(m_passwords->write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("pw-1")).ok);
+        {
+            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            form.setValue(QStringLiteral("musername"), QString());
+            form.setPassword(QString());
+            QVERIFY(form.finish().ok);
+        }
+        mail::MailSettings settings = sendSettings();
+        QCOMPARE(settings.userName, QString());
+        QCOMPARE(settings.password, QString());
+        QVERIFY(!m_passwords->read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).ok);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_MailSettingsForm)
+#include "tst_MailSettingsForm.moc"
