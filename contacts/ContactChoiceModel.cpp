@@ -51,14 +51,15 @@ int ContactChoiceModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
-bool ContactChoiceModel::isTick(const QModelIndex &index) const
+bool ContactChoiceModel::isShown(const QModelIndex &index) const
 {
-    return m_columns.at(index.column()).tick;
+    return index.isValid() && index.model() == this && index.row() < m_shown.size()
+        && index.column() < m_columns.size();
 }
 
 QVariant ContactChoiceModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!isShown(index))
         return {};
     const Column &column = m_columns.at(index.column());
     const qint64 recno = m_shown.at(index.row());
@@ -76,7 +77,7 @@ QVariant ContactChoiceModel::data(const QModelIndex &index, int role) const
 
 bool ContactChoiceModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!isShown(index))
         return false;
     const Column &column = m_columns.at(index.column());
     const qint64 recno = m_shown.at(index.row());
@@ -93,7 +94,7 @@ bool ContactChoiceModel::setData(const QModelIndex &index, const QVariant &value
 
 Qt::ItemFlags ContactChoiceModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!isShown(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     const Column &column = m_columns.at(index.column());

@@ -84,7 +84,7 @@ signals:
 
 private:
     void onTableChanged(const QString &table);
-    bool isTick(const QModelIndex &index) const;
+    bool isShown(const QModelIndex &index) const;
 
     store::Table &m_table;
     QList<Column> m_columns;
