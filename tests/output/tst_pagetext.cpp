@@ -1,0 +1,172 @@
+// Text on pages: plain, shrunk to fit down to a readable size, cut with a visible ellipsis; the theme
+// colour on bands; the written page files.
+
+#include "PageDocument.h"
+#include "ReportEngine.h"
+#include "ReportFixture.h"
+#include "TestFolders.h"
+#include "TextFitter.h"
+#include "ThemePalette.h"
+
+#include <QFontDatabase>
+#include <QImageReader>
+#include <QTest>
+
+using output::TextFitter;
+using output::TextPrimitive;
+using output::TextStyle;
+
+class tst_PageText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fitting_data();
+    void fitting();
+    void linesStayInsideTheFrame();
+    void textIsPlain();
+    void columnsAreBalanced();
+    void themeColourOnTheBand_data();
+    void themeColourOnTheBand();
+    void personalisedTextOnEachPage();
+    void jpegAndPdfFiles();
+};
+
+void tst_PageText::initTestCase()
+{
+    QVERIFY(!QFontDatabase::families().isEmpty());
+}
+
+void tst_PageText::fitting_data()
+{
+    QTest::addColumn<int>("words");
+    QTest::addColumn<bool>("shrunk");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short text keeps its size") << 20 << false << false;
+    QTest::newRow("longer text shrinks") << 150 << true << false;
+    QTest::newRow("far too long is cut at the minimum") << 3000 << true << true;
+}
+
+void tst_PageText::fitting()
+{
+    QFETCH(int, words);
+    QFETCH(bool, shrunk);
+    QFETCH(bool, cut);
+    TextStyle style;
+    style.size = 12;
+    style.minSize = 8;
+    const QString text = QStringLiteral("word ").repeated(words).trimmed();
+    const auto fitted = TextFitter::fit(text, style, QRectF(36, 36, 300, 200));
+    QCOMPARE(fitted->pointSize() < 12, shrunk);
+    QVERIFY(fitted->pointSize() >= 8);
+    QCOMPARE(fitted->isCut(), cut);
+    QCOMPARE(fitted->lines().last().text.endsWith(QStringLiteral("\u2026")), cut);
+    if (cut)
+        QCOMPARE(fitted->pointSize(), 8.0);
+}
+
+void tst_PageText::linesStayInsideTheFrame()
+{
+    TextStyle style;
+    style.columns = 2;
+    const QRectF frame(50, 100, 400, 150);
+    const auto fitted = TextFitter::fit(fixture::longMainText().repeated(4), style, frame);
+    QVERIFY(fitted->isCut());
+    const QFontMetricsF metrics(fitted->family());
+    for (const TextPrimitive::Line &line : fitted->lines()) {
+        QVERIFY(line.baseline.y() <= frame.bottom());
+        QVERIFY(line.baseline.y() > frame.top());
+        QVERIFY(line.baseline.x() >= frame.left() - 0.01);
+    }
+}
+
+void tst_PageText::textIsPlain()
+{
+    TextStyle style;
+    const auto fitted = TextFitter::fit(QStringLiteral("<b>Bold?</b> & <i>no</i>"), style, QRectF(0, 0, 400, 40));
+    QCOMPARE(fitted->shownText(), QStringLiteral("<b>Bold?</b> & <i>no</i>"));
+}
+
+void tst_PageText::columnsAreBalanced()
+{
+    TextStyle style;
+    style.columns = 2;
+    const auto fitted = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 600));
+    int left = 0;
+    int right = 0;
+    for (const TextPrimitive::Line &line : fitted->lines())
+        (line.baseline.x() < 200 ? left : right) += 1;
+    QVERIFY2(std::abs(left - right) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(left).arg(right)));
+}
+
+void tst_PageText::themeColourOnTheBand_data()
+{
+    QTest::addColumn<QString>("theme");
+    for (const QString &name : output::ThemePalette::names())
+        QTest::newRow(qPrintable(name)) << name;
+    QTest::newRow("no colour") << QString();
+}
+
+void tst_PageText::themeColourOnTheBand()
+{
+    QFETCH(QString, theme);
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    view.open(QStringLiteral("newsletter"));
+    const auto document = output::runReport(view, QStringLiteral("style6"), theme);
+    const QImage page = output::renderPage(*document, 0, 72);
+    // A point of the headline band left of the headline text, and one of the paper beside the band.
+    const QColor band = page.pixelColor(40, 100);
+    const QColor expected = theme.isEmpty() ? QColor(Qt::white) : output::ThemePalette(theme).band();
+    QCOMPARE(band.name(), expected.name());
+    QCOMPARE(page.pixelColor(20, 100), QColor(Qt::white));
+}
+
+void tst_PageText::personalisedTextOnEachPage()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
+    store::buildScratch(view, QStringLiteral("tcontacts"), QStringLiteral("Hello <contactname>, see you!"), true);
+    const auto document = output::runReport(view, QStringLiteral("style6a"), QStringLiteral("blue"));
+    QCOMPARE(document->pageCount(), 2);
+    QCOMPARE(static_cast<const TextPrimitive *>(document->first(0, QStringLiteral("main")))->text(),
+             QStringLiteral("Hello Alice, see you!"));
+    QCOMPARE(static_cast<const TextPrimitive *>(document->first(1, QStringLiteral("main")))->text(),
+             QStringLiteral("Hello Bob, see you!"));
+    const auto first = output::runReport(view, QStringLiteral("style6a"), QStringLiteral("blue"), 2, 2);
+    QCOMPARE(first->pageCount(), 1);
+    QCOMPARE(static_cast<const TextPrimitive *>(first->first(0, QStringLiteral("main")))->text(),
+             QStringLiteral("Hello Bob, see you!"));
+}
+
+void tst_PageText::jpegAndPdfFiles()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::fillNewsletter(view, folders.root() + QStringLiteral("/pictures"), QSize(300, 200));
+    const auto document = output::runReport(view, QStringLiteral("themestyle1"), QStringLiteral("red"));
+    const QString jpeg = folders.root() + QStringLiteral("/newsletter1.jpg");
+    QVERIFY(output::writeJpeg(*document, 0, jpeg));
+    QImageReader reader(jpeg);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), QSize(1275, 1650)); // Letter at 150 dpi
+    QString error;
+    QVERIFY(!output::writeJpeg(*document, 1, jpeg, 150, 85, &error));
+    QVERIFY(!error.isEmpty());
+    const QString pdf = folders.root() + QStringLiteral("/page.pdf");
+    QVERIFY(output::writePdf(*document, pdf));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QVERIFY(bytes.contains("/MediaBox [0 0 612.0"));
+    QVERIFY(bytes.contains(" 792.0"));
+}
+
+QTEST_MAIN(tst_PageText)
+#include "tst_pagetext.moc"

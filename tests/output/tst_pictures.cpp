@@ -1,0 +1,206 @@
+// Pictures on pages: placeholders for files that cannot be drawn, upright phone photos, one decode per run.
+
+#include "Folders.h"
+#include "PageDocument.h"
+#include "PictureCache.h"
+#include "PicturePrimitive.h"
+#include "ReportEngine.h"
+#include "ReportFixture.h"
+#include "TestFolders.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QTest>
+
+using output::PicturePrimitive;
+
+namespace {
+
+// Paints one picture primitive on a white 100 x 100 point page at 72 dpi.
+QImage paintAlone(const PicturePrimitive &picture)
+{
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture.paint(&painter);
+    return image;
+}
+
+QByteArray jpegBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A real JPEG whose frame header claims 30000 x 30000 pixels.
+QByteArray enormousJpeg()
+{
+    QByteArray bytes = jpegBytes(fixture::photo(QSize(64, 48), 3));
+    const qsizetype sof = bytes.indexOf(QByteArray("\xff\xc0", 2));
+    if (sof < 0)
+        return {};
+    const char big[4] = { char(0x75), char(0x30), char(0x75), char(0x30) }; // 30000, 30000
+    bytes.replace(sof + 5, 4, QByteArray(big, 4));
+    return bytes;
+}
+
+} // namespace
+
+class tst_Pictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void unusableFilesDrawThePlaceholder_data();
+    void unusableFilesDrawThePlaceholder();
+    void emptyPathIsAnEmptyFrame();
+    void goodPictureIsDrawn();
+    void phonePhotosStandUpright();
+    void keptProportionsCentreThePicture();
+    void bareNameIsFoundAlongTheSearchPath();
+    void decodedOncePerRun();
+    void changedFileIsReadAgain();
+
+private:
+    std::unique_ptr<TestFolders> m_folders;
+};
+
+void tst_Pictures::init()
+{
+    m_folders = std::make_unique<TestFolders>();
+    output::PictureCache::instance().clear();
+}
+
+void tst_Pictures::unusableFilesDrawThePlaceholder_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    const QByteArray whole = jpegBytes(fixture::photo(QSize(320, 240), 1));
+    QTest::newRow("missing file") << QByteArray();
+    QTest::newRow("not a picture") << QByteArray("This is a letter, not a photograph.\n").repeated(40);
+    QTest::newRow("truncated JPEG") << whole.left(whole.size() / 2);
+    QTest::newRow("header claims 30000 x 30000") << enormousJpeg();
+}
+
+void tst_Pictures::unusableFilesDrawThePlaceholder()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_folders->root() + QStringLiteral("/picture.jpg");
+    if (!content.isEmpty())
+        writeFile(path, content);
+    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Cover);
+    QCOMPARE(picture.state(), PicturePrimitive::State::Placeholder);
+    const QImage page = paintAlone(picture);
+    QCOMPARE(page.pixelColor(15, 15), QColor(0xe9, 0xe9, 0xe9)); // the placeholder's ground
+    QCOMPARE(page.pixelColor(5, 5), QColor(Qt::white));           // nothing outside the frame
+}
+
+void tst_Pictures::emptyPathIsAnEmptyFrame()
+{
+    const PicturePrimitive picture(QRectF(10, 10, 80, 60), QString(), PicturePrimitive::Fit::Stretch);
+    QCOMPARE(picture.state(), PicturePrimitive::State::Empty);
+    QCOMPARE(paintAlone(picture).pixelColor(50, 40), QColor(0xf4, 0xf4, 0xf4));
+}
+
+void tst_Pictures::goodPictureIsDrawn()
+{
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(QColor(200, 0, 0));
+    const QString path = m_folders->root() + QStringLiteral("/red.jpg");
+    QVERIFY(red.save(path, "JPEG", 95));
+    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Stretch);
+    QCOMPARE(picture.state(), PicturePrimitive::State::Picture);
+    const QColor middle = paintAlone(picture).pixelColor(50, 40);
+    QVERIFY2(middle.red() > 180 && middle.green() < 30 && middle.blue() < 30, qPrintable(middle.name()));
+}
+
+void tst_Pictures::phonePhotosStandUpright()
+{
+    // Stored lying on its side (left red, right blue) with an EXIF note to turn it a quarter clockwise.
+    QImage stored(200, 100, QImage::Format_RGB32);
+    stored.fill(QColor(0, 0, 220));
+    QPainter(&stored).fillRect(0, 0, 100, 100, QColor(220, 0, 0));
+    const QString path = m_folders->root() + QStringLiteral("/phone.jpg");
+    QImageWriter writer(path, "jpeg");
+    if (!writer.supportsOption(QImageIOHandler::ImageTransformation))
+        QSKIP("this Qt cannot write the EXIF orientation");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    QVERIFY(writer.write(stored));
+
+    QCOMPARE(output::PictureCache::instance().info(path).size, QSize(100, 200));
+    const PicturePrimitive picture(QRectF(0, 0, 50, 100), path, PicturePrimitive::Fit::Stretch);
+    const QImage page = paintAlone(picture);
+    QVERIFY2(page.pixelColor(25, 20).red() > 180, qPrintable(page.pixelColor(25, 20).name()));  // red on top
+    QVERIFY2(page.pixelColor(25, 80).blue() > 180, qPrintable(page.pixelColor(25, 80).name())); // blue below
+}
+
+void tst_Pictures::keptProportionsCentreThePicture()
+{
+    const QString path = fixture::writePhoto(m_folders->root() + QStringLiteral("/wide.jpg"), QSize(400, 200), 2);
+    const PicturePrimitive picture(QRectF(0, 0, 100, 100), path, PicturePrimitive::Fit::Keep);
+    QCOMPARE(picture.pictureRect(), QRectF(0, 25, 100, 50));
+    const QImage page = paintAlone(picture);
+    QCOMPARE(page.pixelColor(50, 10), QColor(Qt::white));
+    QVERIFY(page.pixelColor(50, 50) != QColor(Qt::white));
+}
+
+void tst_Pictures::bareNameIsFoundAlongTheSearchPath()
+{
+    store::ensureDataFolder(m_folders->data());
+    store::DataView view(m_folders->data());
+    fixture::addContacts(view, 2, m_folders->root() + QStringLiteral("/faces"));
+    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    const auto document = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"));
+    const QList<const output::Primitive *> faces = document->find(0, QStringLiteral("cimage"));
+    QCOMPARE(faces.size(), 2);
+    const auto *second = static_cast<const PicturePrimitive *>(faces[1]); // the contact without a photo
+    QCOMPARE(second->path(), store::Folders::resolve(QStringLiteral("imagenotavailable.jpg")));
+    QCOMPARE(second->state(), PicturePrimitive::State::Picture);
+}
+
+void tst_Pictures::decodedOncePerRun()
+{
+    store::ensureDataFolder(m_folders->data());
+    store::DataView view(m_folders->data());
+    fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), QSize(640, 480));
+    fixture::addContacts(view, 5, m_folders->root() + QStringLiteral("/faces"));
+    store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
+    output::PictureCache::instance().clear();
+    const auto document = output::runReport(view, QStringLiteral("themestyle7a"), QStringLiteral("green"));
+    QCOMPARE(document->pageCount(), 5);
+    for (int page = 0; page < document->pageCount(); ++page)
+        QVERIFY(!output::renderPage(*document, page, 100).isNull());
+    QCOMPARE(output::PictureCache::instance().decodeCount(), 2 + 7); // two slots, seven border pictures
+}
+
+void tst_Pictures::changedFileIsReadAgain()
+{
+    const QString path = m_folders->root() + QStringLiteral("/changing.jpg");
+    QImage green(40, 40, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    QVERIFY(green.save(path, "JPEG", 95));
+    const PicturePrimitive before(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch);
+    QVERIFY(paintAlone(before).pixelColor(25, 25).green() > 180);
+    QImage blue(40, 40, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 200));
+    QVERIFY(blue.save(path, "JPEG", 95));
+    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    const PicturePrimitive after(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch);
+    QVERIFY(paintAlone(after).pixelColor(25, 25).blue() > 180);
+}
+
+QTEST_MAIN(tst_Pictures)
+#include "tst_pictures.moc"
