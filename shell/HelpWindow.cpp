@@ -70,7 +70,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("help"));
-    setWindowTitle(QStringLiteral("Fendry Photo Newsletter Creator Help"));
+    setWindowTitle(QStringLiteral("Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     const QString iconFile = store::Folders::image(QStringLiteral("icon.png"));
     if (!iconFile.isEmpty())
