@@ -56,6 +56,7 @@ QString KeyGenerator::hvaddrec(store::DataView &view, const QString &name)
 {
     const QString previous = view.currentName();
     store::Table &keys = view.open(keysTable, store::Buffering::Record);
+    keys.setBuffering(store::Buffering::Record);
     const Drawn drawn = draw(store::tableFile(view.dataFolder(), keysTable), name);
     keys.refresh();
     if (!previous.isEmpty())
