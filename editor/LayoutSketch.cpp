@@ -173,13 +173,24 @@ QRect LayoutSketch::pageRect() const
     return placed;
 }
 
+void LayoutSketch::setMarked(bool marked)
+{
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    update();
+}
+
 void LayoutSketch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF page = pageRect();
     painter.fillRect(page.translated(2, 2), QColor(0, 0, 0, 50)); // a little shadow
-    painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+    if (m_marked)
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2.5));
+    else
+        painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
     painter.setBrush(Qt::white);
     painter.drawRect(page);
     for (const Block &block : blocksFor(m_code))

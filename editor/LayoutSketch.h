@@ -30,6 +30,8 @@ public:
     /// The blocks a layout code is drawn with; empty for anything but one of the twelve codes.
     static QList<Block> blocksFor(const QString &code);
     QRect pageRect() const; ///< where the page is drawn in the widget; also its click area
+    void setMarked(bool marked); ///< outlines the page while its layout's option is marked
+    bool isMarked() const { return m_marked; }
 
     QSize sizeHint() const override { return QSize(118, 150); }
     QSize minimumSizeHint() const override { return QSize(80, 100); }
@@ -49,6 +51,7 @@ private:
     void drawMountain(QPainter &painter, const QRectF &area) const;
 
     QString m_code;
+    bool m_marked = false;
     QImage m_placeholder; ///< images/image.gif when it is installed
 };
 

@@ -88,6 +88,7 @@ QWidget *templates::makeSketchCell(int index)
     auto *sketch = new LayoutSketch(code, cell);
     sketch->setObjectName(QStringLiteral("sketch") + code);
     connect(sketch, &LayoutSketch::clicked, option, [option] { option->setChecked(true); });
+    connect(option, &QRadioButton::toggled, sketch, &LayoutSketch::setMarked);
     auto *row = new QHBoxLayout(cell);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(option, 0, Qt::AlignVCenter);

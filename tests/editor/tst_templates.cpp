@@ -260,6 +260,8 @@ void TestTemplates::oneMarkAcrossBothTabs()
     QTest::mouseClick(picker.findChild<QRadioButton *>("option4"), Qt::LeftButton);
     QCOMPARE(checkedLayouts(picker), { picker.findChild<QRadioButton *>("option4") });
     QCOMPARE(picker.answer(), QStringLiteral("4f"));
+    QVERIFY(picker.findChild<editor::LayoutSketch *>("sketch4")->isMarked());
+    QVERIFY(!picker.findChild<editor::LayoutSketch *>("sketchB")->isMarked()); // no stale mark
 }
 
 void TestTemplates::sketchClickMarksItsLayout()
