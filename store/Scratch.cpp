@@ -86,6 +86,32 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
     return rows;
 }
 
+QList<QVariantMap> queryList(DataView &view, const QString &table, const QString &onlyTrue, const QString &orderBy)
+{
+    const TableDef &def = Schema::table(table);
+    auto connection = Connection::open(tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
+    QStringList where;
+    if (view.settings().deletedHidden)
+        where << QStringLiteral("deleted = 0");
+    if (!onlyTrue.isEmpty())
+        where << QStringLiteral("\"%1\" <> 0").arg(def.field(onlyTrue).name);
+    QString sql = QStringLiteral("SELECT recno, %1 FROM \"%2\"").arg(connection->columnList(), def.name);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QLatin1String(" AND "));
+    sql += orderBy.isEmpty() ? QStringLiteral(" ORDER BY recno")
+                             : QStringLiteral(" ORDER BY \"%1\" COLLATE BINARY, recno").arg(def.field(orderBy).name);
+    QSqlQuery query = connection->exec(sql);
+    QList<QVariantMap> rows;
+    while (query.next()) {
+        QVariantMap row{{QStringLiteral("recno"), query.value(0)}};
+        for (int i = 0; i < def.fields.size(); ++i)
+            row.insert(def.fields[i].name, connection->fromSql(i, query.value(i + 1)));
+        rows << row;
+    }
+    query.finish();
+    return rows;
+}
+
 bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QString &text)
 {
     Table &titles = view[sideTitleTable];

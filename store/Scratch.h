@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QVariantMap>
 
 namespace store {
 
@@ -17,6 +19,12 @@ enum class ScratchOrder { Stored, Birthday };
 /// needed, refreshes it and positions it on its first record. Returns the number of rows written.
 int buildScratch(DataView &view, const QString &scratchTable, const QString &mainText, bool personalise,
                  ScratchOrder order = ScratchOrder::Stored);
+
+/// Queries the stored, visible records of a table into a temporary list: each record as field → value
+/// (plus "recno"), optionally only those whose logical field `onlyTrue` is true, optionally ordered
+/// ascending by a field in character-code order (then by record number).
+QList<QVariantMap> queryList(DataView &view, const QString &table, const QString &onlyTrue = {},
+                             const QString &orderBy = {});
 
 /// Stores a chosen side-column title: trimmed, cut to 30 characters, written into the current record
 /// of the side-title table and committed forced. Returns false when the table has no current record.

@@ -417,6 +417,23 @@ private slots:
         QCOMPARE(personalise(text, name), result);
     }
 
+    void queriesIntoATemporaryList()
+    {
+        DataView view(m_data);
+        addContact(view, QStringLiteral("bea"), QStringLiteral("B"), true);
+        addContact(view, QStringLiteral("Al"), QStringLiteral("A"), false);
+        addContact(view, QStringLiteral("Cy"), QStringLiteral("C"), true);
+        addContact(view, QStringLiteral("Al"), QStringLiteral("D"), true);
+        Table &c = view[QStringLiteral("contacts")];
+        c.first();
+        c.markDeleted();
+        QStringList names;
+        for (const QVariantMap &row : queryList(view, QStringLiteral("contacts"), QStringLiteral("newsletter"), QStringLiteral("fname")))
+            names << row.value(QStringLiteral("fname")).toString() + row.value(QStringLiteral("lname")).toString();
+        QCOMPARE(names, QStringList({"AlD", "CyC"}));
+        QCOMPARE(queryList(view, QStringLiteral("contacts")).size(), 3);
+    }
+
     void storingAChosenTitle()
     {
         DataView view(m_data);
