@@ -6,7 +6,9 @@
 #include "StoreError.h"
 #include "TestFolders.h"
 #include "hvbackcolor.h"
+#include "hvbasfrm.h"
 #include "hvfr2wtb.h"
+#include "hvfrm5.h"
 #include "hvfrmwtb.h"
 #include "hvmethods.h"
 #include "hvpagef2.h"
@@ -63,6 +65,9 @@ private slots:
     void typingAsksBeforeMoving_data();
     void typingAsksBeforeMoving();
     void saveWritesTheValueStillBeingTyped();
+    void saveOfEachWindowClass_data();
+    void saveOfEachWindowClass();
+    void revertShowsTheStoredValues();
     void optionButtonStandsForItsGroup();
     void textBoxFocusColours();
     void optionButtonFocusColours();
@@ -148,6 +153,59 @@ void TstRecordWindows::saveWritesTheValueStillBeingTyped()
     QCOMPARE(storedFirstName(0), QStringLiteral("Annalena"));
     QCOMPARE(m_asker->texts(QStringLiteral("notice")), QStringList{QStringLiteral("Changes saved")});
     QVERIFY(!window.changemade());
+}
+
+void TstRecordWindows::saveOfEachWindowClass_data()
+{
+    QTest::addColumn<QString>("windowClass");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("changemadeAfter");
+    QTest::newRow("hvfrmwtb clears changemade") << QStringLiteral("hvfrmwtb") << QStringLiteral("Annax") << false;
+    QTest::newRow("hvbasfrm keeps changemade") << QStringLiteral("hvbasfrm") << QStringLiteral("Annax") << true;
+    QTest::newRow("hvfrm5 saves nothing") << QStringLiteral("hvfrm5") << QStringLiteral("Anna") << true;
+}
+
+void TstRecordWindows::saveOfEachWindowClass()
+{
+    QFETCH(QString, windowClass);
+    QFETCH(QString, stored);
+    QFETCH(bool, changemadeAfter);
+    store::DataView openerView(m_folders->data());
+    std::unique_ptr<FormWidget> window;
+    if (windowClass == QLatin1String("hvbasfrm"))
+        window = std::make_unique<hvbasfrm>(openerView);
+    else if (windowClass == QLatin1String("hvfrm5"))
+        window = std::make_unique<hvfrm5>(m_folders->data());
+    else
+        window = std::make_unique<hvfrmwtb>(m_folders->data());
+    QCOMPARE(window->objectName(), windowClass);
+    window->setCtoolbar({});
+    window->setPrimarytable(QStringLiteral("contacts"));
+    window->dataView().open(QStringLiteral("contacts"), store::Buffering::Record);
+    auto *box = new stext(window.get());
+    box->setControlSource(QStringLiteral("fname"));
+    window->redraw();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QVERIFY(window->changemade());
+    window->save();
+    QCOMPARE(storedFirstName(0), stored);
+    QCOMPARE(window->changemade(), changemadeAfter);
+}
+
+void TstRecordWindows::revertShowsTheStoredValues()
+{
+    ContactWindow window(m_folders->data());
+    showAndFocus(window, window.firstName);
+    QTest::keyClicks(window.firstName, QStringLiteral("xy"));
+    window.notes->setFocus(); // the typed name reaches the buffered record
+    QCOMPARE(window.dataView().current()->text(QStringLiteral("fname")), QStringLiteral("Annaxy"));
+    window.revert();
+    QCOMPARE(window.firstName->text(), QStringLiteral("Anna"));
+    QVERIFY(!window.dataView().current()->hasPending());
+    QVERIFY(window.changemade());
 }
 
 void TstRecordWindows::optionButtonStandsForItsGroup()
