@@ -1,5 +1,7 @@
 #include "PictureFrame.h"
 
+#include "Folders.h"
+
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +14,22 @@ namespace {
 bool turnsSideways(const QImageReader &reader)
 {
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+}
+
+// The program's "Image not available" picture along the search path; read once per installed file.
+QImage notAvailablePicture()
+{
+    static QString readFrom;
+    static QImage picture;
+    const QString path = store::Folders::resolve(QStringLiteral("imagenotavailable.jpg"));
+    if (path != readFrom) {
+        readFrom = path;
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        picture = size.isValid() && size.width() <= 2000 && size.height() <= 2000 ? reader.read() : QImage();
+    }
+    return picture;
 }
 
 } // namespace
@@ -102,10 +120,19 @@ void PictureFrame::paintEvent(QPaintEvent *event)
     painter.drawImage(m_keepProportions ? where : area, m_image);
 }
 
-// A grey card with a crossed-out picture: the file named by the path is gone or is no picture.
+// The file named by the path is gone or is no picture: "Image not available", or when even that is
+// missing a grey card with a crossed-out picture.
 void PictureFrame::drawPlaceholder(QPainter &painter, const QRect &area) const
 {
     painter.fillRect(area, QColor(0xe4, 0xe4, 0xe4));
+    const QImage notAvailable = notAvailablePicture();
+    if (!notAvailable.isNull()) {
+        QRect where(QPoint(0, 0), notAvailable.size().scaled(area.size(), Qt::KeepAspectRatio));
+        where.moveCenter(area.center());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(where, notAvailable);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     const int side = qMax(8, qMin(area.width(), area.height()) / 2);
     QRect icon(0, 0, side, side * 3 / 4);
