@@ -103,6 +103,8 @@ SendLoop::Outcome SendLoop::send(const QString &subject, const QString &body, co
     SmtpSender sender(account); // one connection for the whole run
     sender.setKeepAlive(m_keepPainting);
     const QString folder = QDir(pictureFolder).absolutePath() + u'/';
+    if (m_progress)
+        m_progress(0, outcome.contacts);
 
     for (int row = 1; row <= outcome.contacts && nextRow(row); ++row) {
         store::Table &selection = m_view[QStringLiteral("tcontacts2")];

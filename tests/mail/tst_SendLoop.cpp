@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(outcome.contacts, 3);
         QCOMPARE(outcome.sent, 3);
         QCOMPARE(outcome.failures().size(), 0);
-        QCOMPARE(progress, (QList<int>{103, 203, 303}));
+        QCOMPARE(progress, (QList<int>{3, 103, 203, 303}));
         QVERIFY(painted >= 3);
         QCOMPARE(smemos(), (QStringList{"Dear Ann, the <CONTACTNAME> news.", "Dear Bob, the <CONTACTNAME> news.",
                                         "Dear Cleo, the <CONTACTNAME> news."}));
