@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +30,7 @@ private slots:
     void cleanup();
 
     void picturesAndCaptionsStoredByThePicker();
+    void answeringNoKeepsThePicturesStored();
     void captionWrittenWhenTheBoxIsLeft();
     void captionEmptiedByDeletingItsText();
     void cancelledChooserKeepsThePicture();
@@ -110,6 +112,26 @@ void TestAdditionalImages::picturesAndCaptionsStoredByThePicker()
     QCOMPARE(stored("caption12"), QStringLiteral("Still typing when closed"));
     QCOMPARE(stored("bimage5"), QString()); // a caption without a picture
     QCOMPARE(stored("caption3"), QString()); // a picture without a caption
+}
+
+void TestAdditionalImages::answeringNoKeepsThePicturesStored()
+{
+    const QString picture = photo("kept.jpg");
+    m_asker->answerPicture(picture);
+    editor::templates picker("5", "f");
+    picker.show();
+    QTest::mouseClick(picker.findChild<QRadioButton *>("yes"), Qt::LeftButton);
+    QTimer::singleShot(0, qApp, [] {
+        QWidget *window = QApplication::activeModalWidget();
+        QVERIFY(window);
+        QTest::mouseClick(window->findChild<QPushButton *>("browse1"), Qt::LeftButton);
+        window->close(); // the close box
+    });
+    QTest::mouseClick(picker.findChild<QPushButton *>("selectpictures"), Qt::LeftButton);
+    QTest::mouseClick(picker.findChild<QRadioButton *>("no"), Qt::LeftButton);
+    QTest::mouseClick(picker.findChild<QPushButton *>("ok"), Qt::LeftButton);
+    QCOMPARE(picker.answer(), QStringLiteral("5f"));
+    QCOMPARE(stored("bimage1"), picture);
 }
 
 void TestAdditionalImages::captionWrittenWhenTheBoxIsLeft()
