@@ -1,0 +1,296 @@
+#include "Asker.h"
+#include "ContactChoiceModel.h"
+#include "ContactChoiceView.h"
+#include "ContactPicture.h"
+#include "ContactsFixture.h"
+#include "contactbook.h"
+#include "editcontact.h"
+#include "oneimage.h"
+#include "printcontactbook.h"
+#include "slabel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using contacts::editcontact;
+
+class tst_EditContact : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Order of entry: Carol, Alice, Bob, Dora. By first name: Alice, Bob, Carol, Dora.
+    QList<ContactRow> m_rows = {{"Carol", "Young", "carol@example.org"},
+                                {"Alice", "Zimmer", "alice@example.org"},
+                                {"Bob", "Adams", "bob@example.org"},
+                                {"Dora", "Brown", "dora@example.org"}};
+
+    static editcontact *open(qint64 recno)
+    {
+        auto *editor = new editcontact(recno);
+        editor->show();
+        return editor;
+    }
+    static void click(QWidget *window, const QString &name)
+    {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        QVERIFY2(button, qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    static QLineEdit *line(QWidget *editor, const QString &field)
+    {
+        return editor->findChild<QLineEdit *>(field);
+    }
+    static void type(QWidget *editor, const QString &field, const QString &text)
+    {
+        QLineEdit *edit = line(editor, field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void cleanup() { ContactsFixture::closeAllWindows(); }
+
+    void showsEveryLabelAndField()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[1]);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Contact"));
+        QCOMPARE(editor->objectName(), QStringLiteral("editcontact"));
+        QStringList labels;
+        for (QLabel *label : editor->findChildren<QLabel *>()) {
+            labels << label->text();
+            if (label->buddy() == nullptr && qobject_cast<contacts::ContactPicture *>(label) == nullptr)
+                QFAIL(qPrintable(QStringLiteral("label without buddy: ") + label->text()));
+        }
+        QCOMPARE(labels, QStringList({"First Name:", "Last Name:", "Home Phone:", " Work Phone:", "Cell Phone:",
+                                      "Fax:", "E-mail:", "Birthday:", "Interest:"}));
+        QVERIFY(qobject_cast<classlib::slabel *>(editor->findChild<QLabel *>(QStringLiteral("birthdayLabel"))));
+        auto *tabs = editor->findChild<QTabWidget *>();
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Address"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Notes"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Birthday / Interest"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QStringList captions;
+        for (auto *button : editor->findChildren<QPushButton *>())
+            captions << button->text();
+        QCOMPARE(captions, QStringList({" Browse", " Enlarge", "<", ">", " Preview / Print", "OK", "  Cancel"}));
+        QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QStringLiteral("Alice"));
+        QCOMPARE(line(editor, QStringLiteral("email"))->text(), QStringLiteral("alice@example.org"));
+    }
+
+    void stepsInOrderOfEntryEvenWhenTheBookIsSortedByName()
+    {
+        ContactsFixture fixture;
+        fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        auto *book = new contacts::contactbook(QStringLiteral("blue"));
+        book->show();
+        book->model()->headerClicked(0); // by first name: Alice first
+        QTest::keyClick(book->list(), Qt::Key_Down); // Bob
+        click(book, QStringLiteral("editcontact"));
+        auto *editor = ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact"));
+        QVERIFY(editor);
+        QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QStringLiteral("Bob"));
+        const QStringList forward = {"Dora", "Dora"};
+        for (const QString &expected : forward) {
+            click(editor, QStringLiteral("next"));
+            QCOMPARE(line(editor, QStringLiteral("fname"))->text(), expected);
+        }
+        const QStringList back = {"Bob", "Alice", "Carol", "Carol"};
+        for (const QString &expected : back) {
+            click(editor, QStringLiteral("previous"));
+            QCOMPARE(line(editor, QStringLiteral("fname"))->text(), expected);
+        }
+    }
+
+    void closingWithoutOkDropsTheEdit_data()
+    {
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("  Cancel") << false;
+        QTest::newRow("title-bar close") << true;
+    }
+
+    void closingWithoutOkDropsTheEdit()
+    {
+        QFETCH(bool, titleBar);
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[0]);
+        type(editor, QStringLiteral("lname"), QStringLiteral("Changed"));
+        editor->findChild<QPlainTextEdit *>(QStringLiteral("notes"))->setPlainText(QStringLiteral("A note"));
+        if (titleBar)
+            editor->close();
+        else
+            click(editor, QStringLiteral("cancel"));
+        QCOMPARE(fixture.stored(recnos[0], QStringLiteral("lname")).toString(), QStringLiteral("Young"));
+        QCOMPARE(fixture.stored(recnos[0], QStringLiteral("notes")).toString(), QString());
+    }
+
+    void stepKeepsTheEditMadeBeforeTheMove()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[0]);
+        type(editor, QStringLiteral("lname"), QStringLiteral("First edit"));
+        click(editor, QStringLiteral("next"));
+        type(editor, QStringLiteral("lname"), QStringLiteral("Second edit"));
+        click(editor, QStringLiteral("cancel"));
+        QCOMPARE(fixture.stored(recnos[0], QStringLiteral("lname")).toString(), QStringLiteral("First edit"));
+        QCOMPARE(fixture.stored(recnos[1], QStringLiteral("lname")).toString(), QStringLiteral("Zimmer"));
+    }
+
+    void okStoresOverAnotherWriter()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[2]);
+        type(editor, QStringLiteral("email"), QStringLiteral("bob@new.example.org"));
+        fixture.write(recnos[2], QStringLiteral("email"), QStringLiteral("other@example.org"));
+        click(editor, QStringLiteral("ok"));
+        QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(), QStringLiteral("bob@new.example.org"));
+        QVERIFY(!ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact")));
+    }
+
+    void aConflictWhenSteppingIsShownAndTheEditKept()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[2]);
+        type(editor, QStringLiteral("email"), QStringLiteral("mine@example.org"));
+        fixture.write(recnos[2], QStringLiteral("email"), QStringLiteral("theirs@example.org"));
+        click(editor, QStringLiteral("next"));
+        QCOMPARE(asker.shown.size(), 1);
+        QCOMPARE(asker.shown.at(0).icon, store::Asker::Icon::Exclamation);
+        QVERIFY(asker.shown.at(0).text.contains(QStringLiteral("email")));
+        QCOMPARE(editor->table().recno(), recnos[2]);
+        QCOMPARE(line(editor, QStringLiteral("email"))->text(), QStringLiteral("mine@example.org"));
+        QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(), QStringLiteral("theirs@example.org"));
+        click(editor, QStringLiteral("ok"));
+        QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(), QStringLiteral("mine@example.org"));
+    }
+
+    void birthdayIsStoredNormalisedWhenLeft_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("date") << "3/7/1990" << "03/07/1990";
+        QTest::newRow("month and day") << "12-5" << "12/05";
+        QTest::newRow("free text kept") << "spring" << "spring";
+    }
+
+    void birthdayIsStoredNormalisedWhenLeft()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[0]);
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        editor->findChild<QTabWidget *>()->setCurrentIndex(2);
+        type(editor, QStringLiteral("birthday"), typed);
+        line(editor, QStringLiteral("lname"))->setFocus();
+        QCOMPARE(line(editor, QStringLiteral("birthday"))->text(), stored);
+        click(editor, QStringLiteral("ok"));
+        QCOMPARE(fixture.stored(recnos[0], QStringLiteral("birthday")).toString(), stored);
+    }
+
+    void browseSetsThePictureAndCancelKeepsIt()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        const QString photo = fixture.picture(QStringLiteral("carol.jpg"));
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[0]);
+        auto *picture = editor->findChild<contacts::ContactPicture *>();
+        QVERIFY(picture->showsPlaceholder());
+        click(editor, QStringLiteral("browse")); // cancelled: no answer queued
+        QCOMPARE(editor->table().text(QStringLiteral("cimage")), QStringLiteral("imagenotavailable.jpg"));
+        asker.answerPicture(photo);
+        click(editor, QStringLiteral("browse"));
+        QCOMPARE(picture->picture(), photo);
+        QVERIFY(!picture->showsPlaceholder());
+        click(editor, QStringLiteral("ok"));
+        QCOMPARE(fixture.stored(recnos[0], QStringLiteral("cimage")).toString(), photo);
+    }
+
+    void enlargeShowsTheContactsPicture_data()
+    {
+        QTest::addColumn<bool>("ownPicture");
+        QTest::newRow("placeholder picture") << false;
+        QTest::newRow("own picture") << true;
+    }
+
+    void enlargeShowsTheContactsPicture()
+    {
+        QFETCH(bool, ownPicture);
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        if (ownPicture)
+            fixture.write(recnos[1], QStringLiteral("cimage"), fixture.picture(QStringLiteral("alice.jpg")));
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[1]);
+        click(editor, QStringLiteral("enlarge"));
+        auto *enlarged = ContactsFixture::topLevel<contacts::oneimage>(QStringLiteral("oneimage"));
+        QVERIFY(enlarged);
+        QCOMPARE(enlarged->windowTitle(), QStringLiteral("Enlarged Image"));
+        QCOMPARE(enlarged->picture()->picture(), fixture.stored(recnos[1], QStringLiteral("cimage")).toString());
+        QCOMPARE(enlarged->picture()->showsPlaceholder(), !ownPicture);
+    }
+
+    void aMissingOrBrokenPictureShowsThePlaceholder()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        QFile broken(fixture.root() + QStringLiteral("/broken.jpg"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture at all");
+        broken.close();
+        fixture.write(recnos[0], QStringLiteral("cimage"), broken.fileName());
+        fixture.write(recnos[1], QStringLiteral("cimage"), fixture.root() + QStringLiteral("/gone.jpg"));
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[0]);
+        auto *picture = editor->findChild<contacts::ContactPicture *>();
+        QVERIFY(picture->showsPlaceholder());
+        QVERIFY(!editor->grab().isNull());
+        click(editor, QStringLiteral("next"));
+        QVERIFY(picture->showsPlaceholder());
+    }
+
+    void previewPrintWithoutAColourOpensThePrintingWindowAndDropsEdits()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[0]);
+        type(editor, QStringLiteral("fname"), QStringLiteral("Never stored"));
+        click(editor, QStringLiteral("previewprint"));
+        auto *print = ContactsFixture::topLevel<contacts::printcontactbook>(QStringLiteral("printcontactbook"));
+        QVERIFY(print);
+        QCOMPARE(print->swhatbackcolor(), QString());
+        for (QAbstractButton *option : print->findChildren<QAbstractButton *>()) {
+            if (option->objectName().startsWith(QStringLiteral("colour_")))
+                QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+        }
+        QVERIFY(!ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact")));
+        QCOMPARE(fixture.stored(recnos[0], QStringLiteral("fname")).toString(), QStringLiteral("Carol"));
+    }
+};
+
+QTEST_MAIN(tst_EditContact)
+#include "tst_editcontact.moc"
