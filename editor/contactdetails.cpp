@@ -80,6 +80,12 @@ contactdetails::contactdetails(const QString &dataFolder, QWidget *parent)
     m_pages->setCurrentIndex(0);
 }
 
+// The boxes work on the state, so they go before it does (a box that loses focus may still store).
+contactdetails::~contactdetails()
+{
+    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+}
+
 QWidget *contactdetails::create(shell::MainWindow *mainWindow)
 {
     auto *editor = new contactdetails(store::Folders::data(), mainWindow);

@@ -30,6 +30,7 @@ class contactdetails : public QWidget
 
 public:
     explicit contactdetails(const QString &dataFolder, QWidget *parent = nullptr);
+    ~contactdetails() override;
 
     /// The editor as the main window's central widget; pending edits are stored when the run ends.
     static QWidget *create(shell::MainWindow *mainWindow);

@@ -1,0 +1,472 @@
+#include "Asker.h"
+#include "BoundLineEdit.h"
+#include "BoundTextEdit.h"
+#include "DataFolder.h"
+#include "DataView.h"
+#include "MainWindow.h"
+#include "PictureFrame.h"
+#include "PictureSlot.h"
+#include "PrintPanel.h"
+#include "TestFolders.h"
+#include "TitleBox.h"
+#include "LayoutPage.h"
+#include "contactdetails.h"
+#include "sidetitlewindow.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using editor::contactdetails;
+using editor::LayoutPage;
+
+namespace {
+
+// The value stored in the table, as another window with a private view of its own would read it.
+QString storedField(const QString &dataFolder, const QString &table, const QString &field)
+{
+    store::DataView view(dataFolder);
+    return view.open(table).text(field);
+}
+
+QStringList storedTitles(const QString &dataFolder, int titleBox)
+{
+    store::DataView view(dataFolder);
+    store::Table &titles = view.open(QStringLiteral("sidetitle%1").arg(titleBox));
+    QStringList all;
+    for (qint64 recno : titles.recnos())
+        all << titles.valueAt(recno, QStringLiteral("title1")).toString();
+    return all;
+}
+
+QString writeJpeg(const QString &folder, const QString &name, const QColor &colour)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = folder + QLatin1Char('/') + name;
+    image.save(path, "JPG");
+    return path;
+}
+
+// Runs `inside` once the next modal window is up (the title list windows are modal).
+void whenModal(std::function<void(QWidget *)> inside)
+{
+    QTimer::singleShot(0, [inside] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        inside(modal);
+    });
+}
+
+void pickTitle(QComboBox *combo, const QString &title)
+{
+    const int index = combo->findText(title);
+    QVERIFY(index >= 0);
+    emit combo->activated(index); // what the list does when the user clicks an entry
+}
+
+} // namespace
+
+class tst_contactdetails : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnPageOneWithPanelHidden();
+    void pagesHoldWhatTheirLayoutHas_data();
+    void pagesHoldWhatTheirLayoutHas();
+    void templateAnswerShowsItsPage_data();
+    void templateAnswerShowsItsPage();
+    void printPanelVisibility_data();
+    void printPanelVisibility();
+    void headlineTypedOnPageOneShowsOnPageFive();
+    void sideTextTwoSurvivesLayoutWithoutIt();
+    void pendingEditsReachTheTable_data();
+    void pendingEditsReachTheTable();
+    void cancellingBrowseKeepsThePicture();
+    void unreadablePictureShowsPlaceholder_data();
+    void unreadablePictureShowsPlaceholder();
+    void choosingAnotherRecordsTitleListsItTwice();
+    void typedTitleIsStoredTrimmedAndCut();
+    void titleBoxThreeOnBothTabsOfLayoutFour();
+    void titleAddedInListWindowIsInTitleOrder();
+    void activationMakesNewsletterCurrent();
+
+private:
+    std::unique_ptr<TestFolders> m_folders;
+    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<contactdetails> m_editor;
+};
+
+void tst_contactdetails::init()
+{
+    m_folders = std::make_unique<TestFolders>();
+    store::ensureDataFolder(m_folders->data());
+    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_editor = std::make_unique<contactdetails>(m_folders->data());
+    m_editor->resize(1280, 760);
+    m_editor->show();
+    m_editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+}
+
+void tst_contactdetails::cleanup()
+{
+    m_editor.reset();
+    m_asker.reset();
+    m_folders.reset();
+}
+
+void tst_contactdetails::opensOnPageOneWithPanelHidden()
+{
+    QCOMPARE(m_editor->objectName(), QStringLiteral("contactdetails"));
+    QCOMPARE(m_editor->pageCount(), 12);
+    QCOMPARE(m_editor->currentPage(), m_editor->page(0));
+    QVERIFY(m_editor->page(0)->isVisible());
+    QVERIFY(!m_editor->page(1)->isVisible());
+    QVERIFY(!m_editor->printPanel()->isVisible());
+    QCOMPARE(m_editor->property("whichpage").toString(), QStringLiteral("1"));
+    QCOMPARE(m_editor->property("extraimages").toString(), QStringLiteral("f"));
+    QCOMPARE(m_editor->property("swhatbackcolor").toString(), QStringLiteral("blue"));
+    QCOMPARE(m_editor->property("tborder").toString(), QString());
+    QCOMPARE(m_editor->property("picturelocation").toString(), QString());
+    QCOMPARE(m_editor->dataView().currentName(), QStringLiteral("newsletter"));
+    QCOMPARE(m_editor->page(0)->headline()->text(), QStringLiteral("The Family News"));
+    QCOMPARE(m_editor->page(0)->tabs()->currentIndex(), 0);
+    QCOMPARE(m_editor->page(0)->tabs()->tabText(0), QStringLiteral("Side Column"));
+    const QStringList commands { "  Contact Book", "  Ideas", " Preview / Print", " Email", " Select Template", " Help" };
+    for (const QString &text : commands)
+        QVERIFY2(m_editor->button(text), qPrintable(text));
+}
+
+void tst_contactdetails::pagesHoldWhatTheirLayoutHas_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QList<int>>("sideTexts");
+    QTest::addColumn<QList<int>>("pictureSlots");
+    QTest::addColumn<QList<int>>("titleBoxes"); // how many boxes of table 1, 2 and 3
+
+    QTest::newRow("1: side column and images") << 0 << QStringList { "Side Column", "Images" } << QList<int> { 1, 2 }
+                                               << QList<int> { 1, 2, 3, 4 } << QList<int> { 1, 1, 1 };
+    QTest::newRow("2: side one only") << 1 << QStringList { "Side Column", "Images" } << QList<int> { 1 }
+                                      << QList<int> { 1, 2, 3, 4 } << QList<int> { 1, 0, 1 };
+    QTest::newRow("3: six pictures on two tabs") << 2 << QStringList { "Images 1", "Images 2" } << QList<int> {}
+                                                 << QList<int> { 1, 2, 3, 4, 5, 6 } << QList<int> { 0, 0, 1 };
+    QTest::newRow("4: title three on both tabs") << 3 << QStringList { "Side Column", "Images" }
+                                                 << QList<int> { 1, 2, 3 } << QList<int> { 1, 2, 3, 4 }
+                                                 << QList<int> { 1, 1, 2 };
+    QTest::newRow("5: three side texts, no pictures") << 4 << QStringList {} << QList<int> { 1, 2, 3 } << QList<int> {}
+                                                      << QList<int> { 1, 1, 1 };
+    QTest::newRow("6: main text only") << 5 << QStringList {} << QList<int> {} << QList<int> {} << QList<int> { 0, 0, 0 };
+    QTest::newRow("7: one picture") << 6 << QStringList {} << QList<int> {} << QList<int> { 1 } << QList<int> { 0, 0, 0 };
+    QTest::newRow("A: two pictures and title three") << 9 << QStringList {} << QList<int> {} << QList<int> { 1, 2 }
+                                                     << QList<int> { 0, 0, 1 };
+    QTest::newRow("B: side one and one picture") << 10 << QStringList {} << QList<int> { 1 } << QList<int> { 1 }
+                                                 << QList<int> { 1, 0, 0 };
+    QTest::newRow("C: side one and four pictures") << 11 << QStringList {} << QList<int> { 1 }
+                                                   << QList<int> { 1, 2, 3, 4 } << QList<int> { 1, 0, 1 };
+}
+
+void tst_contactdetails::pagesHoldWhatTheirLayoutHas()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, tabs);
+    QFETCH(QList<int>, sideTexts);
+    QFETCH(QList<int>, pictureSlots);
+    QFETCH(QList<int>, titleBoxes);
+    const LayoutPage *shown = m_editor->page(page);
+    QStringList tabTexts;
+    for (int i = 0; shown->tabs() && i < shown->tabs()->count(); ++i)
+        tabTexts << shown->tabs()->tabText(i);
+    QCOMPARE(tabTexts, tabs);
+    QList<int> sides, shownSlots;
+    for (int k = 1; k <= 3; ++k) {
+        if (const editor::BoundTextEdit *side = shown->sideText(k)) {
+            sides << k;
+            QCOMPARE(side->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        }
+    }
+    for (int n = 1; n <= 6; ++n) {
+        if (shown->pictureSlot(n))
+            shownSlots << n;
+    }
+    QCOMPARE(sides, sideTexts);
+    QCOMPARE(shownSlots, pictureSlots);
+    QList<int> boxes;
+    for (int k = 1; k <= 3; ++k)
+        boxes << int(shown->titleBoxes(k).size());
+    QCOMPARE(boxes, titleBoxes);
+}
+
+void tst_contactdetails::templateAnswerShowsItsPage_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("extraimages");
+    QTest::newRow("C with the extra page shows page 12") << "Ct" << 11 << "t";
+    QTest::newRow("A without it shows page 10") << "Af" << 9 << "f";
+    QTest::newRow("9 shows page 9") << "9f" << 8 << "f";
+    QTest::newRow("a lower-case letter is no code: page stays") << "cf" << 0 << "f";
+}
+
+void tst_contactdetails::templateAnswerShowsItsPage()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, page);
+    QFETCH(QString, extraimages);
+    m_editor->button(QStringLiteral(" Preview / Print"))->click();
+    m_editor->applyTemplateAnswer(answer);
+    QCOMPARE(m_editor->whichpage(), answer.left(1));
+    QCOMPARE(m_editor->extraimages(), extraimages);
+    QCOMPARE(m_editor->currentPage(), m_editor->page(page));
+    QVERIFY(!m_editor->printPanel()->isVisible());
+}
+
+void tst_contactdetails::printPanelVisibility_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("click on the editor's background hides") << "editor" << false;
+    QTest::newRow("click on the page's background hides") << "page" << false;
+    QTest::newRow("Email hides") << " Email" << false;
+    QTest::newRow("Help leaves it") << " Help" << true;
+    QTest::newRow("typing leaves it") << "type" << true;
+    QTest::newRow("its Preview / Print hides") << "panel preview" << false;
+    QTest::newRow("its print to contacts hides") << "panel contacts" << false;
+}
+
+void tst_contactdetails::printPanelVisibility()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, visible);
+    m_editor->button(QStringLiteral(" Preview / Print"))->click();
+    QVERIFY(m_editor->printPanel()->isVisible());
+    if (action == QLatin1String("editor"))
+        QTest::mouseClick(m_editor.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    else if (action == QLatin1String("page"))
+        QTest::mouseClick(m_editor->currentPage(), Qt::LeftButton, {}, QPoint(1, 1));
+    else if (action == QLatin1String("type"))
+        QTest::keyClicks(m_editor->currentPage()->headline(), QStringLiteral("x"));
+    else if (action == QLatin1String("panel preview"))
+        m_editor->printPanel()->previewButton()->click();
+    else if (action == QLatin1String("panel contacts"))
+        m_editor->printPanel()->contactsButton()->click();
+    else
+        m_editor->button(action)->click();
+    QCOMPARE(m_editor->printPanel()->isVisible(), visible);
+}
+
+void tst_contactdetails::headlineTypedOnPageOneShowsOnPageFive()
+{
+    editor::BoundLineEdit *headline = m_editor->page(0)->headline();
+    headline->selectAll();
+    QTest::keyClicks(headline, QStringLiteral("Summer at the Lake"));
+    m_editor->applyTemplateAnswer(QStringLiteral("5f"));
+    QCOMPARE(m_editor->currentPage(), m_editor->page(4));
+    QCOMPARE(m_editor->page(4)->headline()->text(), QStringLiteral("Summer at the Lake"));
+    QCOMPARE(m_editor->page(11)->headline()->text(), QStringLiteral("Summer at the Lake"));
+}
+
+void tst_contactdetails::sideTextTwoSurvivesLayoutWithoutIt()
+{
+    editor::BoundTextEdit *side = m_editor->page(0)->sideText(2);
+    side->selectAll();
+    QTest::keyClicks(side, QStringLiteral("Bake sale on Friday"));
+    m_editor->applyTemplateAnswer(QStringLiteral("2f"));
+    QVERIFY(!m_editor->currentPage()->sideText(2));
+    QCOMPARE(m_editor->state().field(QStringLiteral("sidetwo")), QStringLiteral("Bake sale on Friday"));
+    m_editor->applyTemplateAnswer(QStringLiteral("1f"));
+    QCOMPARE(m_editor->currentPage()->sideText(2)->toPlainText(), QStringLiteral("Bake sale on Friday"));
+    QCOMPARE(m_editor->page(3)->sideText(2)->toPlainText(), QStringLiteral("Bake sale on Friday"));
+}
+
+void tst_contactdetails::pendingEditsReachTheTable_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::newRow("panel's Preview / Print") << "preview";
+    QTest::newRow("Preview / Print to Contacts") << "contacts";
+    QTest::newRow("Exit ends the run") << "exit";
+    QTest::newRow("main window closed from outside") << "close";
+}
+
+void tst_contactdetails::pendingEditsReachTheTable()
+{
+    QFETCH(QString, point);
+    shell::MainWindow window;
+    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window));
+    window.setCentralWidget(editor);
+    window.show();
+    editor->page(0)->mainText()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor->page(0)->mainText(), QStringLiteral(" See you soon."));
+    const QString typed = editor->state().field(QStringLiteral("memo1"));
+    QVERIFY(typed.endsWith(QStringLiteral("See you soon.")));
+    QVERIFY(storedField(m_folders->data(), QStringLiteral("newsletter"), QStringLiteral("memo1")) != typed);
+    if (point == QLatin1String("preview")) {
+        editor->button(QStringLiteral(" Preview / Print"))->click();
+        editor->printPanel()->previewButton()->click();
+        QCOMPARE(editor->dataView().currentName(), QStringLiteral("newsletter"));
+    } else if (point == QLatin1String("contacts")) {
+        editor->button(QStringLiteral(" Preview / Print"))->click();
+        editor->printPanel()->contactsButton()->click();
+    } else if (point == QLatin1String("exit")) {
+        window.announceEnd();
+    } else {
+        // Closing from outside ends the program's event loop: run it, as the program does.
+        QTimer::singleShot(0, &window, &QWidget::close);
+        QCoreApplication::exec();
+    }
+    QCOMPARE(storedField(m_folders->data(), QStringLiteral("newsletter"), QStringLiteral("memo1")), typed);
+    QVERIFY(!editor->state().hasPending());
+}
+
+void tst_contactdetails::cancellingBrowseKeepsThePicture()
+{
+    QTemporaryDir pictures;
+    const QString chosen = writeJpeg(pictures.path(), QStringLiteral("lake.jpg"), Qt::darkGreen);
+    editor::PictureSlot *slot = m_editor->page(0)->pictureSlot(1);
+    m_asker->answerPicture(chosen);
+    slot->browseButton()->click();
+    QCOMPARE(m_editor->picturelocation(), chosen);
+    QCOMPARE(slot->frame()->path(), chosen);
+    QCOMPARE(slot->frame()->state(), editor::PictureFrame::State::Picture);
+    QCOMPARE(m_editor->page(11)->pictureSlot(1)->frame()->path(), chosen);
+
+    m_asker->answerPicture(QString());
+    slot->browseButton()->click();
+    QCOMPARE(m_editor->picturelocation(), QString());
+    QCOMPARE(m_editor->state().field(QStringLiteral("aimage1")), chosen);
+    QCOMPARE(slot->frame()->path(), chosen);
+    QCOMPARE(slot->frame()->state(), editor::PictureFrame::State::Picture);
+    QCOMPARE(m_asker->texts(QStringLiteral("picture")).size(), 2);
+
+    m_editor->applyTemplateAnswer(QStringLiteral("7f"));
+    QCOMPARE(m_editor->currentPage()->pictureSlot(1)->frame()->path(), chosen);
+    QVERIFY(m_editor->currentPage()->pictureSlot(1)->frame()->keepProportions());
+    QVERIFY(!m_editor->page(0)->pictureSlot(1)->frame()->keepProportions());
+}
+
+void tst_contactdetails::unreadablePictureShowsPlaceholder_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::newRow("file gone") << QString();
+    QTest::newRow("no picture inside") << QStringLiteral("not a picture at all");
+}
+
+void tst_contactdetails::unreadablePictureShowsPlaceholder()
+{
+    QFETCH(QString, content);
+    QTemporaryDir pictures;
+    const QString path = pictures.filePath(QStringLiteral("broken.jpg"));
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content.toUtf8());
+    }
+    m_asker->answerPicture(path);
+    m_editor->page(0)->pictureSlot(2)->browseButton()->click();
+    m_editor->page(0)->tabs()->setCurrentIndex(1);
+    QCOMPARE(m_editor->page(0)->pictureSlot(2)->frame()->state(), editor::PictureFrame::State::Placeholder);
+    m_editor->page(0)->pictureSlot(2)->frame()->grab(); // paints without trouble
+}
+
+void tst_contactdetails::choosingAnotherRecordsTitleListsItTwice()
+{
+    editor::TitleBox *box = m_editor->page(0)->titleBoxes(1).first();
+    QCOMPARE(box->combo()->currentText(), QStringLiteral("Family News"));
+    pickTitle(box->combo(), QStringLiteral("Birthdays"));
+    QCOMPARE(storedTitles(m_folders->data(), 1).first(), QStringLiteral("Birthdays"));
+    QCOMPARE(m_editor->page(4)->titleBoxes(1).first()->combo()->currentText(), QStringLiteral("Birthdays"));
+
+    whenModal([](QWidget *window) { window->close(); });
+    box->listButton()->click();
+    const QStringList choices = box->choices();
+    QCOMPARE(choices.count(QStringLiteral("Birthdays")), 2);
+    QVERIFY(!choices.contains(QStringLiteral("Family News")));
+    QStringList sorted = storedTitles(m_folders->data(), 1);
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(choices, sorted);
+}
+
+void tst_contactdetails::typedTitleIsStoredTrimmedAndCut()
+{
+    editor::TitleBox *box = m_editor->page(4)->titleBoxes(2).first();
+    QLineEdit *edit = box->combo()->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("  Our Very Own Big Family Reunion Weekend  "));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    const QString expected = QStringLiteral("Our Very Own Big Family Reunion Weekend").left(30);
+    QCOMPARE(storedTitles(m_folders->data(), 2).first(), expected);
+    QCOMPARE(box->combo()->currentText(), expected);
+    QCOMPARE(m_editor->page(0)->titleBoxes(2).first()->combo()->currentText(), expected);
+}
+
+void tst_contactdetails::titleBoxThreeOnBothTabsOfLayoutFour()
+{
+    m_editor->applyTemplateAnswer(QStringLiteral("4f"));
+    const QList<editor::TitleBox *> boxes = m_editor->currentPage()->titleBoxes(3);
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes.at(0)->combo()->currentText(), boxes.at(1)->combo()->currentText());
+    QLineEdit *edit = boxes.at(0)->combo()->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Garden Party"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(boxes.at(1)->combo()->currentText(), QStringLiteral("Garden Party"));
+    QCOMPARE(storedTitles(m_folders->data(), 3).first(), QStringLiteral("Garden Party"));
+    pickTitle(boxes.at(1)->combo(), QStringLiteral("Snapshots"));
+    QCOMPARE(boxes.at(0)->combo()->currentText(), QStringLiteral("Snapshots"));
+}
+
+void tst_contactdetails::titleAddedInListWindowIsInTitleOrder()
+{
+    editor::TitleBox *box = m_editor->page(0)->titleBoxes(2).first();
+    QString windowName;
+    whenModal([&windowName](QWidget *modal) {
+        auto *window = qobject_cast<editor::sidetitlewindow *>(modal);
+        QVERIFY(window);
+        windowName = window->objectName();
+        window->button(QStringLiteral("&Add"))->click();
+        QTest::keyClicks(window->titleEdit(), QStringLiteral("Garage Sale"));
+        window->button(QStringLiteral("Close"))->click();
+    });
+    box->listButton()->click();
+    QCOMPARE(windowName, QStringLiteral("sidetitle2"));
+    const QStringList choices = box->choices();
+    QVERIFY(choices.contains(QStringLiteral("Garage Sale")));
+    QStringList sorted = choices;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(choices, sorted);
+    QCOMPARE(m_editor->page(3)->titleBoxes(2).first()->choices(), choices);
+    QCOMPARE(box->combo()->currentText(), QStringLiteral("Coming Up"));
+}
+
+void tst_contactdetails::activationMakesNewsletterCurrent()
+{
+    m_editor->dataView().select(QStringLiteral("contacts"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    m_editor->dataView().select(QStringLiteral("contacts"));
+    m_editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+    QCOMPARE(m_editor->dataView().currentName(), QStringLiteral("newsletter"));
+}
+
+QTEST_MAIN(tst_contactdetails)
+#include "tst_contactdetails.moc"
