@@ -25,15 +25,9 @@ void FocusColour::enterBox(QWidget *box)
     setRole(box, QPalette::Base, focused());
 }
 
-void FocusColour::leaveBox(QWidget *box)
-{
-    setRole(box, QPalette::Base, hvbackcolor());
-}
+void FocusColour::leaveBox(QWidget *box) { setRole(box, QPalette::Base, hvbackcolor()); }
 
-QColor FocusColour::boxColour(const QWidget *box)
-{
-    return box->palette().color(QPalette::Base);
-}
+QColor FocusColour::boxColour(const QWidget *box) { return box->palette().color(QPalette::Base); }
 
 void FocusColour::paintButton(QWidget *button, const QColor &colour)
 {
@@ -42,9 +36,6 @@ void FocusColour::paintButton(QWidget *button, const QColor &colour)
     button->setAutoFillBackground(true);
 }
 
-QColor FocusColour::buttonColour(const QWidget *button)
-{
-    return button->palette().color(QPalette::Window);
-}
+QColor FocusColour::buttonColour(const QWidget *button) { return button->palette().color(QPalette::Window); }
 
 } // namespace classlib

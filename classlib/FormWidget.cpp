@@ -18,7 +18,8 @@ FormWidget::FormWidget(store::DataView *view, const QString &dataFolder, QWidget
     if (view) {
         m_view = view;
     } else {
-        m_ownView = std::make_unique<store::DataView>(dataFolder.isEmpty() ? store::Folders::data() : dataFolder);
+        m_ownView
+            = std::make_unique<store::DataView>(dataFolder.isEmpty() ? store::Folders::data() : dataFolder);
         m_view = m_ownView.get();
     }
 }
@@ -52,10 +53,7 @@ void FormWidget::redraw()
     update();
 }
 
-void FormWidget::refocus()
-{
-    ControlSource::pushActive(*this);
-}
+void FormWidget::refocus() { ControlSource::pushActive(*this); }
 
 void FormWidget::changeEvent(QEvent *event)
 {

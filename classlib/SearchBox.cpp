@@ -17,7 +17,8 @@ SearchBox::SearchBox(bool upperCase, QWidget *parent)
 
 void SearchBox::setClock(IncrementalSearch::Clock clock)
 {
-    m_search = IncrementalSearch(m_upperCase, std::move(clock), QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    m_search = IncrementalSearch(
+        m_upperCase, std::move(clock), QGuiApplication::styleHints()->mouseDoubleClickInterval());
     m_search.setTable(table());
 }
 

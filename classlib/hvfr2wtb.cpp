@@ -95,7 +95,7 @@ void hvfr2wtb::save()
         RecordForm *form = RecordForm::active();
         if (!form) {
             store::asker().message(ConflictSave::title(), QStringLiteral("No form active!"),
-                                   store::Asker::Buttons::Ok, store::Asker::Icon::None);
+                store::Asker::Buttons::Ok, store::Asker::Icon::None);
             return;
         }
         form->refocus();

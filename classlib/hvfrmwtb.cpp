@@ -43,9 +43,6 @@ void hvfrmwtb::save()
         setChangemade(false);
 }
 
-void hvfrmwtb::revert()
-{
-    revertCurrent();
-}
+void hvfrmwtb::revert() { revertCurrent(); }
 
 } // namespace classlib

@@ -32,10 +32,7 @@ hvmethods::hvmethods(QObject *parent)
 {
 }
 
-hvmethods::~hvmethods()
-{
-    delete m_toolbar.data();
-}
+hvmethods::~hvmethods() { delete m_toolbar.data(); }
 
 void hvmethods::hvsave()
 {

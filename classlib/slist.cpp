@@ -9,10 +9,7 @@ slist::slist(QWidget *parent)
 {
 }
 
-QVariant slist::controlValue() const
-{
-    return currentItem() ? currentItem()->text() : QString();
-}
+QVariant slist::controlValue() const { return currentItem() ? currentItem()->text() : QString(); }
 
 void slist::showValue(const QVariant &value)
 {

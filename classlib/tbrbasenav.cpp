@@ -1,7 +1,7 @@
 #include "tbrbasenav.h"
 
-#include "FormWidget.h"
 #include "Folders.h"
+#include "FormWidget.h"
 #include "RecordForm.h"
 
 #include <QAction>

@@ -29,7 +29,7 @@ void fill(QFrame *frame, const QColor &colour)
 } // namespace
 
 thermom::thermom(const QVariant &title, const QVariant &maximum, const QVariant &lightColour,
-                 const QVariant &darkColour, QWidget *parent)
+    const QVariant &darkColour, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_state(ThermomState::maximumFrom(maximum))
 {

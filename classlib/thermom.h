@@ -26,8 +26,8 @@ class thermom : public QWidget
     Q_PROPERTY(int npctcomplete READ npctcomplete)
 
 public:
-    explicit thermom(const QVariant &title = {}, const QVariant &maximum = {}, const QVariant &lightColour = {},
-                     const QVariant &darkColour = {}, QWidget *parent = nullptr);
+    explicit thermom(const QVariant &title = {}, const QVariant &maximum = {},
+        const QVariant &lightColour = {}, const QVariant &darkColour = {}, QWidget *parent = nullptr);
 
     double nmaxvalue() const { return m_state.maximum(); }
     int npctcomplete() const { return m_state.percent(); }

@@ -48,8 +48,8 @@ ConflictSave::Outcome ConflictSave::save(store::Table &table, const std::functio
     return resolve(table, result, redraw);
 }
 
-ConflictSave::Outcome ConflictSave::resolve(store::Table &table, const store::CommitResult &result,
-                                            const std::function<void()> &redraw)
+ConflictSave::Outcome ConflictSave::resolve(
+    store::Table &table, const store::CommitResult &result, const std::function<void()> &redraw)
 {
     int messages = 0;
     for (const store::FieldDef &field : table.def().fields) {
@@ -66,8 +66,7 @@ ConflictSave::Outcome ConflictSave::resolve(store::Table &table, const store::Co
     using store::Asker;
     if (messages > 0) {
         const auto answer = store::asker().message(title(), ConflictText::overwriteQuestion(),
-                                                   Asker::Buttons::YesNo, Asker::Icon::Exclamation,
-                                                   Asker::Button::No);
+            Asker::Buttons::YesNo, Asker::Icon::Exclamation, Asker::Button::No);
         if (answer == Asker::Button::Yes) {
             if (!commitForced(table))
                 return Outcome::Failed;
@@ -95,9 +94,8 @@ bool ConflictSave::commitForced(store::Table &table)
     const store::CommitResult result = table.commitAll(true);
     if (result)
         return true;
-    store::asker().message(title(),
-                           QStringLiteral("The changes could not be saved.\n") + result.error,
-                           store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
+    store::asker().message(title(), QStringLiteral("The changes could not be saved.\n") + result.error,
+        store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
     return false;
 }
 

@@ -22,11 +22,11 @@ class ConflictSave
 {
 public:
     enum class Outcome {
-        Saved,       ///< stored at once: "Changes saved"
-        TakenOver,   ///< other users' values taken over silently, then stored: "Changes Saved"
+        Saved, ///< stored at once: "Changes saved"
+        TakenOver, ///< other users' values taken over silently, then stored: "Changes Saved"
         Overwritten, ///< the person chose to overwrite the other user's changes: "Changes saved"
-        Abandoned,   ///< the person chose to keep the other user's changes: "Changes abandoned"
-        Failed       ///< the store refused even the overriding commit; the person was told why
+        Abandoned, ///< the person chose to keep the other user's changes: "Changes abandoned"
+        Failed ///< the store refused even the overriding commit; the person was told why
     };
 
     /// Saves the current record of `table`; `redraw` shows the window's values again where the outcome
@@ -39,8 +39,8 @@ public:
     static QString title();
 
 private:
-    static Outcome resolve(store::Table &table, const store::CommitResult &result,
-                           const std::function<void()> &redraw);
+    static Outcome resolve(
+        store::Table &table, const store::CommitResult &result, const std::function<void()> &redraw);
     static bool commitForced(store::Table &table);
 };
 

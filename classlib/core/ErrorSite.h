@@ -19,4 +19,4 @@ struct ErrorSite
 } // namespace classlib
 
 /// The site of the code that uses it, with an error number.
-#define HV_ERROR_SITE(number) (::classlib::ErrorSite{(number), QString::fromLatin1(__func__), __LINE__})
+#define HV_ERROR_SITE(number) (::classlib::ErrorSite { (number), QString::fromLatin1(__func__), __LINE__ })

@@ -70,13 +70,13 @@ QString KeyGenerator::hvaddrec(store::DataView &view, const QString &name)
         return drawn.key;
     case Step::Locked:
         store::asker().message(title(), QStringLiteral("Someone else has the Key table locked - try again"),
-                               Asker::Buttons::Ok, Asker::Icon::Exclamation);
+            Asker::Buttons::Ok, Asker::Icon::Exclamation);
         return {};
     case Step::Invalid:
         store::asker().message(title(),
-                               QStringLiteral("The last key value is not valid (") + drawn.key + QStringLiteral(") ")
-                                   + QStringLiteral("Please call your developer with this message"),
-                               Asker::Buttons::Ok, Asker::Icon::Exclamation);
+            QStringLiteral("The last key value is not valid (") + drawn.key + QStringLiteral(") ")
+                + QStringLiteral("Please call your developer with this message"),
+            Asker::Buttons::Ok, Asker::Icon::Exclamation);
         return {};
     case Step::Issued:
         break;
@@ -93,7 +93,7 @@ KeyGenerator::Drawn KeyGenerator::draw(const QString &file, const QString &name)
     QSqlDatabase db = connection.database();
     QSqlQuery begin(db);
     if (!db.isOpen() || !begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return {Step::Locked, {}};
+        return { Step::Locked, {} };
     Drawn drawn;
     try {
         drawn = drawLocked(db, name);
@@ -105,7 +105,7 @@ KeyGenerator::Drawn KeyGenerator::draw(const QString &file, const QString &name)
     const bool wrote = drawn.step == Step::Issued || drawn.step == Step::Created;
     if (!end.exec(wrote ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) && wrote) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return {Step::Locked, {}};
+        return { Step::Locked, {} };
     }
     return drawn;
 }
@@ -114,7 +114,8 @@ KeyGenerator::Drawn KeyGenerator::drawLocked(QSqlDatabase &db, const QString &na
 {
     const QString wanted = storedName(name);
     QSqlQuery find(db);
-    find.exec(QStringLiteral("SELECT recno, ckeyname, clastkey FROM tblkeys WHERE deleted = 0 ORDER BY recno"));
+    find.exec(
+        QStringLiteral("SELECT recno, ckeyname, clastkey FROM tblkeys WHERE deleted = 0 ORDER BY recno"));
     while (find.next()) {
         if (find.value(1).toString().trimmed().toUpper() != wanted)
             continue;
@@ -122,15 +123,15 @@ KeyGenerator::Drawn KeyGenerator::drawLocked(QSqlDatabase &db, const QString &na
         const QString last = find.value(2).toString();
         find.finish();
         if (!KeySequence::isValid(last))
-            return {Step::Invalid, last};
+            return { Step::Invalid, last };
         const QString next = KeySequence::next(last);
         QSqlQuery update(db);
         update.prepare(QStringLiteral("UPDATE tblkeys SET clastkey = ? WHERE recno = ?"));
         update.addBindValue(next);
         update.addBindValue(recno);
         if (!update.exec())
-            return {Step::Locked, {}};
-        return {Step::Issued, next};
+            return { Step::Locked, {} };
+        return { Step::Issued, next };
     }
     find.finish();
     QSqlQuery insert(db);
@@ -141,8 +142,8 @@ KeyGenerator::Drawn KeyGenerator::drawLocked(QSqlDatabase &db, const QString &na
     insert.addBindValue(QStringLiteral("init value"));
     insert.addBindValue(QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
     if (!insert.exec())
-        return {Step::Locked, {}};
-    return {Step::Created, KeySequence::firstKey()};
+        return { Step::Locked, {} };
+    return { Step::Created, KeySequence::firstKey() };
 }
 
 } // namespace classlib

@@ -43,7 +43,7 @@ void Navigator::settleChanges(RecordForm &form)
         return;
     using store::Asker;
     const auto answer = store::asker().message(ConflictSave::title(), question(), Asker::Buttons::YesNo,
-                                               Asker::Icon::Exclamation, Asker::Button::No);
+        Asker::Icon::Exclamation, Asker::Button::No);
     if (answer == Asker::Button::Yes) {
         form.refocus();
         ConflictSave::save(form);

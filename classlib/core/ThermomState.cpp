@@ -42,10 +42,7 @@ void ThermomState::update(double value)
     m_percent = int(std::floor(m_fraction * 100 + 1e-9));
 }
 
-int ThermomState::barWidth(int fullWidth) const
-{
-    return int(std::lround(m_fraction * fullWidth));
-}
+int ThermomState::barWidth(int fullWidth) const { return int(std::lround(m_fraction * fullWidth)); }
 
 QString ThermomState::titleFrom(const QVariant &title)
 {

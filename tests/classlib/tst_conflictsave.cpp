@@ -81,7 +81,7 @@ void TstConflictSave::noCompetingChangeSavesAtOnce()
 {
     m_mineTable->setValue(QStringLiteral("lname"), QStringLiteral("Jones"));
     QCOMPARE(ConflictSave::save(*m_mine), Outcome::Saved);
-    QCOMPARE(m_asker->texts({}), QStringList{QStringLiteral("Changes saved")});
+    QCOMPARE(m_asker->texts({}), QStringList { QStringLiteral("Changes saved") });
     QCOMPARE(stored(QStringLiteral("lname")), QStringLiteral("Jones"));
 }
 
@@ -90,7 +90,7 @@ void TstConflictSave::otherUsersFieldIsTakenOverSilently()
     m_mineTable->setValue(QStringLiteral("lname"), QStringLiteral("Jones"));
     m_otherTable->setValue(QStringLiteral("fname"), QStringLiteral("Berta"));
     QCOMPARE(ConflictSave::save(*m_mine), Outcome::TakenOver);
-    QCOMPARE(m_asker->texts({}), QStringList{QStringLiteral("Changes Saved")});
+    QCOMPARE(m_asker->texts({}), QStringList { QStringLiteral("Changes Saved") });
     QCOMPARE(stored(QStringLiteral("fname")), QStringLiteral("Berta"));
     QCOMPARE(stored(QStringLiteral("lname")), QStringLiteral("Jones"));
     QCOMPARE(m_mineTable->text(QStringLiteral("fname")), QStringLiteral("Berta"));
@@ -131,14 +131,16 @@ void TstConflictSave::bothChangedATextField()
 
     QCOMPARE(m_asker->shown.size(), 3);
     const auto &conflict = m_asker->shown[0];
-    QCOMPARE(conflict.text, QStringLiteral("LNAME has been changed by another user.\n"
-                                           "Original Value: Smith\n"
-                                           "Your New Value: Smithers\n"
-                                           "Other User's Value: Smythe"));
+    QCOMPARE(conflict.text,
+        QStringLiteral("LNAME has been changed by another user.\n"
+                       "Original Value: Smith\n"
+                       "Your New Value: Smithers\n"
+                       "Other User's Value: Smythe"));
     QCOMPARE(conflict.buttons, Asker::Buttons::Ok);
     QCOMPARE(conflict.icon, Asker::Icon::Information);
     const auto &question = m_asker->shown[1];
-    QCOMPARE(question.text, QStringLiteral("Do you want to overwrite the other user's changes with your changes?"));
+    QCOMPARE(question.text,
+        QStringLiteral("Do you want to overwrite the other user's changes with your changes?"));
     QCOMPARE(question.buttons, Asker::Buttons::YesNo);
     QCOMPARE(question.icon, Asker::Icon::Exclamation);
     QCOMPARE(question.defaultButton, Asker::Button::No);
@@ -174,7 +176,7 @@ void TstConflictSave::longTextAndLogicalConflictsShowOnlyTheName()
     m_asker->answer(Asker::Button::Yes);
     QCOMPARE(ConflictSave::save(*m_mine), Outcome::Overwritten);
     QCOMPARE(m_asker->texts(QStringLiteral("message")).first(), message);
-    QCOMPARE(m_asker->texts(QStringLiteral("notice")), QStringList{QStringLiteral("Changes saved")});
+    QCOMPARE(m_asker->texts(QStringLiteral("notice")), QStringList { QStringLiteral("Changes saved") });
 }
 
 void TstConflictSave::valuesAreWrittenByKind_data()
@@ -183,14 +185,17 @@ void TstConflictSave::valuesAreWrittenByKind_data()
     QTest::addColumn<store::FieldKind>("kind");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("text trimmed") << FieldKind::Text << QVariant(QStringLiteral("  Anna  ")) << QStringLiteral("Anna");
+    QTest::newRow("text trimmed") << FieldKind::Text << QVariant(QStringLiteral("  Anna  "))
+                                  << QStringLiteral("Anna");
     QTest::newRow("numeric two decimals") << FieldKind::Numeric << QVariant(12.5) << QStringLiteral("12.50");
     QTest::newRow("numeric rounds") << FieldKind::Numeric << QVariant(3.14159) << QStringLiteral("3.14");
     QTest::newRow("negative numeric") << FieldKind::Numeric << QVariant(-7.0) << QStringLiteral("-7.00");
-    QTest::newRow("currency four decimals") << FieldKind::Currency << QVariant(3.5) << QStringLiteral("3.5000");
-    QTest::newRow("date month first") << FieldKind::Date << QVariant(QDate(2026, 3, 7))
-                                      << QStringLiteral("03/07/2026");
-    QTest::newRow("date-time") << FieldKind::DateTime << QVariant(QDateTime(QDate(2026, 12, 1), QTime(14, 5, 9)))
+    QTest::newRow("currency four decimals")
+        << FieldKind::Currency << QVariant(3.5) << QStringLiteral("3.5000");
+    QTest::newRow("date month first")
+        << FieldKind::Date << QVariant(QDate(2026, 3, 7)) << QStringLiteral("03/07/2026");
+    QTest::newRow("date-time") << FieldKind::DateTime
+                               << QVariant(QDateTime(QDate(2026, 12, 1), QTime(14, 5, 9)))
                                << QStringLiteral("12/01/2026 02:05:09 PM");
 }
 
@@ -204,12 +209,13 @@ void TstConflictSave::valuesAreWrittenByKind()
 
 void TstConflictSave::numericConflictMessage()
 {
-    const store::FieldDef price{QStringLiteral("price"), store::FieldKind::Numeric, 0};
-    const store::FieldConflict conflict{QStringLiteral("price"), 12.5, 13.0, 7.25, true};
-    QCOMPARE(ConflictText::message(price, conflict), QStringLiteral("PRICE has been changed by another user.\n"
-                                                                    "Original Value: 12.50\n"
-                                                                    "Your New Value: 13.00\n"
-                                                                    "Other User's Value: 7.25"));
+    const store::FieldDef price { QStringLiteral("price"), store::FieldKind::Numeric, 0 };
+    const store::FieldConflict conflict { QStringLiteral("price"), 12.5, 13.0, 7.25, true };
+    QCOMPARE(ConflictText::message(price, conflict),
+        QStringLiteral("PRICE has been changed by another user.\n"
+                       "Original Value: 12.50\n"
+                       "Your New Value: 13.00\n"
+                       "Other User's Value: 7.25"));
 }
 
 QTEST_GUILESS_MAIN(TstConflictSave)

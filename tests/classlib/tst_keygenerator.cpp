@@ -3,6 +3,7 @@
 #include "DataView.h"
 #include "KeyGenerator.h"
 #include "KeySequence.h"
+#include "StoreError.h"
 #include "TestFolders.h"
 
 #include <QCoreApplication>
@@ -25,10 +26,15 @@ const QString keys = QStringLiteral("tblkeys");
 int drawKeys(const QString &dataFolder, int count)
 {
     store::ScriptedAsker asker;
-    store::DataView view(dataFolder);
-    for (int i = 0; i < count; ++i) {
-        const QString key = KeyGenerator::hvaddrec(view, QStringLiteral("invoice"));
-        std::printf("%s\n", key.isEmpty() ? "EMPTY" : qPrintable(key));
+    try {
+        store::DataView view(dataFolder);
+        for (int i = 0; i < count; ++i) {
+            const QString key = KeyGenerator::hvaddrec(view, QStringLiteral("invoice"));
+            std::printf("%s\n", key.isEmpty() ? "EMPTY" : qPrintable(key));
+        }
+    } catch (const store::StoreError &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return 1;
     }
     std::printf("MESSAGES %d\n", int(asker.texts(QStringLiteral("message")).size()));
     return 0;
@@ -121,8 +127,10 @@ void TstKeyGenerator::nextKeyAfterStoredKey_data()
     QTest::addColumn<QString>("next");
     QTest::newRow("last character steps") << QStringLiteral("AAAAA") << QStringLiteral("AAAAB");
     QTest::newRow("z carries into the next character") << QStringLiteral("AAAAz") << QStringLiteral("AAAB0");
-    QTest::newRow("nine steps to the colon, z's become zeros") << QStringLiteral("AB9zz") << QStringLiteral("AB:00");
-    QTest::newRow("after the last key the sequence starts again") << QStringLiteral("zzzzz") << QStringLiteral("AAAAA");
+    QTest::newRow("nine steps to the colon, z's become zeros")
+        << QStringLiteral("AB9zz") << QStringLiteral("AB:00");
+    QTest::newRow("after the last key the sequence starts again")
+        << QStringLiteral("zzzzz") << QStringLiteral("AAAAA");
     QTest::newRow("Z steps to the bracket") << QStringLiteral("0000Z") << QStringLiteral("0000[");
 }
 
@@ -139,7 +147,8 @@ void TstKeyGenerator::nextKeyAfterStoredKey()
 void TstKeyGenerator::unknownNameStartsItsSequence()
 {
     QCOMPARE(KeyGenerator::hvaddrec(*m_view, QStringLiteral("Parts")), QStringLiteral("AAAAA"));
-    QCOMPARE(m_asker->texts(QStringLiteral("message")), QStringList{QStringLiteral("Creating Key field for Parts")});
+    QCOMPARE(m_asker->texts(QStringLiteral("message")),
+        QStringList { QStringLiteral("Creating Key field for Parts") });
     QCOMPARE(KeyGenerator::hvaddrec(*m_view, QStringLiteral("Parts")), QStringLiteral("AAAAB"));
     QCOMPARE(m_asker->shown.size(), 1);
 
@@ -175,8 +184,8 @@ void TstKeyGenerator::invalidStoredKey()
     storeKey(QStringLiteral("ORDERS"), last);
     QCOMPARE(KeyGenerator::hvaddrec(*m_view, QStringLiteral("ORDERS")), QString());
     QCOMPARE(m_asker->texts(QStringLiteral("message")),
-             QStringList{QStringLiteral("The last key value is not valid (") + last
-                         + QStringLiteral(") Please call your developer with this message")});
+        QStringList { QStringLiteral("The last key value is not valid (") + last
+            + QStringLiteral(") Please call your developer with this message") });
     QCOMPARE(storedLastKey(QStringLiteral("ORDERS")), last.left(5));
     QVERIFY(keysFileIsFree(m_folders->data()));
 }
@@ -192,7 +201,7 @@ void TstKeyGenerator::lockedTableGivesNoKey()
         QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
         QCOMPARE(KeyGenerator::hvaddrec(*m_view, QStringLiteral("ORDERS")), QString());
         QCOMPARE(m_asker->texts(QStringLiteral("message")),
-                 QStringList{QStringLiteral("Someone else has the Key table locked - try again")});
+            QStringList { QStringLiteral("Someone else has the Key table locked - try again") });
         lock.exec(QStringLiteral("ROLLBACK"));
         holder.close();
     }
@@ -210,23 +219,30 @@ void TstKeyGenerator::selectedTableIsKept()
 
 void TstKeyGenerator::twoProcessesNeverShareAKey()
 {
-    const QStringList arguments{QStringLiteral("--draw-keys"), m_folders->data(), QStringLiteral("500")};
+    const QStringList arguments { QStringLiteral("--draw-keys"), m_folders->data(), QStringLiteral("500") };
+    // The keys file exists already, as it does after the first key; the name's record does not.
+    m_view->open(keys);
     QProcess first, second;
     first.start(QCoreApplication::applicationFilePath(), arguments);
     second.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY(first.waitForFinished(120000));
     QVERIFY(second.waitForFinished(120000));
-    QCOMPARE(first.exitCode(), 0);
-    QCOMPARE(second.exitCode(), 0);
+    QVERIFY2(first.exitStatus() == QProcess::NormalExit && first.exitCode() == 0,
+             first.readAllStandardError().constData());
+    QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
+             second.readAllStandardError().constData());
 
-    QStringList lines = QString::fromLatin1(first.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+    QStringList lines
+        = QString::fromLatin1(first.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
         + QString::fromLatin1(second.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList messages = lines.filter(QStringLiteral("MESSAGES "));
     QCOMPARE(messages.size(), 2);
     for (const QString &m : messages)
         lines.removeOne(m);
     // Exactly one copy created the record of the new name; the other only drew keys.
-    QCOMPARE(messages[0].section(QLatin1Char(' '), 1).toInt() + messages[1].section(QLatin1Char(' '), 1).toInt(), 1);
+    QCOMPARE(
+        messages[0].section(QLatin1Char(' '), 1).toInt() + messages[1].section(QLatin1Char(' '), 1).toInt(),
+        1);
     QCOMPARE(lines.size(), 1000);
     QCOMPARE(lines.count(QStringLiteral("EMPTY")), 0);
     const QSet<QString> distinct(lines.cbegin(), lines.cend());

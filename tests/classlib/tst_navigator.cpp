@@ -40,7 +40,7 @@ void TstNavigator::init()
     {
         store::DataView writer(m_folders->data());
         store::Table &contacts = writer.open(QStringLiteral("contacts"));
-        for (const char *name : {"Anna", "Berta", "Clara"}) {
+        for (const char *name : { "Anna", "Berta", "Clara" }) {
             contacts.append();
             contacts.setValue(QStringLiteral("fname"), QString::fromLatin1(name));
             contacts.setValue(QStringLiteral("lname"), QStringLiteral("Smith"));
@@ -73,8 +73,9 @@ void TstNavigator::unsavedChanges_data()
     QTest::addColumn<QStringList>("notices");
     QTest::addColumn<int>("refocused");
     QTest::newRow("Yes saves, then moves") << Asker::Button::Yes << QStringLiteral("Jones")
-                                           << QStringList{QStringLiteral("Changes saved")} << 1;
-    QTest::newRow("No discards, then moves") << Asker::Button::No << QStringLiteral("Smith") << QStringList{} << 0;
+                                           << QStringList { QStringLiteral("Changes saved") } << 1;
+    QTest::newRow("No discards, then moves")
+        << Asker::Button::No << QStringLiteral("Smith") << QStringList {} << 0;
 }
 
 void TstNavigator::unsavedChanges()
@@ -141,7 +142,7 @@ void TstNavigator::stayingWindowAsksAndStays()
     m_asker->answer(Asker::Button::No);
     Navigator::navigate(*m_form, Move::Stay);
     QCOMPARE(m_asker->texts(QStringLiteral("message")),
-             QStringList{QStringLiteral("You have not saved changes. Save now?")});
+        QStringList { QStringLiteral("You have not saved changes. Save now?") });
     QCOMPARE(m_table->text(QStringLiteral("fname")), QStringLiteral("Anna"));
     QVERIFY(!m_table->hasPending());
     QVERIFY(!m_form->changemade());

@@ -90,7 +90,7 @@ void TstRecordWindows::init()
     store::ensureDataFolder(m_folders->data());
     store::DataView writer(m_folders->data());
     store::Table &contacts = writer.open(QStringLiteral("contacts"));
-    for (const char *name : {"Anna", "Berta"}) {
+    for (const char *name : { "Anna", "Berta" }) {
         contacts.append();
         contacts.setValue(QStringLiteral("fname"), QString::fromLatin1(name));
     }
@@ -137,8 +137,9 @@ void TstRecordWindows::typingAsksBeforeMoving()
     QTest::keyClicks(box, QStringLiteral("xy"));
     QCOMPARE(window.changemade(), inTextBox);
     window.next();
-    QCOMPARE(m_asker->texts(QStringLiteral("message")).count(QStringLiteral("You have not saved changes. Save now?")),
-             questions);
+    QCOMPARE(m_asker->texts(QStringLiteral("message"))
+                 .count(QStringLiteral("You have not saved changes. Save now?")),
+        questions);
     QCOMPARE(window.firstName->text(), QStringLiteral("Berta"));
     QVERIFY(!window.changemade());
 }
@@ -151,7 +152,7 @@ void TstRecordWindows::saveWritesTheValueStillBeingTyped()
     QVERIFY(window.changemade());
     window.save();
     QCOMPARE(storedFirstName(0), QStringLiteral("Annalena"));
-    QCOMPARE(m_asker->texts(QStringLiteral("notice")), QStringList{QStringLiteral("Changes saved")});
+    QCOMPARE(m_asker->texts(QStringLiteral("notice")), QStringList { QStringLiteral("Changes saved") });
     QVERIFY(!window.changemade());
 }
 
@@ -160,8 +161,10 @@ void TstRecordWindows::saveOfEachWindowClass_data()
     QTest::addColumn<QString>("windowClass");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("changemadeAfter");
-    QTest::newRow("hvfrmwtb clears changemade") << QStringLiteral("hvfrmwtb") << QStringLiteral("Annax") << false;
-    QTest::newRow("hvbasfrm keeps changemade") << QStringLiteral("hvbasfrm") << QStringLiteral("Annax") << true;
+    QTest::newRow("hvfrmwtb clears changemade")
+        << QStringLiteral("hvfrmwtb") << QStringLiteral("Annax") << false;
+    QTest::newRow("hvbasfrm keeps changemade")
+        << QStringLiteral("hvbasfrm") << QStringLiteral("Annax") << true;
     QTest::newRow("hvfrm5 saves nothing") << QStringLiteral("hvfrm5") << QStringLiteral("Anna") << true;
 }
 
@@ -279,7 +282,7 @@ void TstRecordWindows::saveWithoutActiveWindow()
     QVERIFY(shell::Application::handlerEnabled());
     RecordForm::setActive(nullptr);
     window.save();
-    QCOMPARE(m_asker->texts({}), QStringList{QStringLiteral("No form active!")});
+    QCOMPARE(m_asker->texts({}), QStringList { QStringLiteral("No form active!") });
 }
 
 void TstRecordWindows::errorsReportTheirSite()
@@ -289,7 +292,7 @@ void TstRecordWindows::errorsReportTheirSite()
     const QString report = m_asker->texts(QStringLiteral("message")).value(0);
     QVERIFY2(report.contains(QStringLiteral("The disk is full.")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("Error 1 in procedure errorsReportTheirSite, line %1").arg(line)),
-             qPrintable(report));
+        qPrintable(report));
 }
 
 QTEST_MAIN(TstRecordWindows)

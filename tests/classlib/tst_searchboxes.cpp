@@ -46,7 +46,7 @@ void TstSearchBoxes::init()
     m_view = std::make_unique<store::DataView>(m_folders->data());
     m_table = &m_view->open(QStringLiteral("sidetitle2"));
     m_table->markAllDeleted();
-    for (const char *title : {"apple", "sm lower", "Smart", "MANGO", "melon", "SMALL"}) {
+    for (const char *title : { "apple", "sm lower", "Smart", "MANGO", "melon", "SMALL" }) {
         m_table->append();
         m_table->setValue(QStringLiteral("title1"), QString::fromLatin1(title));
     }
@@ -83,11 +83,14 @@ void TstSearchBoxes::typingTwoLetters_data()
     QTest::addColumn<bool>("quickly");
     QTest::addColumn<QString>("buffer");
     QTest::addColumn<QString>("found");
-    QTest::newRow("txtgridbase quickly finds SM") << false << true << QStringLiteral("sm") << QStringLiteral("SMALL");
-    QTest::newRow("txtgridbase slowly finds M") << false << false << QStringLiteral("m") << QStringLiteral("MANGO");
-    QTest::newRow("gridsrch quickly finds sm as typed") << true << true << QStringLiteral("sm")
-                                                        << QStringLiteral("sm lower");
-    QTest::newRow("gridsrch slowly finds m as typed") << true << false << QStringLiteral("m") << QStringLiteral("melon");
+    QTest::newRow("txtgridbase quickly finds SM")
+        << false << true << QStringLiteral("sm") << QStringLiteral("SMALL");
+    QTest::newRow("txtgridbase slowly finds M")
+        << false << false << QStringLiteral("m") << QStringLiteral("MANGO");
+    QTest::newRow("gridsrch quickly finds sm as typed")
+        << true << true << QStringLiteral("sm") << QStringLiteral("sm lower");
+    QTest::newRow("gridsrch slowly finds m as typed")
+        << true << false << QStringLiteral("m") << QStringLiteral("melon");
 }
 
 void TstSearchBoxes::typingTwoLetters()
@@ -119,7 +122,7 @@ void TstSearchBoxes::nothingFoundGoesBack()
 void TstSearchBoxes::foldedOrderIgnoresLetterCase()
 {
     store::Table &contacts = m_view->open(QStringLiteral("contacts"));
-    for (const char *name : {"Adams", "Smith", "Jones"}) {
+    for (const char *name : { "Adams", "Smith", "Jones" }) {
         contacts.append();
         contacts.setValue(QStringLiteral("lname"), QString::fromLatin1(name));
     }
