@@ -77,6 +77,7 @@ Connection::~Connection()
 {
     openConnections().remove(m_file);
     m_prepared.clear();
+    m_once = QSqlQuery();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         db.close();
@@ -133,7 +134,7 @@ void Connection::connect()
 
 void Connection::createOrUpgrade()
 {
-    QSqlQuery info = exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(m_def.name));
+    QSqlQuery &info = exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(m_def.name));
     QStringList present;
     while (info.next())
         present << info.value(1).toString().toLower();
@@ -165,39 +166,33 @@ void Connection::createOrUpgrade()
     }
 }
 
-QSqlQuery Connection::exec(const QString &sql, const QVariantList &binds)
+QSqlQuery &Connection::exec(const QString &sql, const QVariantList &binds)
 {
     QSqlDatabase db = database();
+    // Statements with parameters and the transaction statements run many times: they are prepared once.
+    const bool reuse = !binds.isEmpty() || sql == QLatin1String("BEGIN IMMEDIATE") || sql == QLatin1String("COMMIT");
     for (int attempt = 0;; ++attempt) {
-        bool ok;
-        QSqlQuery query(db);
-        const bool once = sql.startsWith(QLatin1String("ATTACH")) || sql.startsWith(QLatin1String("DETACH"))
-            || sql.startsWith(QLatin1String("PRAGMA")) || sql.startsWith(QLatin1String("CREATE"))
-            || sql.startsWith(QLatin1String("ALTER"));
-        if (once) {
-            query.setForwardOnly(true);
-            ok = binds.isEmpty() ? query.exec(sql) : (query.prepare(sql) && [&] {
-                for (int i = 0; i < binds.size(); ++i)
-                    query.bindValue(i, binds[i]);
-                return query.exec();
-            }());
-        } else {
+        QSqlQuery *query = &m_once;
+        if (reuse) {
             auto prepared = m_prepared.find(sql);
             if (prepared == m_prepared.end()) {
                 QSqlQuery fresh(db);
                 fresh.setForwardOnly(true);
                 if (!fresh.prepare(sql))
                     fail(sql.section(QLatin1Char(' '), 0, 0).toLower(), fresh.lastError());
-                prepared = m_prepared.insert(sql, fresh);
+                prepared = m_prepared.emplace(sql, std::move(fresh)).first;
             }
-            query = *prepared;
+            query = &prepared->second;
             for (int i = 0; i < binds.size(); ++i)
-                query.bindValue(i, binds[i]);
-            ok = query.exec();
+                query->bindValue(i, binds[i]);
+        } else {
+            m_once = QSqlQuery(db);
+            m_once.setForwardOnly(true);
         }
+        const bool ok = reuse ? query->exec() : query->exec(sql);
         if (ok)
-            return query;
-        const QSqlError error = query.lastError();
+            return *query;
+        const QSqlError error = query->lastError();
         if (!isBusy(error) || attempt >= m_retries)
             fail(sql.section(QLatin1Char(' '), 0, 0).toLower(), error);
         QThread::msleep(50);

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <unordered_map>
 
 namespace store {
 
@@ -32,7 +33,7 @@ public:
     /// Runs one statement; refused locks are retried, other failures throw StoreError with a clear text.
     /// Statements are prepared once and reused: a caller that reads a SELECT must finish() it, or the
     /// open statement keeps a read snapshot that hides other writers' changes.
-    QSqlQuery exec(const QString &sql, const QVariantList &binds = {});
+    QSqlQuery &exec(const QString &sql, const QVariantList &binds = {});
     void beginWrite(); ///< BEGIN IMMEDIATE, retried while another writer holds the lock
     void commitWrite();
     void rollback();
@@ -65,7 +66,8 @@ private:
     QString m_columnList;
     QString m_selectRow;
     QStringList m_folded;
-    QHash<QString, QSqlQuery> m_prepared; ///< statements with parameters, prepared once
+    std::unordered_map<QString, QSqlQuery> m_prepared; ///< statements with parameters, prepared once
+    QSqlQuery m_once;                                  ///< the last statement run without preparing
 };
 
 } // namespace store

@@ -55,7 +55,7 @@ FieldDef memo(const QString &name)
 
 TableDef newsletterTable()
 {
-    TableDef t{QStringLiteral("newsletter"), {}, {}};
+    TableDef t{QStringLiteral("newsletter"), {}, {}, {}};
     t.fields << text(QStringLiteral("title1"), 30) << memo(QStringLiteral("memo1")) << memo(QStringLiteral("sideone"))
              << memo(QStringLiteral("sidetwo")) << memo(QStringLiteral("sidethree"));
     for (int i = 1; i <= 6; ++i)
@@ -71,7 +71,7 @@ TableDef newsletterTable()
 
 TableDef sideTitleTable(int n)
 {
-    TableDef t{QStringLiteral("sidetitle%1").arg(n), {text(QStringLiteral("title1"), 30)}, {}};
+    TableDef t{QStringLiteral("sidetitle%1").arg(n), {text(QStringLiteral("title1"), 30)}, {}, {}};
     if (n > 1)
         t.tags << TagDef{QStringLiteral("title1"), QStringLiteral("title1"), false};
     return t;
@@ -88,7 +88,7 @@ QList<FieldDef> contactFields()
 
 TableDef contactsTable()
 {
-    TableDef t{QStringLiteral("contacts"), contactFields(), {}};
+    TableDef t{QStringLiteral("contacts"), contactFields(), {}, {}};
     t.tags << TagDef{QStringLiteral("FNAME"), QStringLiteral("fname"), true}
            << TagDef{QStringLiteral("LNAME"), QStringLiteral("lname"), true}
            << TagDef{QStringLiteral("NEWSLETTER"), QStringLiteral("fname"), true};
@@ -97,7 +97,7 @@ TableDef contactsTable()
 
 TableDef scratchTable(const QString &name)
 {
-    TableDef t{name, contactFields(), {}};
+    TableDef t{name, contactFields(), {}, {}};
     t.fields << memo(QStringLiteral("smemo"));
     return t;
 }
@@ -107,6 +107,7 @@ TableDef keysTable()
     return {QStringLiteral("tblkeys"),
             {text(QStringLiteral("ckeyname"), 10), text(QStringLiteral("clastkey"), 5),
              text(QStringLiteral("clmodwho"), 10), {QStringLiteral("clmoddat"), FieldKind::DateTime, 0}},
+            {},
             {}};
 }
 
@@ -119,11 +120,12 @@ const QHash<QString, TableDef> &tables()
                                       sideTitleTable(2),
                                       sideTitleTable(3),
                                       contactsTable(),
-                                      {QStringLiteral("userdata"), {memo(QStringLiteral("address1"))}, {}},
+                                      {QStringLiteral("userdata"), {memo(QStringLiteral("address1"))}, {}, {}},
                                       {QStringLiteral("packrat"),
                                        {text(QStringLiteral("mailserver"), 60), text(QStringLiteral("msenderem"), 60),
                                         text(QStringLiteral("msenderna"), 60), text(QStringLiteral("musername"), 60),
                                         text(QStringLiteral("mpassword"), 60)},
+                                       {},
                                        {}},
                                       scratchTable(QStringLiteral("tcontacts")),
                                       scratchTable(QStringLiteral("tcontacts2")),

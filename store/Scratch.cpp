@@ -54,7 +54,7 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
                                         "WHERE %3newsletter <> 0 ORDER BY %4")
                              .arg(def.name, fields.join(QLatin1Char(',')), where, orderBy));
         if (withText) {
-            QSqlQuery names = connection->exec(QStringLiteral("SELECT recno, fname FROM \"%1\"").arg(def.name));
+            QSqlQuery &names = connection->exec(QStringLiteral("SELECT recno, fname FROM \"%1\"").arg(def.name));
             QList<QPair<qint64, QString>> people;
             while (names.next())
                 people.append({names.value(0).toLongLong(), names.value(1).toString()});
@@ -69,7 +69,7 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
                     connection->fail(QStringLiteral("update"), update.lastError());
             }
         }
-        QSqlQuery count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
+        QSqlQuery &count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
         rows = count.next() ? count.value(0).toInt() : 0;
         count.finish();
         connection->commitWrite();
@@ -100,7 +100,7 @@ QList<QVariantMap> queryList(DataView &view, const QString &table, const QString
         sql += QStringLiteral(" WHERE ") + where.join(QLatin1String(" AND "));
     sql += orderBy.isEmpty() ? QStringLiteral(" ORDER BY recno")
                              : QStringLiteral(" ORDER BY \"%1\" COLLATE BINARY, recno").arg(def.field(orderBy).name);
-    QSqlQuery query = connection->exec(sql);
+    QSqlQuery &query = connection->exec(sql);
     QList<QVariantMap> rows;
     while (query.next()) {
         QVariantMap row{{QStringLiteral("recno"), query.value(0)}};

@@ -13,6 +13,7 @@ Table::Table(DataView &view, const TableDef &def, std::shared_ptr<Connection> co
     , m_def(def)
     , m_connection(std::move(connection))
 {
+    m_clock.start();
     refresh();
     moveTo(m_recnos.isEmpty() ? -1 : 0);
 }
@@ -28,7 +29,7 @@ QString Table::fileName() const
 
 QVariantList Table::readRecord(qint64 recno) const
 {
-    QSqlQuery query = m_connection->exec(m_connection->selectRowSql(), {recno});
+    QSqlQuery &query = m_connection->exec(m_connection->selectRowSql(), {recno});
     QVariantList values;
     if (query.next()) {
         values.reserve(m_def.fields.size());
@@ -53,7 +54,7 @@ const QVariantList &Table::cached(qint64 recno) const
         if (!m_cache.contains(m_recnos[i]))
             ids << QString::number(m_recnos[i]);
     }
-    QSqlQuery query = m_connection->exec(QStringLiteral("SELECT recno, %1 FROM \"%2\" WHERE recno IN (%3)")
+    QSqlQuery &query = m_connection->exec(QStringLiteral("SELECT recno, %1 FROM \"%2\" WHERE recno IN (%3)")
                                              .arg(m_connection->columnList(), m_def.name,
                                                   ids.join(QLatin1Char(','))));
     while (query.next()) {
@@ -61,11 +62,15 @@ const QVariantList &Table::cached(qint64 recno) const
         values.reserve(m_def.fields.size());
         for (int i = 0; i < m_def.fields.size(); ++i)
             values << m_connection->fromSql(i, query.value(i + 1));
-        m_cache.insert(query.value(0).toLongLong(), values);
+        const qint64 r = query.value(0).toLongLong();
+        m_cache.insert(r, values);
+        m_readAt.insert(r, m_clock.elapsed());
     }
     query.finish();
-    if (m_cache.size() > 20000)
+    if (m_cache.size() > 20000) {
         m_cache.clear();
+        m_readAt.clear();
+    }
     it = m_cache.constFind(recno);
     if (it == m_cache.constEnd()) {
         static const QVariantList none;
@@ -82,7 +87,7 @@ void Table::refresh()
             + QStringLiteral(", recno");
     }
     const QString where = m_view.settings().deletedHidden ? QStringLiteral(" WHERE deleted = 0") : QString();
-    QSqlQuery query = m_connection->exec(
+    QSqlQuery &query = m_connection->exec(
         QStringLiteral("SELECT recno FROM \"%1\"%2 ORDER BY %3").arg(m_def.name, where, orderBy));
     const qint64 current = recno();
     m_recnos.clear();
@@ -90,6 +95,7 @@ void Table::refresh()
         m_recnos << query.value(0).toLongLong();
     query.finish();
     m_cache.clear();
+    m_readAt.clear();
     m_pos = int(m_recnos.indexOf(current));
     if (m_pos < 0 && current > 0 && !m_recnos.isEmpty())
         m_pos = 0;
@@ -149,16 +155,26 @@ bool Table::leaveCurrent()
     return false;
 }
 
-bool Table::moveTo(int pos)
+bool Table::moveTo(int pos, bool reread)
 {
     if (pos >= 0 && !leaveCurrent())
         return false;
     m_pos = pos;
     if (pos >= 0 && !m_pending.contains(recno())) {
-        // A record that becomes current is read afresh: its edits are compared with this reading.
-        const QVariantList fresh = readRecord(recno());
-        if (!fresh.isEmpty())
-            m_cache.insert(recno(), fresh);
+        // A record that becomes current is read afresh unless it was read a moment ago (a list reads
+        // records in runs). Its edits are compared with this reading when they are committed, so an older
+        // reading can only cause a reported conflict, never a lost change.
+        const qint64 r = recno();
+        const auto readAt = m_readAt.constFind(r);
+        if (!reread && !m_cache.contains(r)) {
+            cached(r); // reads this record and the ones after it in one go
+        } else if (reread || readAt == m_readAt.constEnd() || m_clock.elapsed() - readAt.value() > 300) {
+            const QVariantList fresh = readRecord(r);
+            if (!fresh.isEmpty()) {
+                m_cache.insert(r, fresh);
+                m_readAt.insert(r, m_clock.elapsed());
+            }
+        }
     }
     emit currentChanged(recno());
     return true;
@@ -202,7 +218,7 @@ bool Table::setAgain()
 {
     if (!hasCurrent())
         return true;
-    return moveTo(m_pos);
+    return moveTo(m_pos, true);
 }
 
 void Table::setOrder(const QString &tag)
@@ -294,7 +310,7 @@ qint64 Table::append()
         binds << QStringLiteral("");
     }
     QStringList marks(columns.size(), QStringLiteral("?"));
-    QSqlQuery query = m_connection->exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+    QSqlQuery &query = m_connection->exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                                              .arg(m_def.name, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                                          binds);
     const qint64 recno = query.lastInsertId().toLongLong();
@@ -309,6 +325,7 @@ qint64 Table::append()
     for (int i = 0; i < m_def.fields.size(); ++i)
         blanks << m_connection->blank(i);
     m_cache.insert(recno, blanks);
+    m_readAt.insert(recno, m_clock.elapsed());
     m_pos = int(m_recnos.indexOf(recno));
     emit currentChanged(recno);
     emit dataChanged();
@@ -445,8 +462,10 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
     }
     m_pending.erase(it);
     const QVariantList fresh = readRecord(recno);
-    if (!fresh.isEmpty())
+    if (!fresh.isEmpty()) {
         m_cache.insert(recno, fresh);
+        m_readAt.insert(recno, m_clock.elapsed());
+    }
     emit dataChanged();
     ChangeNotifier::instance().notify(m_def.name);
     return result;

@@ -2,6 +2,7 @@
 
 #include "Schema.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -122,7 +123,7 @@ private:
     };
     QVariantList readRecord(qint64 recno) const;
     const QVariantList &cached(qint64 recno) const;
-    bool moveTo(int pos);
+    bool moveTo(int pos, bool reread = false);
     bool leaveCurrent();
     CommitResult commitRecord(qint64 recno, bool force);
     void writeNow(qint64 recno, int fieldIndex, const QVariant &value);
@@ -137,6 +138,8 @@ private:
     Buffering m_buffering = Buffering::None;
     QHash<qint64, Pending> m_pending;
     mutable QHash<qint64, QVariantList> m_cache; ///< values read, by record, for the records shown
+    mutable QHash<qint64, qint64> m_readAt;      ///< when each cached record was read (ms on m_clock)
+    QElapsedTimer m_clock;
     CommitResult m_lastConflict;
 };
 
