@@ -76,7 +76,7 @@ void FormWidget::revertCurrent()
 {
     if (store::Table *table = dataView().current()) {
         table->revert();
-        table->goTo(table->recno());
+        table->setAgain(); // reads the stored values afresh
     }
     redraw();
 }

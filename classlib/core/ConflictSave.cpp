@@ -74,7 +74,7 @@ ConflictSave::Outcome ConflictSave::resolve(
             return Outcome::Overwritten;
         }
         table.revert();
-        table.goTo(table.recno()); // reads the stored values afresh
+        table.setAgain(); // nothing is pending now: this reads the stored values afresh
         redrawIfAsked(redraw);
         store::asker().notice(QStringLiteral("Changes abandoned"));
         return Outcome::Abandoned;
