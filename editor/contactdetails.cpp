@@ -8,35 +8,13 @@
 #include "PrintPanel.h"
 #include "templates.h"
 
-// The windows and areas the editor opens or holds, wired in where they are built.
-#if __has_include("ColorThemeArea.h")
-#include "ColorThemeArea.h"
-#define FENDRY_HAS_COLOUR_AREA 1
-#endif
-#if __has_include("BorderThemeArea.h")
 #include "BorderThemeArea.h"
-#define FENDRY_HAS_BORDER_AREA 1
-#endif
-#if __has_include("ideas.h")
-#include "ideas.h"
-#define FENDRY_HAS_IDEAS 1
-#endif
-#if __has_include("contactbook.h")
-#include "contactbook.h"
-#define FENDRY_HAS_CONTACTBOOK 1
-#endif
-#if __has_include("emailcontacts2.h")
-#include "emailcontacts2.h"
-#define FENDRY_HAS_EMAIL 1
-#endif
-#if __has_include("printcontacts.h")
-#include "printcontacts.h"
-#define FENDRY_HAS_PRINTCONTACTS 1
-#endif
-#if __has_include("NewsletterPrint.h")
+#include "ColorThemeArea.h"
 #include "NewsletterPrint.h"
-#define FENDRY_HAS_NEWSLETTERPRINT 1
-#endif
+#include "contactbook.h"
+#include "emailcontacts2.h"
+#include "ideas.h"
+#include "printcontacts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -154,22 +132,15 @@ QWidget *contactdetails::makeThemeAreas()
     auto *areas = new QWidget(this);
     auto *layout = new QVBoxLayout(areas);
     layout->setContentsMargins(0, 8, 0, 0);
-#ifdef FENDRY_HAS_COLOUR_AREA
-    auto *colours = new ColorThemeArea(areas);
-    m_colourArea = colours;
-    layout->addWidget(colours);
-#else
-    // The colour-theme area stands here.
-    layout->addWidget(heading(QStringLiteral("  Color Theme  "), areas));
-#endif
-#ifdef FENDRY_HAS_BORDER_AREA
-    auto *border = new BorderThemeArea(areas);
-    m_borderArea = border;
-    layout->addWidget(border);
-#else
-    // The border-theme area stands here.
-    layout->addWidget(heading(QStringLiteral("  Border Theme  "), areas));
-#endif
+    m_colourArea = new ColorThemeArea(areas);
+    m_borderArea = new BorderThemeArea(areas);
+    layout->addWidget(m_colourArea);
+    layout->addWidget(m_borderArea);
+    // The theme colour always names the marked option; the border flag follows "Yes" and "No".
+    connect(m_colourArea, &ColorThemeArea::themeColourChanged, this,
+            [this](const QString &colour) { m_state.setSwhatbackcolor(colour); });
+    connect(m_borderArea, &BorderThemeArea::borderFlagChanged, this,
+            [this](const QString &flag) { m_state.setTborder(flag); });
     return areas;
 }
 
@@ -236,37 +207,27 @@ void contactdetails::applyTemplateAnswer(const QString &answer)
 // The name of the marked colour option, blank for "No Color".
 QString contactdetails::markedColour() const
 {
-#ifdef FENDRY_HAS_COLOUR_AREA
-    return static_cast<ColorThemeArea *>(m_colourArea)->themeColour();
-#else
-    return m_state.swhatbackcolor().trimmed();
-#endif
+    return m_colourArea->themeColour();
 }
 
 // The theme colour and border flag as the areas hold them, for the windows that print or send.
 void contactdetails::takeDesignSettings()
 {
     m_state.setSwhatbackcolor(markedColour());
-#ifdef FENDRY_HAS_BORDER_AREA
-    m_state.setTborder(static_cast<BorderThemeArea *>(m_borderArea)->borderFlag());
-#endif
+    m_state.setTborder(m_borderArea->borderFlag());
 }
 
 void contactdetails::openContactBook()
 {
     const QString colour = markedColour();
     m_state.setSwhatbackcolor(colour.isEmpty() ? QStringLiteral(" ") : colour);
-#ifdef FENDRY_HAS_CONTACTBOOK
     auto *book = new contacts::contactbook(swhatbackcolor(), this);
     book->show();
-#endif
 }
 
 void contactdetails::openIdeas()
 {
-#ifdef FENDRY_HAS_IDEAS
     ideas::showIdeas(this);
-#endif
 }
 
 void contactdetails::showPrintPanel()
@@ -277,10 +238,8 @@ void contactdetails::showPrintPanel()
 void contactdetails::openEmail()
 {
     takeDesignSettings();
-#ifdef FENDRY_HAS_EMAIL
     auto *window = new mail::emailcontacts2(dataView(), whichpage(), extraimages(), swhatbackcolor(), tborder(), this);
     window->show();
-#endif
     hidePanel();
 }
 
@@ -294,27 +253,17 @@ void contactdetails::openHelp()
     store::asker().openHelp(store::Folders::launch() + QLatin1Char('/') + helpFileName);
 }
 
-// "   Preview / Print": the newsletter record is set again before and after, so the reports print
-// what the editor holds and the edits are stored.
+// "   Preview / Print": the run sets the newsletter record again before and after, so the reports print
+// what the editor holds and the edits are stored; newsletter stays current on its first record.
 void contactdetails::previewPrint()
 {
-    store::Table &newsletter = dataView()["newsletter"];
     dataView().select(QStringLiteral("newsletter"));
-    newsletter.setAgain();
-    newsletter.first();
     hidePanel();
     const QString colour = markedColour();
     if (!colour.isEmpty())
         m_state.setSwhatbackcolor(colour);
-#ifdef FENDRY_HAS_BORDER_AREA
-    m_state.setTborder(static_cast<BorderThemeArea *>(m_borderArea)->borderFlag());
-#endif
-#ifdef FENDRY_HAS_NEWSLETTERPRINT
-    // The report runs of the newsletter and, when wanted, of the additional page.
-#endif
-    dataView().select(QStringLiteral("newsletter"));
-    newsletter.first();
-    newsletter.setAgain();
+    m_state.setTborder(m_borderArea->borderFlag());
+    output::NewsletterPrint(dataView()).run(whichpage(), extraimages(), swhatbackcolor(), tborder());
 }
 
 // Print to contacts reads the stored record, so what is typed is stored first.
@@ -323,10 +272,8 @@ void contactdetails::printToContacts()
     hidePanel();
     takeDesignSettings();
     storePending();
-#ifdef FENDRY_HAS_PRINTCONTACTS
     auto *window = new output::printcontacts(whichpage(), extraimages(), swhatbackcolor(), tborder(), this);
     window->show();
-#endif
 }
 
 } // namespace editor

@@ -14,6 +14,8 @@ class MainWindow;
 
 namespace editor {
 
+class BorderThemeArea;
+class ColorThemeArea;
 class LayoutPage;
 class PrintPanel;
 
@@ -47,6 +49,8 @@ public:
     LayoutPage *page(int index) const;
     LayoutPage *currentPage() const;
     PrintPanel *printPanel() const { return m_panel; }
+    ColorThemeArea *colourArea() const { return m_colourArea; }
+    BorderThemeArea *borderArea() const { return m_borderArea; }
     QPushButton *button(const QString &text) const; ///< a command button by its exact text
 
     /// What " Select Template" does with the picker's answer: layout code, flag, page, redraw.
@@ -80,8 +84,8 @@ private:
     EditorState m_state;
     QStackedWidget *m_pages = nullptr;
     PrintPanel *m_panel = nullptr;
-    QWidget *m_colourArea = nullptr;
-    QWidget *m_borderArea = nullptr;
+    ColorThemeArea *m_colourArea = nullptr;
+    BorderThemeArea *m_borderArea = nullptr;
     QList<QPushButton *> m_commands;
 };
 

@@ -1,5 +1,7 @@
 #include "Asker.h"
+#include "BorderThemeArea.h"
 #include "BoundLineEdit.h"
+#include "ColorThemeArea.h"
 #include "BoundTextEdit.h"
 #include "DataFolder.h"
 #include "DataView.h"
@@ -10,6 +12,7 @@
 #include "TestFolders.h"
 #include "TitleBox.h"
 #include "LayoutPage.h"
+#include "contactbook.h"
 #include "contactdetails.h"
 #include "sidetitlewindow.h"
 
@@ -19,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -104,6 +108,10 @@ private slots:
     void titleBoxThreeOnBothTabsOfLayoutFour();
     void titleAddedInListWindowIsInTitleOrder();
     void activationMakesNewsletterCurrent();
+    void previewPrintRunsTheLayoutsReports_data();
+    void previewPrintRunsTheLayoutsReports();
+    void noColourGoesToTheContactBookAsASpace();
+    void borderAnswerSetsTheFlag();
 
 private:
     std::unique_ptr<TestFolders> m_folders;
@@ -466,6 +474,59 @@ void tst_contactdetails::activationMakesNewsletterCurrent()
     m_editor->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
     QCOMPARE(m_editor->dataView().currentName(), QStringLiteral("newsletter"));
+}
+
+void tst_contactdetails::previewPrintRunsTheLayoutsReports_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("previews");
+    QTest::newRow("layout 1 alone") << "1f" << 1;
+    QTest::newRow("layout 7 with the additional page") << "7t" << 2;
+    QTest::newRow("no layout code: nothing") << "xt" << 0;
+}
+
+void tst_contactdetails::previewPrintRunsTheLayoutsReports()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, previews);
+    m_editor->applyTemplateAnswer(answer);
+    m_editor->dataView().select(QStringLiteral("sidetitle2"));
+    m_editor->button(QStringLiteral(" Preview / Print"))->click();
+    m_editor->printPanel()->previewButton()->click();
+    QCOMPARE(int(m_asker->texts(QStringLiteral("preview")).size()), previews);
+    QVERIFY(!m_editor->printPanel()->isVisible());
+    QCOMPARE(m_editor->dataView().currentName(), QStringLiteral("newsletter"));
+}
+
+void tst_contactdetails::noColourGoesToTheContactBookAsASpace()
+{
+    m_editor->colourArea()->setThemeColour(QString());
+    QCOMPARE(m_editor->swhatbackcolor(), QString());
+    m_editor->button(QStringLiteral("  Contact Book"))->click();
+    QCOMPARE(m_editor->swhatbackcolor(), QStringLiteral(" "));
+    auto *book = m_editor->findChild<contacts::contactbook *>();
+    QVERIFY(book);
+    QCOMPARE(book->swhatbackcolor(), QStringLiteral(" "));
+    m_editor->colourArea()->setThemeColour(QStringLiteral("green"));
+    QCOMPARE(m_editor->swhatbackcolor(), QStringLiteral("green"));
+}
+
+void tst_contactdetails::borderAnswerSetsTheFlag()
+{
+    QCOMPARE(m_editor->tborder(), QString());
+    QRadioButton *yes = nullptr;
+    QRadioButton *no = nullptr;
+    for (QRadioButton *option : m_editor->borderArea()->findChildren<QRadioButton *>()) {
+        if (option->text() == QLatin1String("Yes"))
+            yes = option;
+        else if (option->text() == QLatin1String("No"))
+            no = option;
+    }
+    QVERIFY(yes && no);
+    yes->click();
+    QCOMPARE(m_editor->tborder(), QStringLiteral("t"));
+    no->click();
+    QCOMPARE(m_editor->tborder(), QStringLiteral("f"));
 }
 
 QTEST_MAIN(tst_contactdetails)
