@@ -16,6 +16,7 @@
 #include "soptgrp.h"
 #include "stext.h"
 
+#include <QAction>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -73,6 +74,7 @@ private slots:
     void optionButtonFocusColours();
     void activePageCaptionTurnsYellow();
     void oneToolbarForAllToolbarWindows();
+    void toolbarButtonsWorkOnTheActiveWindow();
     void saveWithoutActiveWindow();
     void errorsReportTheirSite();
 
@@ -273,6 +275,21 @@ void TstRecordWindows::oneToolbarForAllToolbarWindows()
     second.reset();
     QCOMPARE(ohvmethods().nforminstancecount(), 0);
     QVERIFY(!ohvmethods().otoolbar());
+}
+
+void TstRecordWindows::toolbarButtonsWorkOnTheActiveWindow()
+{
+    ContactWindow window(m_folders->data());
+    showAndFocus(window, window.firstName);
+    QToolBar *toolbar = ohvmethods().otoolbar();
+    QVERIFY(toolbar);
+    QAction *next = toolbar->findChild<QAction *>(QStringLiteral("next"));
+    QVERIFY(next);
+    next->trigger();
+    QCOMPARE(window.firstName->text(), QStringLiteral("Berta"));
+    QTest::keyClicks(window.firstName, QStringLiteral("x"));
+    toolbar->findChild<QAction *>(QStringLiteral("save"))->trigger();
+    QCOMPARE(storedFirstName(1), QStringLiteral("Bertax"));
 }
 
 void TstRecordWindows::saveWithoutActiveWindow()
