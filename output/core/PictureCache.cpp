@@ -85,16 +85,16 @@ PictureCache::Info PictureCache::info(const QString &path)
     return result;
 }
 
-QImage PictureCache::image(const QString &path, const QSize &pixelSize)
+QImage PictureCache::image(const QString &path, const QSize &pixelSize, bool crop)
 {
     const QString file = stamp(path);
     if (file.isEmpty() || pixelSize.isEmpty())
         return {};
     const QString key = file + QLatin1Char('|') + QString::number(pixelSize.width()) + QLatin1Char('x')
-        + QString::number(pixelSize.height());
+        + QString::number(pixelSize.height()) + (crop ? QStringLiteral("c") : QString());
     if (const QImage *cached = m_images.object(key))
         return *cached;
-    QImage decoded = decode(path, pixelSize);
+    QImage decoded = decode(path, pixelSize, crop);
     if (!decoded.isNull()) {
         const int cost = std::max<int>(1, int(decoded.sizeInBytes() / 1024));
         m_images.insert(key, new QImage(decoded), cost);
@@ -102,7 +102,7 @@ QImage PictureCache::image(const QString &path, const QSize &pixelSize)
     return decoded;
 }
 
-QImage PictureCache::decode(const QString &path, const QSize &pixelSize)
+QImage PictureCache::decode(const QString &path, const QSize &pixelSize, bool crop)
 {
     const Info about = info(path);
     if (!about.ok)
@@ -111,7 +111,8 @@ QImage PictureCache::decode(const QString &path, const QSize &pixelSize)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     // Never decode larger than the file holds, nor larger than any page can use.
-    QSize want = pixelSize.boundedTo(about.size).boundedTo(QSize(maxSide, maxSide));
+    const QSize covering = crop ? about.size.scaled(pixelSize, Qt::KeepAspectRatioByExpanding) : pixelSize;
+    QSize want = covering.boundedTo(about.size).boundedTo(QSize(maxSide, maxSide));
     if (want != about.size) {
         const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
         reader.setScaledSize(turned ? want.transposed() : want);
@@ -119,6 +120,11 @@ QImage PictureCache::decode(const QString &path, const QSize &pixelSize)
     QImage image = reader.read();
     if (image.isNull())
         return {};
+    if (crop) {
+        // Cut the middle part with the frame's proportions (at the frame's size when the file has it).
+        const QSize part = pixelSize.scaled(image.size(), Qt::KeepAspectRatio);
+        image = image.copy(QRect(QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part));
+    }
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);

@@ -25,8 +25,9 @@ public:
     /// Reads only the header: whether the file is a picture that can be drawn, and its upright size.
     /// Missing, unreadable, truncated and enormous files are not ok.
     Info info(const QString &path);
-    /// The upright picture decoded at (about) the given pixel size; a null image when it cannot be read.
-    QImage image(const QString &path, const QSize &pixelSize);
+    /// The upright picture decoded at the given pixel size; a null image when it cannot be read. With
+    /// crop, the picture is scaled to cover that size, keeping its proportions, and cut to it centrally.
+    QImage image(const QString &path, const QSize &pixelSize, bool crop = false);
 
     void clear();
     void setMaxBytes(qint64 bytes);
@@ -36,7 +37,7 @@ private:
     PictureCache();
     static QString stamp(const QString &path);
     static bool looksTruncated(const QString &path, const QByteArray &format);
-    QImage decode(const QString &path, const QSize &pixelSize);
+    QImage decode(const QString &path, const QSize &pixelSize, bool crop);
 
     QCache<QString, QImage> m_images; ///< cost in kilobytes
     QHash<QString, Info> m_infos;

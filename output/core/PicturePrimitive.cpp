@@ -43,23 +43,25 @@ void PicturePrimitive::paint(QPainter *painter) const
         return;
     }
     const QRectF target = pictureRect();
-    const QRectF device = painter->transform().mapRect(target);
-    QSize want(std::max(1, int(std::ceil(device.width()))), std::max(1, int(std::ceil(device.height()))));
-    if (m_fit != Fit::Stretch)
-        want = m_size.scaled(want, m_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    const QImage image = PictureCache::instance().image(m_path, want);
+    const QTransform transform = painter->transform();
+    const QRect device = transform.mapRect(target).toAlignedRect();
+    QSize want(std::max(1, device.width()), std::max(1, device.height()));
+    if (m_fit == Fit::Keep)
+        want = m_size.scaled(want, Qt::KeepAspectRatio);
+    const QImage image = PictureCache::instance().image(m_path, want, m_fit == Fit::Cover);
     if (image.isNull()) {
         paintPlaceholder(painter);
         return;
     }
-    QRectF source(QPointF(), image.size());
-    if (m_fit == Fit::Cover) {
-        const QSizeF crop = target.size().scaled(image.size(), Qt::KeepAspectRatio);
-        source = QRectF(QPointF((image.width() - crop.width()) / 2, (image.height() - crop.height()) / 2), crop);
-    }
     painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(target, image, source);
+    if (transform.type() <= QTransform::TxScale && image.size() == want) {
+        // Decoded at the drawn size: copy it to the device as it is, without resampling.
+        painter->resetTransform();
+        painter->drawImage(device.topLeft(), image);
+    } else {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(target, image);
+    }
     painter->restore();
 }
 

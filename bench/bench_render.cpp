@@ -1,0 +1,96 @@
+// Rendering per-contact pages as e-mail does: page 1 of a one-contact layout with four 12-megapixel
+// photographs, written as JPEG at 150 dpi, for 200 contacts. Compared with writing a JPEG of the same
+// size with QImageWriter in the same run.
+
+#include "Bench.h"
+
+#include "../tests/output/ReportFixture.h"
+
+#include "DataFolder.h"
+#include "DataView.h"
+#include "Folders.h"
+#include "PageDocument.h"
+#include "ReportEngine.h"
+#include "Scratch.h"
+
+#include <QElapsedTimer>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int contacts = 200;
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Milliseconds to write an image as JPEG with QImageWriter.
+double baselineMs(const QImage &image, const QString &file)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QImageWriter writer(file, "jpeg");
+    writer.setQuality(85);
+    writer.write(image);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void prepare(store::DataView &view, const QString &root)
+{
+    store::Table &newsletter = view.open(QStringLiteral("newsletter"));
+    newsletter.setValue(QStringLiteral("title1"), QStringLiteral("The Henderson Family News"));
+    newsletter.setValue(QStringLiteral("memo1"), fixture::longMainText());
+    for (int i = 1; i <= 4; ++i)
+        newsletter.setValue(QStringLiteral("aimage%1").arg(i),
+                            fixture::writePhoto(root + QStringLiteral("/photo%1.jpg").arg(i), QSize(4000, 3000), i, 90));
+    fixture::addContacts(view, contacts, root + QStringLiteral("/faces"));
+    store::buildScratch(view, QStringLiteral("tcontacts2"), fixture::longMainText(), true);
+}
+
+void run()
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("data"));
+    store::Folders::setUp(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
+    store::ensureDataFolder(store::Folders::data());
+    store::DataView view(store::Folders::data());
+    prepare(view, root.path());
+
+    store::Table &rows = view[QStringLiteral("tcontacts2")];
+    rows.first();
+    std::vector<double> pages;
+    std::vector<double> baselines; // measured between the pages, so both see the same machine load
+    QImage sameSize;
+    for (int n = 1; n <= contacts; ++n) {
+        store::refillOneRecord(view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
+        view.select(QStringLiteral("tcontacts"));
+        const QString file = root.filePath(QStringLiteral("newsletter%1.jpg").arg(n));
+        QElapsedTimer timer;
+        timer.start();
+        const auto document = output::runReport(view, QStringLiteral("style1a"), QStringLiteral("blue"), 1, 1);
+        output::writeJpeg(*document, 0, file, 150);
+        pages.push_back(timer.nsecsElapsed() / 1e6);
+        if (n == 1)
+            sameSize = output::renderPage(*document, 0, 150);
+        baselines.push_back(baselineMs(sameSize, root.filePath(QStringLiteral("baseline.jpg"))));
+        if (n == 1)
+            bench::report(QStringLiteral("render_first_page_ratio"), pages.front() / baselines.front());
+        if (n == 1 || n == 100 || n == 200)
+            bench::report(QStringLiteral("render_rss_mb_%1").arg(n), bench::rssMegabytes());
+        rows.next();
+    }
+    bench::report(QStringLiteral("render_next_page_ratio"),
+                  median(std::vector<double>(pages.begin() + 1, pages.end())) / median(baselines));
+}
+
+static bench::Registrar registrar("render", run);
+
+} // namespace
