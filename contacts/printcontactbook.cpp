@@ -126,6 +126,7 @@ QWidget *printcontactbook::makeColourChoice()
         option->setToolTip(name);
         m_colours->addButton(option, i);
         const int row = i % 4, column = (i / 4) * 4;
+        option->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         grid->addWidget(option, row, column);
         const output::ThemePalette palette(name);
         const QList<QColor> shades = {palette.band(), palette.tint()};
@@ -145,7 +146,7 @@ QWidget *printcontactbook::makeColourChoice()
     auto *none = new QRadioButton(tr("None"), group);
     none->setObjectName(QStringLiteral("colour_none"));
     m_colours->addButton(none, int(names.size()));
-    grid->addWidget(none, 4, 0, 1, 4);
+    grid->addWidget(none, 4, 0, 1, 4, Qt::AlignLeft);
     connect(m_colours, &QButtonGroup::idToggled, this, [this, names](int id, bool checked) {
         if (checked)
             m_colour = id < names.size() ? names.at(id) : QString();
