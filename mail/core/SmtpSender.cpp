@@ -129,6 +129,7 @@ void SmtpSender::setUpHandle()
     m_curl = curl_easy_init();
     curl_easy_setopt(m_curl, CURLOPT_URL, m_url.constData());
     curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L); // fewer, larger writes for the pictures
     curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_account.connectTimeoutMs));
     curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, long(m_account.transferTimeoutMs));
     curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
