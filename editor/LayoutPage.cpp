@@ -144,6 +144,12 @@ QWidget *LayoutPage::makePictures(const SectionSpec &section)
         slot->setObjectName(QStringLiteral("slot%1").arg(section.pictureSlots.at(i)));
         grid->addWidget(slot, i / perRow, i % perRow);
     }
+    // A tab of two pictures keeps the frame size of a tab of four.
+    if (!strip && section.pictureSlots.size() == 2) {
+        grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+        grid->setRowStretch(0, 1);
+        grid->setRowStretch(1, 1);
+    }
     layout->addLayout(grid, 1);
     return group;
 }

@@ -16,6 +16,10 @@ PrintPanel::PrintPanel(QWidget *parent)
     setFrameShadow(QFrame::Raised);
     m_preview->setAccessibleName(tr("Preview and print the newsletter"));
     m_contacts->setAccessibleName(tr("Preview and print the newsletter for contacts"));
+    for (QPushButton *button : { m_preview, m_contacts }) {
+        button->setAutoDefault(false);
+        button->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
+    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_preview);

@@ -43,7 +43,7 @@ TitleBox::TitleBox(EditorState &state, int titleBox, const QString &label, QWidg
     rebuild();
     connect(m_combo, &QComboBox::activated, this, &TitleBox::picked);
     connect(m_combo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
-    connect(m_combo->lineEdit(), &QLineEdit::editingFinished, this, &TitleBox::leftAfterTyping);
+    connect(m_combo->lineEdit(), &QLineEdit::editingFinished, this, &TitleBox::storeTyped);
     connect(m_list, &QPushButton::clicked, this, &TitleBox::openTitleList);
     connect(&m_state, &EditorState::titleChanged, this, &TitleBox::showChosen);
     connect(&m_state, &EditorState::titleChoicesChanged, this, &TitleBox::followChoices);
@@ -68,7 +68,7 @@ void TitleBox::rebuild()
 
 void TitleBox::openTitleList()
 {
-    leftAfterTyping();
+    storeTyped();
     sidetitlewindow window(m_titleBox, m_state.view().dataFolder(), this);
     window.exec();
     m_state.titlesEdited(m_titleBox);
@@ -80,7 +80,7 @@ void TitleBox::picked(int index)
     m_state.chooseTitle(m_titleBox, m_combo->itemText(index));
 }
 
-void TitleBox::leftAfterTyping()
+void TitleBox::storeTyped()
 {
     if (!m_typed)
         return;

@@ -6,6 +6,7 @@
 #include "LayoutPage.h"
 #include "MainWindow.h"
 #include "PrintPanel.h"
+#include "TitleBox.h"
 #include "templates.h"
 
 #include "BorderThemeArea.h"
@@ -108,11 +109,14 @@ QWidget *contactdetails::makeCommandColumn()
     m_panel = new PrintPanel(column);
     connect(m_panel, &PrintPanel::previewPrint, this, &contactdetails::previewPrint);
     connect(m_panel, &PrintPanel::printToContacts, this, &contactdetails::printToContacts);
+    // The panel keeps its place while hidden, so nothing below it jumps when it shows.
+    QSizePolicy keepPlace = m_panel->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_panel->setSizePolicy(keepPlace);
     layout->addWidget(m_panel);
     layout->addWidget(makeThemeAreas());
     layout->addStretch(1);
-    column->setMinimumWidth(220);
-    column->setMaximumWidth(300);
+    column->setFixedWidth(qMax(220, column->sizeHint().width()));
     return column;
 }
 
@@ -170,6 +174,8 @@ QPushButton *contactdetails::button(const QString &text) const
 
 bool contactdetails::storePending()
 {
+    for (TitleBox *box : findChildren<TitleBox *>())
+        box->storeTyped();
     return m_state.storePending();
 }
 

@@ -100,6 +100,7 @@ private slots:
     void sideTextTwoSurvivesLayoutWithoutIt();
     void pendingEditsReachTheTable_data();
     void pendingEditsReachTheTable();
+    void titleTypedButNotLeftIsStoredAtExit();
     void cancellingBrowseKeepsThePicture();
     void unreadablePictureShowsPlaceholder_data();
     void unreadablePictureShowsPlaceholder();
@@ -339,6 +340,18 @@ void tst_contactdetails::pendingEditsReachTheTable()
     }
     QCOMPARE(storedField(m_folders->data(), QStringLiteral("newsletter"), QStringLiteral("memo1")), typed);
     QVERIFY(!editor->state().hasPending());
+}
+
+void tst_contactdetails::titleTypedButNotLeftIsStoredAtExit()
+{
+    shell::MainWindow window;
+    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window));
+    window.setCentralWidget(editor);
+    QLineEdit *edit = editor->page(0)->titleBoxes(1).first()->combo()->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Last Minute"));
+    window.announceEnd();
+    QCOMPARE(storedTitles(m_folders->data(), 1).first(), QStringLiteral("Last Minute"));
 }
 
 void tst_contactdetails::cancellingBrowseKeepsThePicture()
