@@ -146,17 +146,17 @@ void Connection::createOrUpgrade()
             columns << QStringLiteral("\"%1\" %2").arg(f.name, sqlType(f.kind));
         for (const QString &f : foldedFields())
             columns << sortKeyColumn(f) + QStringLiteral(" TEXT NOT NULL DEFAULT ''");
-        exec(QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(m_def.name, columns.join(QLatin1String(", "))));
+        // Another program instance may be making the same file at this moment.
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (%2)").arg(m_def.name, columns.join(QLatin1String(", "))));
     } else {
         // Files written by an older version gain the fields added since.
         for (const FieldDef &f : m_def.fields) {
             if (!present.contains(f.name))
-                exec(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3").arg(m_def.name, f.name, sqlType(f.kind)));
+                addColumn(QStringLiteral("\"%1\" %2").arg(f.name, sqlType(f.kind)));
         }
         for (const QString &f : foldedFields()) {
             if (!present.contains(QStringLiteral("_key_") + f))
-                exec(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2 TEXT NOT NULL DEFAULT ''")
-                         .arg(m_def.name, sortKeyColumn(f)));
+                addColumn(sortKeyColumn(f) + QStringLiteral(" TEXT NOT NULL DEFAULT ''"));
         }
     }
     for (const TagDef &tag : m_def.tags) {
@@ -164,6 +164,16 @@ void Connection::createOrUpgrade()
         exec(QStringLiteral("CREATE INDEX IF NOT EXISTS \"tag_%1\" ON \"%2\" (%3, recno)")
                  .arg(tag.name, m_def.name, column));
     }
+}
+
+void Connection::addColumn(const QString &definition)
+{
+    QSqlQuery query(database());
+    if (query.exec(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(m_def.name, definition)))
+        return;
+    // Another instance upgrading the same file at the same moment added it first.
+    if (!query.lastError().databaseText().contains(QLatin1String("duplicate column")))
+        fail(QStringLiteral("alter"), query.lastError());
 }
 
 QSqlQuery &Connection::exec(const QString &sql, const QVariantList &binds)

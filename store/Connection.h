@@ -55,6 +55,7 @@ private:
     Connection(const QString &file, const TableDef &def, int retries);
     void connect();
     void createOrUpgrade();
+    void addColumn(const QString &definition);
     static bool onNetworkFileSystem(const QString &folder);
 
     QString m_file;

@@ -35,6 +35,7 @@ public:
 
     Table *current() const { return m_current; }
     void select(const QString &name); ///< makes an open table the current one
+    void selectNone() { m_current = nullptr; }
     QString currentName() const;
 
 private:

@@ -148,6 +148,8 @@ bool Table::leaveCurrent()
     if (m_buffering != Buffering::Record || !m_pending.contains(recno()))
         return true;
     CommitResult result = commitRecord(recno(), false);
+    if (!result && takeUntouched(result))
+        result = commitRecord(recno(), false);
     if (result)
         return true;
     m_lastConflict = result;
@@ -267,7 +269,8 @@ void Table::setValueAt(qint64 recno, const QString &field, const QVariant &value
     }
     auto it = m_pending.find(recno);
     if (it == m_pending.end()) {
-        QVariantList read = recno == this->recno() ? cached(recno) : readRecord(recno);
+        // The first edit of a record reads it afresh: later commits are compared with this reading.
+        QVariantList read = readRecord(recno);
         if (read.isEmpty())
             return;
         Pending pending{read, read, QList<bool>(m_def.fields.size(), false)};
@@ -377,6 +380,26 @@ void Table::revertAll()
         return;
     m_pending.clear();
     emit dataChanged();
+}
+
+bool Table::takeUntouched(const CommitResult &conflict)
+{
+    // Another writer's change to a field this view never touched is taken over silently; only a field
+    // that both changed is a conflict the person has to decide.
+    auto it = m_pending.find(conflict.recno);
+    if (it == m_pending.end())
+        return false;
+    bool onlyUntouched = !conflict.conflicts.isEmpty();
+    for (const FieldConflict &c : conflict.conflicts) {
+        if (c.changedHere) {
+            onlyUntouched = false;
+            continue;
+        }
+        const int index = m_def.fieldIndex(c.field);
+        it->read[index] = c.stored;
+        it->values[index] = c.stored;
+    }
+    return onlyUntouched;
 }
 
 void Table::takeStored(const QString &field)

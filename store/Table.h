@@ -52,8 +52,9 @@ public:
     DataView &view() const { return m_view; }
     QString fileName() const;
 
-    // Position. Every move first commits a pending record when buffering is per record; when that
-    // commit fails the move does not happen, the edits stay pending and implicitCommitFailed() fires.
+    // Position. Every move first commits a pending record when buffering is per record. Another writer's
+    // changes to fields this view did not touch are taken over; when a field both changed is in conflict
+    // the move does not happen, the edits stay pending and implicitCommitFailed() fires.
     bool first();
     bool last();
     bool next();     ///< false (and stays on the last record) at the end
@@ -125,6 +126,7 @@ private:
     const QVariantList &cached(qint64 recno) const;
     bool moveTo(int pos, bool reread = false);
     bool leaveCurrent();
+    bool takeUntouched(const CommitResult &conflict);
     CommitResult commitRecord(qint64 recno, bool force);
     void writeNow(qint64 recno, int fieldIndex, const QVariant &value);
     QVariant normalise(int fieldIndex, const QVariant &value) const;

@@ -259,6 +259,28 @@ private slots:
         QVERIFY(a.hasPending());
     }
 
+    void implicitCommitTakesOverFieldsNotTouchedHere()
+    {
+        DataView setup(m_data);
+        addContact(setup, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        DataView mine(m_data);
+        DataView other(m_data);
+        Table &a = mine.open(QStringLiteral("contacts"), Buffering::Record);
+        Table &b = other.open(QStringLiteral("contacts"));
+        b.setValue(QStringLiteral("cimage"), QStringLiteral("/photos/ann.jpg")); // before this view's first edit
+        a.setValue(QStringLiteral("fname"), QStringLiteral("Annie"));
+        b.setValue(QStringLiteral("hphone"), QStringLiteral("555-0100"));        // while it is pending
+        QVERIFY(a.setAgain());
+        QVERIFY(!a.hasPending());
+        QCOMPARE(a.text(QStringLiteral("fname")), QStringLiteral("Annie"));
+        QCOMPARE(a.text(QStringLiteral("hphone")), QStringLiteral("555-0100"));
+        QCOMPARE(a.text(QStringLiteral("cimage")), QStringLiteral("/photos/ann.jpg"));
+        // An unforced commit asked for by name still reports every difference.
+        a.setValue(QStringLiteral("fname"), QStringLiteral("Ann"));
+        b.setValue(QStringLiteral("hphone"), QStringLiteral("555-0199"));
+        QVERIFY(!a.commit(false).ok);
+    }
+
     void deletedRecordsAreHiddenFromEveryRead()
     {
         DataView view(m_data);
