@@ -1,0 +1,138 @@
+#include "Asker.h"
+#include "ContactChoiceModel.h"
+#include "ContactsFixture.h"
+#include "PageText.h"
+#include "printcontactbook.h"
+#include "printcontacts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using output::printcontacts;
+
+class tst_PrintContacts : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<ContactRow> m_rows = {{"Carol ", "Young", {}, {}, true},
+                                {"Alice", "Zimmer", {}, {}, true},
+                                {"Bob", "Adams", {}, {}, false},
+                                {"Dora", "Brown", {}, {}, true}};
+
+    static void setMainText(const ContactsFixture &fixture, const QString &text)
+    {
+        store::DataView view(fixture.data());
+        view.open(QStringLiteral("newsletter")).setValue(QStringLiteral("memo1"), text);
+    }
+    static printcontacts *open(const QString &layout, const QString &extra)
+    {
+        auto *window = new printcontacts(layout, extra, QStringLiteral("green"), QStringLiteral("f"));
+        window->show();
+        return window;
+    }
+    static void click(QWidget *window, const QString &name)
+    {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        QVERIFY2(button, qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+private slots:
+    void cleanup() { ContactsFixture::closeAllWindows(); }
+
+    void showsItsListAndButtons()
+    {
+        ContactsFixture fixture;
+        fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Print Newsletter"));
+        QCOMPARE(window->objectName(), QStringLiteral("printcontacts"));
+        QCOMPARE(window->findChild<QLabel *>()->text(), QStringLiteral("Select Contacts to Print Newsletter to:"));
+        QStringList headers;
+        for (int c = 0; c < window->model()->columnCount(); ++c)
+            headers << window->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, QStringList({"", " First Name", " Last Name"}));
+        QStringList captions;
+        for (auto *button : window->findChildren<QPushButton *>())
+            captions << button->text();
+        QCOMPARE(captions, QStringList({" Preview / Print", "Select All", "Deselect All", "Close"}));
+    }
+
+    void printsOnePersonalisedPagePerTickedContact()
+    {
+        ContactsFixture fixture;
+        fixture.addAll(m_rows);
+        setMainText(fixture, QStringLiteral("Dear <contactname>, the garden is in bloom. <CONTACTNAME> stays."));
+        store::ScriptedAsker asker;
+        QList<QList<QStringList>> previews;
+        asker.onPreview = [&](const store::PageSet &pages) { previews << pageTexts(pages); };
+        printcontacts *window = open(QStringLiteral("1"), QStringLiteral("t"));
+        click(window, QStringLiteral("previewprint"));
+        QCOMPARE(previews.size(), 2);
+        const QList<QStringList> &pages = previews.at(0);
+        QCOMPARE(pages.size(), 3);
+        const QStringList names = {"Carol", "Alice", "Dora"};
+        for (int p = 0; p < pages.size(); ++p) {
+            const QString text = pages.at(p).join(QLatin1Char('\n'));
+            const QString greeting = QStringLiteral("Dear %1, the garden is in bloom. <CONTACTNAME> stays.").arg(names.at(p));
+            QVERIFY2(text.contains(greeting), qPrintable(text));
+        }
+        QCOMPARE(asker.shown.at(1).title.isEmpty(), false);
+        QCOMPARE(window->view().currentName(), QStringLiteral("newsletter"));
+    }
+
+    void aLayoutOutsideTheTwelvePrintsNothingButRebuildsTheCopies()
+    {
+        ContactsFixture fixture;
+        fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        printcontacts *window = open(QStringLiteral("Z"), QStringLiteral("t"));
+        click(window, QStringLiteral("previewprint"));
+        QVERIFY(asker.texts(QStringLiteral("preview")).isEmpty());
+        QCOMPARE(fixture.column(QStringLiteral("tcontacts"), QStringLiteral("lname")),
+                 QStringList({"Young", "Zimmer", "Brown"}));
+        QCOMPARE(window->view().currentName(), QStringLiteral("newsletter"));
+    }
+
+    void aTickedDeletedContactIsNeverPrinted()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        {
+            store::DataView other(fixture.data());
+            store::Table &contacts = other.open(QStringLiteral("contacts"));
+            contacts.goTo(recnos[1]);
+            contacts.markDeleted();
+        }
+        store::ScriptedAsker asker;
+        int pages = -1;
+        asker.onPreview = [&](const store::PageSet &set) { pages = set.pageCount(); };
+        printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
+        click(window, QStringLiteral("previewprint"));
+        QCOMPARE(pages, 2);
+        QVERIFY(!fixture.column(QStringLiteral("tcontacts"), QStringLiteral("fname")).contains("Alice"));
+    }
+
+    void ticksMadeHereShowInTheContactBookPrinting()
+    {
+        ContactsFixture fixture;
+        fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
+        auto *print = new contacts::printcontactbook(QStringLiteral("blue"), true);
+        print->show();
+        click(window, QStringLiteral("deselectall"));
+        window->model()->setData(window->model()->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+        QTRY_COMPARE(print->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(print->model()->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        // The e-mail and printing windows of the next run start from the same ticks.
+        QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("newsletter")),
+                 QStringList({"false", "false", "true", "false"}));
+    }
+};
+
+QTEST_MAIN(tst_PrintContacts)
+#include "tst_printcontacts.moc"
