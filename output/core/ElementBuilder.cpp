@@ -254,7 +254,7 @@ void ElementBuilder::addRect(Page &page, const QJsonObject &element, const QRect
 
 void ElementBuilder::addLine(Page &page, const QJsonObject &element, const ElementContext &context) const
 {
-    const QColor lineColour = colour(element.value(QLatin1String("colour")), QStringLiteral("theme"));
+    const QColor lineColour = colour(element.value(QLatin1String("colour")), QStringLiteral("themeRule"));
     if (lineColour.alpha() == 0)
         return;
     const double s = context.scale;

@@ -9,9 +9,9 @@ namespace {
 
 // Bordered pages: the design shrinks into the middle and the seven pictures stand around it,
 // three along the top, one at the middle of each side and one in each bottom corner.
-constexpr double borderBand = 52;
-constexpr double borderPicture = 66;
-constexpr double borderEdge = 12;
+constexpr double borderBand = 60;
+constexpr double borderPicture = 56;
+constexpr double borderEdge = 10;
 
 QJsonArray array(const QJsonObject &object, const char *key)
 {
@@ -77,8 +77,7 @@ void ReportBuilder::addBorder(Page &page) const
 {
     const QSizeF size = page.size;
     const double inset = borderEdge + borderPicture / 2;
-    const QColor frame = m_elements.palette().colour(QStringLiteral("theme"));
-    const QColor line = frame.alpha() == 0 || frame == Qt::white ? QColor(0x9a, 0x9a, 0x9a) : frame;
+    const QColor line = m_elements.palette().colour(QStringLiteral("themeRule"));
     auto outline = std::make_unique<RectPrimitive>(QRectF(inset, inset, size.width() - 2 * inset,
                                                           size.height() - 2 * inset),
                                                    Qt::transparent, line, 2.0, 10);

@@ -89,25 +89,30 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
     const double columnWidth = (frame.width() - style.columnGap * (columns - 1)) / columns;
     const double lineHeight = metrics.height() * style.leading;
 
-    // Break into lines; an empty entry marks a paragraph gap.
+    // Break into lines; an empty entry marks a paragraph gap, a "\n" entry a typed blank line (one or more
+    // empty paragraphs in a row are one blank line).
     QStringList lines;
     const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
                                        .split(QLatin1Char('\n'));
-    for (int i = 0; i < paragraphs.size(); ++i) {
-        lines += wrapParagraph(paragraphs[i], font, columnWidth, style.wrap);
-        if (i + 1 < paragraphs.size())
-            lines << QString();
+    bool blank = false;
+    for (const QString &paragraph : paragraphs) {
+        if (paragraph.trimmed().isEmpty()) {
+            blank = true;
+            continue;
+        }
+        if (!lines.isEmpty())
+            lines << (blank ? QStringLiteral("\n") : QString());
+        blank = false;
+        lines += wrapParagraph(paragraph, font, columnWidth, style.wrap);
     }
-    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
-        lines.removeLast();
 
     Laid laid;
     int column = 0;
     double y = 0;
     QList<double> columnHeights(columns, 0);
     for (int i = 0; i < lines.size(); ++i) {
-        const bool gap = lines[i].isEmpty();
-        const double step = gap ? lineHeight * style.paragraphGap : lineHeight;
+        const bool gap = lines[i].isEmpty() || lines[i] == QLatin1String("\n");
+        const double step = lines[i].isEmpty() ? lineHeight * style.paragraphGap : lineHeight;
         if (y + step > frame.height() + 0.01) {
             if (gap && y > 0)
                 continue; // a paragraph gap at a column end is simply dropped

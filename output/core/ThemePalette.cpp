@@ -51,6 +51,8 @@ QColor ThemePalette::colour(const QString &word) const
 {
     if (word == QLatin1String("theme"))
         return m_band;
+    if (word == QLatin1String("themeRule")) // rules stay visible on white and colourless pages
+        return m_band.alpha() == 0 || m_band == QColor(Qt::white) ? QColor(0xb0, 0xb0, 0xb0) : m_band;
     if (word == QLatin1String("themeDark"))
         return m_dark;
     if (word == QLatin1String("themeTint"))

@@ -18,7 +18,7 @@ public:
     QColor tint() const { return m_tint; }   ///< the light background of side columns
     QColor onBand() const { return m_onBand; } ///< text standing on a band
 
-    /// A colour word of a layout: "theme", "themeDark", "themeTint", "onTheme", "ink", "muted", "white",
+    /// A colour word of a layout: "theme", "themeDark", "themeTint", "themeRule", "onTheme", "ink", "muted", "white",
     /// "none" or "#rrggbb". Unknown words give ink.
     QColor colour(const QString &word) const;
 
