@@ -197,7 +197,10 @@ void tst_Pictures::changedFileIsReadAgain()
     QImage blue(40, 40, QImage::Format_RGB32);
     blue.fill(QColor(0, 0, 200));
     QVERIFY(blue.save(path, "JPEG", 95));
-    QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::ReadWrite)); // a later modification time, as a real edit would leave
+    QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    changed.close();
     const PicturePrimitive after(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch);
     QVERIFY(paintAlone(after).pixelColor(25, 25).blue() > 180);
 }
