@@ -14,6 +14,7 @@
 #include "Folders.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -204,7 +206,11 @@ SendLoop emailcontacts2::makeLoop()
 // The global error handler stays in force throughout; the run reports its own outcome at the end.
 void emailcontacts2::sendEmails()
 {
+    if (m_busy)
+        return;
+    QScopedValueRollback<bool> busy(m_busy, true);
     SendLoop loop = makeLoop();
+    loop.setSending([this](const QString &recipient) { m_emailto = recipient; });
     std::unique_ptr<classlib::thermom> progress;
     loop.setProgress([this, &progress](int done, int total) {
         if (!progress && total > 0) {
@@ -218,7 +224,6 @@ void emailcontacts2::sendEmails()
     loop.setKeepPainting(&keepPainting);
     SendLoop::Outcome outcome = loop.send(subject(), body(), QDir::currentPath());
     progress.reset();
-    m_emailto.clear();
     m_model->reload();
     const bool allSent = outcome.failures().isEmpty();
     store::asker().message(windowTitle(), SendLoop::summary(outcome), store::Asker::Buttons::Ok,
@@ -227,8 +232,21 @@ void emailcontacts2::sendEmails()
 
 void emailcontacts2::preview()
 {
+    if (m_busy)
+        return;
+    QScopedValueRollback<bool> busy(m_busy, true);
     makeLoop().preview();
     m_model->reload();
+}
+
+// While the windows are kept painted during a send, a close from outside must wait: the run is still
+// working in this window's handler.
+void emailcontacts2::closeEvent(QCloseEvent *event)
+{
+    if (m_busy)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void emailcontacts2::configureSettings()

@@ -51,6 +51,9 @@ public:
     void preview();
     void configureSettings();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QWidget *buildList();
     QWidget *buildTexts();
@@ -70,6 +73,7 @@ private:
     QLineEdit *m_subject = nullptr;
     QPlainTextEdit *m_body = nullptr;
     std::function<void(SendLoop &)> m_tuning;
+    bool m_busy = false; ///< a send or preview is running inside a button's handler
 };
 
 } // namespace mail

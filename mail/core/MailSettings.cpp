@@ -28,8 +28,9 @@ MailSettings MailSettings::read(store::DataView &view, PasswordStore &passwords)
     PasswordStore::Result stored = passwords.read(settings.server, settings.userName);
     if (stored.ok) {
         settings.password = stored.password;
-        if (stored.fellBack)
-            settings.passwordNote = stored.problem;
+        if (stored.timedOut) // a keyring that is there but locked: worth telling; none at all is not
+            settings.passwordNote = stored.problem
+                + QStringLiteral(" The password kept in your own encrypted settings file was used.");
     } else {
         settings.password = packrat.text(QStringLiteral("mpassword")).trimmed(); // older data, clear text
     }

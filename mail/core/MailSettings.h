@@ -21,7 +21,7 @@ struct MailSettings
     QString senderName;
     QString userName;
     QString password;
-    QString passwordNote; ///< set when the keyring did not answer and the encrypted copy was used
+    QString passwordNote; ///< set when the keyring did not answer in time and the encrypted copy was used
 
     /// Reads `packrat` in the view (opening it unbuffered if needed, rereading what another window
     /// stored); the view's current table stays current.

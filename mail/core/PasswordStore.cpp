@@ -129,6 +129,7 @@ PasswordStore::Result PasswordStore::read(const QString &server, const QString &
     // Also asked when the keyring works but has nothing: the password may have been stored while it
     // did not answer.
     result.fellBack = answer != Answer::NotFound;
+    result.timedOut = answer == Answer::TimedOut;
     QString error;
     std::optional<QString> stored = m_fallback.read(label, &error);
     result.ok = stored.has_value();
@@ -147,12 +148,14 @@ PasswordStore::Result PasswordStore::write(const QString &server, const QString 
         return result;
     }
     QString label = key(server, userName);
-    if (keyringWrite(label, password, &result.problem) == Answer::Done) {
+    Answer answer = keyringWrite(label, password, &result.problem);
+    if (answer == Answer::Done) {
         m_fallback.remove(label); // no older sealed copy left behind
         result.ok = true;
         return result;
     }
     result.fellBack = true;
+    result.timedOut = answer == Answer::TimedOut;
     QString error;
     result.ok = m_fallback.write(label, password, &error);
     if (!error.isEmpty())

@@ -17,6 +17,7 @@ public:
         bool ok = false;       ///< read: a password was found; write: it was stored somewhere protected
         QString password;      ///< read only
         bool fellBack = false; ///< the keyring did not answer (or failed) and the fallback was used
+        bool timedOut = false; ///< the keyring is there but did not answer in time (locked, prompting)
         QString problem;       ///< why the keyring or the fallback failed, for telling the person
     };
 

@@ -122,6 +122,8 @@ SendLoop::Outcome SendLoop::send(const QString &subject, const QString &body, co
         if (result.error.isEmpty()) {
             MailMessage message{settings.senderAddress, settings.senderName, result.address, {}, {},
                                 subject, body, attachments};
+            if (m_sending)
+                m_sending(result.address);
             SmtpSender::Result sent = sender.send(message);
             result.ok = sent.ok;
             result.error = sent.error;

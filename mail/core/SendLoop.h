@@ -51,6 +51,8 @@ public:
     SendLoop(store::DataView &view, Design design);
 
     void setProgress(std::function<void(int done, int total)> progress) { m_progress = std::move(progress); }
+    /// Told each recipient address (trimmed) just before its message is handed to the server.
+    void setSending(std::function<void(const QString &recipient)> sending) { m_sending = std::move(sending); }
     /// Called between contacts and while a message travels, so that the windows stay painted.
     void setKeepPainting(std::function<void()> keepPainting) { m_keepPainting = std::move(keepPainting); }
     /// Lets tests point the run at a server with a certificate of their own and shorter time-outs.
@@ -81,6 +83,7 @@ private:
     Design m_design;
     std::function<void(int, int)> m_progress;
     std::function<void()> m_keepPainting;
+    std::function<void(const QString &)> m_sending;
     std::function<void(SmtpAccount &)> m_tuning;
     PasswordStore *m_passwords = nullptr;
 };

@@ -118,6 +118,7 @@ private slots:
         QVERIFY(read.ok);
         QCOMPARE(read.password, QStringLiteral("Pa55-word!"));
         QCOMPARE(read.fellBack, !m_keyring);
+        QVERIFY(!read.timedOut); // no keyring at all answers at once
         // in the keyring nothing lands in the fallback folder
         QCOMPARE(QFile::exists(FallbackSecrets(folder()).keyFile()), !m_keyring);
         QCOMPARE(filesHolding(folder(), "Pa55-word!"), QStringList());
@@ -178,11 +179,13 @@ private slots:
                                                     QStringLiteral("kept-anyway"));
         QVERIFY(written.ok);
         QVERIFY(written.fellBack);
+        QVERIFY(written.timedOut);
         QVERIFY2(written.problem.contains(QStringLiteral("did not answer")), qPrintable(written.problem));
         QVERIFY(PasswordStore::keyringStalled());
         PasswordStore::Result read = store.read(QStringLiteral("smtp.e.com"), QStringLiteral("ann"));
         QCOMPARE(read.password, QStringLiteral("kept-anyway"));
         QVERIFY(read.fellBack);
+        QVERIFY(read.timedOut);
     }
 };
 

@@ -202,6 +202,7 @@ private slots:
         QVERIFY(shell::Application::handlerEnabled()); // the global error handler stays in force
         QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter3.jpg"))));
         QVERIFY(!m_window.isNull()); // the window stays open
+        QCOMPARE(window->property("emailto").toString(), QStringLiteral("cleo@example.org"));
         QVERIFY(!QApplication::topLevelWidgets().contains(nullptr));
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(!w->inherits("classlib::thermom") || !w->isVisible(), "the progress window is gone");
@@ -219,6 +220,24 @@ private slots:
         QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 0);
         QCOMPARE(server.messages().size(), 0);
         QCOMPARE(QDir(m_pictures->path()).entryList(QDir::Files), QStringList());
+    }
+
+    void onlyTheFirstNameHeaderOrders()
+    {
+        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
+        mail::emailcontacts2 *window = open(QStringLiteral("f"));
+        store::Table &contacts = (*m_editor)[QStringLiteral("contacts")];
+        QHeaderView *header = window->list()->horizontalHeader();
+        for (int section : {0, 2}) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+            QCOMPARE(contacts.order(), QString());
+        }
+        contacts.last();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        QCOMPARE(contacts.order().toUpper(), QStringLiteral("NEWSLETTER"));
+        QCOMPARE(contacts.position(), 0);
     }
 
     void doubleClickOpensTheContact()
