@@ -10,7 +10,8 @@ BoundLineEdit::BoundLineEdit(EditorState &state, const QString &field, QWidget *
     , m_field(field)
 {
     reload();
-    connect(this, &QLineEdit::textEdited, this, [this](const QString &text) { m_state.setField(m_field, text); });
+    connect(
+        this, &QLineEdit::textEdited, this, [this](const QString &text) { m_state.setField(m_field, text); });
     connect(&m_state, &EditorState::fieldChanged, this, &BoundLineEdit::follow);
 }
 

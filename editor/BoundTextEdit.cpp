@@ -27,10 +27,7 @@ void BoundTextEdit::reload()
         setPlainText(value);
 }
 
-void BoundTextEdit::edited()
-{
-    m_state.setField(m_field, toPlainText());
-}
+void BoundTextEdit::edited() { m_state.setField(m_field, toPlainText()); }
 
 void BoundTextEdit::follow(const QString &field)
 {

@@ -25,15 +25,9 @@ EditorState::EditorState(const QString &dataFolder, QObject *parent)
     activate();
 }
 
-store::Table &EditorState::newsletter() const
-{
-    return m_view[newsletterTable];
-}
+store::Table &EditorState::newsletter() const { return m_view[newsletterTable]; }
 
-QString EditorState::field(const QString &name) const
-{
-    return newsletter().text(name);
-}
+QString EditorState::field(const QString &name) const { return newsletter().text(name); }
 
 void EditorState::setField(const QString &name, const QString &value)
 {
@@ -52,15 +46,9 @@ bool EditorState::storePending()
     return table.setAgain();
 }
 
-bool EditorState::hasPending() const
-{
-    return newsletter().hasPending();
-}
+bool EditorState::hasPending() const { return newsletter().hasPending(); }
 
-void EditorState::activate()
-{
-    m_view.select(newsletterTable);
-}
+void EditorState::activate() { m_view.select(newsletterTable); }
 
 QString EditorState::chosenTitle(int titleBox) const
 {

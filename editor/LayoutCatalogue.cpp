@@ -4,10 +4,7 @@ namespace editor {
 
 namespace {
 
-SectionSpec sides(const QString &tab, QList<int> texts)
-{
-    return SectionSpec { tab, texts, {}, false };
-}
+SectionSpec sides(const QString &tab, QList<int> texts) { return SectionSpec { tab, texts, {}, false }; }
 
 SectionSpec pictures(const QString &tab, QList<int> pictureSlots, bool titled)
 {
@@ -23,7 +20,8 @@ QList<PageSpec> buildPages()
         { QStringLiteral("1"), { sides(side, { 1, 2 }), pictures(images, four, true) } },
         { QStringLiteral("2"), { sides(side, { 1 }), pictures(images, four, true) } },
         { QStringLiteral("3"),
-          { pictures(QStringLiteral("Images 1"), four, true), pictures(QStringLiteral("Images 2"), { 5, 6 }, false) } },
+            { pictures(QStringLiteral("Images 1"), four, true),
+                pictures(QStringLiteral("Images 2"), { 5, 6 }, false) } },
         { QStringLiteral("4"), { sides(side, { 1, 2, 3 }), pictures(images, four, true) } },
         { QStringLiteral("5"), { sides({}, { 1, 2, 3 }) } },
         { QStringLiteral("6"), {} },
@@ -57,18 +55,12 @@ int LayoutCatalogue::pageIndex(const QString &code)
 QString LayoutCatalogue::sideField(int sideText)
 {
     static const QStringList names { QStringLiteral("sideone"), QStringLiteral("sidetwo"),
-                                     QStringLiteral("sidethree") };
+        QStringLiteral("sidethree") };
     return names.value(sideText - 1);
 }
 
-QString LayoutCatalogue::slotField(int slot)
-{
-    return QStringLiteral("aimage%1").arg(slot);
-}
+QString LayoutCatalogue::slotField(int slot) { return QStringLiteral("aimage%1").arg(slot); }
 
-QString LayoutCatalogue::titleTable(int titleBox)
-{
-    return QStringLiteral("sidetitle%1").arg(titleBox);
-}
+QString LayoutCatalogue::titleTable(int titleBox) { return QStringLiteral("sidetitle%1").arg(titleBox); }
 
 } // namespace editor

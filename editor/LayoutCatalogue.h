@@ -12,16 +12,16 @@ enum class Placement { Beside, Above, Below };
 /// (with title box 3 over them when titled). A part with a tab name is one tab of the page's tab frame.
 struct SectionSpec
 {
-    QString tab;              ///< tab caption; empty for a part standing on the page itself
-    QList<int> sideTexts;     ///< 1..3: sideone, sidetwo, sidethree, each with title box 1..3
-    QList<int> pictureSlots;         ///< picture pictureSlots 1..6
+    QString tab; ///< tab caption; empty for a part standing on the page itself
+    QList<int> sideTexts; ///< 1..3: sideone, sidetwo, sidethree, each with title box 1..3
+    QList<int> pictureSlots; ///< picture pictureSlots 1..6
     bool pictureTitle = false; ///< title box 3 over the picture pictureSlots
 };
 
 /// What one of the twelve layout pages holds besides the headline and the main text.
 struct PageSpec
 {
-    QString code;               ///< layout code "1".."9", "A", "B", "C"
+    QString code; ///< layout code "1".."9", "A", "B", "C"
     QList<SectionSpec> sections;
     bool keepProportions = false; ///< pictures scaled to fit keeping their proportions
     Placement placement = Placement::Beside;
@@ -34,8 +34,8 @@ public:
     static const QList<PageSpec> &pages();
     /// 0-based page index of an exact layout code, or -1 for anything else.
     static int pageIndex(const QString &code);
-    static QString sideField(int sideText);  ///< "sideone", "sidetwo", "sidethree"
-    static QString slotField(int slot);      ///< "aimage1".."aimage6"
+    static QString sideField(int sideText); ///< "sideone", "sidetwo", "sidethree"
+    static QString slotField(int slot); ///< "aimage1".."aimage6"
     static QString titleTable(int titleBox); ///< "sidetitle1".."sidetitle3"
 };
 

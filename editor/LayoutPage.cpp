@@ -19,7 +19,7 @@ namespace editor {
 namespace {
 
 const QStringList columnNames { QStringLiteral("Side Column One"), QStringLiteral("Side Column Two"),
-                                QStringLiteral("Side Column Three") };
+    QStringLiteral("Side Column Three") };
 
 QLabel *buddyLabel(const QString &text, QWidget *buddy, QWidget *parent)
 {
@@ -114,7 +114,8 @@ QWidget *LayoutPage::makeSideColumn(int sideText)
     auto *group = new QGroupBox(name, this);
     auto *title = new TitleBox(m_state, sideText, tr("Title:"), group);
     title->setObjectName(QStringLiteral("titlebox%1").arg(sideText));
-    auto *text = new BoundTextEdit(m_state, LayoutCatalogue::sideField(sideText), BoundTextEdit::Bars::Hidden, group);
+    auto *text = new BoundTextEdit(
+        m_state, LayoutCatalogue::sideField(sideText), BoundTextEdit::Bars::Hidden, group);
     text->setObjectName(LayoutCatalogue::sideField(sideText));
     text->setAccessibleName(tr("%1 text").arg(name));
     auto *layout = new QVBoxLayout(group);
@@ -169,10 +170,7 @@ PictureSlot *LayoutPage::pictureSlot(int slot) const
     return findChild<PictureSlot *>(QStringLiteral("slot%1").arg(slot));
 }
 
-void LayoutPage::reloadMainText()
-{
-    m_mainText->reload();
-}
+void LayoutPage::reloadMainText() { m_mainText->reload(); }
 
 void LayoutPage::reloadPictures()
 {

@@ -35,10 +35,7 @@ PictureSlot::PictureSlot(EditorState &state, int slot, bool keepProportions, QWi
     connect(&m_state, &EditorState::fieldChanged, this, &PictureSlot::follow);
 }
 
-void PictureSlot::reload()
-{
-    m_frame->setPath(m_state.field(LayoutCatalogue::slotField(m_slot)));
-}
+void PictureSlot::reload() { m_frame->setPath(m_state.field(LayoutCatalogue::slotField(m_slot))); }
 
 // Asks for the picture, then shows what the path field holds: the new picture, or after a cancel the
 // one that was there.

@@ -13,8 +13,8 @@
 namespace editor {
 
 namespace {
-const QStringList accessibleNames { QStringLiteral("Side column one title"), QStringLiteral("Side column two title"),
-                                    QStringLiteral("Side column three title") };
+const QStringList accessibleNames { QStringLiteral("Side column one title"),
+    QStringLiteral("Side column two title"), QStringLiteral("Side column three title") };
 }
 
 TitleBox::TitleBox(EditorState &state, int titleBox, const QString &label, QWidget *parent)

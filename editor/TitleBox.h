@@ -25,7 +25,7 @@ public:
     QStringList choices() const;
     void rebuild(); ///< builds the list again from the table and shows the chosen title
     void openTitleList(); ///< the "..." button: the title list window, modal, then a rebuilt list
-    void storeTyped();    ///< stores a title typed but not yet left, as leaving the box would
+    void storeTyped(); ///< stores a title typed but not yet left, as leaving the box would
 
 private:
     void picked(int index);

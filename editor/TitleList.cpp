@@ -24,35 +24,19 @@ TitleList::TitleList(int titleBox, const QString &dataFolder)
 QString TitleList::caption(int titleBox)
 {
     static const QStringList captions { QStringLiteral("Side Column One Title"),
-                                        QStringLiteral("Side Column Two Title"),
-                                        QStringLiteral("Side Column Three Title") };
+        QStringLiteral("Side Column Two Title"), QStringLiteral("Side Column Three Title") };
     return captions.value(titleBox - 1);
 }
 
-store::Table &TitleList::table() const
-{
-    return m_view[LayoutCatalogue::titleTable(m_titleBox)];
-}
+store::Table &TitleList::table() const { return m_view[LayoutCatalogue::titleTable(m_titleBox)]; }
 
-bool TitleList::hasCurrent() const
-{
-    return table().hasCurrent();
-}
+bool TitleList::hasCurrent() const { return table().hasCurrent(); }
 
-QString TitleList::title() const
-{
-    return hasCurrent() ? table().text(titleField) : QString();
-}
+QString TitleList::title() const { return hasCurrent() ? table().text(titleField) : QString(); }
 
-int TitleList::position() const
-{
-    return table().position();
-}
+int TitleList::position() const { return table().position(); }
 
-int TitleList::count() const
-{
-    return table().count();
-}
+int TitleList::count() const { return table().count(); }
 
 QStringList TitleList::titles() const
 {
@@ -162,7 +146,7 @@ bool TitleList::store()
             break;
         if (result.conflicts.isEmpty()) {
             store::asker().message(caption(m_titleBox), result.error, store::Asker::Buttons::Ok,
-                                   store::Asker::Icon::Exclamation);
+                store::Asker::Icon::Exclamation);
             return false;
         }
         if (keepMine())
@@ -178,9 +162,9 @@ bool TitleList::store()
 
 bool TitleList::keepMine() const
 {
-    const auto answer = store::asker().message(
-        caption(m_titleBox),
-        QStringLiteral("Another user changed a title while you were working on it.\nStore your version of it?"),
+    const auto answer = store::asker().message(caption(m_titleBox),
+        QStringLiteral(
+            "Another user changed a title while you were working on it.\nStore your version of it?"),
         store::Asker::Buttons::YesNo, store::Asker::Icon::Question, store::Asker::Button::Yes);
     return answer == store::Asker::Button::Yes;
 }

@@ -21,7 +21,7 @@ public:
 
     bool hasCurrent() const;
     QString title() const; ///< the shown title, typed text included
-    int position() const;  ///< 0-based in the window's order, -1 when none
+    int position() const; ///< 0-based in the window's order, -1 when none
     int count() const;
     QStringList titles() const; ///< every visible title in the window's order
 
@@ -30,14 +30,14 @@ public:
     bool next();
     bool last();
 
-    void add();  ///< appends a record for a new title; the user types it
+    void add(); ///< appends a record for a new title; the user types it
     bool edit(); ///< lets the user change the shown title; false when there is none
     bool isEditing() const { return m_editing; }
     void type(const QString &text); ///< the text typed while adding or editing (cut to 30)
-    void finishEditing();           ///< a new title left blank is removed again
+    void finishEditing(); ///< a new title left blank is removed again
 
     bool find(const QString &text); ///< shows the first title in order that contains the text
-    bool deleteShown();             ///< marks the shown title deleted; shows the one after it
+    bool deleteShown(); ///< marks the shown title deleted; shows the one after it
 
     /// Stores every pending edit; asks before overwriting another user's change.
     bool store();
@@ -48,8 +48,8 @@ private:
     int m_titleBox;
     store::DataView m_view;
     bool m_editing = false;
-    qint64 m_added = 0;    ///< the record "Add" made, while it is being typed
-    qint64 m_before = 0;   ///< the record shown before "Add"
+    qint64 m_added = 0; ///< the record "Add" made, while it is being typed
+    qint64 m_before = 0; ///< the record shown before "Add"
 };
 
 } // namespace editor

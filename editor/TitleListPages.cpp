@@ -22,10 +22,7 @@ int TitleListPages::pageCount() const
     return qMax(1, int((m_titles.size() + linesPerPage - 1) / linesPerPage));
 }
 
-QSizeF TitleListPages::pageSizePoints(int) const
-{
-    return letter;
-}
+QSizeF TitleListPages::pageSizePoints(int) const { return letter; }
 
 // Drawn in points, scaled into the target, so preview and printer get the same page.
 void TitleListPages::paintPage(QPainter *painter, int page, const QRectF &target) const
@@ -48,7 +45,8 @@ void TitleListPages::paintPage(QPainter *painter, int page, const QRectF &target
     const int from = page * linesPerPage;
     for (int line = 0; line < linesPerPage && from + line < m_titles.size(); ++line) {
         const QRectF row(margin, margin + 10 + line * lineHeight, width, lineHeight);
-        painter->drawText(row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_titles.at(from + line));
+        painter->drawText(
+            row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_titles.at(from + line));
     }
     painter->restore();
 }

@@ -142,16 +142,13 @@ QWidget *contactdetails::makeThemeAreas()
     layout->addWidget(m_borderArea);
     // The theme colour always names the marked option; the border flag follows "Yes" and "No".
     connect(m_colourArea, &ColorThemeArea::themeColourChanged, this,
-            [this](const QString &colour) { m_state.setSwhatbackcolor(colour); });
+        [this](const QString &colour) { m_state.setSwhatbackcolor(colour); });
     connect(m_borderArea, &BorderThemeArea::borderFlagChanged, this,
-            [this](const QString &flag) { m_state.setTborder(flag); });
+        [this](const QString &flag) { m_state.setTborder(flag); });
     return areas;
 }
 
-int contactdetails::pageCount() const
-{
-    return m_pages->count();
-}
+int contactdetails::pageCount() const { return m_pages->count(); }
 
 LayoutPage *contactdetails::page(int index) const
 {
@@ -179,10 +176,7 @@ bool contactdetails::storePending()
     return m_state.storePending();
 }
 
-void contactdetails::hidePanel()
-{
-    m_panel->hide();
-}
+void contactdetails::hidePanel() { m_panel->hide(); }
 
 void contactdetails::changeEvent(QEvent *event)
 {
@@ -211,10 +205,7 @@ void contactdetails::applyTemplateAnswer(const QString &answer)
 }
 
 // The name of the marked colour option, blank for "No Color".
-QString contactdetails::markedColour() const
-{
-    return m_colourArea->themeColour();
-}
+QString contactdetails::markedColour() const { return m_colourArea->themeColour(); }
 
 // The theme colour and border flag as the areas hold them, for the windows that print or send.
 void contactdetails::takeDesignSettings()
@@ -231,20 +222,15 @@ void contactdetails::openContactBook()
     book->show();
 }
 
-void contactdetails::openIdeas()
-{
-    ideas::showIdeas(this);
-}
+void contactdetails::openIdeas() { ideas::showIdeas(this); }
 
-void contactdetails::showPrintPanel()
-{
-    m_panel->show();
-}
+void contactdetails::showPrintPanel() { m_panel->show(); }
 
 void contactdetails::openEmail()
 {
     takeDesignSettings();
-    auto *window = new mail::emailcontacts2(dataView(), whichpage(), extraimages(), swhatbackcolor(), tborder(), this);
+    auto *window
+        = new mail::emailcontacts2(dataView(), whichpage(), extraimages(), swhatbackcolor(), tborder(), this);
     window->show();
     hidePanel();
 }

@@ -96,8 +96,8 @@ void sidetitlewindow::redraw()
     if (m_title->text() != m_list.title())
         m_title->setText(m_list.title());
     m_title->setReadOnly(!m_list.isEditing());
-    m_where->setText(any ? tr("Title %1 of %2").arg(m_list.position() + 1).arg(m_list.count())
-                         : tr("No titles"));
+    m_where->setText(
+        any ? tr("Title %1 of %2").arg(m_list.position() + 1).arg(m_list.count()) : tr("No titles"));
     for (int i = 0; i < 4; ++i)
         m_buttons.at(i)->setEnabled(any);
     button(QStringLiteral("&Edit"))->setEnabled(any);
@@ -149,10 +149,9 @@ void sidetitlewindow::deleteShown()
 {
     if (!m_list.hasCurrent())
         return;
-    const auto answer = store::asker().message(windowTitle(),
-                                               tr("Delete the title \"%1\"?").arg(m_list.title()),
-                                               store::Asker::Buttons::YesNo, store::Asker::Icon::Question,
-                                               store::Asker::Button::No);
+    const auto answer
+        = store::asker().message(windowTitle(), tr("Delete the title \"%1\"?").arg(m_list.title()),
+            store::Asker::Buttons::YesNo, store::Asker::Icon::Question, store::Asker::Button::No);
     if (answer == store::Asker::Button::Yes)
         m_list.deleteShown();
     redraw();

@@ -1,17 +1,17 @@
 #include "Asker.h"
 #include "BorderThemeArea.h"
 #include "BoundLineEdit.h"
-#include "ColorThemeArea.h"
 #include "BoundTextEdit.h"
+#include "ColorThemeArea.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "LayoutPage.h"
 #include "MainWindow.h"
 #include "PictureFrame.h"
 #include "PictureSlot.h"
 #include "PrintPanel.h"
 #include "TestFolders.h"
 #include "TitleBox.h"
-#include "LayoutPage.h"
 #include "contactbook.h"
 #include "contactdetails.h"
 #include "sidetitlewindow.h"
@@ -156,7 +156,8 @@ void tst_contactdetails::opensOnPageOneWithPanelHidden()
     QCOMPARE(m_editor->page(0)->headline()->text(), QStringLiteral("The Family News"));
     QCOMPARE(m_editor->page(0)->tabs()->currentIndex(), 0);
     QCOMPARE(m_editor->page(0)->tabs()->tabText(0), QStringLiteral("Side Column"));
-    const QStringList commands { "  Contact Book", "  Ideas", " Preview / Print", " Email", " Select Template", " Help" };
+    const QStringList commands { "  Contact Book", "  Ideas", " Preview / Print", " Email",
+        " Select Template", " Help" };
     for (const QString &text : commands)
         QVERIFY2(m_editor->button(text), qPrintable(text));
 }
@@ -169,25 +170,29 @@ void tst_contactdetails::pagesHoldWhatTheirLayoutHas_data()
     QTest::addColumn<QList<int>>("pictureSlots");
     QTest::addColumn<QList<int>>("titleBoxes"); // how many boxes of table 1, 2 and 3
 
-    QTest::newRow("1: side column and images") << 0 << QStringList { "Side Column", "Images" } << QList<int> { 1, 2 }
-                                               << QList<int> { 1, 2, 3, 4 } << QList<int> { 1, 1, 1 };
+    QTest::newRow("1: side column and images")
+        << 0 << QStringList { "Side Column", "Images" } << QList<int> { 1, 2 } << QList<int> { 1, 2, 3, 4 }
+        << QList<int> { 1, 1, 1 };
     QTest::newRow("2: side one only") << 1 << QStringList { "Side Column", "Images" } << QList<int> { 1 }
                                       << QList<int> { 1, 2, 3, 4 } << QList<int> { 1, 0, 1 };
-    QTest::newRow("3: six pictures on two tabs") << 2 << QStringList { "Images 1", "Images 2" } << QList<int> {}
-                                                 << QList<int> { 1, 2, 3, 4, 5, 6 } << QList<int> { 0, 0, 1 };
-    QTest::newRow("4: title three on both tabs") << 3 << QStringList { "Side Column", "Images" }
-                                                 << QList<int> { 1, 2, 3 } << QList<int> { 1, 2, 3, 4 }
-                                                 << QList<int> { 1, 1, 2 };
-    QTest::newRow("5: three side texts, no pictures") << 4 << QStringList {} << QList<int> { 1, 2, 3 } << QList<int> {}
-                                                      << QList<int> { 1, 1, 1 };
-    QTest::newRow("6: main text only") << 5 << QStringList {} << QList<int> {} << QList<int> {} << QList<int> { 0, 0, 0 };
-    QTest::newRow("7: one picture") << 6 << QStringList {} << QList<int> {} << QList<int> { 1 } << QList<int> { 0, 0, 0 };
-    QTest::newRow("A: two pictures and title three") << 9 << QStringList {} << QList<int> {} << QList<int> { 1, 2 }
-                                                     << QList<int> { 0, 0, 1 };
-    QTest::newRow("B: side one and one picture") << 10 << QStringList {} << QList<int> { 1 } << QList<int> { 1 }
-                                                 << QList<int> { 1, 0, 0 };
-    QTest::newRow("C: side one and four pictures") << 11 << QStringList {} << QList<int> { 1 }
-                                                   << QList<int> { 1, 2, 3, 4 } << QList<int> { 1, 0, 1 };
+    QTest::newRow("3: six pictures on two tabs")
+        << 2 << QStringList { "Images 1", "Images 2" } << QList<int> {} << QList<int> { 1, 2, 3, 4, 5, 6 }
+        << QList<int> { 0, 0, 1 };
+    QTest::newRow("4: title three on both tabs")
+        << 3 << QStringList { "Side Column", "Images" } << QList<int> { 1, 2, 3 } << QList<int> { 1, 2, 3, 4 }
+        << QList<int> { 1, 1, 2 };
+    QTest::newRow("5: three side texts, no pictures")
+        << 4 << QStringList {} << QList<int> { 1, 2, 3 } << QList<int> {} << QList<int> { 1, 1, 1 };
+    QTest::newRow("6: main text only")
+        << 5 << QStringList {} << QList<int> {} << QList<int> {} << QList<int> { 0, 0, 0 };
+    QTest::newRow("7: one picture") << 6 << QStringList {} << QList<int> {} << QList<int> { 1 }
+                                    << QList<int> { 0, 0, 0 };
+    QTest::newRow("A: two pictures and title three")
+        << 9 << QStringList {} << QList<int> {} << QList<int> { 1, 2 } << QList<int> { 0, 0, 1 };
+    QTest::newRow("B: side one and one picture")
+        << 10 << QStringList {} << QList<int> { 1 } << QList<int> { 1 } << QList<int> { 1, 0, 0 };
+    QTest::newRow("C: side one and four pictures")
+        << 11 << QStringList {} << QList<int> { 1 } << QList<int> { 1, 2, 3, 4 } << QList<int> { 1, 0, 1 };
 }
 
 void tst_contactdetails::pagesHoldWhatTheirLayoutHas()

@@ -7,8 +7,8 @@
 #include "sidetitlewindow.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -79,7 +79,8 @@ void tst_sidetitle::init()
     store::ensureDataFolder(m_folders->data());
     m_asker = std::make_unique<store::ScriptedAsker>();
     for (int box = 1; box <= 3; ++box)
-        replaceTitles(m_folders->data(), box, { "News", "Birthdays", "anniversaries", "Zoo Trip", "Birthdays" });
+        replaceTitles(
+            m_folders->data(), box, { "News", "Birthdays", "anniversaries", "Zoo Trip", "Birthdays" });
 }
 
 void tst_sidetitle::cleanup()
@@ -108,12 +109,14 @@ void tst_sidetitle::windowNamesCaptionsAndButtons()
     QStringList captions;
     for (QPushButton *button : window.findChildren<QPushButton *>())
         captions << button->text();
-    QCOMPARE(captions, (QStringList { "<<", "<", ">", ">>", "&Find", "&Print", "&Add", "&Edit", "&Delete", "Close" }));
+    QCOMPARE(captions,
+        (QStringList { "<<", "<", ">", ">>", "&Find", "&Print", "&Add", "&Edit", "&Delete", "Close" }));
     QCOMPARE(window.titleEdit()->maxLength(), 30);
     QVERIFY(window.titleEdit()->isReadOnly());
     bool labelled = false;
     for (QLabel *label : window.findChildren<QLabel *>())
-        labelled = labelled || (label->text() == QLatin1String("Title:") && label->buddy() == window.titleEdit());
+        labelled
+            = labelled || (label->text() == QLatin1String("Title:") && label->buddy() == window.titleEdit());
     QVERIFY(labelled);
 }
 
@@ -121,9 +124,12 @@ void tst_sidetitle::walksInTheWindowsOrder_data()
 {
     QTest::addColumn<int>("box");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("sidetitle1 in stored order") << 1 << QStringList { "News", "Birthdays", "anniversaries", "Zoo Trip", "Birthdays" };
-    QTest::newRow("sidetitle2 by title") << 2 << QStringList { "Birthdays", "Birthdays", "News", "Zoo Trip", "anniversaries" };
-    QTest::newRow("sidetitle3 by title") << 3 << QStringList { "Birthdays", "Birthdays", "News", "Zoo Trip", "anniversaries" };
+    QTest::newRow("sidetitle1 in stored order")
+        << 1 << QStringList { "News", "Birthdays", "anniversaries", "Zoo Trip", "Birthdays" };
+    QTest::newRow("sidetitle2 by title")
+        << 2 << QStringList { "Birthdays", "Birthdays", "News", "Zoo Trip", "anniversaries" };
+    QTest::newRow("sidetitle3 by title")
+        << 3 << QStringList { "Birthdays", "Birthdays", "News", "Zoo Trip", "anniversaries" };
 }
 
 void tst_sidetitle::walksInTheWindowsOrder()
@@ -154,10 +160,14 @@ void tst_sidetitle::halfTypedChangeIsStored_data()
     QTest::addColumn<QStringList>("stored");
     const QStringList added { "News", "Birthdays", "anniversaries", "Zoo Trip", "Birthdays", "Picnic" };
     const QStringList edited { "Picnic", "Birthdays", "anniversaries", "Zoo Trip", "Birthdays" };
-    QTest::newRow("add, then move") << "&Add" << ">>" << added;
-    QTest::newRow("add, then close") << "&Add" << "Close" << added;
-    QTest::newRow("edit, then move") << "&Edit" << ">" << edited;
-    QTest::newRow("edit, then close") << "&Edit" << "Close" << edited;
+    QTest::newRow("add, then move") << "&Add"
+                                    << ">>" << added;
+    QTest::newRow("add, then close") << "&Add"
+                                     << "Close" << added;
+    QTest::newRow("edit, then move") << "&Edit"
+                                     << ">" << edited;
+    QTest::newRow("edit, then close") << "&Edit"
+                                      << "Close" << edited;
 }
 
 void tst_sidetitle::halfTypedChangeIsStored()
@@ -195,8 +205,10 @@ void tst_sidetitle::deleteAsksFirst_data()
 {
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("stored");
-    QTest::newRow("answered No: kept") << false << QStringList { "News", "Birthdays", "anniversaries", "Zoo Trip", "Birthdays" };
-    QTest::newRow("answered Yes: gone") << true << QStringList { "News", "anniversaries", "Zoo Trip", "Birthdays" };
+    QTest::newRow("answered No: kept")
+        << false << QStringList { "News", "Birthdays", "anniversaries", "Zoo Trip", "Birthdays" };
+    QTest::newRow("answered Yes: gone")
+        << true << QStringList { "News", "anniversaries", "Zoo Trip", "Birthdays" };
 }
 
 void tst_sidetitle::deleteAsksFirst()
