@@ -25,6 +25,11 @@ QStringList ContactsPrint::run(const QString &layoutCode, const QString &extraIm
                                const QString &borderFlag)
 {
     QStringList shown;
+    // The window reads what is stored: values its view read earlier may have been changed since.
+    for (const QString name : { "sidetitle1", "sidetitle2", "sidetitle3", "userdata" }) {
+        if (store::Table *table = m_view.table(name))
+            table->refresh();
+    }
     store::Table &newsletter = opened(m_view, QStringLiteral("newsletter"));
     newsletter.refresh();
     const QString mainText = newsletter.recnos().isEmpty()

@@ -26,6 +26,7 @@ private slots:
     void printToContactsOnePreviewForAll();
     void printToContactsWithNoTicks();
     void printToContactsUnknownCode();
+    void printToContactsReadsWhatIsStored();
 };
 
 void tst_ReportSelection::selectionTable_data()
@@ -210,6 +211,34 @@ void tst_ReportSelection::printToContactsUnknownCode()
     QCOMPARE(view[QStringLiteral("tcontacts")].count(), 2); // still rewritten and personalised
     QVERIFY(view[QStringLiteral("tcontacts")].text(QStringLiteral("smemo")).contains(QStringLiteral("Alice")));
     QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
+}
+
+void tst_ReportSelection::printToContactsReadsWhatIsStored()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    fixture::addContacts(*std::make_unique<store::DataView>(folders.data()), 1, folders.root() + QStringLiteral("/faces"));
+    store::DataView window(folders.data()); // the print window's view, opened before the editor stores
+    window.open(QStringLiteral("newsletter"));
+    window.open(QStringLiteral("sidetitle1"));
+    window[QStringLiteral("newsletter")].text(QStringLiteral("title1"));
+    window[QStringLiteral("sidetitle1")].text(QStringLiteral("title1"));
+    store::DataView editor(folders.data());
+    store::Table &newsletter = editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
+    newsletter.setValue(QStringLiteral("title1"), QStringLiteral("Stored later"));
+    newsletter.setAgain();
+    editor.open(QStringLiteral("sidetitle1"));
+    store::storeChosenTitle(editor, QStringLiteral("sidetitle1"), QStringLiteral("Chosen later"));
+
+    store::ScriptedAsker asker;
+    QStringList seen;
+    asker.onPreview = [&](const store::PageSet &pages) {
+        const auto &document = static_cast<const output::PageDocument &>(pages);
+        for (const QString role : { "headline", "sidetitle1" })
+            seen << static_cast<const output::TextPrimitive *>(document.first(0, role))->text();
+    };
+    output::ContactsPrint(window).run(QStringLiteral("B"), QStringLiteral("f"), QStringLiteral("blue"), QString());
+    QCOMPARE(seen, (QStringList { "Stored later", "Chosen later" }));
 }
 
 QTEST_MAIN(tst_ReportSelection)
