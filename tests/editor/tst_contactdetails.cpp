@@ -108,6 +108,8 @@ private slots:
     void typedTitleIsStoredTrimmedAndCut();
     void titleBoxThreeOnBothTabsOfLayoutFour();
     void titleAddedInListWindowIsInTitleOrder();
+    void titleListIsInCharacterCodeOrder();
+    void deletingTheChosenTitleChoosesAVisibleOne();
     void activationMakesNewsletterCurrent();
     void previewPrintRunsTheLayoutsReports_data();
     void previewPrintRunsTheLayoutsReports();
@@ -479,6 +481,44 @@ void tst_contactdetails::titleAddedInListWindowIsInTitleOrder()
     QCOMPARE(choices, sorted);
     QCOMPARE(m_editor->page(3)->titleBoxes(2).first()->choices(), choices);
     QCOMPARE(box->combo()->currentText(), QStringLiteral("Coming Up"));
+}
+
+void tst_contactdetails::titleListIsInCharacterCodeOrder()
+{
+    {
+        store::DataView other(m_folders->data());
+        store::Table &titles = other.open(QStringLiteral("sidetitle3"));
+        titles.markAllDeleted();
+        for (const char *title : { "beta", "Alpha", "Beta", "alpha", "Alpha" }) {
+            titles.append();
+            titles.setValue(QStringLiteral("title1"), QString::fromLatin1(title));
+            QVERIFY(titles.commit());
+        }
+    }
+    editor::TitleBox *box = m_editor->page(4)->titleBoxes(3).first();
+    whenModal([](QWidget *window) { window->close(); });
+    box->listButton()->click();
+    QCOMPARE(box->choices(), (QStringList { "Alpha", "Alpha", "Beta", "alpha", "beta" }));
+    QCOMPARE(box->combo()->currentText(), QStringLiteral("beta"));
+}
+
+void tst_contactdetails::deletingTheChosenTitleChoosesAVisibleOne()
+{
+    editor::TitleBox *box = m_editor->page(0)->titleBoxes(1).first();
+    QCOMPARE(box->combo()->currentText(), QStringLiteral("Family News"));
+    m_asker->answer(store::Asker::Button::Yes);
+    whenModal([](QWidget *modal) {
+        auto *window = qobject_cast<editor::sidetitlewindow *>(modal);
+        QVERIFY(window);
+        QCOMPARE(window->titleEdit()->text(), QStringLiteral("Family News"));
+        window->button(QStringLiteral("&Delete"))->click();
+        window->button(QStringLiteral("Close"))->click();
+    });
+    box->listButton()->click();
+    QCOMPARE(box->combo()->currentText(), QStringLiteral("Coming Up"));
+    QVERIFY(!box->choices().contains(QStringLiteral("Family News")));
+    QCOMPARE(m_editor->state().chooseTitle(1, QStringLiteral("Picked")), true);
+    QCOMPARE(storedTitles(m_folders->data(), 1).first(), QStringLiteral("Picked"));
 }
 
 void tst_contactdetails::activationMakesNewsletterCurrent()
