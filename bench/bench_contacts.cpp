@@ -1,0 +1,232 @@
+// Contact windows at scale: 10,000 contacts. Opening the contact book (its list model and the rows a
+// view first shows), re-ordering it by each header, and stepping the contact editor through 1,000
+// records, each against the same reads done directly with the sqlite3 library.
+
+#include "Bench.h"
+#include "Connection.h"
+#include "ContactChoiceModel.h"
+#include "DataFolder.h"
+#include "DataView.h"
+#include "Table.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int contactCount = 10000;
+constexpr int visibleRows = 30;
+constexpr int steps = 1000;
+constexpr int repeats = 20;
+
+const char *fieldList = "fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,birthday,cimage,"
+                        "newsletter";
+
+struct Direct
+{
+    sqlite3 *db = nullptr;
+    explicit Direct(const QString &file)
+    {
+        sqlite3_open(file.toUtf8().constData(), &db);
+        sqlite3_busy_timeout(db, 5000);
+    }
+    ~Direct() { sqlite3_close(db); }
+    void exec(const char *sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    sqlite3_stmt *prepare(const QByteArray &sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
+        return statement;
+    }
+    QList<qint64> recnos(const char *orderBy)
+    {
+        QList<qint64> all;
+        sqlite3_stmt *s = prepare(QByteArray("SELECT recno FROM contacts WHERE deleted = 0 ORDER BY ") + orderBy);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            all << sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        return all;
+    }
+};
+
+QStringList readRow(sqlite3_stmt *select, qint64 recno)
+{
+    QStringList values;
+    sqlite3_bind_int64(select, 1, recno);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(select); ++i)
+            values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select, i)),
+                                        sqlite3_column_bytes(select, i));
+    }
+    sqlite3_reset(select);
+    return values;
+}
+
+void seed(const QString &file)
+{
+    static const QStringList first = {"Anna", "Ben", "Carla", "David", "Ella", "Frank", "Greta", "Hugo", "Ines",
+                                      "Jonas", "Karin", "Leo", "Mia", "Noah", "Olga", "Paul"};
+    static const QStringList last = {"Adams", "Baker", "Clark", "Dunn", "Evans", "Fisher", "Grant", "Hayes",
+                                     "Irwin", "Jones", "Keller", "Lopez", "Moore", "Nash", "Owens", "Price"};
+    Direct d(file);
+    d.exec("BEGIN");
+    sqlite3_stmt *insert = d.prepare(QByteArray("INSERT INTO contacts (") + fieldList
+                                     + ",_key_fname,_key_lname) VALUES (?,?,?,'555-0100','555-0101','555-0102','',"
+                                       "'12 Elm Street\nSpringfield','','Gardening','04/12/1970',"
+                                       "'imagenotavailable.jpg',0,?,?)");
+    QRandomGenerator random(7);
+    for (int i = 0; i < contactCount; ++i) {
+        const QByteArray f = (first.at(random.bounded(int(first.size()))) + QString::number(i % 97)).toUtf8();
+        const QByteArray l = (last.at(random.bounded(int(last.size()))) + QString::number(i % 89)).toUtf8();
+        const QByteArray email = f.toLower() + "@example.org";
+        const QByteArray fk = store::Connection::sortKey(QString::fromUtf8(f)).toUtf8();
+        const QByteArray lk = store::Connection::sortKey(QString::fromUtf8(l)).toUtf8();
+        sqlite3_bind_text(insert, 1, f.constData(), int(f.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, l.constData(), int(l.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, email.constData(), int(email.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, fk.constData(), int(fk.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 5, lk.constData(), int(lk.size()), SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    d.exec("COMMIT");
+}
+
+double timed(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed());
+}
+
+QList<contacts::ContactChoiceModel::Column> bookColumns()
+{
+    using Column = contacts::ContactChoiceModel::Column;
+    return {Column::textField(QStringLiteral("fname"), QStringLiteral(" First Name"), false, QStringLiteral("FNAME"), true),
+            Column::textField(QStringLiteral("lname"), QStringLiteral(" Last Name"), false, QStringLiteral("LNAME"), true),
+            Column::textField(QStringLiteral("email"), QStringLiteral(" Email")),
+            Column::textField(QStringLiteral("hphone"), QStringLiteral(" Phone")),
+            Column::textField(QStringLiteral("cellphone"), QStringLiteral(" Cell"))};
+}
+
+// What a view asks for when it first paints: the visible rows of every column.
+qsizetype showRows(const contacts::ContactChoiceModel &model)
+{
+    qsizetype characters = 0;
+    for (int row = 0; row < std::min(visibleRows, model.rowCount()); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column)
+            characters += model.index(row, column).data().toString().size();
+    }
+    return characters;
+}
+
+qsizetype directShowRows(Direct &d, const QList<qint64> &order)
+{
+    qsizetype characters = 0;
+    sqlite3_stmt *select = d.prepare("SELECT fname,lname,email,hphone,cellphone FROM contacts WHERE recno = ?");
+    for (int row = 0; row < std::min(visibleRows, int(order.size())); ++row) {
+        for (const QString &value : readRow(select, order.at(row)))
+            characters += value.size();
+    }
+    sqlite3_finalize(select);
+    return characters;
+}
+
+void benchOpen(const QString &folder, const QString &file)
+{
+    const double ours = timed([&] {
+        for (int i = 0; i < repeats; ++i) {
+            store::DataView view(folder, store::DataSettings::brief());
+            contacts::ContactChoiceModel model(view.open(QStringLiteral("contacts"), store::Buffering::Table),
+                                               bookColumns());
+            showRows(model);
+        }
+    });
+    const double direct = timed([&] {
+        for (int i = 0; i < repeats; ++i) {
+            Direct d(file);
+            directShowRows(d, d.recnos("recno"));
+        }
+    });
+    bench::report(QStringLiteral("contacts_open_ms"), ours / repeats / 1e6);
+    bench::report(QStringLiteral("contacts_open_ratio"), ours / direct);
+}
+
+void benchOrder(const QString &folder, const QString &file)
+{
+    store::DataView view(folder, store::DataSettings::brief());
+    contacts::ContactChoiceModel model(view.open(QStringLiteral("contacts"), store::Buffering::Table), bookColumns());
+    Direct d(file);
+    const double ours = timed([&] {
+        for (int i = 0; i < repeats; ++i) {
+            for (int section : {0, 1}) {
+                model.headerClicked(section);
+                showRows(model);
+            }
+        }
+    });
+    const double direct = timed([&] {
+        for (int i = 0; i < repeats; ++i) {
+            for (const char *order : {"\"_key_fname\", recno", "\"_key_lname\", recno"})
+                directShowRows(d, d.recnos(order));
+        }
+    });
+    bench::report(QStringLiteral("contacts_order_ms"), ours / repeats / 2 / 1e6);
+    bench::report(QStringLiteral("contacts_order_ratio"), ours / direct);
+}
+
+void benchStep(const QString &folder, const QString &file)
+{
+    qsizetype oursChars = 0, directChars = 0;
+    const double ours = timed([&] {
+        store::DataView view(folder);
+        store::Table &contacts = view.open(QStringLiteral("contacts"), store::Buffering::Record);
+        for (int i = 0; i < steps; ++i) {
+            contacts.next();
+            for (const QVariant &value : contacts.values()) // the flag reads as "0"/"1" directly
+                oursChars += value.typeId() == QMetaType::Bool ? 1 : value.toString().size();
+        }
+    });
+    const double direct = timed([&] {
+        Direct d(file);
+        const QList<qint64> order = d.recnos("recno");
+        sqlite3_stmt *select = d.prepare(QByteArray("SELECT ") + fieldList + " FROM contacts WHERE recno = ?");
+        for (int i = 1; i <= steps; ++i) {
+            for (const QString &value : readRow(select, order.at(i)))
+                directChars += value.size();
+        }
+        sqlite3_finalize(select);
+    });
+    if (oursChars != directChars)
+        qWarning("contacts bench: the editor read %lld characters, sqlite3 %lld", qint64(oursChars), qint64(directChars));
+    bench::report(QStringLiteral("contacts_step_ms_per_record"), ours / steps / 1e6);
+    bench::report(QStringLiteral("contacts_step_ratio"), ours / direct);
+}
+
+void run()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    store::ensureDataFolder(folder);
+    const QString file = store::tableFile(folder, QStringLiteral("contacts"));
+    seed(file);
+    {
+        store::DataView view(folder);
+        if (view.open(QStringLiteral("contacts")).count() != contactCount)
+            qWarning("contacts bench: the seeded book does not hold %d contacts", contactCount);
+    }
+    benchOpen(folder, file);
+    benchOrder(folder, file);
+    benchStep(folder, file);
+}
+
+bench::Registrar registrar("contacts", run);
+
+} // namespace
