@@ -165,6 +165,32 @@ static void addPart(curl_mime *mime, const QString &file)
     headers.list = nullptr; // owned by the part now
 }
 
+static void addHeaders(SList &headers, const MailMessage &message)
+{
+    headers.add("Date: " + HeaderText::dateNow());
+    headers.add("From: " + HeaderText::mailbox(message.senderName, message.senderAddress));
+    headers.add("To: " + HeaderText::mailbox({}, message.recipient));
+    if (!message.copies.isEmpty()) {
+        QByteArrayList copies;
+        for (const QString &address : message.copies)
+            copies.append(HeaderText::mailbox({}, address));
+        headers.add("Cc: " + copies.join(", "));
+    }
+    headers.add("Subject: " + HeaderText::encodeValue(message.subject));
+    headers.add("Message-ID: " + HeaderText::messageId(message.senderAddress));
+}
+
+// The text as UTF-8 (kept alive by the caller until the send is over), then the pictures.
+static void addParts(curl_mime *mime, const QByteArray &body, const QStringList &attachments)
+{
+    curl_mimepart *text = curl_mime_addpart(mime);
+    curl_mime_data(text, body.constData(), size_t(body.size()));
+    curl_mime_type(text, "text/plain; charset=UTF-8");
+    curl_mime_encoder(text, "quoted-printable");
+    for (const QString &file : attachments)
+        addPart(mime, file);
+}
+
 SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshConnection, bool *retryable)
 {
     setUpHandle();
@@ -179,30 +205,13 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
     for (const QString &address : QStringList{message.recipient} + message.copies + message.blindCopies)
         recipients.add("<" + address.trimmed().toUtf8() + ">");
     curl_easy_setopt(m_curl, CURLOPT_MAIL_RCPT, recipients.list);
-
     SList headers;
-    headers.add("Date: " + HeaderText::dateNow());
-    headers.add("From: " + HeaderText::mailbox(message.senderName, message.senderAddress));
-    headers.add("To: " + HeaderText::mailbox({}, message.recipient));
-    if (!message.copies.isEmpty()) {
-        QByteArrayList copies;
-        for (const QString &address : message.copies)
-            copies.append(HeaderText::mailbox({}, address));
-        headers.add("Cc: " + copies.join(", "));
-    }
-    headers.add("Subject: " + HeaderText::encodeValue(message.subject));
-    headers.add("Message-ID: " + HeaderText::messageId(message.senderAddress));
+    addHeaders(headers, message);
     curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, headers.list);
-
     Mime mime;
     mime.mime = curl_mime_init(m_curl);
-    curl_mimepart *text = curl_mime_addpart(mime.mime);
     QByteArray body = crlfText(message.text);
-    curl_mime_data(text, body.constData(), size_t(body.size()));
-    curl_mime_type(text, "text/plain; charset=UTF-8");
-    curl_mime_encoder(text, "quoted-printable");
-    for (const QString &file : message.attachments)
-        addPart(mime.mime, file);
+    addParts(mime.mime, body, message.attachments);
     curl_easy_setopt(m_curl, CURLOPT_MIMEPOST, mime.mime);
 
     CURLcode code = curl_easy_perform(m_curl);

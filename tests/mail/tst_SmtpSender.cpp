@@ -138,6 +138,7 @@ private slots:
         MailMessage m = message();
         m.subject = subject;
         m.senderName = senderName;
+        m.text = subject; // the text as UTF-8 too
         m.attachments = {attachment};
         SmtpSender sender(account(server));
         SmtpSender::Result result = sender.send(m);
@@ -150,6 +151,7 @@ private slots:
         QVERIFY2(headers["from"].toString().contains(senderName.contains(u'"') ? QStringLiteral("Big") : senderName),
                  qPrintable(headers["from"].toString()));
         QCOMPARE(arrived[0]["attachments"].toArray()[0].toObject()["filename"].toString(), fileName);
+        QCOMPARE(arrived[0]["text"].toString(), subject);
         for (const QByteArray &line : server.rawMessages().value(0).split('\n')) {
             if (line.startsWith("--") || line.trimmed().isEmpty())
                 break; // the message headers end here
