@@ -38,11 +38,15 @@ void EditorState::setField(const QString &name, const QString &value)
     emit fieldChanged(name);
 }
 
+// Fields that another window stored meanwhile and the editor left alone are taken over by the store;
+// a field changed on both sides keeps what the editor shows, so nothing typed here is lost.
 bool EditorState::storePending()
 {
     store::Table &table = newsletter();
-    if (!table.hasCurrent())
+    if (!table.hasCurrent() || table.setAgain())
         return true;
+    if (!table.commit(true))
+        return false;
     return table.setAgain();
 }
 

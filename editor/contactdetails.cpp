@@ -255,7 +255,9 @@ void contactdetails::previewPrint()
     if (!colour.isEmpty())
         m_state.setSwhatbackcolor(colour);
     m_state.setTborder(m_borderArea->borderFlag());
+    storePending();
     output::NewsletterPrint(dataView()).run(whichpage(), extraimages(), swhatbackcolor(), tborder());
+    storePending();
 }
 
 // Print to contacts reads the stored record, so what is typed is stored first.

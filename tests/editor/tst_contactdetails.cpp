@@ -101,6 +101,8 @@ private slots:
     void pendingEditsReachTheTable_data();
     void pendingEditsReachTheTable();
     void titleTypedButNotLeftIsStoredAtExit();
+    void editsStoredWhenAnotherWindowChangedTheRecord_data();
+    void editsStoredWhenAnotherWindowChangedTheRecord();
     void cancellingBrowseKeepsThePicture();
     void unreadablePictureShowsPlaceholder_data();
     void unreadablePictureShowsPlaceholder();
@@ -359,6 +361,36 @@ void tst_contactdetails::titleTypedButNotLeftIsStoredAtExit()
     QTest::keyClicks(edit, QStringLiteral("Last Minute"));
     window.announceEnd();
     QCOMPARE(storedTitles(m_folders->data(), 1).first(), QStringLiteral("Last Minute"));
+}
+
+void tst_contactdetails::editsStoredWhenAnotherWindowChangedTheRecord_data()
+{
+    QTest::addColumn<QString>("otherField");
+    QTest::addColumn<QString>("expectedHeadline");
+    QTest::newRow("a border picture chosen meanwhile") << "themepic1"
+                                                       << "Typed here";
+    QTest::newRow("the headline changed elsewhere too") << "title1"
+                                                        << "Typed here";
+}
+
+void tst_contactdetails::editsStoredWhenAnotherWindowChangedTheRecord()
+{
+    QFETCH(QString, otherField);
+    QFETCH(QString, expectedHeadline);
+    editor::BoundLineEdit *headline = m_editor->page(0)->headline();
+    headline->selectAll();
+    QTest::keyClicks(headline, QStringLiteral("Typed here"));
+    {
+        store::DataView other(m_folders->data()); // as the border-pictures window writes, unbuffered
+        other.open(QStringLiteral("newsletter")).setValue(otherField, QStringLiteral("/elsewhere.jpg"));
+    }
+    QVERIFY(m_editor->storePending());
+    QCOMPARE(storedField(m_folders->data(), QStringLiteral("newsletter"), QStringLiteral("title1")),
+        expectedHeadline);
+    if (otherField != QLatin1String("title1"))
+        QCOMPARE(storedField(m_folders->data(), QStringLiteral("newsletter"), otherField),
+            QStringLiteral("/elsewhere.jpg"));
+    QVERIFY(!m_editor->state().hasPending());
 }
 
 void tst_contactdetails::cancellingBrowseKeepsThePicture()
