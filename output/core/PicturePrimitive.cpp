@@ -9,6 +9,12 @@
 
 namespace output {
 
+namespace {
+
+constexpr double maxDpi = 300;
+
+} // namespace
+
 PicturePrimitive::PicturePrimitive(const QRectF &frame, const QString &path, Fit fit)
     : Primitive(frame)
     , m_path(path)
@@ -46,6 +52,10 @@ void PicturePrimitive::paint(QPainter *painter) const
     const QTransform transform = painter->transform();
     const QRect device = transform.mapRect(target).toAlignedRect();
     QSize want(std::max(1, device.width()), std::max(1, device.height()));
+    // Printers at 600 or 1200 dpi show no more of a photograph than 300 dpi hold.
+    const QSizeF finest = target.size() * maxDpi / 72.0;
+    if (want.width() > finest.width() || want.height() > finest.height())
+        want = finest.toSize().expandedTo(QSize(1, 1));
     if (m_fit == Fit::Keep)
         want = m_size.scaled(want, Qt::KeepAspectRatio);
     const QImage image = PictureCache::instance().image(m_path, want, m_fit == Fit::Cover);
@@ -54,7 +64,7 @@ void PicturePrimitive::paint(QPainter *painter) const
         return;
     }
     painter->save();
-    if (transform.type() <= QTransform::TxScale && image.size() == want) {
+    if (transform.type() <= QTransform::TxScale && image.size() == device.size()) {
         // Decoded at the drawn size: copy it to the device as it is, without resampling.
         painter->resetTransform();
         painter->drawImage(device.topLeft(), image);
