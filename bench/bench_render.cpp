@@ -50,7 +50,7 @@ void prepare(store::DataView &view, const QString &root)
     newsletter.setValue(QStringLiteral("memo1"), fixture::longMainText());
     for (int i = 1; i <= 4; ++i)
         newsletter.setValue(QStringLiteral("aimage%1").arg(i),
-                            fixture::writePhoto(root + QStringLiteral("/photo%1.jpg").arg(i), QSize(4000, 3000), i, 90));
+            fixture::writePhoto(root + QStringLiteral("/photo%1.jpg").arg(i), QSize(4000, 3000), i, 90));
     fixture::addContacts(view, contacts, root + QStringLiteral("/faces"));
     store::buildScratch(view, QStringLiteral("tcontacts2"), fixture::longMainText(), true);
 }
@@ -59,7 +59,8 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setUp(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
+    store::Folders::setUp(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
     store::ensureDataFolder(store::Folders::data());
     store::DataView view(store::Folders::data());
     prepare(view, root.path());
@@ -75,7 +76,8 @@ void run()
         const QString file = root.filePath(QStringLiteral("newsletter%1.jpg").arg(n));
         QElapsedTimer timer;
         timer.start();
-        const auto document = output::runReport(view, QStringLiteral("style1a"), QStringLiteral("blue"), 1, 1);
+        const auto document
+            = output::runReport(view, QStringLiteral("style1a"), QStringLiteral("blue"), 1, 1);
         output::writeJpeg(*document, 0, file, 150);
         pages.push_back(timer.nsecsElapsed() / 1e6);
         if (n == 1)
@@ -88,7 +90,7 @@ void run()
         rows.next();
     }
     bench::report(QStringLiteral("render_next_page_ratio"),
-                  median(std::vector<double>(pages.begin() + 1, pages.end())) / median(baselines));
+        median(std::vector<double>(pages.begin() + 1, pages.end())) / median(baselines));
 }
 
 static bench::Registrar registrar("render", run);

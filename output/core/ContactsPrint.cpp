@@ -21,8 +21,8 @@ ContactsPrint::ContactsPrint(store::DataView &view)
 {
 }
 
-QStringList ContactsPrint::run(const QString &layoutCode, const QString &extraImages, const QString &themeColour,
-                               const QString &borderFlag)
+QStringList ContactsPrint::run(const QString &layoutCode, const QString &extraImages,
+    const QString &themeColour, const QString &borderFlag)
 {
     QStringList shown;
     // The window reads what is stored: values its view read earlier may have been changed since.

@@ -20,7 +20,7 @@ public:
 
     /// Returns the names of the reports previewed, in order.
     QStringList run(const QString &layoutCode, const QString &extraImages, const QString &themeColour,
-                    const QString &borderFlag);
+        const QString &borderFlag);
 
 private:
     store::DataView &m_view;

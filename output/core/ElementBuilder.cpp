@@ -37,7 +37,7 @@ QStringList families(const QJsonValue &font)
     const QString name = font.toString(QStringLiteral("sans"));
     if (name == QLatin1String("headline"))
         return { QStringLiteral("Lobster Two"), QStringLiteral("Lobster"), QStringLiteral("EB Garamond"),
-                 QStringLiteral("DejaVu Serif") };
+            QStringLiteral("DejaVu Serif") };
     if (name == QLatin1String("serif"))
         return { QStringLiteral("EB Garamond"), QStringLiteral("DejaVu Serif") };
     if (name == QLatin1String("display"))
@@ -53,8 +53,9 @@ QString display(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QDate) {
         const QDate date = value.toDate();
-        return date.isValid() ? QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"))
-                              : QString();
+        return date.isValid()
+            ? QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"))
+            : QString();
     }
     if (value.typeId() == QMetaType::QDateTime)
         return display(value.toDateTime().date());
@@ -67,8 +68,8 @@ QString display(const QVariant &value)
 QString asDate(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    for (const QString &form : { QStringLiteral("yyyy-MM-dd"), QStringLiteral("M/d/yyyy"), QStringLiteral("MM/dd/yyyy"),
-                                 QStringLiteral("yyyyMMdd") }) {
+    for (const QString &form : { QStringLiteral("yyyy-MM-dd"), QStringLiteral("M/d/yyyy"),
+             QStringLiteral("MM/dd/yyyy"), QStringLiteral("yyyyMMdd") }) {
         const QDate date = QDate::fromString(trimmed, form);
         if (date.isValid())
             return display(date);
@@ -125,7 +126,7 @@ QRectF ElementBuilder::frameOf(const QJsonObject &element, const ElementContext 
 {
     const double s = context.scale;
     return { context.origin.x() + number(element, "x") * s, context.origin.y() + number(element, "y") * s,
-             number(element, "w") * s, number(element, "h") * s };
+        number(element, "w") * s, number(element, "h") * s };
 }
 
 QString ElementBuilder::value(const QString &reference, const ElementContext &context) const
@@ -187,10 +188,12 @@ TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
     style.colour = colour(merged.value(QLatin1String("colour")), QStringLiteral("ink"));
     const QString align = word(merged, "align", QStringLiteral("left"));
     const QString valign = word(merged, "valign", QStringLiteral("top"));
-    style.align = (align == QLatin1String("center") ? Qt::AlignHCenter
-                       : align == QLatin1String("right") ? Qt::AlignRight : Qt::AlignLeft)
-        | (valign == QLatin1String("middle") ? Qt::AlignVCenter
-               : valign == QLatin1String("bottom") ? Qt::AlignBottom : Qt::AlignTop);
+    style.align = (align == QLatin1String("center")         ? Qt::AlignHCenter
+                          : align == QLatin1String("right") ? Qt::AlignRight
+                                                            : Qt::AlignLeft)
+        | (valign == QLatin1String("middle")        ? Qt::AlignVCenter
+                : valign == QLatin1String("bottom") ? Qt::AlignBottom
+                                                    : Qt::AlignTop);
     style.wrap = merged.value(QLatin1String("wrap")).toBool(true);
     style.columns = merged.value(QLatin1String("columns")).toInt(1);
     style.columnGap = number(merged, "gap", 18) * scale;
@@ -204,12 +207,13 @@ QColor ElementBuilder::colour(const QJsonValue &word, const QString &fallback) c
     return m_palette.colour(word.toString(fallback));
 }
 
-void ElementBuilder::addText(Page &page, const QJsonObject &element, const QRectF &frame,
-                             const ElementContext &context) const
+void ElementBuilder::addText(
+    Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const
 {
     bool allEmpty = false;
-    QString text = element.contains(QLatin1String("field")) ? value(word(element, "field"), context)
-                                                            : expand(word(element, "text"), context, &allEmpty);
+    QString text = element.contains(QLatin1String("field"))
+        ? value(word(element, "field"), context)
+        : expand(word(element, "text"), context, &allEmpty);
     if (element.value(QLatin1String("upper")).toBool())
         text = text.toUpper();
     if (word(element, "format") == QLatin1String("date"))
@@ -224,8 +228,8 @@ void ElementBuilder::addText(Page &page, const QJsonObject &element, const QRect
     page.items.push_back(std::move(primitive));
 }
 
-void ElementBuilder::addPicture(Page &page, const QJsonObject &element, const QRectF &frame,
-                                const ElementContext &context) const
+void ElementBuilder::addPicture(
+    Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const
 {
     QString path = value(word(element, "field"), context).trimmed();
     if (!path.isEmpty() && !QFileInfo(path).isAbsolute()) {
@@ -246,8 +250,8 @@ void ElementBuilder::addRect(Page &page, const QJsonObject &element, const QRect
     const QColor stroke = colour(element.value(QLatin1String("stroke")), QStringLiteral("none"));
     if (fill.alpha() == 0 && stroke.alpha() == 0)
         return;
-    auto primitive = std::make_unique<RectPrimitive>(frame, fill, stroke, number(element, "strokeWidth", 1),
-                                                     number(element, "radius"));
+    auto primitive = std::make_unique<RectPrimitive>(
+        frame, fill, stroke, number(element, "strokeWidth", 1), number(element, "radius"));
     primitive->setRole(word(element, "id"));
     page.items.push_back(std::move(primitive));
 }
@@ -268,8 +272,8 @@ void ElementBuilder::addLine(Page &page, const QJsonObject &element, const Eleme
     page.items.push_back(std::move(primitive));
 }
 
-void ElementBuilder::addGrid(Page &page, const QJsonObject &element, const QRectF &frame,
-                             const ElementContext &context) const
+void ElementBuilder::addGrid(
+    Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const
 {
     // Cells are numbered from 1, row by row; "{n}" in a cell element stands for the cell's number.
     const int columns = std::max(1, element.value(QLatin1String("columns")).toInt(1));
@@ -278,12 +282,14 @@ void ElementBuilder::addGrid(Page &page, const QJsonObject &element, const QRect
     const double gapY = number(element, "gapY") * context.scale;
     const double cellW = (frame.width() - gapX * (columns - 1)) / columns;
     const double cellH = (frame.height() - gapY * (rows - 1)) / rows;
-    const QByteArray cell = QJsonDocument(element.value(QLatin1String("cell")).toArray()).toJson(QJsonDocument::Compact);
+    const QByteArray cell
+        = QJsonDocument(element.value(QLatin1String("cell")).toArray()).toJson(QJsonDocument::Compact);
     for (int n = 1; n <= columns * rows; ++n) {
         QByteArray numbered = cell;
         numbered.replace("{n}", QByteArray::number(n));
         ElementContext inCell = context;
-        inCell.origin = frame.topLeft() + QPointF(((n - 1) % columns) * (cellW + gapX), ((n - 1) / columns) * (cellH + gapY));
+        inCell.origin = frame.topLeft()
+            + QPointF(((n - 1) % columns) * (cellW + gapX), ((n - 1) / columns) * (cellH + gapY));
         add(page, QJsonDocument::fromJson(numbered).array(), inCell);
     }
 }

@@ -15,10 +15,10 @@ namespace output {
 struct ElementContext
 {
     const QVariantHash *record = nullptr; ///< the current table's record, when the band has one
-    int page = 1;                         ///< 1-based, for "{page}"
-    int index = 0;                        ///< the record's place in the run, for alternating bands
-    QPointF origin;                       ///< added to every element position
-    double scale = 1;                     ///< applied to positions and type sizes (bordered pages)
+    int page = 1; ///< 1-based, for "{page}"
+    int index = 0; ///< the record's place in the run, for alternating bands
+    QPointF origin; ///< added to every element position
+    double scale = 1; ///< applied to positions and type sizes (bordered pages)
 };
 
 /// Turns layout elements (text, picture, rect, line, grid) into page primitives, reading bound fields
@@ -39,12 +39,14 @@ public:
 
 private:
     void addOne(Page &page, const QJsonObject &element, const ElementContext &context) const;
-    void addText(Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
-    void addPicture(Page &page, const QJsonObject &element, const QRectF &frame,
-                    const ElementContext &context) const;
+    void addText(
+        Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
+    void addPicture(
+        Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
     void addRect(Page &page, const QJsonObject &element, const QRectF &frame) const;
     void addLine(Page &page, const QJsonObject &element, const ElementContext &context) const;
-    void addGrid(Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
+    void addGrid(
+        Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
     QRectF frameOf(const QJsonObject &element, const ElementContext &context) const;
     QColor colour(const QJsonValue &word, const QString &fallback) const;
 

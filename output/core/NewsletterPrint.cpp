@@ -13,15 +13,16 @@ NewsletterPrint::NewsletterPrint(store::DataView &view)
 
 void NewsletterPrint::positionNewsletter()
 {
-    store::Table &newsletter = m_view.isOpen(QStringLiteral("newsletter")) ? m_view[QStringLiteral("newsletter")]
-                                                                          : m_view.open(QStringLiteral("newsletter"));
+    store::Table &newsletter = m_view.isOpen(QStringLiteral("newsletter"))
+        ? m_view[QStringLiteral("newsletter")]
+        : m_view.open(QStringLiteral("newsletter"));
     m_view.select(QStringLiteral("newsletter"));
     newsletter.first();
     newsletter.setAgain();
 }
 
-QStringList NewsletterPrint::run(const QString &layoutCode, const QString &extraImages, const QString &themeColour,
-                                 const QString &borderFlag)
+QStringList NewsletterPrint::run(const QString &layoutCode, const QString &extraImages,
+    const QString &themeColour, const QString &borderFlag)
 {
     QStringList shown;
     positionNewsletter();

@@ -9,9 +9,9 @@ namespace output {
 
 namespace {
 
-constexpr qint64 maxPixels = 400LL * 1000 * 1000;     // beyond this a picture is not read at all
-constexpr qint64 maxFullDecodeBytes = 128LL << 20;    // formats that cannot decode scaled
-constexpr int maxSide = 6000;                          // no drawn picture needs more
+constexpr qint64 maxPixels = 400LL * 1000 * 1000; // beyond this a picture is not read at all
+constexpr qint64 maxFullDecodeBytes = 128LL << 20; // formats that cannot decode scaled
+constexpr int maxSide = 6000; // no drawn picture needs more
 
 } // namespace
 
@@ -21,15 +21,9 @@ PictureCache &PictureCache::instance()
     return cache;
 }
 
-PictureCache::PictureCache()
-{
-    setMaxBytes(96LL << 20);
-}
+PictureCache::PictureCache() { setMaxBytes(96LL << 20); }
 
-void PictureCache::setMaxBytes(qint64 bytes)
-{
-    m_images.setMaxCost(int(bytes / 1024));
-}
+void PictureCache::setMaxBytes(qint64 bytes) { m_images.setMaxCost(int(bytes / 1024)); }
 
 void PictureCache::clear()
 {
@@ -43,8 +37,8 @@ QString PictureCache::stamp(const QString &path)
     const QFileInfo file(path);
     if (!file.isFile())
         return {};
-    return path + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
-        + QString::number(file.size());
+    return path + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch())
+        + QLatin1Char('|') + QString::number(file.size());
 }
 
 bool PictureCache::looksTruncated(const QString &path, const QByteArray &format)
@@ -77,7 +71,8 @@ PictureCache::Info PictureCache::info(const QString &path)
     if (reader.canRead() && raw.isValid() && !raw.isEmpty() && pixels <= maxPixels
         && (scalable || pixels * 4 <= maxFullDecodeBytes) && !looksTruncated(path, reader.format())) {
         result.ok = true;
-        result.size = reader.transformation() & QImageIOHandler::TransformationRotate90 ? raw.transposed() : raw;
+        result.size
+            = reader.transformation() & QImageIOHandler::TransformationRotate90 ? raw.transposed() : raw;
     }
     if (m_infos.size() > 2000)
         m_infos.clear();
@@ -123,11 +118,12 @@ QImage PictureCache::decode(const QString &path, const QSize &pixelSize, bool cr
     if (crop) {
         // Cut the middle part with the frame's proportions (at the frame's size when the file has it).
         const QSize part = pixelSize.scaled(image.size(), Qt::KeepAspectRatio);
-        image = image.copy(QRect(QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part));
+        image = image.copy(
+            QRect(QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part));
     }
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
-        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
+        image = image.convertToFormat(
+            image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
 }
 

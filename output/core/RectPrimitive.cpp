@@ -4,8 +4,8 @@
 
 namespace output {
 
-RectPrimitive::RectPrimitive(const QRectF &frame, const QColor &fill, const QColor &stroke, double strokeWidth,
-                             double radius)
+RectPrimitive::RectPrimitive(
+    const QRectF &frame, const QColor &fill, const QColor &stroke, double strokeWidth, double radius)
     : Primitive(frame)
     , m_fill(fill)
     , m_stroke(stroke)

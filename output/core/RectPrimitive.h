@@ -11,7 +11,7 @@ class RectPrimitive : public Primitive
 {
 public:
     RectPrimitive(const QRectF &frame, const QColor &fill, const QColor &stroke = Qt::transparent,
-                  double strokeWidth = 0, double radius = 0);
+        double strokeWidth = 0, double radius = 0);
 
     Kind kind() const override { return Kind::Rect; }
     void paint(QPainter *painter) const override;

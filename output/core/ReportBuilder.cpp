@@ -78,9 +78,9 @@ void ReportBuilder::addBorder(Page &page) const
     const QSizeF size = page.size;
     const double inset = borderEdge + borderPicture / 2;
     const QColor line = m_elements.palette().colour(QStringLiteral("themeRule"));
-    auto outline = std::make_unique<RectPrimitive>(QRectF(inset, inset, size.width() - 2 * inset,
-                                                          size.height() - 2 * inset),
-                                                   Qt::transparent, line, 2.0, 10);
+    auto outline = std::make_unique<RectPrimitive>(
+        QRectF(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset), Qt::transparent, line, 2.0,
+        10);
     outline->setRole(QStringLiteral("borderframe"));
     page.items.push_back(std::move(outline));
     const double left = borderEdge;
@@ -89,8 +89,8 @@ void ReportBuilder::addBorder(Page &page) const
     const double top = borderEdge;
     const double middle = (size.height() - borderPicture) / 2;
     const double bottom = size.height() - borderEdge - borderPicture;
-    const QPointF corners[7] = { { left, top },      { centreX, top },   { right, top },  { left, middle },
-                                 { right, middle },  { left, bottom },   { right, bottom } };
+    const QPointF corners[7] = { { left, top }, { centreX, top }, { right, top }, { left, middle },
+        { right, middle }, { left, bottom }, { right, bottom } };
     for (int i = 0; i < 7; ++i) {
         const QString field = QStringLiteral("themepic") + QString::number(i + 1);
         const QString path = m_data.newsletter.value(field).toString().trimmed();

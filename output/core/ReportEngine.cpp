@@ -53,7 +53,8 @@ ReportData gather(store::DataView &view, const QString &themeColour)
     }
     store::Table &userdata = ensureOpen(view, QStringLiteral("userdata"));
     if (!userdata.recnos().isEmpty())
-        data.returnAddress = userdata.valueAt(userdata.recnos().first(), QStringLiteral("address1")).toString();
+        data.returnAddress
+            = userdata.valueAt(userdata.recnos().first(), QStringLiteral("address1")).toString();
     if (!current.isEmpty())
         view.select(current); // opening tables made them current; the caller's table stays current
     return data;
@@ -61,8 +62,8 @@ ReportData gather(store::DataView &view, const QString &themeColour)
 
 } // namespace
 
-std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
-                                        const QString &themeColour, int firstPage, int lastPage)
+std::unique_ptr<PageDocument> runReport(
+    store::DataView &view, const QString &reportName, const QString &themeColour, int firstPage, int lastPage)
 {
     const ReportLayout layout = ReportLayout::load(reportName);
     const ReportData data = gather(view, themeColour);
@@ -90,7 +91,7 @@ QImage renderPage(const PageDocument &document, int page, int dpi)
 namespace {
 
 bool writeRendered(const PageDocument &document, int page, const QString &fileName, int dpi, int quality,
-                   const QByteArray &format, QString *error)
+    const QByteArray &format, QString *error)
 {
     const QImage image = renderPage(document, page, dpi);
     if (image.isNull()) {
@@ -102,7 +103,8 @@ bool writeRendered(const PageDocument &document, int page, const QString &fileNa
     writer.setQuality(quality);
     if (!writer.write(image)) {
         if (error)
-            *error = QStringLiteral("The page could not be written to \"%1\": %2.").arg(fileName, writer.errorString());
+            *error = QStringLiteral("The page could not be written to \"%1\": %2.")
+                         .arg(fileName, writer.errorString());
         return false;
     }
     return true;
@@ -110,17 +112,18 @@ bool writeRendered(const PageDocument &document, int page, const QString &fileNa
 
 } // namespace
 
-bool writeImage(const PageDocument &document, int page, const QString &fileName, int dpi, int quality,
-                QString *error)
+bool writeImage(
+    const PageDocument &document, int page, const QString &fileName, int dpi, int quality, QString *error)
 {
     QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
     if (format == "jpg")
         format = "jpeg";
-    return writeRendered(document, page, fileName, dpi, quality, format.isEmpty() ? QByteArray("png") : format, error);
+    return writeRendered(
+        document, page, fileName, dpi, quality, format.isEmpty() ? QByteArray("png") : format, error);
 }
 
-bool writeJpeg(const PageDocument &document, int page, const QString &fileName, int dpi, int quality,
-               QString *error)
+bool writeJpeg(
+    const PageDocument &document, int page, const QString &fileName, int dpi, int quality, QString *error)
 {
     return writeRendered(document, page, fileName, dpi, quality, "jpeg", error);
 }
@@ -187,8 +190,9 @@ QStringList reportNames()
             names << newsletterReport(code, border, false) << newsletterReport(code, border, true);
         }
     }
-    names << QStringLiteral("additionalimages") << QStringLiteral("phonebook") << QStringLiteral("phonebookpics")
-          << QStringLiteral("addressbook") << QStringLiteral("addressbookdetails") << QStringLiteral("addresslabels")
+    names << QStringLiteral("additionalimages") << QStringLiteral("phonebook")
+          << QStringLiteral("phonebookpics") << QStringLiteral("addressbook")
+          << QStringLiteral("addressbookdetails") << QStringLiteral("addresslabels")
           << QStringLiteral("envelope") << QStringLiteral("birthdaylist");
     return names;
 }

@@ -24,18 +24,18 @@ class PageDocument; // a store::PageSet of primitives, inspected by tests
 /// Tables the report reads that the view does not hold yet are opened; the current table stays current.
 /// Throws store::StoreError (clear message) when the layout is missing or unreadable.
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
-                                        const QString &themeColour, int firstPage = 1, int lastPage = -1);
+    const QString &themeColour, int firstPage = 1, int lastPage = -1);
 
 /// Paints one page (0-based) into a white image at the given resolution; null for a page that is not there.
 QImage renderPage(const PageDocument &document, int page, int dpi = 150);
 
 /// Writes one page (0-based) as a JPEG file at the given resolution. Returns false with a message on failure.
 bool writeJpeg(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
-               int quality = 85, QString *error = nullptr);
+    int quality = 85, QString *error = nullptr);
 
 /// Writes one page as a picture file whose format follows the file name (.png, .jpg, ...).
 bool writeImage(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
-                int quality = 85, QString *error = nullptr);
+    int quality = 85, QString *error = nullptr);
 
 /// Writes every page as a PDF file, each page at its own size.
 bool writePdf(const PageDocument &document, const QString &fileName, QString *error = nullptr);

@@ -40,20 +40,21 @@ ReportLayout ReportLayout::fromJson(const QString &name, const QJsonObject &json
 QJsonObject ReportLayout::read(const QString &name, int depth)
 {
     if (depth > 8)
-        throw store::StoreError(QStringLiteral("The report layout \"%1\" names its bases in a circle.").arg(name));
+        throw store::StoreError(
+            QStringLiteral("The report layout \"%1\" names its bases in a circle.").arg(name));
     const QString relative = QStringLiteral("reports/") + name + QStringLiteral(".json");
     const QString path = store::Folders::resolve(relative);
     if (path.isEmpty())
-        throw store::StoreError(QStringLiteral("The report layout \"%1\" was not found.").arg(name), relative);
+        throw store::StoreError(
+            QStringLiteral("The report layout \"%1\" was not found.").arg(name), relative);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw store::StoreError(QStringLiteral("The report layout \"%1\" cannot be read.").arg(name), path);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject())
-        throw store::StoreError(QStringLiteral("The report layout \"%1\" is damaged: %2.")
-                                    .arg(name, error.errorString()),
-                                path);
+        throw store::StoreError(
+            QStringLiteral("The report layout \"%1\" is damaged: %2.").arg(name, error.errorString()), path);
     const QJsonObject own = document.object();
     const QString base = own.value(QLatin1String("base")).toString();
     if (base.isEmpty())
@@ -96,19 +97,14 @@ QSizeF ReportLayout::pageSize() const
     const QJsonValue page = m_json.value(QLatin1String("page"));
     if (page.isObject()) {
         const QJsonObject size = page.toObject();
-        return { size.value(QLatin1String("width")).toDouble(612), size.value(QLatin1String("height")).toDouble(792) };
+        return { size.value(QLatin1String("width")).toDouble(612),
+            size.value(QLatin1String("height")).toDouble(792) };
     }
     return namedSize(page.toString(QStringLiteral("letter")));
 }
 
-bool ReportLayout::hasBorder() const
-{
-    return m_json.value(QLatin1String("border")).toBool();
-}
+bool ReportLayout::hasBorder() const { return m_json.value(QLatin1String("border")).toBool(); }
 
-bool ReportLayout::isOneContact() const
-{
-    return m_json.value(QLatin1String("oneContact")).toBool();
-}
+bool ReportLayout::isOneContact() const { return m_json.value(QLatin1String("oneContact")).toBool(); }
 
 } // namespace output

@@ -7,8 +7,8 @@
 namespace output {
 
 /// A report layout read from "reports/<name>.json" along the search path. A layout may name a "base"
-/// and state only what differs: its elements (and list header and footer) are drawn after the base's, its styles add to the base's
-/// and every other key replaces the base's.
+/// and state only what differs: its elements (and list header and footer) are drawn after the base's, its
+/// styles add to the base's and every other key replaces the base's.
 class ReportLayout
 {
 public:
@@ -18,10 +18,10 @@ public:
 
     QString name() const { return m_name; }
     const QJsonObject &json() const { return m_json; }
-    QString kind() const;       ///< "page", "perRecord", "list" or "labels"
-    QSizeF pageSize() const;    ///< points
-    bool hasBorder() const;     ///< the seven border pictures around the page
-    bool isOneContact() const;  ///< main text from smemo, one page per record of the current table
+    QString kind() const; ///< "page", "perRecord", "list" or "labels"
+    QSizeF pageSize() const; ///< points
+    bool hasBorder() const; ///< the seven border pictures around the page
+    bool isOneContact() const; ///< main text from smemo, one page per record of the current table
 
 private:
     static QJsonObject read(const QString &name, int depth);

@@ -38,7 +38,8 @@ QFont TextStyle::font(double pointSize) const
     return result;
 }
 
-std::unique_ptr<TextPrimitive> TextFitter::fit(const QString &text, const TextStyle &style, const QRectF &frame)
+std::unique_ptr<TextPrimitive> TextFitter::fit(
+    const QString &text, const TextStyle &style, const QRectF &frame)
 {
     const double minSize = std::min(style.minSize, style.size);
     double size = style.size;
@@ -54,13 +55,14 @@ std::unique_ptr<TextPrimitive> TextFitter::fit(const QString &text, const TextSt
     } else if (style.columns > 1) {
         laid = balanced(text, style, frame, size, laid);
     }
-    return std::make_unique<TextPrimitive>(frame, text, style.font(size), size, style.colour, laid.lines, cut);
+    return std::make_unique<TextPrimitive>(
+        frame, text, style.font(size), size, style.colour, laid.lines, cut);
 }
 
 // Text that fits in several columns is spread evenly over them rather than filling the first: the
 // lowest column height that still holds it all is searched for.
-TextFitter::Laid TextFitter::balanced(const QString &text, const TextStyle &style, const QRectF &frame, double size,
-                                      const Laid &full)
+TextFitter::Laid TextFitter::balanced(
+    const QString &text, const TextStyle &style, const QRectF &frame, double size, const Laid &full)
 {
     Laid best = full;
     double low = 0;
@@ -80,8 +82,8 @@ TextFitter::Laid TextFitter::balanced(const QString &text, const TextStyle &styl
     return best;
 }
 
-TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style, const QRectF &frame, double size,
-                                    bool cutToFit)
+TextFitter::Laid TextFitter::layOut(
+    const QString &text, const TextStyle &style, const QRectF &frame, double size, bool cutToFit)
 {
     const QFont font = style.font(size);
     const QFontMetricsF metrics(font, measureDevice());
@@ -92,8 +94,8 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
     // Break into lines; an empty entry marks a paragraph gap, a "\n" entry a typed blank line (one or more
     // empty paragraphs in a row are one blank line).
     QStringList lines;
-    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                       .split(QLatin1Char('\n'));
+    const QStringList paragraphs
+        = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
     bool blank = false;
     for (const QString &paragraph : paragraphs) {
         if (paragraph.trimmed().isEmpty()) {
@@ -145,8 +147,9 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
                 shown = withEllipsis(shown, font, columnWidth);
                 x = x0;
             }
-            laid.lines.append({ QPointF(x, frame.top() + y + metrics.ascent() + (lineHeight - metrics.height()) / 2),
-                                shown });
+            laid.lines.append(
+                { QPointF(x, frame.top() + y + metrics.ascent() + (lineHeight - metrics.height()) / 2),
+                    shown });
         }
         y += step;
         columnHeights[column] = y;
@@ -155,7 +158,8 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
     // Vertical alignment applies to a single column of text.
     if (columns == 1 && !laid.lines.isEmpty() && (style.align & (Qt::AlignVCenter | Qt::AlignBottom))) {
         const double used = std::min(columnHeights[0], frame.height());
-        const double shift = (style.align & Qt::AlignBottom) ? frame.height() - used : (frame.height() - used) / 2;
+        const double shift
+            = (style.align & Qt::AlignBottom) ? frame.height() - used : (frame.height() - used) / 2;
         for (TextPrimitive::Line &line : laid.lines)
             line.baseline.ry() += shift;
     }

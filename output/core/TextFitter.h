@@ -12,7 +12,8 @@ namespace output {
 class TextFitter
 {
 public:
-    static std::unique_ptr<TextPrimitive> fit(const QString &text, const TextStyle &style, const QRectF &frame);
+    static std::unique_ptr<TextPrimitive> fit(
+        const QString &text, const TextStyle &style, const QRectF &frame);
 
 private:
     struct Laid
@@ -20,10 +21,10 @@ private:
         QList<TextPrimitive::Line> lines;
         bool fits = true;
     };
-    static Laid layOut(const QString &text, const TextStyle &style, const QRectF &frame, double size,
-                       bool cutToFit);
-    static Laid balanced(const QString &text, const TextStyle &style, const QRectF &frame, double size,
-                         const Laid &full);
+    static Laid layOut(
+        const QString &text, const TextStyle &style, const QRectF &frame, double size, bool cutToFit);
+    static Laid balanced(
+        const QString &text, const TextStyle &style, const QRectF &frame, double size, const Laid &full);
     static QStringList wrapParagraph(const QString &paragraph, const QFont &font, double width, bool wrap);
     static QString withEllipsis(const QString &line, const QFont &font, double width);
 };

@@ -6,7 +6,7 @@
 namespace output {
 
 TextPrimitive::TextPrimitive(const QRectF &frame, const QString &text, const QFont &font, double pointSize,
-                             const QColor &colour, QList<Line> lines, bool cut)
+    const QColor &colour, QList<Line> lines, bool cut)
     : Primitive(frame)
     , m_text(text)
     , m_font(font)
@@ -31,9 +31,11 @@ void TextPrimitive::paint(QPainter *painter) const
         return;
     // The painter works in points; the device turns font points into its own pixels, so the font is
     // given in the device's terms to come out at m_pointSize page points.
-    const int dpi = painter->device() && painter->device()->logicalDpiY() > 0 ? painter->device()->logicalDpiY() : 72;
+    const int dpi
+        = painter->device() && painter->device()->logicalDpiY() > 0 ? painter->device()->logicalDpiY() : 72;
     const QTransform transform = painter->transform();
-    const bool plainScale = transform.type() <= QTransform::TxScale && qFuzzyCompare(transform.m11(), transform.m22());
+    const bool plainScale
+        = transform.type() <= QTransform::TxScale && qFuzzyCompare(transform.m11(), transform.m22());
     // Under a plain scale the lines are set untransformed at the device size: glyphs then come from the
     // glyph cache instead of being drawn as outlines, several times faster.
     const double scale = plainScale ? transform.m11() : 1.0;

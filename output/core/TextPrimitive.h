@@ -21,15 +21,15 @@ public:
     };
 
     TextPrimitive(const QRectF &frame, const QString &text, const QFont &font, double pointSize,
-                  const QColor &colour, QList<Line> lines, bool cut);
+        const QColor &colour, QList<Line> lines, bool cut);
 
     Kind kind() const override { return Kind::Text; }
     void paint(QPainter *painter) const override;
 
-    QString text() const { return m_text; }        ///< the text as given
-    QString shownText() const;                    ///< the lines as drawn, joined by blanks
+    QString text() const { return m_text; } ///< the text as given
+    QString shownText() const; ///< the lines as drawn, joined by blanks
     double pointSize() const { return m_pointSize; } ///< after shrinking to fit
-    bool isCut() const { return m_cut; }           ///< true when the text did not fit and ends in "…"
+    bool isCut() const { return m_cut; } ///< true when the text did not fit and ends in "…"
     const QList<Line> &lines() const { return m_lines; }
     QColor colour() const { return m_colour; }
     QString family() const { return m_font.family(); }

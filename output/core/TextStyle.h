@@ -10,8 +10,8 @@ namespace output {
 struct TextStyle
 {
     QStringList families { QStringLiteral("DejaVu Sans") };
-    double size = 11;    ///< points
-    double minSize = 8;  ///< the font shrinks down to this before the text is cut
+    double size = 11; ///< points
+    double minSize = 8; ///< the font shrinks down to this before the text is cut
     bool bold = false;
     bool italic = false;
     QColor colour = QColor(0x22, 0x22, 0x22);
@@ -19,8 +19,8 @@ struct TextStyle
     bool wrap = true;
     int columns = 1;
     double columnGap = 18;
-    double leading = 1.2;       ///< line spacing as a multiple of the font's line height
-    double paragraphGap = 0.5;  ///< extra space after a paragraph, in lines
+    double leading = 1.2; ///< line spacing as a multiple of the font's line height
+    double paragraphGap = 0.5; ///< extra space after a paragraph, in lines
 
     QFont font(double pointSize) const;
 };

@@ -13,13 +13,13 @@ public:
     explicit ThemePalette(const QString &themeName);
 
     QString name() const { return m_name; }
-    QColor band() const { return m_band; }   ///< headline bands, headings, bars
-    QColor dark() const { return m_dark; }   ///< rules and titles on white paper
-    QColor tint() const { return m_tint; }   ///< the light background of side columns
+    QColor band() const { return m_band; } ///< headline bands, headings, bars
+    QColor dark() const { return m_dark; } ///< rules and titles on white paper
+    QColor tint() const { return m_tint; } ///< the light background of side columns
     QColor onBand() const { return m_onBand; } ///< text standing on a band
 
-    /// A colour word of a layout: "theme", "themeDark", "themeTint", "themeRule", "onTheme", "ink", "muted", "white",
-    /// "none" or "#rrggbb". Unknown words give ink.
+    /// A colour word of a layout: "theme", "themeDark", "themeTint", "themeRule", "onTheme", "ink", "muted",
+    /// "white", "none" or "#rrggbb". Unknown words give ink.
     QColor colour(const QString &word) const;
 
     static QStringList names(); ///< the eight theme names

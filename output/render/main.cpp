@@ -20,8 +20,8 @@ namespace {
 
 QString tableFor(const QString &layout)
 {
-    static const QStringList contactBook { "phonebook",     "phonebookpics", "addressbook", "addressbookdetails",
-                                           "addresslabels", "envelope",      "birthdaylist" };
+    static const QStringList contactBook { "phonebook", "phonebookpics", "addressbook", "addressbookdetails",
+        "addresslabels", "envelope", "birthdaylist" };
     if (contactBook.contains(layout))
         return QStringLiteral("tcontacts5");
     if (layout.endsWith(QLatin1Char('a')) && layout != QLatin1String("additionalimages"))
@@ -39,8 +39,8 @@ void prepare(store::DataView &view, const QString &table, const QString &layout)
     store::Table &newsletter = view.open(QStringLiteral("newsletter"));
     const QString mainText = newsletter.text(QStringLiteral("memo1"));
     store::buildScratch(view, table, mainText, table == QLatin1String("tcontacts"),
-                        layout == QLatin1String("birthdaylist") ? store::ScratchOrder::Birthday
-                                                                : store::ScratchOrder::Stored);
+        layout == QLatin1String("birthdaylist") ? store::ScratchOrder::Birthday
+                                                : store::ScratchOrder::Stored);
     view.select(table);
 }
 
@@ -91,13 +91,13 @@ int main(int argc, char **argv)
     parser.addPositionalArgument(QStringLiteral("datafolder"), QStringLiteral("Folder holding the tables."));
     parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("Output file: .png, .jpg or .pdf."));
     parser.addOption({ QStringLiteral("colour"), QStringLiteral("Theme colour name (blank: none)."),
-                       QStringLiteral("NAME"), QStringLiteral("blue") });
-    parser.addOption({ QStringLiteral("dpi"), QStringLiteral("Resolution of PNG/JPEG output."), QStringLiteral("N"),
-                       QStringLiteral("150") });
+        QStringLiteral("NAME"), QStringLiteral("blue") });
+    parser.addOption({ QStringLiteral("dpi"), QStringLiteral("Resolution of PNG/JPEG output."),
+        QStringLiteral("N"), QStringLiteral("150") });
     parser.addOption({ QStringLiteral("page"), QStringLiteral("Page to write as a picture (from 1)."),
-                       QStringLiteral("N"), QStringLiteral("1") });
+        QStringLiteral("N"), QStringLiteral("1") });
     parser.addOption({ QStringLiteral("working"), QStringLiteral("Working folder holding reports/."),
-                       QStringLiteral("FOLDER") });
+        QStringLiteral("FOLDER") });
     parser.process(app);
     if (parser.positionalArguments().size() != 3)
         parser.showHelp(2);

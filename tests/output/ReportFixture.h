@@ -77,37 +77,39 @@ inline const QString longMainText()
 }
 
 /// Fills the newsletter record; pictures go into `pictures` (created) as JPEG files.
-inline void fillNewsletter(store::DataView &view, const QString &pictures, const QSize &photoSize = QSize(900, 600))
+inline void fillNewsletter(
+    store::DataView &view, const QString &pictures, const QSize &photoSize = QSize(900, 600))
 {
     QDir().mkpath(pictures);
-    store::Table &newsletter = view.isOpen(QStringLiteral("newsletter")) ? view[QStringLiteral("newsletter")]
-                                                                       : view.open(QStringLiteral("newsletter"));
+    store::Table &newsletter = view.isOpen(QStringLiteral("newsletter"))
+        ? view[QStringLiteral("newsletter")]
+        : view.open(QStringLiteral("newsletter"));
     newsletter.first();
     newsletter.setValue(QStringLiteral("title1"), QStringLiteral("The Henderson Family News"));
     newsletter.setValue(QStringLiteral("memo1"), longMainText());
     newsletter.setValue(QStringLiteral("sideone"),
-                        QStringLiteral("Grandma turns 80 on October 12th! We are planning a surprise "
-                                       "party at the community hall. Please keep it a secret."));
+        QStringLiteral("Grandma turns 80 on October 12th! We are planning a surprise "
+                       "party at the community hall. Please keep it a secret."));
     newsletter.setValue(QStringLiteral("sidetwo"),
-                        QStringLiteral("Thanksgiving at our house this year.\nSchool play: November 18.\n"
-                                       "Winter break starts December 20."));
+        QStringLiteral("Thanksgiving at our house this year.\nSchool play: November 18.\n"
+                       "Winter break starts December 20."));
     newsletter.setValue(QStringLiteral("sidethree"),
-                        QStringLiteral("\"The best things in life are the people we love, the places we've "
-                                       "been, and the memories we've made along the way.\""));
+        QStringLiteral("\"The best things in life are the people we love, the places we've "
+                       "been, and the memories we've made along the way.\""));
     for (int i = 1; i <= 6; ++i)
         newsletter.setValue(QStringLiteral("aimage%1").arg(i),
-                            writePhoto(pictures + QStringLiteral("/photo%1.jpg").arg(i), photoSize, i));
-    const QStringList captions { "At the lake", "First fish", "Canoe lesson", "Garden harvest", "Piano recital",
-                                 "Soccer goal", "Grandpa's boat", "Sunset", "Picnic", "The cabin", "Campfire",
-                                 "Home again" };
+            writePhoto(pictures + QStringLiteral("/photo%1.jpg").arg(i), photoSize, i));
+    const QStringList captions { "At the lake", "First fish", "Canoe lesson", "Garden harvest",
+        "Piano recital", "Soccer goal", "Grandpa's boat", "Sunset", "Picnic", "The cabin", "Campfire",
+        "Home again" };
     for (int i = 1; i <= 12; ++i) {
         newsletter.setValue(QStringLiteral("bimage%1").arg(i),
-                            writePhoto(pictures + QStringLiteral("/extra%1.jpg").arg(i), QSize(480, 360), 20 + i));
+            writePhoto(pictures + QStringLiteral("/extra%1.jpg").arg(i), QSize(480, 360), 20 + i));
         newsletter.setValue(QStringLiteral("caption%1").arg(i), captions[i - 1]);
     }
     for (int i = 1; i <= 7; ++i)
         newsletter.setValue(QStringLiteral("themepic%1").arg(i),
-                            writePhoto(pictures + QStringLiteral("/border%1.jpg").arg(i), QSize(160, 160), 40 + i));
+            writePhoto(pictures + QStringLiteral("/border%1.jpg").arg(i), QSize(160, 160), 40 + i));
     newsletter.commit(true);
 }
 
@@ -120,28 +122,38 @@ struct Person
 /// Appends `count` ticked contacts with every field filled; every third has a picture.
 inline void addContacts(store::DataView &view, int count, const QString &pictures)
 {
-    static const Person people[] = { { "Alice", "Martin" }, { "Bob", "Nguyen" },  { "Carol", "Okafor" },
-                                     { "David", "Schmidt" }, { "Ellen", "Brown" }, { "Frank", "Rossi" },
-                                     { "Grace", "Kim" },     { "Henry", "Dubois" } };
+    static const Person people[]
+        = { { "Alice", "Martin" }, { "Bob", "Nguyen" }, { "Carol", "Okafor" }, { "David", "Schmidt" },
+              { "Ellen", "Brown" }, { "Frank", "Rossi" }, { "Grace", "Kim" }, { "Henry", "Dubois" } };
     QDir().mkpath(pictures);
     store::Table &contacts = view.isOpen(QStringLiteral("contacts")) ? view[QStringLiteral("contacts")]
-                                                                   : view.open(QStringLiteral("contacts"));
+                                                                     : view.open(QStringLiteral("contacts"));
     for (int i = 0; i < count; ++i) {
         const Person &person = people[i % 8];
         contacts.append();
-        contacts.setValue(QStringLiteral("fname"), QString::fromLatin1(person.first) + (i >= 8 ? QString::number(i) : QString()));
+        contacts.setValue(QStringLiteral("fname"),
+            QString::fromLatin1(person.first) + (i >= 8 ? QString::number(i) : QString()));
         contacts.setValue(QStringLiteral("lname"), QString::fromLatin1(person.last));
-        contacts.setValue(QStringLiteral("email"), QStringLiteral("%1@example.org").arg(QString::fromLatin1(person.first).toLower()));
+        contacts.setValue(QStringLiteral("email"),
+            QStringLiteral("%1@example.org").arg(QString::fromLatin1(person.first).toLower()));
         contacts.setValue(QStringLiteral("hphone"), QStringLiteral("(555) 201-%1").arg(1000 + i));
         contacts.setValue(QStringLiteral("cophone"), QStringLiteral("(555) 301-%1").arg(2000 + i));
         contacts.setValue(QStringLiteral("cellphone"), QStringLiteral("(555) 401-%1").arg(3000 + i));
-        contacts.setValue(QStringLiteral("fax"), i % 2 ? QStringLiteral("(555) 501-%1").arg(4000 + i) : QString());
-        contacts.setValue(QStringLiteral("address"), QStringLiteral("%1 Maple Street\nSpringfield, IL 6270%2").arg(10 + i).arg(i % 10));
-        contacts.setValue(QStringLiteral("notes"), QStringLiteral("Met at the lake in %1. Loves gardening.").arg(2000 + i));
+        contacts.setValue(
+            QStringLiteral("fax"), i % 2 ? QStringLiteral("(555) 501-%1").arg(4000 + i) : QString());
+        contacts.setValue(QStringLiteral("address"),
+            QStringLiteral("%1 Maple Street\nSpringfield, IL 6270%2").arg(10 + i).arg(i % 10));
+        contacts.setValue(
+            QStringLiteral("notes"), QStringLiteral("Met at the lake in %1. Loves gardening.").arg(2000 + i));
         contacts.setValue(QStringLiteral("interest"), QStringLiteral("Hiking, baking, old films"));
-        contacts.setValue(QStringLiteral("birthday"), QStringLiteral("19%1-%2-%3").arg(60 + i % 30).arg(1 + (i * 5) % 12, 2, 10, QLatin1Char('0')).arg(1 + (i * 7) % 28, 2, 10, QLatin1Char('0')));
-        contacts.setValue(QStringLiteral("cimage"), i % 3 == 0 ? writePhoto(pictures + QStringLiteral("/face%1.jpg").arg(i), QSize(200, 200), 60 + i)
-                                                               : QStringLiteral("imagenotavailable.jpg"));
+        contacts.setValue(QStringLiteral("birthday"),
+            QStringLiteral("19%1-%2-%3")
+                .arg(60 + i % 30)
+                .arg(1 + (i * 5) % 12, 2, 10, QLatin1Char('0'))
+                .arg(1 + (i * 7) % 28, 2, 10, QLatin1Char('0')));
+        contacts.setValue(QStringLiteral("cimage"),
+            i % 3 == 0 ? writePhoto(pictures + QStringLiteral("/face%1.jpg").arg(i), QSize(200, 200), 60 + i)
+                       : QStringLiteral("imagenotavailable.jpg"));
         contacts.setValue(QStringLiteral("newsletter"), true);
     }
 }
@@ -149,7 +161,7 @@ inline void addContacts(store::DataView &view, int count, const QString &picture
 inline void setReturnAddress(store::DataView &view, const QString &address)
 {
     store::Table &userdata = view.isOpen(QStringLiteral("userdata")) ? view[QStringLiteral("userdata")]
-                                                                   : view.open(QStringLiteral("userdata"));
+                                                                     : view.open(QStringLiteral("userdata"));
     userdata.first();
     userdata.setValue(QStringLiteral("address1"), address);
 }

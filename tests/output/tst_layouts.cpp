@@ -31,7 +31,7 @@ const PicturePrimitive *pictureOf(const PageDocument &document, int page, const 
 bool isContactBook(const QString &name)
 {
     return QStringList { "phonebook", "phonebookpics", "addressbook", "addressbookdetails", "addresslabels",
-                         "envelope", "birthdaylist" }
+        "envelope", "birthdaylist" }
         .contains(name);
 }
 
@@ -74,7 +74,8 @@ void tst_Layouts::init()
 {
     // Tests with a folder set of their own leave the program's folders pointing there.
     const QString root = m_folders->root();
-    store::Folders::setUp(root + QStringLiteral("/bin"), root + QStringLiteral("/sources"), root + QStringLiteral("/data"));
+    store::Folders::setUp(
+        root + QStringLiteral("/bin"), root + QStringLiteral("/sources"), root + QStringLiteral("/data"));
 }
 
 void tst_Layouts::fill(store::DataView &view, int contacts)
@@ -115,7 +116,8 @@ void tst_Layouts::everyLayout()
             QVERIFY(picture);
             QCOMPARE(picture->path(), m_folders->root() + QStringLiteral("/pictures/extra%1.jpg").arg(i));
             QVERIFY(textOf(*document, 0, QStringLiteral("caption%1").arg(i)));
-            QVERIFY(picture->frame().bottom() <= textOf(*document, 0, QStringLiteral("caption%1").arg(i))->frame().top());
+            QVERIFY(picture->frame().bottom()
+                <= textOf(*document, 0, QStringLiteral("caption%1").arg(i))->frame().top());
         }
     } else if (isContactBook(name)) {
         const auto *first = textOf(*document, 0, QStringLiteral("name"));
@@ -129,7 +131,7 @@ void tst_Layouts::everyLayout()
         const auto *main = textOf(*document, 0, QStringLiteral("main"));
         QVERIFY(main);
         QCOMPARE(main->text().section(QLatin1Char('\n'), 0, 0),
-                 oneContact ? QStringLiteral("Dear Alice,") : QStringLiteral("Dear <CONTACTNAME>,"));
+            oneContact ? QStringLiteral("Dear Alice,") : QStringLiteral("Dear <CONTACTNAME>,"));
         QCOMPARE(document->pageCount(), oneContact ? 3 : 1);
         const bool bordered = name.startsWith(QLatin1String("theme"));
         for (int i = 1; i <= 7; ++i)
@@ -137,7 +139,7 @@ void tst_Layouts::everyLayout()
         const QRectF paper(QPointF(), document->pageSizePoints(0));
         for (const auto &item : document->page(0).items)
             QVERIFY2(paper.contains(item->frame().topLeft()) && paper.contains(item->frame().bottomRight()),
-                     qPrintable(item->role()));
+                qPrintable(item->role()));
     }
     const QImage page = output::renderPage(*document, 0, 40);
     QVERIFY(!page.isNull());
@@ -147,21 +149,33 @@ void tst_Layouts::everyLayout()
 void tst_Layouts::slotsFollowTheEditor_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("sides");      // side texts shown
+    QTest::addColumn<QString>("sides"); // side texts shown
     QTest::addColumn<int>("pictures");
     QTest::addColumn<bool>("thirdTitle");
-    QTest::newRow("1") << "style1" << "12" << 4 << true;
-    QTest::newRow("2") << "style2" << "1" << 4 << true;
-    QTest::newRow("3") << "style3" << "" << 6 << true;
-    QTest::newRow("4") << "style4" << "123" << 4 << true;
-    QTest::newRow("5") << "style5" << "123" << 0 << true;
-    QTest::newRow("6") << "style6" << "" << 0 << false;
-    QTest::newRow("7") << "style1imagetop" << "" << 1 << false;
-    QTest::newRow("8") << "style1imagebottom" << "" << 1 << false;
-    QTest::newRow("9") << "style7" << "" << 2 << true;
-    QTest::newRow("A") << "style7bottom" << "" << 2 << true;
-    QTest::newRow("B") << "style8" << "1" << 1 << false;
-    QTest::newRow("C") << "style9" << "1" << 4 << true;
+    QTest::newRow("1") << "style1"
+                       << "12" << 4 << true;
+    QTest::newRow("2") << "style2"
+                       << "1" << 4 << true;
+    QTest::newRow("3") << "style3"
+                       << "" << 6 << true;
+    QTest::newRow("4") << "style4"
+                       << "123" << 4 << true;
+    QTest::newRow("5") << "style5"
+                       << "123" << 0 << true;
+    QTest::newRow("6") << "style6"
+                       << "" << 0 << false;
+    QTest::newRow("7") << "style1imagetop"
+                       << "" << 1 << false;
+    QTest::newRow("8") << "style1imagebottom"
+                       << "" << 1 << false;
+    QTest::newRow("9") << "style7"
+                       << "" << 2 << true;
+    QTest::newRow("A") << "style7bottom"
+                       << "" << 2 << true;
+    QTest::newRow("B") << "style8"
+                       << "1" << 1 << false;
+    QTest::newRow("C") << "style9"
+                       << "1" << 4 << true;
 }
 
 void tst_Layouts::slotsFollowTheEditor()
@@ -188,7 +202,8 @@ void tst_Layouts::slotsFollowTheEditor()
         const auto *picture = pictureOf(*document, 0, QStringLiteral("picture%1").arg(i));
         QCOMPARE(bool(picture), i <= pictures);
         if (picture)
-            QCOMPARE(picture->path(), view[QStringLiteral("newsletter")].text(QStringLiteral("aimage%1").arg(i)));
+            QCOMPARE(
+                picture->path(), view[QStringLiteral("newsletter")].text(QStringLiteral("aimage%1").arg(i)));
     }
     if (pictures == 1 && sides.isEmpty())
         QCOMPARE(pictureOf(*document, 0, QStringLiteral("picture1"))->fit(), PicturePrimitive::Fit::Keep);
@@ -201,14 +216,21 @@ void tst_Layouts::contactBookCounts_data()
     QTest::addColumn<int>("pages");
     const QList<std::tuple<const char *, int, int, int>> counts {
         // name, pages for 0, 1 and 31 contacts
-        { "phonebook", 1, 1, 2 },     { "phonebookpics", 1, 1, 4 }, { "addressbook", 1, 1, 5 },
-        { "addressbookdetails", 1, 1, 11 }, { "addresslabels", 0, 1, 2 }, { "envelope", 0, 1, 31 },
+        { "phonebook", 1, 1, 2 },
+        { "phonebookpics", 1, 1, 4 },
+        { "addressbook", 1, 1, 5 },
+        { "addressbookdetails", 1, 1, 11 },
+        { "addresslabels", 0, 1, 2 },
+        { "envelope", 0, 1, 31 },
         { "birthdaylist", 1, 1, 2 },
     };
     for (const auto &[name, none, one, many] : counts) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, no contact").arg(QLatin1String(name)))) << name << 0 << none;
-        QTest::newRow(qPrintable(QStringLiteral("%1, one contact").arg(QLatin1String(name)))) << name << 1 << one;
-        QTest::newRow(qPrintable(QStringLiteral("%1, 31 contacts").arg(QLatin1String(name)))) << name << 31 << many;
+        QTest::newRow(qPrintable(QStringLiteral("%1, no contact").arg(QLatin1String(name))))
+            << name << 0 << none;
+        QTest::newRow(qPrintable(QStringLiteral("%1, one contact").arg(QLatin1String(name))))
+            << name << 1 << one;
+        QTest::newRow(qPrintable(QStringLiteral("%1, 31 contacts").arg(QLatin1String(name))))
+            << name << 31 << many;
     }
 }
 
@@ -235,8 +257,8 @@ void tst_Layouts::contactBookCounts()
         QCOMPARE(document->find(1, QStringLiteral("name")).size(), 1);
         // The first label of the sheet sits half an inch down, the last of the first row 2 3/4" further on.
         QCOMPARE(document->find(0, QStringLiteral("name"))[2]->frame().left()
-                     - document->find(0, QStringLiteral("name"))[0]->frame().left(),
-                 2 * 198.0);
+                - document->find(0, QStringLiteral("name"))[0]->frame().left(),
+            2 * 198.0);
         QCOMPARE(document->pageSizePoints(0), QSizeF(612, 792));
     }
 }
@@ -266,8 +288,8 @@ void tst_Layouts::birthdayListKeepsTheScratchOrder()
     QCOMPARE(birthdays, sorted);
     // Written as a date, not as typed.
     QCOMPARE(textOf(*document, 0, QStringLiteral("birthday"))->text(),
-             QLocale(QLocale::English, QLocale::UnitedStates)
-                 .toString(QDate::fromString(birthdays.first(), Qt::ISODate), QStringLiteral("MMMM d, yyyy")));
+        QLocale(QLocale::English, QLocale::UnitedStates)
+            .toString(QDate::fromString(birthdays.first(), Qt::ISODate), QStringLiteral("MMMM d, yyyy")));
 }
 
 void tst_Layouts::envelopeAddresses()
@@ -310,10 +332,12 @@ void tst_Layouts::userCopyOnTheSearchPathWins()
     QFile::remove(folders.working() + QStringLiteral("/reports"));
     QDir(folders.working()).mkpath(QStringLiteral("reports"));
     for (const QString file : { "newsletterbase.json", "style7.json" })
-        QFile::copy(QStringLiteral(FENDRY_SOURCE_DIR "/reports/") + file, folders.working() + QStringLiteral("/reports/") + file);
+        QFile::copy(QStringLiteral(FENDRY_SOURCE_DIR "/reports/") + file,
+            folders.working() + QStringLiteral("/reports/") + file);
     QFile own(folders.working() + QStringLiteral("/reports/style6.json"));
     QVERIFY(own.open(QIODevice::WriteOnly));
-    own.write(R"({"base": "style7", "elements": [{"type": "text", "id": "mine", "text": "Mine", "x": 40, "y": 700, "w": 200, "h": 20}]})");
+    own.write(
+        R"({"base": "style7", "elements": [{"type": "text", "id": "mine", "text": "Mine", "x": 40, "y": 700, "w": 200, "h": 20}]})");
     own.close();
     store::DataView view(folders.data());
     view.open(QStringLiteral("newsletter"));
@@ -342,9 +366,10 @@ void tst_Layouts::writeReviewPages()
             view.open(QStringLiteral("newsletter"));
         const QString colour = colours[n++ % colours.size()];
         const auto document = output::runReport(view, name, colour);
-        QVERIFY(output::writeImage(*document, 0, folder + QLatin1Char('/') + name + QLatin1Char('-')
-                                       + (colour.isEmpty() ? QStringLiteral("none") : colour) + QStringLiteral(".png"),
-                                   72));
+        QVERIFY(output::writeImage(*document, 0,
+            folder + QLatin1Char('/') + name + QLatin1Char('-')
+                + (colour.isEmpty() ? QStringLiteral("none") : colour) + QStringLiteral(".png"),
+            72));
     }
 }
 

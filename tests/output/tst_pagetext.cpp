@@ -33,10 +33,7 @@ private slots:
     void jpegAndPdfFiles();
 };
 
-void tst_PageText::initTestCase()
-{
-    QVERIFY(!QFontDatabase::families().isEmpty());
-}
+void tst_PageText::initTestCase() { QVERIFY(!QFontDatabase::families().isEmpty()); }
 
 void tst_PageText::fitting_data()
 {
@@ -84,7 +81,8 @@ void tst_PageText::linesStayInsideTheFrame()
 void tst_PageText::textIsPlain()
 {
     TextStyle style;
-    const auto fitted = TextFitter::fit(QStringLiteral("<b>Bold?</b> & <i>no</i>"), style, QRectF(0, 0, 400, 40));
+    const auto fitted
+        = TextFitter::fit(QStringLiteral("<b>Bold?</b> & <i>no</i>"), style, QRectF(0, 0, 400, 40));
     QCOMPARE(fitted->shownText(), QStringLiteral("<b>Bold?</b> & <i>no</i>"));
 }
 
@@ -130,17 +128,18 @@ void tst_PageText::personalisedTextOnEachPage()
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
     fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
-    store::buildScratch(view, QStringLiteral("tcontacts"), QStringLiteral("Hello <contactname>, see you!"), true);
+    store::buildScratch(
+        view, QStringLiteral("tcontacts"), QStringLiteral("Hello <contactname>, see you!"), true);
     const auto document = output::runReport(view, QStringLiteral("style6a"), QStringLiteral("blue"));
     QCOMPARE(document->pageCount(), 2);
     QCOMPARE(static_cast<const TextPrimitive *>(document->first(0, QStringLiteral("main")))->text(),
-             QStringLiteral("Hello Alice, see you!"));
+        QStringLiteral("Hello Alice, see you!"));
     QCOMPARE(static_cast<const TextPrimitive *>(document->first(1, QStringLiteral("main")))->text(),
-             QStringLiteral("Hello Bob, see you!"));
+        QStringLiteral("Hello Bob, see you!"));
     const auto first = output::runReport(view, QStringLiteral("style6a"), QStringLiteral("blue"), 2, 2);
     QCOMPARE(first->pageCount(), 1);
     QCOMPARE(static_cast<const TextPrimitive *>(first->first(0, QStringLiteral("main")))->text(),
-             QStringLiteral("Hello Bob, see you!"));
+        QStringLiteral("Hello Bob, see you!"));
 }
 
 void tst_PageText::jpegAndPdfFiles()

@@ -105,7 +105,7 @@ void tst_Pictures::unusableFilesDrawThePlaceholder()
     QCOMPARE(picture.state(), PicturePrimitive::State::Placeholder);
     const QImage page = paintAlone(picture);
     QCOMPARE(page.pixelColor(15, 15), QColor(0xe9, 0xe9, 0xe9)); // the placeholder's ground
-    QCOMPARE(page.pixelColor(5, 5), QColor(Qt::white));           // nothing outside the frame
+    QCOMPARE(page.pixelColor(5, 5), QColor(Qt::white)); // nothing outside the frame
 }
 
 void tst_Pictures::emptyPathIsAnEmptyFrame()
@@ -143,13 +143,14 @@ void tst_Pictures::phonePhotosStandUpright()
     QCOMPARE(output::PictureCache::instance().info(path).size, QSize(100, 200));
     const PicturePrimitive picture(QRectF(0, 0, 50, 100), path, PicturePrimitive::Fit::Stretch);
     const QImage page = paintAlone(picture);
-    QVERIFY2(page.pixelColor(25, 20).red() > 180, qPrintable(page.pixelColor(25, 20).name()));  // red on top
+    QVERIFY2(page.pixelColor(25, 20).red() > 180, qPrintable(page.pixelColor(25, 20).name())); // red on top
     QVERIFY2(page.pixelColor(25, 80).blue() > 180, qPrintable(page.pixelColor(25, 80).name())); // blue below
 }
 
 void tst_Pictures::keptProportionsCentreThePicture()
 {
-    const QString path = fixture::writePhoto(m_folders->root() + QStringLiteral("/wide.jpg"), QSize(400, 200), 2);
+    const QString path
+        = fixture::writePhoto(m_folders->root() + QStringLiteral("/wide.jpg"), QSize(400, 200), 2);
     const PicturePrimitive picture(QRectF(0, 0, 100, 100), path, PicturePrimitive::Fit::Keep);
     QCOMPARE(picture.pictureRect(), QRectF(0, 25, 100, 50));
     const QImage page = paintAlone(picture);

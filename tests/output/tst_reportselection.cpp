@@ -3,10 +3,10 @@
 #include "ContactsPrint.h"
 #include "NewsletterPrint.h"
 #include "PageDocument.h"
-#include "TextPrimitive.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "TextPrimitive.h"
 
 #include <QTest>
 
@@ -34,9 +34,18 @@ void tst_ReportSelection::selectionTable_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("plain");
     const QList<QPair<QString, QString>> table {
-        { "1", "style1" }, { "2", "style2" }, { "3", "style3" }, { "4", "style4" },
-        { "5", "style5" }, { "6", "style6" }, { "7", "style1imagetop" }, { "8", "style1imagebottom" },
-        { "9", "style7" }, { "A", "style7bottom" }, { "B", "style8" }, { "C", "style9" },
+        { "1", "style1" },
+        { "2", "style2" },
+        { "3", "style3" },
+        { "4", "style4" },
+        { "5", "style5" },
+        { "6", "style6" },
+        { "7", "style1imagetop" },
+        { "8", "style1imagebottom" },
+        { "9", "style7" },
+        { "A", "style7bottom" },
+        { "B", "style8" },
+        { "C", "style9" },
     };
     for (const auto &[code, plain] : table)
         QTest::newRow(qPrintable(QStringLiteral("code %1").arg(code))) << code << plain;
@@ -50,8 +59,10 @@ void tst_ReportSelection::selectionTable()
     QCOMPARE(output::newsletterReport(code, QString(), false), plain);
     QCOMPARE(output::newsletterReport(code, QStringLiteral("t"), false), QStringLiteral("theme") + plain);
     QCOMPARE(output::newsletterReport(code, QStringLiteral("f"), true), plain + QStringLiteral("a"));
-    QCOMPARE(output::newsletterReport(code, QStringLiteral("t"), true), QStringLiteral("theme") + plain + QStringLiteral("a"));
-    QCOMPARE(output::newsletterReport(code, QStringLiteral("T"), false), plain); // only "t" selects the border
+    QCOMPARE(output::newsletterReport(code, QStringLiteral("t"), true),
+        QStringLiteral("theme") + plain + QStringLiteral("a"));
+    QCOMPARE(
+        output::newsletterReport(code, QStringLiteral("T"), false), plain); // only "t" selects the border
 }
 
 void tst_ReportSelection::unknownCodes_data()
@@ -79,13 +90,27 @@ void tst_ReportSelection::previewPrint_data()
     QTest::addColumn<QString>("border");
     QTest::addColumn<QStringList>("previews");
     QTest::newRow("7 bordered with the additional page")
-        << "7" << "t" << "t" << QStringList { "themestyle1imagetop", "additionalimages" };
-    QTest::newRow("9 runs style7") << "9" << "f" << "f" << QStringList { "style7" };
-    QTest::newRow("C runs style9") << "C" << "f" << "f" << QStringList { "style9" };
-    QTest::newRow("unanswered border prints plain") << "A" << "f" << "" << QStringList { "style7bottom" };
-    QTest::newRow("B bordered") << "B" << "f" << "t" << QStringList { "themestyle8" };
-    QTest::newRow("additional page after plain 3") << "3" << "t" << "f" << QStringList { "style3", "additionalimages" };
-    QTest::newRow("unknown code, flag t") << "x" << "t" << "t" << QStringList {};
+        << "7"
+        << "t"
+        << "t" << QStringList { "themestyle1imagetop", "additionalimages" };
+    QTest::newRow("9 runs style7") << "9"
+                                   << "f"
+                                   << "f" << QStringList { "style7" };
+    QTest::newRow("C runs style9") << "C"
+                                   << "f"
+                                   << "f" << QStringList { "style9" };
+    QTest::newRow("unanswered border prints plain") << "A"
+                                                    << "f"
+                                                    << "" << QStringList { "style7bottom" };
+    QTest::newRow("B bordered") << "B"
+                                << "f"
+                                << "t" << QStringList { "themestyle8" };
+    QTest::newRow("additional page after plain 3") << "3"
+                                                   << "t"
+                                                   << "f" << QStringList { "style3", "additionalimages" };
+    QTest::newRow("unknown code, flag t") << "x"
+                                          << "t"
+                                          << "t" << QStringList {};
 }
 
 void tst_ReportSelection::previewPrint()
@@ -130,10 +155,12 @@ void tst_ReportSelection::previewPrintStoresPendingEdits()
             static_cast<const output::PageDocument &>(pages).first(0, QStringLiteral("headline")));
         headline = text ? text->text() : QString();
     };
-    output::NewsletterPrint(view).run(QStringLiteral("6"), QStringLiteral("f"), QStringLiteral("blue"), QString());
+    output::NewsletterPrint(view).run(
+        QStringLiteral("6"), QStringLiteral("f"), QStringLiteral("blue"), QString());
     QCOMPARE(headline, QStringLiteral("Typed, not stored"));
     QCOMPARE(newsletter.hasPending(), false);
-    QCOMPARE(newsletter.storedValue(QStringLiteral("title1")).toString(), QStringLiteral("Typed, not stored"));
+    QCOMPARE(
+        newsletter.storedValue(QStringLiteral("title1")).toString(), QStringLiteral("Typed, not stored"));
 }
 
 void tst_ReportSelection::unknownCodePrintsNothing()
@@ -144,8 +171,9 @@ void tst_ReportSelection::unknownCodePrintsNothing()
     view.open(QStringLiteral("newsletter"), store::Buffering::Record);
     view.open(QStringLiteral("contacts")); // another table current before the run
     store::ScriptedAsker asker;
-    QCOMPARE(output::NewsletterPrint(view).run(QStringLiteral("c"), QStringLiteral("t"), QString(), QStringLiteral("t")),
-             QStringList());
+    QCOMPARE(output::NewsletterPrint(view).run(
+                 QStringLiteral("c"), QStringLiteral("t"), QString(), QStringLiteral("t")),
+        QStringList());
     QCOMPARE(asker.shown.size(), 0);
     QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
     QCOMPARE(view[QStringLiteral("newsletter")].position(), 0);
@@ -165,12 +193,13 @@ void tst_ReportSelection::printToContactsOnePreviewForAll()
     asker.onPreview = [&](const store::PageSet &pages) {
         const auto &document = static_cast<const output::PageDocument &>(pages);
         for (int page = 0; page < document.pageCount(); ++page) {
-            const auto *main = dynamic_cast<const output::TextPrimitive *>(document.first(page, QStringLiteral("main")));
+            const auto *main
+                = dynamic_cast<const output::TextPrimitive *>(document.first(page, QStringLiteral("main")));
             greetings << (main ? main->text().section(QLatin1Char('\n'), 0, 0) : QString());
         }
     };
-    const QStringList run = output::ContactsPrint(view).run(QStringLiteral("9"), QStringLiteral("t"),
-                                                             QStringLiteral("red"), QStringLiteral("t"));
+    const QStringList run = output::ContactsPrint(view).run(
+        QStringLiteral("9"), QStringLiteral("t"), QStringLiteral("red"), QStringLiteral("t"));
     QCOMPARE(run, (QStringList { "themestyle7a", "additionalimages" }));
     QCOMPARE(asker.shown.size(), 2);
     QCOMPARE(asker.shown[0].pages, 2);
@@ -191,7 +220,8 @@ void tst_ReportSelection::printToContactsWithNoTicks()
     view[QStringLiteral("contacts")].next();
     view[QStringLiteral("contacts")].setValue(QStringLiteral("newsletter"), false);
     store::ScriptedAsker asker;
-    output::ContactsPrint(view).run(QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString());
+    output::ContactsPrint(view).run(
+        QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString());
     QCOMPARE(asker.shown.size(), 1);
     QCOMPARE(asker.shown[0].title, QStringLiteral("style1a"));
     QCOMPARE(asker.shown[0].pages, 0);
@@ -206,10 +236,11 @@ void tst_ReportSelection::printToContactsUnknownCode()
     fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
     store::ScriptedAsker asker;
     QCOMPARE(output::ContactsPrint(view).run(QStringLiteral("Z"), QStringLiteral("t"), QString(), QString()),
-             QStringList());
+        QStringList());
     QCOMPARE(asker.shown.size(), 0);
     QCOMPARE(view[QStringLiteral("tcontacts")].count(), 2); // still rewritten and personalised
-    QVERIFY(view[QStringLiteral("tcontacts")].text(QStringLiteral("smemo")).contains(QStringLiteral("Alice")));
+    QVERIFY(
+        view[QStringLiteral("tcontacts")].text(QStringLiteral("smemo")).contains(QStringLiteral("Alice")));
     QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
 }
 
@@ -217,7 +248,8 @@ void tst_ReportSelection::printToContactsReadsWhatIsStored()
 {
     TestFolders folders;
     store::ensureDataFolder(folders.data());
-    fixture::addContacts(*std::make_unique<store::DataView>(folders.data()), 1, folders.root() + QStringLiteral("/faces"));
+    fixture::addContacts(
+        *std::make_unique<store::DataView>(folders.data()), 1, folders.root() + QStringLiteral("/faces"));
     store::DataView window(folders.data()); // the print window's view, opened before the editor stores
     window.open(QStringLiteral("newsletter"));
     window.open(QStringLiteral("sidetitle1"));
@@ -237,7 +269,8 @@ void tst_ReportSelection::printToContactsReadsWhatIsStored()
         for (const QString role : { "headline", "sidetitle1" })
             seen << static_cast<const output::TextPrimitive *>(document.first(0, role))->text();
     };
-    output::ContactsPrint(window).run(QStringLiteral("B"), QStringLiteral("f"), QStringLiteral("blue"), QString());
+    output::ContactsPrint(window).run(
+        QStringLiteral("B"), QStringLiteral("f"), QStringLiteral("blue"), QString());
     QCOMPARE(seen, (QStringList { "Stored later", "Chosen later" }));
 }
 
