@@ -14,6 +14,7 @@
 #include "TitleBox.h"
 #include "contactbook.h"
 #include "contactdetails.h"
+#include "printcontacts.h"
 #include "sidetitlewindow.h"
 
 #include <QAbstractItemView>
@@ -113,6 +114,10 @@ private slots:
     void titleListIsInCharacterCodeOrder();
     void deletingTheChosenTitleChoosesAVisibleOne();
     void activationMakesNewsletterCurrent();
+    void commandsOpenTheirWindows_data();
+    void commandsOpenTheirWindows();
+    void printToContactsGetsTheDesignSettings();
+    void helpOpensTheHelpFile();
     void previewPrintRunsTheLayoutsReports_data();
     void previewPrintRunsTheLayoutsReports();
     void noColourGoesToTheContactBookAsASpace();
@@ -564,6 +569,65 @@ void tst_contactdetails::activationMakesNewsletterCurrent()
     m_editor->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
     QCOMPARE(m_editor->dataView().currentName(), QStringLiteral("newsletter"));
+}
+
+void tst_contactdetails::commandsOpenTheirWindows_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Ideas") << "  Ideas"
+                           << "ideas";
+    QTest::newRow("Contact Book") << "  Contact Book"
+                                  << "contactbook";
+    QTest::newRow("Email") << " Email"
+                           << "emailcontacts2";
+    QTest::newRow("Preview / Print to Contacts") << "panel contacts"
+                                                 << "printcontacts";
+}
+
+// Each opens modeless: the editor goes on at once, and stays usable while the window is open.
+void tst_contactdetails::commandsOpenTheirWindows()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    if (command == QLatin1String("panel contacts")) {
+        m_editor->button(QStringLiteral(" Preview / Print"))->click();
+        m_editor->printPanel()->contactsButton()->click();
+    } else {
+        m_editor->button(command)->click();
+    }
+    QWidget *opened = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == window && top->isVisible())
+            opened = top;
+    }
+    QVERIFY(opened);
+    QVERIFY(!opened->isModal());
+    QTest::keyClicks(m_editor->page(0)->headline(), QStringLiteral("!"));
+    QVERIFY(m_editor->state().field(QStringLiteral("title1")).endsWith(QLatin1Char('!')));
+    opened->close();
+}
+
+void tst_contactdetails::printToContactsGetsTheDesignSettings()
+{
+    m_editor->applyTemplateAnswer(QStringLiteral("9t"));
+    m_editor->colourArea()->setThemeColour(QString());
+    m_editor->button(QStringLiteral(" Preview / Print"))->click();
+    m_editor->printPanel()->contactsButton()->click();
+    auto *window = m_editor->findChild<output::printcontacts *>();
+    QVERIFY(window);
+    QCOMPARE(window->whichpage(), QStringLiteral("9"));
+    QCOMPARE(window->extraimages(), QStringLiteral("t"));
+    QCOMPARE(window->swhatbackcolor(), QString());
+    QCOMPARE(window->tborder(), QString());
+    window->close();
+}
+
+void tst_contactdetails::helpOpensTheHelpFile()
+{
+    m_editor->button(QStringLiteral(" Help"))->click();
+    QCOMPARE(m_asker->texts(QStringLiteral("help")),
+        QStringList { store::Folders::launch() + QStringLiteral("/fendryfamilynewsletter.chm") });
 }
 
 void tst_contactdetails::previewPrintRunsTheLayoutsReports_data()
