@@ -51,12 +51,12 @@ LayoutPage::LayoutPage(EditorState &state, const PageSpec &spec, QWidget *parent
     m_mainText->setTabChangesFocus(false);
 
     auto *headlineRow = new QHBoxLayout;
-    headlineRow->addWidget(buddyLabel(tr("&Headline:"), m_headline, this));
+    headlineRow->addWidget(buddyLabel(tr("Headline:"), m_headline, this));
     headlineRow->addWidget(m_headline, 1);
 
     auto *textColumn = new QVBoxLayout;
     textColumn->setSpacing(2);
-    textColumn->addWidget(buddyLabel(tr("&Main text:"), m_mainText, this));
+    textColumn->addWidget(buddyLabel(tr("Main text:"), m_mainText, this));
     textColumn->addWidget(m_mainText, 1);
 
     QWidget *lower = makeLowerArea();
