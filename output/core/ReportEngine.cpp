@@ -80,8 +80,7 @@ QImage renderPage(const PageDocument &document, int page, int dpi)
     const int perMetre = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(perMetre);
     image.setDotsPerMeterY(perMetre);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+    QPainter painter(&image); // paintPage lays the white paper itself
     painter.setRenderHint(QPainter::Antialiasing);
     document.paintPage(&painter, page, QRectF(QPointF(), QSizeF(pixels)));
     painter.end();

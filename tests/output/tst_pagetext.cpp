@@ -29,6 +29,7 @@ private slots:
     void columnsAreBalanced();
     void themeColourOnTheBand_data();
     void themeColourOnTheBand();
+    void borderPicturesAroundTheBorderedPage();
     void personalisedTextOnEachPage();
     void jpegAndPdfFiles();
 };
@@ -120,6 +121,28 @@ void tst_PageText::themeColourOnTheBand()
     const QColor expected = theme.isEmpty() ? QColor(Qt::white) : output::ThemePalette(theme).band();
     QCOMPARE(band.name(), expected.name());
     QCOMPARE(page.pixelColor(20, 100), QColor(Qt::white));
+}
+
+void tst_PageText::borderPicturesAroundTheBorderedPage()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::fillNewsletter(view, folders.root() + QStringLiteral("/pictures"), QSize(300, 200));
+    const auto plain = output::runReport(view, QStringLiteral("style7"), QStringLiteral("blue"));
+    const auto bordered = output::runReport(view, QStringLiteral("themestyle7"), QStringLiteral("blue"));
+    const QImage control = output::renderPage(*plain, 0, 72);
+    const QImage page = output::renderPage(*bordered, 0, 72);
+    // The middle of each of the seven border pictures shows a picture, unlike the plain page there.
+    const QList<QPoint> centres { { 38, 38 }, { 306, 38 }, { 574, 38 }, { 38, 396 }, { 574, 396 },
+        { 38, 754 }, { 574, 754 } };
+    for (const QPoint &centre : centres) {
+        QVERIFY(page.pixelColor(centre) != control.pixelColor(centre));
+        QVERIFY(page.pixelColor(centre) != QColor(Qt::white));
+    }
+    // The design itself moves inward, clear of the pictures.
+    const QRectF band = bordered->first(0, QStringLiteral("headlineband"))->frame();
+    QVERIFY(band.left() > 66 && band.right() < 612 - 66 && band.top() > 66);
 }
 
 void tst_PageText::personalisedTextOnEachPage()
