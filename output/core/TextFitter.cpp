@@ -26,18 +26,6 @@ const QString ellipsis = QStringLiteral("\u2026");
 
 } // namespace
 
-QFont TextStyle::font(double pointSize) const
-{
-    QFont result;
-    result.setFamilies(families);
-    result.setPointSizeF(pointSize);
-    result.setBold(bold);
-    result.setItalic(italic);
-    result.setHintingPreference(QFont::PreferNoHinting);
-    result.setKerning(true);
-    return result;
-}
-
 std::unique_ptr<TextPrimitive> TextFitter::fit(
     const QString &text, const TextStyle &style, const QRectF &frame)
 {
