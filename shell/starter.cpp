@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -79,6 +80,9 @@ int starter(Application &app, const EditorFactory &makeEditor)
         delete window;
         return 1;
     }
+    // The fixed-pitch font is the frame's own; the menu and the editor keep the desktop's font.
+    editor->setFont(QApplication::font());
+    window->menuBar()->setFont(QApplication::font(window->menuBar()));
     window->setCentralWidget(editor);
     window->resize(1280, 800);
     window->show();
