@@ -42,10 +42,8 @@ contactbook::contactbook(const QString &themeColour, QWidget *parent)
     m_list->setObjectName(QStringLiteral("contactlist"));
     m_list->setAccessibleName(tr("Contacts"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setColumnWidth(0, 110);
-    m_list->setColumnWidth(1, 120);
-    m_list->setColumnWidth(2, 210);
-    m_list->setColumnWidth(3, 110);
+    for (const auto &[column, width] : {std::pair{0, 105}, {1, 110}, {2, 215}, {3, 125}})
+        m_list->setColumnWidth(column, width);
     connect(m_list, &ContactChoiceView::contactActivated, this, &contactbook::editContact);
 
     auto *heading = new QLabel(tr("Contact Book"), this);
@@ -61,7 +59,7 @@ contactbook::contactbook(const QString &themeColour, QWidget *parent)
     body->addWidget(m_list, 1);
     body->addWidget(makeButtons());
     layout->addLayout(body, 1);
-    resize(780, 480);
+    resize(840, 500);
 }
 
 contactbook::~contactbook() = default;

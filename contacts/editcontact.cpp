@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -35,7 +36,7 @@ editcontact::editcontact(qint64 recno, const QString &themeColour, bool hasTheme
     setWindowTitle(tr("Edit Contact"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_table = &m_view->open(QStringLiteral("contacts"), store::Buffering::Record);
-    m_table->goTo(recno);
+    const bool found = m_table->goTo(recno);
     connect(m_table, &store::Table::implicitCommitFailed, this, &editcontact::showConflict);
 
     auto *top = new QHBoxLayout;
@@ -45,8 +46,17 @@ editcontact::editcontact(qint64 recno, const QString &themeColour, bool hasTheme
     layout->addLayout(top);
     layout->addWidget(makeTabs(), 1);
     layout->addWidget(makeButtons());
-    showContact();
     resize(620, 520);
+    if (!found) {
+        // Deleted meanwhile (or never there): show nothing rather than another contact, and go away.
+        m_table->setBuffering(store::Buffering::None);
+        m_loading = true;
+        setEnabled(false);
+        store::asker().notice(tr("This contact no longer exists."));
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    showContact();
 }
 
 editcontact::~editcontact() = default;

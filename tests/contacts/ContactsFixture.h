@@ -15,6 +15,15 @@
 
 struct ContactRow
 {
+    ContactRow(const QString &first, const QString &last, const QString &mail = {}, const QString &born = {},
+               bool tick = false)
+        : fname(first)
+        , lname(last)
+        , email(mail)
+        , birthday(born)
+        , ticked(tick)
+    {
+    }
     QString fname;
     QString lname;
     QString email;

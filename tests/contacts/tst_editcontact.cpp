@@ -272,6 +272,24 @@ private slots:
         QVERIFY(picture->showsPlaceholder());
     }
 
+    void aContactDeletedMeanwhileIsNotShownInsteadOfAnother()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        {
+            store::DataView other(fixture.data());
+            store::Table &contacts = other.open(QStringLiteral("contacts"));
+            contacts.goTo(recnos[1]);
+            contacts.markDeleted();
+        }
+        store::ScriptedAsker asker;
+        QPointer<editcontact> editor = open(recnos[1]);
+        QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QString());
+        QCOMPARE(asker.texts(QStringLiteral("notice")).size(), 1);
+        QTRY_VERIFY(!editor || !editor->isVisible());
+        QCOMPARE(fixture.stored(recnos[0], QStringLiteral("fname")).toString(), QStringLiteral("Carol"));
+    }
+
     void previewPrintWithoutAColourOpensThePrintingWindowAndDropsEdits()
     {
         ContactsFixture fixture;
