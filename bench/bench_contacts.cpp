@@ -210,6 +210,17 @@ void benchStep(const QString &folder, const QString &file)
     bench::report(QStringLiteral("contacts_step_ratio"), ours / direct);
 }
 
+// "Select All" over the whole book: every contact's flag stored at once, then one redraw.
+void benchSelectAll(const QString &folder)
+{
+    store::DataView view(folder);
+    contacts::ContactChoiceModel model(view.open(QStringLiteral("contacts")),
+                                       {contacts::ContactChoiceModel::Column::tickBox()});
+    const double ours = timed([&] { model.setAllTicked(true); });
+    bench::report(QStringLiteral("contacts_select_all_ms"), ours / 1e6);
+    model.setAllTicked(false);
+}
+
 void run()
 {
     QTemporaryDir dir;
@@ -225,6 +236,7 @@ void run()
     benchOpen(folder, file);
     benchOrder(folder, file);
     benchStep(folder, file);
+    benchSelectAll(folder);
 }
 
 bench::Registrar registrar("contacts", run);
