@@ -17,6 +17,7 @@
 #include "ideas.h"
 #include "printcontacts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -51,6 +52,8 @@ contactdetails::contactdetails(const QString &dataFolder, QWidget *parent)
     setAccessibleName(tr("Newsletter editor"));
     setWindowTitle(tr("Newsletter"));
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    // The frame's fixed-pitch screen font is its own; the editor is drawn in the desktop's font.
+    setFont(QApplication::font());
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(10);

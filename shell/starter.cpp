@@ -80,8 +80,7 @@ int starter(Application &app, const EditorFactory &makeEditor)
         delete window;
         return 1;
     }
-    // The fixed-pitch font is the frame's own; the menu and the editor keep the desktop's font.
-    editor->setFont(QApplication::font());
+    // The fixed-pitch font is the frame's own; the menu keeps the desktop's font.
     window->menuBar()->setFont(QApplication::font(window->menuBar()));
     window->setCentralWidget(editor);
     window->resize(1280, 800);
