@@ -5,6 +5,7 @@
 #include "DataView.h"
 #include "Folders.h"
 #include "PictureFrame.h"
+#include "PictureWindowParts.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -28,17 +29,6 @@ store::Table &openNewsletter(store::DataView &view)
 {
     view.apply(store::DataSettings::brief());
     return view.open(QStringLiteral("newsletter"), store::Buffering::Record);
-}
-
-PictureFrame *decoration(QWidget *parent)
-{
-    auto *picture = new PictureFrame(parent);
-    picture->setKeepProportions(true);
-    picture->setFrameShape(QFrame::NoFrame);
-    picture->setPath(store::Folders::image(QStringLiteral("image.gif")));
-    picture->setFixedSize(56, 56);
-    picture->setAccessibleName(QObject::tr("Picture placeholder"));
-    return picture;
 }
 
 } // namespace
@@ -66,7 +56,7 @@ additionalimages::additionalimages(store::DataView &view, QWidget *parent)
     bottom->addWidget(close);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(makeHeading());
+    layout->addWidget(PictureWindowParts::decoratedHeading(tr("Additional Images"), this));
     layout->addLayout(grid, 1);
     layout->addLayout(bottom);
 }
@@ -79,38 +69,11 @@ QStringList additionalimages::fields()
     return names;
 }
 
-QWidget *additionalimages::makeHeading()
-{
-    auto *heading = new QWidget(this);
-    auto *title = new QLabel(tr("Additional Images"), heading);
-    title->setObjectName(QStringLiteral("heading"));
-    title->setTextFormat(Qt::PlainText);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setBold(true);
-    title->setFont(font);
-    auto *row = new QHBoxLayout(heading);
-    row->addWidget(decoration(heading));
-    row->addStretch(1);
-    row->addWidget(title);
-    row->addStretch(1);
-    row->addWidget(decoration(heading));
-    return heading;
-}
-
 QWidget *additionalimages::makeSlot(int slot)
 {
-    auto *box = new QWidget(this);
-    auto *frame = new PictureFrame(box);
-    frame->setObjectName(QStringLiteral("frame%1").arg(slot));
-    frame->setAccessibleName(tr("Additional picture %1").arg(slot));
-    frame->setMinimumSize(140, 100);
-    m_frames.append(frame);
-
-    auto *button = new QPushButton(QIcon(store::Folders::image(QStringLiteral("browse.gif"))), tr(" Browse"));
-    button->setObjectName(QStringLiteral("browse%1").arg(slot));
-    button->setAccessibleName(tr("Browse for additional picture %1").arg(slot));
-    connect(button, &QPushButton::clicked, this, [this, slot] { browse(slot); });
+    const auto parts = PictureWindowParts::pictureSlot(slot, tr("Additional picture"), 140, this);
+    m_frames.append(parts.frame);
+    connect(parts.browse, &QPushButton::clicked, this, [this, slot] { browse(slot); });
 
     auto *caption = new QLineEdit(m_newsletter.text(captionField(slot)));
     caption->setObjectName(captionField(slot));
@@ -124,13 +87,9 @@ QWidget *additionalimages::makeSlot(int slot)
     connect(caption, &QLineEdit::editingFinished, this, [this, slot] { storeCaption(slot); });
     m_captions.append(caption);
 
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame, 1);
-    column->addWidget(button, 0, Qt::AlignLeft);
-    column->addWidget(caption);
+    parts.column->addWidget(caption);
     loadPicture(slot);
-    return box;
+    return parts.box;
 }
 
 void additionalimages::browse(int slot)

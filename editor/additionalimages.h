@@ -37,7 +37,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *makeHeading();
     QWidget *makeSlot(int slot);
     void browse(int slot);
     void storeCaption(int slot);

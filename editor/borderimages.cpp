@@ -4,6 +4,7 @@
 #include "CentreOnScreen.h"
 #include "Folders.h"
 #include "PictureFrame.h"
+#include "PictureWindowParts.h"
 #include "WebLinks.h"
 
 #include <QGridLayout>
@@ -18,17 +19,6 @@ namespace editor {
 namespace {
 
 QString pictureField(int slot) { return QStringLiteral("themepic%1").arg(slot); }
-
-PictureFrame *decoration(QWidget *parent)
-{
-    auto *picture = new PictureFrame(parent);
-    picture->setKeepProportions(true);
-    picture->setFrameShape(QFrame::NoFrame);
-    picture->setPath(store::Folders::image(QStringLiteral("image.gif")));
-    picture->setFixedSize(56, 56);
-    picture->setAccessibleName(QObject::tr("Picture placeholder"));
-    return picture;
-}
 
 } // namespace
 
@@ -52,49 +42,19 @@ borderimages::borderimages(QWidget *parent)
     clipart->setTextFormat(Qt::PlainText);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(makeHeading());
+    layout->addWidget(PictureWindowParts::decoratedHeading(tr("Border Clipart"), this));
     layout->addLayout(pictures, 1);
     layout->addWidget(clipart);
     layout->addLayout(makeButtons());
 }
 
-QWidget *borderimages::makeHeading()
-{
-    auto *heading = new QWidget(this);
-    auto *title = new QLabel(tr("Border Clipart"), heading);
-    title->setObjectName(QStringLiteral("heading"));
-    title->setTextFormat(Qt::PlainText);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setBold(true);
-    title->setFont(font);
-    auto *row = new QHBoxLayout(heading);
-    row->addWidget(decoration(heading));
-    row->addStretch(1);
-    row->addWidget(title);
-    row->addStretch(1);
-    row->addWidget(decoration(heading));
-    return heading;
-}
-
 QWidget *borderimages::makePicture(int slot)
 {
-    auto *box = new QWidget(this);
-    auto *frame = new PictureFrame(box);
-    frame->setObjectName(QStringLiteral("frame%1").arg(slot));
-    frame->setAccessibleName(tr("Border picture %1").arg(slot));
-    frame->setMinimumSize(120, 100);
-    m_frames.append(frame);
-    auto *button = new QPushButton(QIcon(store::Folders::image(QStringLiteral("browse.gif"))), tr(" Browse"));
-    button->setObjectName(QStringLiteral("browse%1").arg(slot));
-    button->setAccessibleName(tr("Browse for border picture %1").arg(slot));
-    connect(button, &QPushButton::clicked, this, [this, slot] { browse(slot); });
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame, 1);
-    column->addWidget(button, 0, Qt::AlignLeft);
+    const auto parts = PictureWindowParts::pictureSlot(slot, tr("Border picture"), 120, this);
+    m_frames.append(parts.frame);
+    connect(parts.browse, &QPushButton::clicked, this, [this, slot] { browse(slot); });
     loadPicture(slot);
-    return box;
+    return parts.box;
 }
 
 QLayout *borderimages::makeButtons()

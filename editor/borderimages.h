@@ -30,7 +30,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *makeHeading();
     QWidget *makePicture(int slot);
     QLayout *makeButtons();
     void browse(int slot);

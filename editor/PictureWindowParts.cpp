@@ -1,0 +1,66 @@
+#include "PictureWindowParts.h"
+
+#include "Folders.h"
+#include "PictureFrame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace editor::PictureWindowParts {
+
+namespace {
+
+PictureFrame *decoration(QWidget *parent)
+{
+    auto *picture = new PictureFrame(parent);
+    picture->setKeepProportions(true);
+    picture->setFrameShape(QFrame::NoFrame);
+    picture->setPath(store::Folders::image(QStringLiteral("image.gif")));
+    picture->setFixedSize(56, 56);
+    picture->setAccessibleName(QObject::tr("Picture placeholder"));
+    return picture;
+}
+
+} // namespace
+
+QWidget *decoratedHeading(const QString &text, QWidget *parent)
+{
+    auto *heading = new QWidget(parent);
+    auto *title = new QLabel(text, heading);
+    title->setObjectName(QStringLiteral("heading"));
+    title->setTextFormat(Qt::PlainText);
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setBold(true);
+    title->setFont(font);
+    auto *row = new QHBoxLayout(heading);
+    row->addWidget(decoration(heading));
+    row->addStretch(1);
+    row->addWidget(title);
+    row->addStretch(1);
+    row->addWidget(decoration(heading));
+    return heading;
+}
+
+Slot pictureSlot(int slot, const QString &what, int minimumWidth, QWidget *parent)
+{
+    Slot parts;
+    parts.box = new QWidget(parent);
+    parts.frame = new PictureFrame(parts.box);
+    parts.frame->setObjectName(QStringLiteral("frame%1").arg(slot));
+    parts.frame->setAccessibleName(QStringLiteral("%1 %2").arg(what).arg(slot));
+    parts.frame->setMinimumSize(minimumWidth, 100);
+    parts.browse = new QPushButton(QIcon(store::Folders::image(QStringLiteral("browse.gif"))), QObject::tr(" Browse"),
+                                   parts.box);
+    parts.browse->setObjectName(QStringLiteral("browse%1").arg(slot));
+    parts.browse->setAccessibleName(QObject::tr("Browse for %1 %2").arg(what.toLower()).arg(slot));
+    parts.column = new QVBoxLayout(parts.box);
+    parts.column->setContentsMargins(0, 0, 0, 0);
+    parts.column->addWidget(parts.frame, 1);
+    parts.column->addWidget(parts.browse, 0, Qt::AlignLeft);
+    return parts;
+}
+
+} // namespace editor::PictureWindowParts
