@@ -88,6 +88,7 @@ bool ContactChoiceModel::setData(const QModelIndex &index, const QVariant &value
     } else {
         return false;
     }
+    storeAtOnce(recno);
     emit dataChanged(index, index);
     return true;
 }
@@ -114,6 +115,18 @@ QVariant ContactChoiceModel::headerData(int section, Qt::Orientation orientation
     if (role == Qt::AccessibleTextRole && m_columns.at(section).tick)
         return tr("Chosen");
     return {};
+}
+
+void ContactChoiceModel::storeAtOnce(qint64 recno)
+{
+    // A list writes through: in a buffered table (a view shared with a window that buffers) the change is
+    // committed at once, forced, as an unbuffered table would write it.
+    if (m_table.buffering() == store::Buffering::None || !m_table.isPending(recno))
+        return;
+    if (recno == m_table.recno())
+        m_table.commit(true);
+    else
+        m_table.commitAll(true);
 }
 
 qint64 ContactChoiceModel::recnoAt(int row) const
@@ -150,6 +163,8 @@ void ContactChoiceModel::setAllTicked(bool ticked)
         if (m_table.valueAt(recno, tick->field).toBool() != ticked)
             m_table.setValueAt(recno, tick->field, ticked);
     }
+    if (m_table.buffering() != store::Buffering::None)
+        m_table.commitAll(true);
     reload();
 }
 

@@ -18,8 +18,8 @@ namespace contacts {
 /// editable name cells). Values are read through Table::valueAt(), so only the rows a view asks for are
 /// read; nothing is copied per row.
 ///
-/// Writes go through Table::setValueAt(): with an unbuffered table (Buffering::None) a tick or a name
-/// edit is stored the moment it is made.
+/// Writes go through Table::setValueAt() and are stored the moment they are made: in an unbuffered table
+/// (Buffering::None) by the store itself; in a buffered one the model commits the record at once, forced.
 ///
 /// The model follows store::ChangeNotifier: when any window stores a change to the same table it
 /// rereads the visible records and redraws (once the event loop runs again, so a burst of stores costs
@@ -85,6 +85,7 @@ signals:
 private:
     void onTableChanged(const QString &table);
     bool isShown(const QModelIndex &index) const;
+    void storeAtOnce(qint64 recno);
 
     store::Table &m_table;
     QList<Column> m_columns;

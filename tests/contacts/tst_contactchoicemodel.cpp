@@ -5,6 +5,8 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(store::Buffering)
+
 using contacts::ContactChoiceModel;
 using Column = ContactChoiceModel::Column;
 
@@ -66,18 +68,30 @@ private slots:
         QVERIFY(!(model.flags(model.index(0, 3)) & Qt::ItemIsEditable));
     }
 
+    void storesTicksAndNamesAtOnce_data()
+    {
+        QTest::addColumn<store::Buffering>("buffering");
+        QTest::newRow("unbuffered table") << store::Buffering::None;
+        QTest::newRow("table buffered per record (a shared view)") << store::Buffering::Record;
+        QTest::newRow("table buffered whole") << store::Buffering::Table;
+    }
+
     void storesTicksAndNamesAtOnce()
     {
+        QFETCH(store::Buffering, buffering);
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
         store::DataView view(fixture.data());
-        ContactChoiceModel model(view.open(QStringLiteral("contacts")), choiceColumns());
+        ContactChoiceModel model(view.open(QStringLiteral("contacts"), buffering), choiceColumns());
         QVERIFY(model.setData(model.index(1, 0), Qt::Checked, Qt::CheckStateRole));
         QVERIFY(model.setData(model.index(1, 2), QStringLiteral("Zimmermann"), Qt::EditRole));
         QVERIFY(!model.setData(model.index(1, 3), QStringLiteral("x@y"), Qt::EditRole));
         QCOMPARE(fixture.stored(recnos[1], "newsletter").toBool(), true);
         QCOMPARE(fixture.stored(recnos[1], "lname").toString(), QStringLiteral("Zimmermann"));
         QCOMPARE(fixture.stored(recnos[1], "email").toString(), QStringLiteral("alice@example.org"));
+        model.setAllTicked(false);
+        QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("newsletter")),
+                 QStringList(3, QStringLiteral("false")));
     }
 
     void headerClicks_data()
