@@ -76,6 +76,7 @@ QLineEdit *emailsettings::addBox(QGridLayout *grid, int row, const QString &labe
     auto *box = new QLineEdit(this);
     box->setObjectName(field);
     box->setMaxLength(MailSettingsForm::maxLength);
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 34); // a typical address fits whole
     box->setAccessibleName(label.chopped(1));
     if (field != u"mpassword") {
         box->setText(m_form->value(field));
