@@ -140,8 +140,14 @@ QTabWidget *editcontact::makeTabs()
     QPlainTextEdit *notes = addText(QStringLiteral("notes"));
     notes->setAccessibleName(tr("Notes"));
     tabs->addTab(notes, tr("Notes"));
+    tabs->addTab(makeBirthdayPage(tabs), tr("Birthday / Interest"));
+    tabs->setCurrentIndex(0);
+    return tabs;
+}
 
-    auto *page = new QWidget(tabs);
+QWidget *editcontact::makeBirthdayPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
     auto *grid = new QGridLayout(page);
     auto *birthdayLabel = new classlib::slabel(tr("Birthday:"), page);
     birthdayLabel->setObjectName(QStringLiteral("birthdayLabel"));
@@ -161,9 +167,7 @@ QTabWidget *editcontact::makeTabs()
     grid->addWidget(m_birthday, 0, 1, Qt::AlignLeft);
     grid->addWidget(interestLabel, 1, 0, Qt::AlignTop);
     grid->addWidget(interest, 1, 1);
-    tabs->addTab(page, tr("Birthday / Interest"));
-    tabs->setCurrentIndex(0);
-    return tabs;
+    return page;
 }
 
 QWidget *editcontact::makeButtons()

@@ -46,6 +46,7 @@ private:
     QWidget *makeFields();
     QWidget *makePicturePanel();
     QTabWidget *makeTabs();
+    QWidget *makeBirthdayPage(QWidget *parent);
     QWidget *makeButtons();
     QLineEdit *addLine(const QString &field);
     QPlainTextEdit *addText(const QString &field);

@@ -116,32 +116,19 @@ QWidget *printcontactbook::makeColourChoice()
     group->setAccessibleName(tr("Colour"));
     auto *grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
+    grid->setColumnMinimumWidth(3, 16);
     m_colours = new QButtonGroup(this);
     const QStringList names = output::ThemePalette::names();
     for (int i = 0; i < names.size(); ++i) {
-        const QString name = names.at(i);
         auto *option = new QRadioButton(group);
-        option->setObjectName(QStringLiteral("colour_") + name);
-        option->setAccessibleName(name);
-        option->setToolTip(name);
+        option->setObjectName(QStringLiteral("colour_") + names.at(i));
+        option->setAccessibleName(names.at(i));
+        option->setToolTip(names.at(i));
+        option->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_colours->addButton(option, i);
         const int row = i % 4, column = (i / 4) * 4;
-        option->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         grid->addWidget(option, row, column);
-        const output::ThemePalette palette(name);
-        const QList<QColor> shades = {palette.band(), palette.tint()};
-        for (int s = 0; s < shades.size(); ++s) {
-            auto *swatch = new QToolButton(group);
-            swatch->setObjectName(QStringLiteral("swatch_%1_%2").arg(name).arg(s + 1));
-            swatch->setAccessibleName(name);
-            swatch->setToolTip(name);
-            swatch->setFixedSize(22, 22);
-            swatch->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #808080; }")
-                                      .arg(shades.at(s).name()));
-            connect(swatch, &QToolButton::clicked, option, [option] { option->setChecked(true); });
-            grid->addWidget(swatch, row, column + 1 + s);
-        }
-        grid->setColumnMinimumWidth(3, 16);
+        addSwatches(grid, row, column + 1, option, names.at(i));
     }
     auto *none = new QRadioButton(tr("None"), group);
     none->setObjectName(QStringLiteral("colour_none"));
@@ -152,6 +139,25 @@ QWidget *printcontactbook::makeColourChoice()
             m_colour = id < names.size() ? names.at(id) : QString();
     });
     return group;
+}
+
+// Two swatches of a colour (its band and its tint); a click marks the colour's option.
+void printcontactbook::addSwatches(QGridLayout *grid, int row, int column, QAbstractButton *option,
+                                   const QString &name)
+{
+    const output::ThemePalette palette(name);
+    const QList<QColor> shades = {palette.band(), palette.tint()};
+    for (int s = 0; s < shades.size(); ++s) {
+        auto *swatch = new QToolButton(grid->parentWidget());
+        swatch->setObjectName(QStringLiteral("swatch_%1_%2").arg(name).arg(s + 1));
+        swatch->setAccessibleName(name);
+        swatch->setToolTip(name);
+        swatch->setFixedSize(22, 22);
+        swatch->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #808080; }")
+                                  .arg(shades.at(s).name()));
+        connect(swatch, &QToolButton::clicked, option, [option] { option->setChecked(true); });
+        grid->addWidget(swatch, row, column + s);
+    }
 }
 
 QWidget *printcontactbook::makeButtons()

@@ -4,7 +4,9 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QButtonGroup;
+class QGridLayout;
 
 namespace store {
 class DataView;
@@ -36,6 +38,7 @@ private:
     QWidget *makeReportChoice();
     QWidget *makeColourChoice();
     QWidget *makeButtons();
+    void addSwatches(QGridLayout *grid, int row, int column, QAbstractButton *option, const QString &name);
     void markColour(const QString &colour, bool hasColour);
     void previewPrint();
     void openReturnAddress();
