@@ -32,8 +32,10 @@ ContactChoiceModel::ContactChoiceModel(store::Table &table, QList<Column> column
     : QAbstractTableModel(parent)
     , m_table(table)
     , m_columns(std::move(columns))
-    , m_shown(table.recnos())
+    , m_shown((table.refresh(), table.recnos()))
 {
+    // The table may have been opened in its view long before (the editor's view holds contacts for the
+    // whole run): the list starts from what is stored now.
     m_reloadTimer.setSingleShot(true);
     m_reloadTimer.setInterval(0);
     connect(&m_reloadTimer, &QTimer::timeout, this, &ContactChoiceModel::reload);
@@ -159,12 +161,7 @@ void ContactChoiceModel::setAllTicked(bool ticked)
     const auto tick = std::find_if(m_columns.cbegin(), m_columns.cend(), [](const Column &c) { return c.tick; });
     if (tick == m_columns.cend())
         return;
-    for (qint64 recno : std::as_const(m_shown)) {
-        if (m_table.valueAt(recno, tick->field).toBool() != ticked)
-            m_table.setValueAt(recno, tick->field, ticked);
-    }
-    if (m_table.buffering() != store::Buffering::None)
-        m_table.commitAll(true);
+    m_table.setAllVisible(tick->field, ticked); // every contact at once, stored at once
     reload();
 }
 

@@ -300,6 +300,41 @@ void Table::writeNow(qint64 recno, int index, const QVariant &value)
     ChangeNotifier::instance().notify(m_def.name);
 }
 
+void Table::setAllVisible(const QString &field, const QVariant &value)
+{
+    const int index = m_def.fieldIndex(field);
+    if (index < 0)
+        throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(m_def.name, field));
+    const QVariant normalised = normalise(index, value);
+    QString sql = QStringLiteral("UPDATE \"%1\" SET \"%2\" = ?").arg(m_def.name, m_def.fields[index].name);
+    QVariantList binds{m_connection->toSql(index, normalised)};
+    if (m_connection->foldedFields().contains(m_def.fields[index].name)) {
+        sql += QStringLiteral(", %1 = ?").arg(Connection::sortKeyColumn(m_def.fields[index].name));
+        binds << Connection::sortKey(normalised.toString());
+    }
+    if (m_view.settings().deletedHidden)
+        sql += QStringLiteral(" WHERE deleted = 0");
+    m_connection->beginWrite();
+    try {
+        m_connection->exec(sql, binds);
+        m_connection->commitWrite();
+    } catch (...) {
+        m_connection->rollback();
+        throw;
+    }
+    for (auto row = m_cache.begin(); row != m_cache.end(); ++row) {
+        if (index < row->size())
+            (*row)[index] = normalised;
+    }
+    for (Pending &pending : m_pending) {
+        pending.read[index] = normalised;
+        pending.values[index] = normalised;
+        pending.changed[index] = false;
+    }
+    emit dataChanged();
+    ChangeNotifier::instance().notify(m_def.name);
+}
+
 qint64 Table::append()
 {
     if (!leaveCurrent())

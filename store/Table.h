@@ -82,6 +82,10 @@ public:
     QVariant valueAt(qint64 recno, const QString &field) const;
     void setValueAt(qint64 recno, const QString &field, const QVariant &value);
 
+    /// Sets a field of every visible record and stores it at once, whatever the buffering, in one
+    /// transaction (tick all, untick all).
+    void setAllVisible(const QString &field, const QVariant &value);
+
     qint64 append(); ///< appends a blank record (stored at once) and makes it current
     /// Marks the current record deleted (stored at once). The record that took its place in the current
     /// order becomes current, or the new last one when it was the last; no record when none is left.

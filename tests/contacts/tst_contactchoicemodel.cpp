@@ -193,6 +193,17 @@ private slots:
         QTRY_COMPARE(model.rowCount(), 2);
         QCOMPARE(firstNames(model), QStringList({"Carol", "Bob"}));
     }
+
+    // The e-mail window's list works on the editor's view, which opened contacts at the start of the run.
+    void aListOnAnOldViewShowsContactsAddedSince()
+    {
+        ContactsFixture fixture;
+        store::DataView editorView(fixture.data());
+        store::Table &contacts = editorView.open(QStringLiteral("contacts"));
+        fixture.addAll(m_rows);
+        ContactChoiceModel model(contacts, choiceColumns());
+        QCOMPARE(model.rowCount(), int(m_rows.size()));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ContactChoiceModel)

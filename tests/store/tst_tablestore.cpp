@@ -439,6 +439,31 @@ private slots:
         QCOMPARE(personalise(text, name), result);
     }
 
+    void settingAFieldOfEveryRecord()
+    {
+        DataView view(m_data);
+        addContact(view, QStringLiteral("Ann"), QStringLiteral("Lee"), false);
+        addContact(view, QStringLiteral("Bob"), QStringLiteral("Ray"), false);
+        addContact(view, QStringLiteral("Cy"), QStringLiteral("Fox"), false);
+        Table &c = view[QStringLiteral("contacts")];
+        c.first();
+        c.markDeleted();
+        c.setBuffering(Buffering::Record);
+        c.setValue(QStringLiteral("notes"), QStringLiteral("pending"));
+        c.setAllVisible(QStringLiteral("newsletter"), true);
+        QVERIFY(c.isPending(c.recno()));
+        QVERIFY(c.commitAll(false)); // the pending record does not undo the new ticks
+        QCOMPARE(queryList(view, QStringLiteral("contacts"), QStringLiteral("newsletter")).size(), 2);
+        DataView later(m_data);
+        Table &all = later.open(QStringLiteral("contacts"));
+        all.setOrder(QString());
+        QStringList ticks;
+        for (const QVariantMap &row : queryList(later, QStringLiteral("contacts")))
+            ticks << row.value(QStringLiteral("newsletter")).toString();
+        QCOMPARE(ticks, QStringList({"true", "true"}));
+        QCOMPARE(buildScratch(later, QStringLiteral("tcontacts5"), QString(), false), 2);
+    }
+
     void queriesIntoATemporaryList()
     {
         DataView view(m_data);
