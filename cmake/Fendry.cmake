@@ -12,9 +12,11 @@ function(fendry_add_tests)
         target_compile_definitions(${name} PRIVATE
             FENDRY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
             FENDRY_BINARY_DIR="${PROJECT_BINARY_DIR}")
-        if(TARGET artwork)
-            add_dependencies(${name} artwork)
-        endif()
+        foreach(pictures artwork sample-newsletter)
+            if(TARGET ${pictures})
+                add_dependencies(${name} ${pictures})
+            endif()
+        endforeach()
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")

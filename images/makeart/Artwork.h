@@ -14,7 +14,6 @@ QImage paymentCard(int variant);
 
 // Larger pictures (Pictures.cpp, Newsletter.cpp).
 QImage lightbulb();
-QImage sampleNewsletter();
 QImage notAvailable();
 
 // Border clipart (Clipart.cpp): every theme has seven pictures, numbered 1 to 7. Pictures 1 to 4 are

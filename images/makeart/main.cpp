@@ -121,7 +121,6 @@ int main(int argc, char **argv)
         { images + "pumpkinsmall.gif", [] { return makeart::pumpkin(false); } },
         { images + "pumpkinsmall1.gif", [] { return makeart::pumpkin(true); } },
         { images + "ideas.jpg", makeart::lightbulb },
-        { images + "newsletter.jpg", makeart::sampleNewsletter },
         { images + "visa.gif", [] { return makeart::paymentCard(0); } },
         { images + "mastercard.gif", [] { return makeart::paymentCard(1); } },
         { images + "paypal_logo1.gif", [] { return makeart::paymentCard(2); } },

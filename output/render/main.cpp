@@ -44,6 +44,20 @@ void prepare(store::DataView &view, const QString &table, const QString &layout)
     view.select(table);
 }
 
+// "--set field=value" fills a field of the newsletter record first, for sample pages.
+void applySettings(store::DataView &view, const QStringList &settings)
+{
+    store::Table &newsletter = view.open(QStringLiteral("newsletter"));
+    for (const QString &setting : settings) {
+        const int at = int(setting.indexOf(QLatin1Char('=')));
+        if (at <= 0)
+            throw store::StoreError(QStringLiteral("--set takes field=value, not %1").arg(setting));
+        QString value = setting.mid(at + 1);
+        value.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        newsletter.setValue(setting.left(at), value);
+    }
+}
+
 int render(const QCommandLineParser &parser)
 {
     const QStringList args = parser.positionalArguments();
@@ -56,6 +70,7 @@ int render(const QCommandLineParser &parser)
     store::Folders::setUp(QCoreApplication::applicationDirPath(), working, data);
     store::ensureDataFolder(data);
     store::DataView view(data);
+    applySettings(view, parser.values(QStringLiteral("set")));
     const QString table = tableFor(layout);
     prepare(view, table, layout);
     view.select(table);
@@ -98,6 +113,8 @@ int main(int argc, char **argv)
         QStringLiteral("N"), QStringLiteral("1") });
     parser.addOption({ QStringLiteral("working"), QStringLiteral("Working folder holding reports/."),
         QStringLiteral("FOLDER") });
+    parser.addOption({ QStringLiteral("set"), QStringLiteral("Store field=value in the newsletter record first (\\n: new line)."),
+        QStringLiteral("FIELD=VALUE") });
     parser.process(app);
     if (parser.positionalArguments().size() != 3)
         parser.showHelp(2);
