@@ -1,9 +1,24 @@
 #include "TextPrimitive.h"
 
+#include "TextLayerCache.h"
+
+#include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
+#include <cmath>
+
 namespace output {
+
+namespace {
+
+// Qt's raster engine keeps glyphs up to this many pixels high in its glyph cache and draws larger ones
+// as outlines, glyph by glyph, every time.
+constexpr double largestCachedGlyph = 64;
+constexpr int largestLayerSide = 4000;
+
+} // namespace
 
 TextPrimitive::TextPrimitive(const QRectF &frame, const QString &text, const QFont &font, double pointSize,
     const QColor &colour, QList<Line> lines, bool cut)
@@ -41,6 +56,8 @@ void TextPrimitive::paint(QPainter *painter) const
     const double scale = plainScale ? transform.m11() : 1.0;
     QFont font = m_font;
     font.setPointSizeF(m_pointSize * scale * 72.0 / dpi);
+    if (plainScale && m_pointSize * scale > largestCachedGlyph && paintLayer(painter, font, transform))
+        return;
     painter->save();
     if (plainScale)
         painter->resetTransform();
@@ -50,6 +67,70 @@ void TextPrimitive::paint(QPainter *painter) const
     for (const Line &line : m_lines)
         painter->drawText(plainScale ? transform.map(line.baseline) : line.baseline, line.text);
     painter->restore();
+}
+
+} // namespace output
+
+namespace output {
+
+// Large type on a picture page: drawn once into a layer, laid onto every page that shows it at the same
+// place within a pixel, size and colour.
+bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, const QTransform &transform) const
+{
+    QPaintDevice *device = painter->device();
+    if (!device || device->devType() != QInternal::Image || !painter->paintEngine()
+        || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QImage &target = *static_cast<const QImage *>(device);
+    const QPointF first = transform.map(m_lines.first().baseline);
+    const QPoint anchor(int(std::floor(first.x())), int(std::floor(first.y())));
+    QList<QPointF> baselines; // device pixels from the anchor; their fractions place the glyphs
+    for (const Line &line : m_lines)
+        baselines << transform.map(line.baseline) - QPointF(anchor);
+    const QPainter::RenderHints hints = painter->renderHints() | QPainter::TextAntialiasing;
+    QString key = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(',')) + QLatin1Char('|')
+        + QString::number(m_colour.rgba(), 16) + QLatin1Char('|') + QString::number(target.dotsPerMeterX())
+        + QLatin1Char('x') + QString::number(target.dotsPerMeterY()) + QLatin1Char('|')
+        + QString::number(int(hints));
+    for (int i = 0; i < m_lines.size(); ++i)
+        key += QLatin1Char('|') + QString::number(baselines[i].x(), 'g', 17) + QLatin1Char(',')
+            + QString::number(baselines[i].y(), 'g', 17) + QLatin1Char(':') + m_lines[i].text;
+
+    TextLayerCache &cache = TextLayerCache::instance();
+    const TextLayerCache::Layer *layer = cache.find(key);
+    if (!layer) {
+        // The metrics' bounding rectangle covers every pixel the text touches; the margin holds the
+        // antialiased edge.
+        const QFontMetricsF metrics(font, device);
+        QRectF bounds;
+        for (int i = 0; i < m_lines.size(); ++i)
+            bounds |= metrics.boundingRect(m_lines[i].text).translated(baselines[i]);
+        const QRect box = bounds.toAlignedRect().adjusted(-2, -2, 2, 2);
+        if (box.width() > largestLayerSide || box.height() > largestLayerSide)
+            return false;
+        TextLayerCache::Layer made;
+        made.offset = box.topLeft();
+        made.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        made.image.setDotsPerMeterX(target.dotsPerMeterX());
+        made.image.setDotsPerMeterY(target.dotsPerMeterY());
+        made.image.fill(Qt::transparent);
+        QPainter layerPainter(&made.image);
+        layerPainter.setRenderHints(hints);
+        layerPainter.setFont(font);
+        layerPainter.setPen(m_colour);
+        for (int i = 0; i < m_lines.size(); ++i)
+            layerPainter.drawText(baselines[i] - QPointF(made.offset), m_lines[i].text);
+        layerPainter.end();
+        cache.insert(key, std::move(made));
+        layer = cache.find(key);
+        if (!layer)
+            return false; // larger than the whole cache: drawn straight onto the page
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(anchor + layer->offset, layer->image);
+    painter->restore();
+    return true;
 }
 
 } // namespace output

@@ -35,6 +35,8 @@ public:
     QString family() const { return m_font.family(); }
 
 private:
+    bool paintLayer(QPainter *painter, const QFont &font, const QTransform &transform) const;
+
     QString m_text;
     QFont m_font;
     double m_pointSize;

@@ -348,8 +348,10 @@ void tst_Layouts::userCopyOnTheSearchPathWins()
 
 void tst_Layouts::writeReviewPages()
 {
-    // For people looking at the layouts: FENDRY_REVIEW_DIR=<folder> writes every page as PNG there.
+    // For people looking at the layouts: FENDRY_REVIEW_DIR=<folder> writes every page as PNG there, at
+    // FENDRY_REVIEW_DPI (72 unless set).
     const QString folder = qEnvironmentVariable("FENDRY_REVIEW_DIR");
+    const int dpi = qEnvironmentVariableIsSet("FENDRY_REVIEW_DPI") ? qEnvironmentVariableIntValue("FENDRY_REVIEW_DPI") : 72;
     if (folder.isEmpty())
         QSKIP("FENDRY_REVIEW_DIR is not set");
     QDir().mkpath(folder);
@@ -369,7 +371,7 @@ void tst_Layouts::writeReviewPages()
         QVERIFY(output::writeImage(*document, 0,
             folder + QLatin1Char('/') + name + QLatin1Char('-')
                 + (colour.isEmpty() ? QStringLiteral("none") : colour) + QStringLiteral(".png"),
-            72));
+            dpi));
     }
 }
 
