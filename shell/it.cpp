@@ -94,40 +94,25 @@ void fillHelp(QMenu *help, MainWindow *window)
         &QAction::triggered, window, [window] { about::display(window); });
 }
 
-// Edit commands for the three kinds of text widget; `Doc` is QTextEdit or QPlainTextEdit.
-template <typename Doc> void editDocument(Doc *box, it::EditCommand command)
+// Clear only removes a selection; del() would take the next character when nothing is selected.
+void clearSelection(QLineEdit *box)
 {
-    using C = it::EditCommand;
-    switch (command) {
-    case C::Undo:
-        box->undo();
-        break;
-    case C::Redo:
-        box->redo();
-        break;
-    case C::Cut:
-        box->cut();
-        break;
-    case C::Copy:
-        box->copy();
-        break;
-    case C::Paste:
-        box->paste();
-        break;
-    case C::SelectAll:
-        box->selectAll();
-        break;
-    case C::Clear:
-        if (!box->isReadOnly()) {
-            QTextCursor cursor = box->textCursor();
-            cursor.removeSelectedText();
-            box->setTextCursor(cursor);
-        }
-        break;
+    if (box->hasSelectedText() && !box->isReadOnly())
+        box->del();
+}
+
+// `Doc` is QTextEdit or QPlainTextEdit.
+template <typename Doc> void clearSelection(Doc *box)
+{
+    if (!box->isReadOnly()) {
+        QTextCursor cursor = box->textCursor();
+        cursor.removeSelectedText();
+        box->setTextCursor(cursor);
     }
 }
 
-void editLine(QLineEdit *box, it::EditCommand command)
+// Edit commands for the three kinds of text widget: QLineEdit, QTextEdit and QPlainTextEdit.
+template <typename Box> void editBox(Box *box, it::EditCommand command)
 {
     using C = it::EditCommand;
     switch (command) {
@@ -150,9 +135,7 @@ void editLine(QLineEdit *box, it::EditCommand command)
         box->selectAll();
         break;
     case C::Clear:
-        // del() would take the next character when nothing is selected; Clear only removes a selection.
-        if (box->hasSelectedText() && !box->isReadOnly())
-            box->del();
+        clearSelection(box);
         break;
     }
 }
@@ -177,15 +160,15 @@ bool it::edit(QWidget *box, EditCommand command)
     if (auto *combo = qobject_cast<QComboBox *>(box))
         box = combo->lineEdit();
     if (auto *line = qobject_cast<QLineEdit *>(box)) {
-        editLine(line, command);
+        editBox(line, command);
         return true;
     }
     if (auto *text = qobject_cast<QTextEdit *>(box)) {
-        editDocument(text, command);
+        editBox(text, command);
         return true;
     }
     if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) {
-        editDocument(plain, command);
+        editBox(plain, command);
         return true;
     }
     return false;
