@@ -1,26 +1,17 @@
 #include "sedit.h"
 
-#include "FocusColour.h"
 #include "FormLookup.h"
 
 namespace classlib {
 
 sedit::sedit(QWidget *parent)
-    : QPlainTextEdit(parent)
+    : FocusBox(parent)
 {
 }
 
-void sedit::focusInEvent(QFocusEvent *event)
+void sedit::leavingBox()
 {
-    FocusColour::enterBox(this);
-    QPlainTextEdit::focusInEvent(event);
-}
-
-void sedit::focusOutEvent(QFocusEvent *event)
-{
-    FocusColour::leaveBox(this);
     FormLookup::writeBack(this);
-    QPlainTextEdit::focusOutEvent(event);
 }
 
 } // namespace classlib

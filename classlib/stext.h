@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bindable.h"
+#include "FocusBox.h"
 
 #include <QLineEdit>
 
@@ -8,7 +8,7 @@ namespace classlib {
 
 /// The library's text box: every change the person types sets changemade of its window; it shows cyan
 /// while it has the focus. Its control source names the field or property it edits.
-class stext : public QLineEdit, public Bindable
+class stext : public FocusBox<QLineEdit>
 {
     Q_OBJECT
     Q_PROPERTY(QString controlsource READ controlSource WRITE setControlSource)
@@ -16,17 +16,8 @@ class stext : public QLineEdit, public Bindable
 public:
     explicit stext(QWidget *parent = nullptr);
 
-    QString controlSource() const override { return m_controlSource; }
-    void setControlSource(const QString &source) { m_controlSource = source; }
     QVariant controlValue() const override { return text(); }
     void showValue(const QVariant &value) override { setText(value.toString()); }
-
-protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
-private:
-    QString m_controlSource;
 };
 
 } // namespace classlib
