@@ -24,12 +24,6 @@ hvfr2wtb::hvfr2wtb(const QString &dataFolder, QWidget *parent)
     shell::Application::setHandlerEnabled(true);
 }
 
-hvfr2wtb::~hvfr2wtb()
-{
-    if (m_registered)
-        ohvmethods().removeapptoolbar();
-}
-
 store::Table &hvfr2wtb::openTable(const QString &name)
 {
     return dataView().open(name, store::Buffering::Table);
@@ -42,10 +36,7 @@ void hvfr2wtb::initialise()
         if (primarytable().isEmpty())
             setPrimarytable(selected->name());
     }
-    if (!ctoolbar().isEmpty()) {
-        ohvmethods().showapptoolbar(ctoolbar());
-        m_registered = true;
-    }
+    m_toolbar.show(ctoolbar());
 }
 
 void hvfr2wtb::guarded(const ErrorSite &site, const std::function<void()> &work)

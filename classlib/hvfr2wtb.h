@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppToolbarClaim.h"
 #include "ErrorSite.h"
 #include "FormWidget.h"
 
@@ -17,7 +18,6 @@ class hvfr2wtb : public FormWidget
 
 public:
     explicit hvfr2wtb(const QString &dataFolder = {}, QWidget *parent = nullptr);
-    ~hvfr2wtb() override;
 
     /// Opens a table of the data folder in this window's view with optimistic buffering.
     store::Table &openTable(const QString &name);
@@ -39,7 +39,7 @@ protected:
 private:
     FormWidget *target();
 
-    bool m_registered = false;
+    AppToolbarClaim m_toolbar;
 };
 
 } // namespace classlib

@@ -4,7 +4,6 @@
 #include "ControlSource.h"
 #include "DataView.h"
 #include "Navigator.h"
-#include "hvmethods.h"
 
 namespace classlib {
 
@@ -15,20 +14,11 @@ hvfrmwtb::hvfrmwtb(const QString &dataFolder, QWidget *parent)
     setCtoolbar(QStringLiteral("tbrbasenav"));
 }
 
-hvfrmwtb::~hvfrmwtb()
-{
-    if (m_registered)
-        ohvmethods().removeapptoolbar();
-}
-
 void hvfrmwtb::initialise()
 {
     if (primarytable().isEmpty())
         setPrimarytable(dataView().currentName());
-    if (!ctoolbar().isEmpty()) {
-        ohvmethods().showapptoolbar(ctoolbar());
-        m_registered = true;
-    }
+    m_toolbar.show(ctoolbar());
 }
 
 void hvfrmwtb::first() { Navigator::navigate(*this, Navigator::Move::First); }

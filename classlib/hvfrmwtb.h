@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppToolbarClaim.h"
 #include "hvbasfrm.h"
 
 namespace classlib {
@@ -12,7 +13,6 @@ class hvfrmwtb : public hvbasfrm
 
 public:
     explicit hvfrmwtb(const QString &dataFolder = {}, QWidget *parent = nullptr);
-    ~hvfrmwtb() override;
 
     void first() override;
     void previous() override;
@@ -26,7 +26,7 @@ protected:
     void initialise() override;
 
 private:
-    bool m_registered = false;
+    AppToolbarClaim m_toolbar;
 };
 
 } // namespace classlib
