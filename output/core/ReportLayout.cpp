@@ -3,7 +3,10 @@
 #include "Folders.h"
 #include "StoreError.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -11,6 +14,14 @@
 namespace output {
 
 namespace {
+
+// A layout file read once per run, read again when it changes on disk.
+struct ReadFile
+{
+    QDateTime modified;
+    qint64 size = -1;
+    QJsonObject json;
+};
 
 QSizeF namedSize(const QString &name)
 {
@@ -47,6 +58,20 @@ QJsonObject ReportLayout::read(const QString &name, int depth)
     if (path.isEmpty())
         throw store::StoreError(
             QStringLiteral("The report layout \"%1\" was not found.").arg(name), relative);
+    const QJsonObject own = parse(name, path);
+    const QString base = own.value(QLatin1String("base")).toString();
+    if (base.isEmpty())
+        return own;
+    return merge(read(base, depth + 1), own);
+}
+
+QJsonObject ReportLayout::parse(const QString &name, const QString &path)
+{
+    static QHash<QString, ReadFile> files;
+    const QFileInfo info(path);
+    const auto found = files.constFind(path);
+    if (found != files.constEnd() && found->modified == info.lastModified() && found->size == info.size())
+        return found->json;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw store::StoreError(QStringLiteral("The report layout \"%1\" cannot be read.").arg(name), path);
@@ -55,11 +80,10 @@ QJsonObject ReportLayout::read(const QString &name, int depth)
     if (!document.isObject())
         throw store::StoreError(
             QStringLiteral("The report layout \"%1\" is damaged: %2.").arg(name, error.errorString()), path);
-    const QJsonObject own = document.object();
-    const QString base = own.value(QLatin1String("base")).toString();
-    if (base.isEmpty())
-        return own;
-    return merge(read(base, depth + 1), own);
+    if (files.size() > 200)
+        files.clear();
+    files.insert(path, { info.lastModified(), info.size(), document.object() });
+    return document.object();
 }
 
 QJsonObject ReportLayout::merge(const QJsonObject &base, const QJsonObject &own)

@@ -25,6 +25,7 @@ public:
 
 private:
     static QJsonObject read(const QString &name, int depth);
+    static QJsonObject parse(const QString &name, const QString &path); ///< the file's own object
     static QJsonObject merge(const QJsonObject &base, const QJsonObject &own);
 
     QString m_name;

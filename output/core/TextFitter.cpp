@@ -1,5 +1,6 @@
 #include "TextFitter.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTextLayout>
@@ -23,6 +24,10 @@ const QPaintDevice *measureDevice()
 }
 
 const QString ellipsis = QStringLiteral("\u2026");
+
+// Up to this many broken paragraphs are kept: a newsletter's text is set again for every contact and
+// for every size tried while shrinking, and mostly only its greeting differs between contacts.
+constexpr int keptParagraphs = 2000;
 
 } // namespace
 
@@ -82,6 +87,7 @@ TextFitter::Laid TextFitter::layOut(
     // Break into lines; an empty entry marks a paragraph gap, a "\n" entry a typed blank line (one or more
     // empty paragraphs in a row are one blank line).
     QStringList lines;
+    QList<double> widths; // of each entry of lines; 0 for gaps
     const QStringList paragraphs
         = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
     bool blank = false;
@@ -90,10 +96,14 @@ TextFitter::Laid TextFitter::layOut(
             blank = true;
             continue;
         }
-        if (!lines.isEmpty())
+        if (!lines.isEmpty()) {
             lines << (blank ? QStringLiteral("\n") : QString());
+            widths << 0;
+        }
         blank = false;
-        lines += wrapParagraph(paragraph, font, columnWidth, style.wrap);
+        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap);
+        lines += wrapped.lines;
+        widths += wrapped.widths;
     }
 
     Laid laid;
@@ -121,7 +131,7 @@ TextFitter::Laid TextFitter::layOut(
             }
         }
         if (!gap) {
-            const double width = metrics.horizontalAdvance(lines[i]);
+            const double width = widths[i];
             if (width > columnWidth + 0.5)
                 laid.fits = false; // only when wrapping is off
             const double x0 = frame.left() + column * (columnWidth + style.columnGap);
@@ -154,25 +164,45 @@ TextFitter::Laid TextFitter::layOut(
     return laid;
 }
 
-QStringList TextFitter::wrapParagraph(const QString &paragraph, const QFont &font, double width, bool wrap)
+TextFitter::Wrapped TextFitter::wrapParagraph(
+    const QString &paragraph, const QFont &font, double width, bool wrap)
 {
+    static QCache<QString, Wrapped> kept(keptParagraphs);
+    const QString key = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(','))
+        + QLatin1Char('|') + QString::number(width, 'g', 17) + (wrap ? QLatin1Char('w') : QLatin1Char('n'))
+        + QLatin1Char('|') + paragraph;
+    if (const Wrapped *found = kept.object(key))
+        return *found;
+    Wrapped wrapped = breakParagraph(paragraph, font, width, wrap);
+    kept.insert(key, new Wrapped(wrapped));
+    return wrapped;
+}
+
+TextFitter::Wrapped TextFitter::breakParagraph(
+    const QString &paragraph, const QFont &font, double width, bool wrap)
+{
+    Wrapped wrapped;
     const QString trimmed = paragraph.trimmed();
-    if (!wrap || trimmed.isEmpty())
-        return { trimmed.isEmpty() ? QString() : trimmed };
-    QStringList lines;
-    QTextLayout layout(trimmed, font, measureDevice());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << trimmed.mid(line.textStart(), line.textLength()).trimmed();
+    if (!wrap || trimmed.isEmpty()) {
+        wrapped.lines << (trimmed.isEmpty() ? QString() : trimmed);
+    } else {
+        QTextLayout layout(trimmed, font, measureDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            wrapped.lines << trimmed.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (wrapped.lines.isEmpty())
+            wrapped.lines << QString();
     }
-    layout.endLayout();
-    if (lines.isEmpty())
-        lines << QString();
-    return lines;
+    const QFontMetricsF metrics(font, measureDevice());
+    for (const QString &line : wrapped.lines)
+        wrapped.widths << metrics.horizontalAdvance(line);
+    return wrapped;
 }
 
 QString TextFitter::withEllipsis(const QString &line, const QFont &font, double width)

@@ -25,7 +25,14 @@ private:
         const QString &text, const TextStyle &style, const QRectF &frame, double size, bool cutToFit);
     static Laid balanced(
         const QString &text, const TextStyle &style, const QRectF &frame, double size, const Laid &full);
-    static QStringList wrapParagraph(const QString &paragraph, const QFont &font, double width, bool wrap);
+    /// A paragraph broken into lines, with each line's width.
+    struct Wrapped
+    {
+        QStringList lines;
+        QList<double> widths;
+    };
+    static Wrapped wrapParagraph(const QString &paragraph, const QFont &font, double width, bool wrap);
+    static Wrapped breakParagraph(const QString &paragraph, const QFont &font, double width, bool wrap);
     static QString withEllipsis(const QString &line, const QFont &font, double width);
 };
 

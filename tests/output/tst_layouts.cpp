@@ -344,6 +344,15 @@ void tst_Layouts::userCopyOnTheSearchPathWins()
     const auto document = output::runReport(view, QStringLiteral("style6"), QString());
     QVERIFY(textOf(*document, 0, QStringLiteral("mine")));
     QVERIFY(pictureOf(*document, 0, QStringLiteral("picture2"))); // from its base, style7
+
+    // A layout file changed while the program runs is read again on the next run.
+    QVERIFY(own.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    own.write(
+        R"({"base": "style7", "elements": [{"type": "text", "id": "changed", "text": "Changed", "x": 40, "y": 700, "w": 200, "h": 20}]})");
+    own.close();
+    const auto changed = output::runReport(view, QStringLiteral("style6"), QString());
+    QVERIFY(textOf(*changed, 0, QStringLiteral("changed")));
+    QVERIFY(!textOf(*changed, 0, QStringLiteral("mine")));
 }
 
 void tst_Layouts::writeReviewPages()
@@ -351,7 +360,9 @@ void tst_Layouts::writeReviewPages()
     // For people looking at the layouts: FENDRY_REVIEW_DIR=<folder> writes every page as PNG there, at
     // FENDRY_REVIEW_DPI (72 unless set).
     const QString folder = qEnvironmentVariable("FENDRY_REVIEW_DIR");
-    const int dpi = qEnvironmentVariableIsSet("FENDRY_REVIEW_DPI") ? qEnvironmentVariableIntValue("FENDRY_REVIEW_DPI") : 72;
+    const int dpi = qEnvironmentVariableIsSet("FENDRY_REVIEW_DPI")
+        ? qEnvironmentVariableIntValue("FENDRY_REVIEW_DPI")
+        : 72;
     if (folder.isEmpty())
         QSKIP("FENDRY_REVIEW_DIR is not set");
     QDir().mkpath(folder);

@@ -27,6 +27,8 @@ private slots:
     void linesStayInsideTheFrame();
     void textIsPlain();
     void columnsAreBalanced();
+    void settingAgainFollowsTheStyle_data();
+    void settingAgainFollowsTheStyle();
     void themeColourOnTheBand_data();
     void themeColourOnTheBand();
     void borderPicturesAroundTheBorderedPage();
@@ -97,6 +99,59 @@ void tst_PageText::columnsAreBalanced()
     for (const TextPrimitive::Line &line : fitted->lines())
         (line.baseline.x() < 200 ? left : right) += 1;
     QVERIFY2(std::abs(left - right) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(left).arg(right)));
+}
+
+void tst_PageText::settingAgainFollowsTheStyle_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("the same again") << 300.0 << 11.0 << false << QStringLiteral("DejaVu Sans");
+    QTest::newRow("narrower frame") << 180.0 << 11.0 << false << QStringLiteral("DejaVu Sans");
+    QTest::newRow("half a point larger") << 300.0 << 11.5 << false << QStringLiteral("DejaVu Sans");
+    QTest::newRow("bold") << 300.0 << 11.0 << true << QStringLiteral("DejaVu Sans");
+    QTest::newRow("wider typeface") << 300.0 << 11.0 << false << QStringLiteral("DejaVu Sans Mono");
+}
+
+// The same text set a second time (as for every contact's page) is set for the style and frame it is
+// given now, never as it was set before.
+void tst_PageText::settingAgainFollowsTheStyle()
+{
+    QFETCH(double, width);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(QString, family);
+    const QString text = fixture::longMainText();
+    TextStyle first;
+    first.minSize = first.size;
+    const QRectF tall(20, 20, 300, 2000);
+    const auto before = TextFitter::fit(text, first, tall);
+    TextStyle again = first;
+    again.size = again.minSize = size;
+    again.bold = bold;
+    again.families = QStringList { family };
+    const auto after = TextFitter::fit(text, again, QRectF(20, 20, width, 2000));
+    QVERIFY(!after->isCut());
+
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(2835);
+    device.setDotsPerMeterY(2835);
+    const QFontMetricsF metrics(again.font(size), &device);
+    QStringList words;
+    for (const TextPrimitive::Line &line : after->lines()) {
+        QVERIFY2(metrics.horizontalAdvance(line.text) <= width + 0.5, qPrintable(line.text));
+        words += line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    QCOMPARE(words, text.simplified().split(QLatin1Char(' ')));
+    const bool same = width == 300 && size == 11 && !bold && family == QLatin1String("DejaVu Sans");
+    if (same) {
+        QCOMPARE(after->lines().size(), before->lines().size());
+        for (int i = 0; i < after->lines().size(); ++i) {
+            QCOMPARE(after->lines()[i].text, before->lines()[i].text);
+            QCOMPARE(after->lines()[i].baseline, before->lines()[i].baseline);
+        }
+    }
 }
 
 void tst_PageText::themeColourOnTheBand_data()
