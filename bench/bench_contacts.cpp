@@ -7,13 +7,12 @@
 #include "ContactChoiceModel.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "DirectSqlite.h"
 #include "Table.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <functional>
 
@@ -27,44 +26,26 @@ constexpr int repeats = 20;
 const char *fieldList = "fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,birthday,cimage,"
                         "newsletter";
 
-struct Direct
+using bench::DirectSqlite;
+
+// Opens a table file the way the contact benchmarks read it directly.
+struct Direct : DirectSqlite
 {
-    sqlite3 *db = nullptr;
     explicit Direct(const QString &file)
+        : DirectSqlite(file, 5000)
     {
-        sqlite3_open(file.toUtf8().constData(), &db);
-        sqlite3_busy_timeout(db, 5000);
-    }
-    ~Direct() { sqlite3_close(db); }
-    void exec(const char *sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-    sqlite3_stmt *prepare(const QByteArray &sql)
-    {
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr);
-        return statement;
-    }
-    QList<qint64> recnos(const char *orderBy)
-    {
-        QList<qint64> all;
-        sqlite3_stmt *s = prepare(QByteArray("SELECT recno FROM contacts WHERE deleted = 0 ORDER BY ") + orderBy);
-        while (sqlite3_step(s) == SQLITE_ROW)
-            all << sqlite3_column_int64(s, 0);
-        sqlite3_finalize(s);
-        return all;
     }
 };
 
-QStringList readRow(sqlite3_stmt *select, qint64 recno)
+// The live records' numbers in the order given.
+QList<qint64> recnos(Direct &d, const char *orderBy)
 {
-    QStringList values;
-    sqlite3_bind_int64(select, 1, recno);
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(select); ++i)
-            values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select, i)),
-                                        sqlite3_column_bytes(select, i));
-    }
-    sqlite3_reset(select);
-    return values;
+    QList<qint64> all;
+    sqlite3_stmt *s = d.prepare(QByteArray("SELECT recno FROM contacts WHERE deleted = 0 ORDER BY ") + orderBy);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        all << sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return all;
 }
 
 void seed(const QString &file)
@@ -132,7 +113,7 @@ qsizetype directShowRows(Direct &d, const QList<qint64> &order)
     qsizetype characters = 0;
     sqlite3_stmt *select = d.prepare("SELECT fname,lname,email,hphone,cellphone FROM contacts WHERE recno = ?");
     for (int row = 0; row < std::min(visibleRows, int(order.size())); ++row) {
-        for (const QString &value : readRow(select, order.at(row)))
+        for (const QString &value : DirectSqlite::readRow(select, order.at(row)))
             characters += value.size();
     }
     sqlite3_finalize(select);
@@ -152,7 +133,7 @@ void benchOpen(const QString &folder, const QString &file)
     const double direct = timed([&] {
         for (int i = 0; i < repeats; ++i) {
             Direct d(file);
-            directShowRows(d, d.recnos("recno"));
+            directShowRows(d, recnos(d, "recno"));
         }
     });
     bench::report(QStringLiteral("contacts_open_ms"), ours / repeats / 1e6);
@@ -175,7 +156,7 @@ void benchOrder(const QString &folder, const QString &file)
     const double direct = timed([&] {
         for (int i = 0; i < repeats; ++i) {
             for (const char *order : {"\"_key_fname\", recno", "\"_key_lname\", recno"})
-                directShowRows(d, d.recnos(order));
+                directShowRows(d, recnos(d, order));
         }
     });
     bench::report(QStringLiteral("contacts_order_ms"), ours / repeats / 2 / 1e6);
@@ -196,10 +177,10 @@ void benchStep(const QString &folder, const QString &file)
     });
     const double direct = timed([&] {
         Direct d(file);
-        const QList<qint64> order = d.recnos("recno");
+        const QList<qint64> order = recnos(d, "recno");
         sqlite3_stmt *select = d.prepare(QByteArray("SELECT ") + fieldList + " FROM contacts WHERE recno = ?");
         for (int i = 1; i <= steps; ++i) {
-            for (const QString &value : readRow(select, order.at(i)))
+            for (const QString &value : DirectSqlite::readRow(select, order.at(i)))
                 directChars += value.size();
         }
         sqlite3_finalize(select);

@@ -4,50 +4,26 @@
 #include "Bench.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "DirectSqlite.h"
 #include "Scratch.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 namespace {
 
 constexpr int contactCount = 10000;
 
-struct Direct
+using bench::DirectSqlite;
+
+// Opens a table file with the journal the store uses.
+struct Direct : DirectSqlite
 {
-    sqlite3 *db = nullptr;
     explicit Direct(const QString &file)
+        : DirectSqlite(file, 200, Journal::Wal)
     {
-        sqlite3_open(file.toUtf8().constData(), &db);
-        sqlite3_busy_timeout(db, 200);
-        exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=NORMAL");
-    }
-    ~Direct() { sqlite3_close(db); }
-    void exec(const char *sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-    sqlite3_stmt *prepare(const char *sql)
-    {
-        sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        return s;
     }
 };
-
-// Reads one record the way a program needs it: every field as a text value.
-QStringList readRow(sqlite3_stmt *select, qint64 recno)
-{
-    QStringList values;
-    sqlite3_bind_int64(select, 1, recno);
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(select); ++i)
-            values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select, i)),
-                                        sqlite3_column_bytes(select, i));
-    }
-    sqlite3_reset(select);
-    return values;
-}
 
 const char *rowSql = "SELECT fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,birthday,cimage,"
                      "newsletter FROM contacts WHERE recno = ?";
@@ -66,11 +42,11 @@ qint64 directAppend(const QString &folder)
     for (int i = 0; i < contactCount; ++i) {
         sqlite3_step(insert);
         sqlite3_reset(insert);
-        const qint64 recno = sqlite3_last_insert_rowid(d.db);
+        const qint64 recno = sqlite3_last_insert_rowid(d.handle());
         const QByteArray first = QStringLiteral("First%1").arg(contactCount - i).toUtf8();
         const QByteArray last = QStringLiteral("Last%1").arg(i * 7 % contactCount).toUtf8();
         d.exec("BEGIN IMMEDIATE");
-        readRow(select, recno);
+        DirectSqlite::readRow(select, recno);
         sqlite3_bind_text(update, 1, first.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(update, 2, first.toLower().constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(update, 3, last.constData(), -1, SQLITE_TRANSIENT);
@@ -79,7 +55,7 @@ qint64 directAppend(const QString &folder)
         sqlite3_step(update);
         sqlite3_reset(update);
         d.exec("COMMIT");
-        readRow(select, recno);
+        DirectSqlite::readRow(select, recno);
     }
     const qint64 elapsed = timer.nsecsElapsed();
     sqlite3_finalize(insert);
@@ -118,7 +94,7 @@ qint64 directOrder(const QString &folder)
             recnos << sqlite3_column_int64(order, 0);
         sqlite3_finalize(order);
         for (qint64 recno : recnos)
-            readRow(select, recno);
+            DirectSqlite::readRow(select, recno);
     }
     const qint64 elapsed = timer.nsecsElapsed();
     sqlite3_finalize(select);
