@@ -5,6 +5,7 @@
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
+#include "PlainLabel.h"
 #include "Table.h"
 #include "oneimage.h"
 #include "printcontactbook.h"
@@ -98,8 +99,7 @@ QWidget *editcontact::makeFields()
         {tr("E-mail:"), QStringLiteral("email")},
     };
     for (const auto &[caption, field] : rows) {
-        auto *label = new QLabel(caption, box);
-        label->setTextFormat(Qt::PlainText);
+        auto *label = shell::plainLabel(caption, box);
         QLineEdit *edit = addLine(field);
         label->setBuddy(edit);
         edit->setAccessibleName(caption.trimmed().chopped(1));
@@ -157,8 +157,7 @@ QWidget *editcontact::makeBirthdayPage(QWidget *parent)
     m_birthday->setMaximumWidth(160);
     birthdayLabel->setBuddy(m_birthday);
     connect(m_birthday, &QLineEdit::editingFinished, this, &editcontact::storeBirthday);
-    auto *interestLabel = new QLabel(tr("Interest:"), page);
-    interestLabel->setTextFormat(Qt::PlainText);
+    auto *interestLabel = shell::plainLabel(tr("Interest:"), page);
     QPlainTextEdit *interest = addText(QStringLiteral("interest"));
     interest->setParent(page);
     interest->setAccessibleName(tr("Interest"));

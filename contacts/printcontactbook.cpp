@@ -6,6 +6,7 @@
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
+#include "PlainLabel.h"
 #include "ThemePalette.h"
 #include "editcontact.h"
 #include "returnaddress.h"
@@ -63,8 +64,7 @@ QWidget *printcontactbook::makeContactList()
     m_list = new ContactChoiceView(m_model, box);
     m_list->setObjectName(QStringLiteral("contactlist"));
     m_list->setColumnWidth(1, 130);
-    auto *label = new QLabel(tr("Select Contacts"), box);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = shell::plainLabel(tr("Select Contacts"), box);
     label->setBuddy(m_list);
     m_list->setAccessibleName(tr("Select Contacts"));
     connect(m_list, &ContactChoiceView::contactActivated, this, [this](qint64 recno) {

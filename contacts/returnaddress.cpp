@@ -3,6 +3,7 @@
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
+#include "PlainLabel.h"
 #include "Table.h"
 
 #include <QCloseEvent>
@@ -28,8 +29,7 @@ returnaddress::returnaddress(QWidget *parent)
     m_address->setTabChangesFocus(true);
     m_address->setPlainText(userdata.text(QStringLiteral("address1")));
     m_address->installEventFilter(this);
-    auto *label = new QLabel(tr("Return Address:"), this);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = shell::plainLabel(tr("Return Address:"), this);
     label->setBuddy(m_address);
     auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("close"));

@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "PictureFrame.h"
+#include "PlainLabel.h"
 #include "borderimages.h"
 
 #include <QButtonGroup>
@@ -17,8 +18,7 @@ BorderThemeArea::BorderThemeArea(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("bordertheme"));
-    auto *label = new QLabel(tr("  Border Theme  "), this);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = shell::plainLabel(tr("  Border Theme  "), this);
 
     m_yes = new QRadioButton(tr("Yes"), this);
     m_yes->setObjectName(QStringLiteral("borderyes"));

@@ -1,5 +1,7 @@
 #include "ColorThemeArea.h"
 
+#include "PlainLabel.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,8 +44,7 @@ ColorThemeArea::ColorThemeArea(QWidget *parent)
     m_options = new QButtonGroup(this);
     m_options->setExclusive(true);
 
-    auto *label = new QLabel(tr("  Color Theme  "), this);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = shell::plainLabel(tr("  Color Theme  "), this);
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(4);

@@ -4,6 +4,7 @@
 #include "BoundTextEdit.h"
 #include "EditorState.h"
 #include "PictureSlot.h"
+#include "PlainLabel.h"
 #include "TitleBox.h"
 
 #include <QBoxLayout>
@@ -23,8 +24,7 @@ const QStringList columnNames { QStringLiteral("Side Column One"), QStringLitera
 
 QLabel *buddyLabel(const QString &text, QWidget *buddy, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = shell::plainLabel(text, parent);
     label->setBuddy(buddy);
     return label;
 }

@@ -5,6 +5,7 @@
 #include "Folders.h"
 #include "PictureFrame.h"
 #include "PictureWindowParts.h"
+#include "PlainLabel.h"
 #include "WebLinks.h"
 
 #include <QGridLayout>
@@ -38,8 +39,7 @@ borderimages::borderimages(QWidget *parent)
     for (int slot = 1; slot <= pictureCount; ++slot)
         pictures->addWidget(makePicture(slot), (slot - 1) / 4, (slot - 1) % 4);
 
-    auto *clipart = new QLabel(tr("Royalty Free Clipart available in the clipart folder"), this);
-    clipart->setTextFormat(Qt::PlainText);
+    auto *clipart = shell::plainLabel(tr("Royalty Free Clipart available in the clipart folder"), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PictureWindowParts::decoratedHeading(tr("Border Clipart"), this));

@@ -5,6 +5,7 @@
 #include "LayoutCatalogue.h"
 #include "LayoutPage.h"
 #include "MainWindow.h"
+#include "PlainLabel.h"
 #include "PrintPanel.h"
 #include "TitleBox.h"
 #include "templates.h"
@@ -33,8 +34,7 @@ const QString helpFileName = QStringLiteral("fendryfamilynewsletter.chm");
 
 QLabel *heading(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = shell::plainLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.25);

@@ -3,6 +3,7 @@
 #include "CentreOnScreen.h"
 #include "Folders.h"
 #include "PictureFrame.h"
+#include "PlainLabel.h"
 #include "WebLinks.h"
 
 #include <QGridLayout>
@@ -17,16 +18,9 @@ namespace editor {
 
 namespace {
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QLabel *headingLabel(const QString &text, QWidget *parent, qreal scale = 1.15)
 {
-    QLabel *label = plainLabel(text, parent);
+    QLabel *label = shell::plainLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * scale);
@@ -155,7 +149,7 @@ QWidget *ideas::makeBox(const QString &heading, const QStringList &lines, int co
     grid->setVerticalSpacing(3);
     const int rows = int((lines.size() + columns - 1) / columns);
     for (int i = 0; i < lines.size(); ++i)
-        grid->addWidget(plainLabel(lines.at(i), box), i % rows, i / rows);
+        grid->addWidget(shell::plainLabel(lines.at(i), box), i % rows, i / rows);
     auto *column = new QVBoxLayout(group);
     column->setContentsMargins(0, 0, 0, 4);
     column->setSpacing(3);

@@ -4,6 +4,7 @@
 #include "CentreOnScreen.h"
 #include "Folders.h"
 #include "LayoutSketch.h"
+#include "PlainLabel.h"
 #include "additionalimages.h"
 
 #include <QButtonGroup>
@@ -99,8 +100,7 @@ QWidget *templates::makeSketchCell(int index)
 QWidget *templates::makeAttachArea()
 {
     auto *area = new QWidget(this);
-    auto *label = new QLabel(tr("  Attach an Additional Page of Images  "), area);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = shell::plainLabel(tr("  Attach an Additional Page of Images  "), area);
     m_yes = new QRadioButton(tr("Yes"), area);
     m_yes->setObjectName(QStringLiteral("yes"));
     m_no = new QRadioButton(tr("No"), area);

@@ -1,5 +1,6 @@
 #include "emailcontacts2.h"
 
+#include "PlainLabel.h"
 #include "SendLoop.h"
 #include "emailsettings.h"
 
@@ -32,13 +33,6 @@
 namespace mail {
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // The decorative picture; a picture that cannot be read leaves an empty frame.
 QLabel *decoration(QWidget *parent)
@@ -116,7 +110,7 @@ QWidget *emailcontacts2::buildList()
     m_list->setObjectName(QStringLiteral("contactlist"));
     m_list->setAccessibleName(QStringLiteral("Contacts"));
     connect(m_list, &contacts::ContactChoiceView::contactActivated, this, &emailcontacts2::openContact);
-    QLabel *label = plainLabel(QStringLiteral("Select Contacts to Email Newsletter to:"), area);
+    QLabel *label = shell::plainLabel(QStringLiteral("Select Contacts to Email Newsletter to:"), area);
     label->setBuddy(m_list);
     auto *all = addButton(area, QStringLiteral("Select All"), QStringLiteral("selectall"));
     auto *none = addButton(area, QStringLiteral("Deselect All"), QStringLiteral("deselectall"));
@@ -142,9 +136,9 @@ QWidget *emailcontacts2::buildTexts()
     m_body = new QPlainTextEdit(area);
     m_body->setObjectName(QStringLiteral("body"));
     m_body->setTabChangesFocus(true);
-    QLabel *subject = plainLabel(QStringLiteral("Subject:"), area);
+    QLabel *subject = shell::plainLabel(QStringLiteral("Subject:"), area);
     subject->setBuddy(m_subject);
-    QLabel *message = plainLabel(QStringLiteral("Message:"), area);
+    QLabel *message = shell::plainLabel(QStringLiteral("Message:"), area);
     message->setBuddy(m_body);
     m_subject->setAccessibleName(QStringLiteral("Subject"));
     m_body->setAccessibleName(QStringLiteral("Message"));

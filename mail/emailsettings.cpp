@@ -4,6 +4,7 @@
 
 #include "Asker.h"
 #include "Folders.h"
+#include "PlainLabel.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -17,13 +18,6 @@ namespace mail {
 
 namespace {
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 const QString optionalHint = QStringLiteral("(optional some ISP's don't require this)");
 
 } // namespace
@@ -36,10 +30,11 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     setWindowTitle(QStringLiteral("Email Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *note = plainLabel(QStringLiteral("If you don't know the information below, please contact your internet "
-                                           "service provider.  You may also find this information in your "
-                                           "Outlook Express or Outlook Program."),
-                            this);
+    auto *note = shell::plainLabel(
+        QStringLiteral("If you don't know the information below, please contact your internet "
+                       "service provider.  You may also find this information in your "
+                       "Outlook Express or Outlook Program."),
+        this);
     note->setObjectName(QStringLiteral("note"));
     note->setWordWrap(true);
 
@@ -82,12 +77,12 @@ QLineEdit *emailsettings::addBox(QGridLayout *grid, int row, const QString &labe
         box->setText(m_form->value(field));
         connect(box, &QLineEdit::textEdited, this, [this, field](const QString &text) { m_form->setValue(field, text); });
     }
-    QLabel *caption = plainLabel(label, this);
+    QLabel *caption = shell::plainLabel(label, this);
     caption->setBuddy(box);
     grid->addWidget(caption, row, 0);
     grid->addWidget(box, row, 1);
     if (!hint.isEmpty())
-        grid->addWidget(plainLabel(hint, this), row, 2);
+        grid->addWidget(shell::plainLabel(hint, this), row, 2);
     return box;
 }
 

@@ -6,6 +6,7 @@
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
+#include "PlainLabel.h"
 #include "editcontact.h"
 
 #include <QHBoxLayout>
@@ -43,8 +44,7 @@ printcontacts::printcontacts(const QString &whichpage, const QString &extraimage
     connect(m_list, &contacts::ContactChoiceView::contactActivated, this, [this](qint64 recno) {
         (new contacts::editcontact(recno, QString(), false, parentWidget()))->show();
     });
-    auto *label = new QLabel(tr("Select Contacts to Print Newsletter to:"), this);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = shell::plainLabel(tr("Select Contacts to Print Newsletter to:"), this);
     label->setBuddy(m_list);
     m_list->setAccessibleName(label->text());
 

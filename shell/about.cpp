@@ -1,6 +1,7 @@
 #include "about.h"
 
 #include "Folders.h"
+#include "PlainLabel.h"
 #include "WebLinks.h"
 
 #include <QFont>
@@ -19,12 +20,6 @@ namespace shell {
 namespace {
 QPointer<about> openWindow;
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 } // namespace
 
 about::about(QWidget *parent)

@@ -1,0 +1,14 @@
+#include "PlainLabel.h"
+
+#include <QLabel>
+
+namespace shell {
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace shell
