@@ -1,9 +1,8 @@
 #include "oneimage.h"
 
+#include "CloseButtonRow.h"
 #include "ContactPicture.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace contacts {
@@ -16,15 +15,9 @@ oneimage::oneimage(const QString &picturePath, QWidget *parent)
     setWindowTitle(tr("Enlarged Image"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_picture->setPicture(picturePath);
-    auto *close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_picture, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(shell::closeButtonRow(this));
     resize(560, 600);
 }
 

@@ -1,5 +1,6 @@
 #include "returnaddress.h"
 
+#include "CloseButtonRow.h"
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
@@ -7,10 +8,8 @@
 #include "Table.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace contacts {
@@ -31,16 +30,10 @@ returnaddress::returnaddress(QWidget *parent)
     m_address->installEventFilter(this);
     auto *label = shell::plainLabel(tr("Return Address:"), this);
     label->setBuddy(m_address);
-    auto *close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_address, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(shell::closeButtonRow(this));
     resize(340, 240);
 }
 

@@ -1,6 +1,7 @@
 #include "ideas.h"
 
 #include "CentreOnScreen.h"
+#include "CloseButtonRow.h"
 #include "Folders.h"
 #include "PictureFrame.h"
 #include "PlainLabel.h"
@@ -182,16 +183,7 @@ QWidget *ideas::makeStationery()
     return group;
 }
 
-QLayout *ideas::makeButtons()
-{
-    auto *close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    auto *row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(close);
-    return row;
-}
+QLayout *ideas::makeButtons() { return shell::closeButtonRow(this); }
 
 void ideas::showEvent(QShowEvent *event)
 {
