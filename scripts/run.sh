@@ -3,5 +3,5 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/scripts/build.sh"
-cd "$top/install/fendry-newsletter"
+cd "$top/install/bin"
 exec ./fendry-newsletter
