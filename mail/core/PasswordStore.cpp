@@ -58,63 +58,64 @@ bool PasswordStore::keyringStalled()
     return s_stalled;
 }
 
-PasswordStore::Answer PasswordStore::keyringRead(const QString &key, QString *password, QString *problem)
+PasswordStore::Answer PasswordStore::keyringRun(
+    const std::function<QKeychain::Job *()> &makeJob, QString *problem, Missing missing)
 {
     if (s_stalled) {
         *problem = stalledText;
         return Answer::TimedOut;
     }
-    auto *job = new QKeychain::ReadPasswordJob(service());
-    job->setKey(key);
+    QKeychain::Job *job = makeJob();
     if (!runWithTimeout(job, m_timeoutMs)) {
         *problem = stalledText;
         return Answer::TimedOut;
     }
-    if (job->error() == QKeychain::EntryNotFound)
+    if (job->error() == QKeychain::EntryNotFound && missing == Missing::IsAnAnswer)
         return Answer::NotFound;
     if (job->error() != QKeychain::NoError) {
         *problem = QStringLiteral("The desktop's keyring cannot be used: %1").arg(job->errorString());
         return Answer::Failed;
     }
-    *password = job->textData();
     return Answer::Done;
+}
+
+PasswordStore::Answer PasswordStore::keyringRead(const QString &key, QString *password, QString *problem)
+{
+    QKeychain::ReadPasswordJob *job = nullptr;
+    const Answer answer = keyringRun(
+        [&] {
+            job = new QKeychain::ReadPasswordJob(service());
+            job->setKey(key);
+            return job;
+        },
+        problem, Missing::IsAnAnswer);
+    if (answer == Answer::Done)
+        *password = job->textData();
+    return answer;
 }
 
 PasswordStore::Answer PasswordStore::keyringWrite(const QString &key, const QString &password, QString *problem)
 {
-    if (s_stalled) {
-        *problem = stalledText;
-        return Answer::TimedOut;
-    }
-    auto *job = new QKeychain::WritePasswordJob(service());
-    job->setKey(key);
-    job->setTextData(password);
-    if (!runWithTimeout(job, m_timeoutMs)) {
-        *problem = stalledText;
-        return Answer::TimedOut;
-    }
-    if (job->error() != QKeychain::NoError) {
-        *problem = QStringLiteral("The desktop's keyring cannot be used: %1").arg(job->errorString());
-        return Answer::Failed;
-    }
-    return Answer::Done;
+    return keyringRun(
+        [&] {
+            auto *job = new QKeychain::WritePasswordJob(service());
+            job->setKey(key);
+            job->setTextData(password);
+            return job;
+        },
+        problem, Missing::IsAFailure);
 }
 
-PasswordStore::Answer PasswordStore::keyringDelete(const QString &key, QString *problem)
+void PasswordStore::keyringDelete(const QString &key)
 {
-    if (s_stalled)
-        return Answer::TimedOut;
-    auto *job = new QKeychain::DeletePasswordJob(service());
-    job->setKey(key);
-    if (!runWithTimeout(job, m_timeoutMs))
-        return Answer::TimedOut;
-    if (job->error() == QKeychain::EntryNotFound)
-        return Answer::NotFound;
-    if (job->error() != QKeychain::NoError) {
-        *problem = job->errorString();
-        return Answer::Failed;
-    }
-    return Answer::Done;
+    QString problem; // nobody is told: the sealed copy goes as well
+    keyringRun(
+        [&] {
+            auto *job = new QKeychain::DeletePasswordJob(service());
+            job->setKey(key);
+            return job;
+        },
+        &problem, Missing::IsAnAnswer);
 }
 
 PasswordStore::Result PasswordStore::read(const QString &server, const QString &userName)
@@ -166,8 +167,7 @@ PasswordStore::Result PasswordStore::write(const QString &server, const QString 
 void PasswordStore::remove(const QString &server, const QString &userName)
 {
     QString label = key(server, userName);
-    QString problem;
-    keyringDelete(label, &problem);
+    keyringDelete(label);
     m_fallback.remove(label);
 }
 

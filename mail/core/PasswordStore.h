@@ -4,6 +4,12 @@
 
 #include <QString>
 
+#include <functional>
+
+namespace QKeychain {
+class Job;
+}
+
 namespace mail {
 
 /// The mail password in protected storage for the current user: the desktop's keyring (Secret Service
@@ -39,7 +45,11 @@ private:
     enum class Answer { Done, NotFound, Failed, TimedOut };
     Answer keyringRead(const QString &key, QString *password, QString *problem);
     Answer keyringWrite(const QString &key, const QString &password, QString *problem);
-    Answer keyringDelete(const QString &key, QString *problem);
+    void keyringDelete(const QString &key);
+    enum class Missing { IsAnAnswer, IsAFailure };
+    /// Runs the job `makeJob` makes, unless the keyring has stalled before; `problem` gets the reason
+    /// for a failure.
+    Answer keyringRun(const std::function<QKeychain::Job *()> &makeJob, QString *problem, Missing missing);
 
     int m_timeoutMs;
     FallbackSecrets m_fallback;
