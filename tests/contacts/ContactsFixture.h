@@ -8,9 +8,11 @@
 #include "Table.h"
 #include "TestFolders.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 struct ContactRow
@@ -34,6 +36,16 @@ struct ContactRow
 class ContactsFixture
 {
 public:
+    /// Four contacts with e-mail addresses, none ticked. Order of entry: Carol, Alice, Bob, Dora; by first
+    /// name: Alice, Bob, Carol, Dora.
+    static QList<ContactRow> fourContacts()
+    {
+        return {{"Carol", "Young", "carol@example.org"},
+                {"Alice", "Zimmer", "alice@example.org"},
+                {"Bob", "Adams", "bob@example.org"},
+                {"Dora", "Brown", "dora@example.org"}};
+    }
+
     ContactsFixture() { store::ensureDataFolder(m_folders.data()); }
 
     QString data() const { return m_folders.data(); }
@@ -73,6 +85,15 @@ public:
         view.open(QStringLiteral("contacts")).setValueAt(recno, field, value);
     }
 
+    /// Deletes a contact through a data view of its own, as another window would.
+    void markDeleted(qint64 recno) const
+    {
+        store::DataView other(data());
+        store::Table &contacts = other.open(QStringLiteral("contacts"));
+        contacts.goTo(recno);
+        contacts.markDeleted();
+    }
+
     /// A field of every visible record of a table, in stored order.
     QStringList column(const QString &table, const QString &field) const
     {
@@ -103,6 +124,13 @@ public:
                     return typed;
         }
         return nullptr;
+    }
+
+    static void click(QWidget *window, const QString &name)
+    {
+        auto *button = window->findChild<QAbstractButton *>(name);
+        QVERIFY2(button, qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 
     static void closeAllWindows()

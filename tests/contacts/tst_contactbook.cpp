@@ -18,10 +18,7 @@ class tst_ContactBook : public QObject
     Q_OBJECT
 
 private:
-    QList<ContactRow> m_rows = {{"Carol", "Young", "carol@example.org"},
-                                {"Alice", "Zimmer", "alice@example.org"},
-                                {"Bob", "Adams", "bob@example.org"},
-                                {"Dora", "Brown", "dora@example.org"}};
+    QList<ContactRow> m_rows = ContactsFixture::fourContacts();
 
     static contactbook *open(const QString &colour = QStringLiteral("green"))
     {
@@ -41,12 +38,6 @@ private:
         QHeaderView *header = book->list()->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
-    }
-    static void click(QWidget *window, const QString &name)
-    {
-        auto *button = window->findChild<QAbstractButton *>(name);
-        QVERIFY2(button, qPrintable(name));
-        QTest::mouseClick(button, Qt::LeftButton);
     }
     static QString currentName(contactbook *book)
     {
@@ -138,7 +129,7 @@ private slots:
         if (orderSection >= 0)
             clickHeader(book, orderSection);
         selectRow(book, deleted);
-        click(book, QStringLiteral("delete"));
+        ContactsFixture::click(book, QStringLiteral("delete"));
         QCOMPARE(column(book), left);
         QCOMPARE(currentName(book), next);
         QCOMPARE(book->view()[QStringLiteral("contacts")].text(QStringLiteral("fname")), next);
@@ -152,12 +143,12 @@ private slots:
         store::ScriptedAsker asker;
         asker.answer(store::Asker::Button::Yes);
         contactbook *book = open();
-        click(book, QStringLiteral("delete"));
+        ContactsFixture::click(book, QStringLiteral("delete"));
         QCOMPARE(book->model()->rowCount(), 0);
         QVERIFY(fixture.column(QStringLiteral("contacts"), QStringLiteral("fname")).isEmpty());
         // Nothing left to delete: no question.
         asker.clear();
-        click(book, QStringLiteral("delete"));
+        ContactsFixture::click(book, QStringLiteral("delete"));
         QVERIFY(asker.shown.isEmpty());
     }
 
@@ -178,7 +169,7 @@ private slots:
             asker.answer(store::Asker::Button::No);
         contactbook *book = open();
         selectRow(book, QStringLiteral("Alice"));
-        click(book, QStringLiteral("delete"));
+        ContactsFixture::click(book, QStringLiteral("delete"));
         QCOMPARE(asker.shown.size(), 2);
         const store::ScriptedAsker::Shown &question = asker.shown.at(0);
         QCOMPARE(question.text, QStringLiteral("Delete? Are you sure?"));
@@ -197,7 +188,7 @@ private slots:
         fixture.addAll(m_rows);
         store::ScriptedAsker asker;
         contactbook *book = open(QStringLiteral("red"));
-        click(book, QStringLiteral("newcontact"));
+        ContactsFixture::click(book, QStringLiteral("newcontact"));
         auto *editor = ContactsFixture::topLevel<contacts::editcontact>(QStringLiteral("editcontact"));
         QVERIFY(editor);
         QCOMPARE(editor->themeColour(), QStringLiteral("red"));
@@ -205,7 +196,7 @@ private slots:
         const qint64 recno = editor->table().recno();
         editor->findChild<QLineEdit *>(QStringLiteral("fname"))->setText(QString());
         QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("fname")), QStringLiteral("Typed"));
-        click(editor, QStringLiteral("cancel"));
+        ContactsFixture::click(editor, QStringLiteral("cancel"));
         QCOMPARE(fixture.stored(recno, QStringLiteral("fname")).toString(), QString());
         QCOMPARE(fixture.stored(recno, QStringLiteral("cimage")).toString(), QStringLiteral("imagenotavailable.jpg"));
         QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("fname")).size(), 5);
@@ -228,7 +219,7 @@ private slots:
         QLineEdit *fname = editor->findChild<QLineEdit *>(QStringLiteral("fname"));
         fname->selectAll();
         QTest::keyClicks(fname, QStringLiteral("Alicia"));
-        click(editor, QStringLiteral("ok"));
+        ContactsFixture::click(editor, QStringLiteral("ok"));
         QTRY_COMPARE(column(book).at(1), QStringLiteral("Alicia"));
     }
 
@@ -238,7 +229,7 @@ private slots:
         fixture.addAll(m_rows);
         store::ScriptedAsker asker;
         contactbook *book = open(QStringLiteral(" "));
-        click(book, QStringLiteral("previewprint"));
+        ContactsFixture::click(book, QStringLiteral("previewprint"));
         auto *print = ContactsFixture::topLevel<contacts::printcontactbook>(QStringLiteral("printcontactbook"));
         QVERIFY(print);
         QVERIFY(print->findChild<QAbstractButton *>(QStringLiteral("colour_none"))->isChecked());

@@ -32,12 +32,6 @@ private:
         window->show();
         return window;
     }
-    static void click(QWidget *window, const QString &name)
-    {
-        auto *button = window->findChild<QAbstractButton *>(name);
-        QVERIFY2(button, qPrintable(name));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     static QString checkedColour(QWidget *window)
     {
         QStringList checked;
@@ -107,12 +101,12 @@ private slots:
         ContactsFixture fixture;
         store::ScriptedAsker asker;
         printcontactbook *window = open(QStringLiteral("blue"), true);
-        click(window, QStringLiteral("swatch_purple_2"));
+        ContactsFixture::click(window, QStringLiteral("swatch_purple_2"));
         QCOMPARE(checkedColour(window), QStringLiteral("purple"));
         QCOMPARE(window->swhatbackcolor(), QStringLiteral("purple"));
-        click(window, QStringLiteral("colour_none"));
+        ContactsFixture::click(window, QStringLiteral("colour_none"));
         QCOMPARE(window->swhatbackcolor(), QString());
-        click(window, QStringLiteral("colour_orange"));
+        ContactsFixture::click(window, QStringLiteral("colour_orange"));
         QCOMPARE(window->swhatbackcolor(), QStringLiteral("orange"));
     }
 
@@ -140,7 +134,7 @@ private slots:
         printcontactbook *window = open(QStringLiteral("red"), true);
         window->model()->headerClicked(2); // the screen shows the list by last name
         window->findChild<QRadioButton *>(QStringLiteral("report_") + report)->click();
-        click(window, QStringLiteral("previewprint"));
+        ContactsFixture::click(window, QStringLiteral("previewprint"));
         QCOMPARE(fixture.column(QStringLiteral("tcontacts5"), QStringLiteral("fname")), printed);
         QCOMPARE(asker.texts(QStringLiteral("preview")).size(), 1);
         QCOMPARE(window->view().currentName(), QStringLiteral("tcontacts5"));
@@ -161,12 +155,7 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        {
-            store::DataView other(fixture.data());
-            store::Table &contacts = other.open(QStringLiteral("contacts"));
-            contacts.goTo(recnos[3]);
-            contacts.markDeleted();
-        }
+        fixture.markDeleted(recnos[3]);
         store::ScriptedAsker asker;
         store::DataView view(fixture.data());
         ContactBookPrint::openTables(view);
@@ -182,8 +171,8 @@ private slots:
         fixture.addAll(m_rows);
         store::ScriptedAsker asker;
         printcontactbook *window = open(QStringLiteral("blue"), true);
-        click(window, QStringLiteral("deselectall"));
-        click(window, QStringLiteral("previewprint"));
+        ContactsFixture::click(window, QStringLiteral("deselectall"));
+        ContactsFixture::click(window, QStringLiteral("previewprint"));
         QVERIFY(fixture.column(QStringLiteral("tcontacts5"), QStringLiteral("fname")).isEmpty());
         QCOMPARE(asker.texts(QStringLiteral("preview")).size(), 1);
     }
@@ -194,7 +183,7 @@ private slots:
         fixture.addAll(m_rows);
         store::ScriptedAsker asker;
         printcontactbook *window = open(QStringLiteral("blue"), true);
-        click(window, QStringLiteral("selectall"));
+        ContactsFixture::click(window, QStringLiteral("selectall"));
         window->model()->setData(window->model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
         window->close();
         ContactsFixture::closeAllWindows();
@@ -210,7 +199,7 @@ private slots:
         ContactsFixture fixture;
         store::ScriptedAsker asker;
         printcontactbook *window = open(QStringLiteral("blue"), true);
-        click(window, QStringLiteral("returnaddress"));
+        ContactsFixture::click(window, QStringLiteral("returnaddress"));
         auto *address = ContactsFixture::topLevel<contacts::returnaddress>(QStringLiteral("returnaddress"));
         QVERIFY(address);
         QCOMPARE(address->windowTitle(), QStringLiteral("Return Address"));

@@ -181,15 +181,10 @@ private slots:
     void deletedContactsLeaveTheList()
     {
         ContactsFixture fixture;
-        fixture.addAll(m_rows);
+        const QList<qint64> recnos = fixture.addAll(m_rows);
         store::DataView view(fixture.data());
         ContactChoiceModel model(view.open(QStringLiteral("contacts")), choiceColumns());
-        {
-            store::DataView other(fixture.data());
-            store::Table &contacts = other.open(QStringLiteral("contacts"));
-            contacts.goTo(contacts.recnos().at(1));
-            contacts.markDeleted();
-        }
+        fixture.markDeleted(recnos[1]);
         QTRY_COMPARE(model.rowCount(), 2);
         QCOMPARE(firstNames(model), QStringList({"Carol", "Bob"}));
     }

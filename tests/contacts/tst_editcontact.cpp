@@ -24,23 +24,13 @@ class tst_EditContact : public QObject
     Q_OBJECT
 
 private:
-    // Order of entry: Carol, Alice, Bob, Dora. By first name: Alice, Bob, Carol, Dora.
-    QList<ContactRow> m_rows = {{"Carol", "Young", "carol@example.org"},
-                                {"Alice", "Zimmer", "alice@example.org"},
-                                {"Bob", "Adams", "bob@example.org"},
-                                {"Dora", "Brown", "dora@example.org"}};
+    QList<ContactRow> m_rows = ContactsFixture::fourContacts();
 
     static editcontact *open(qint64 recno)
     {
         auto *editor = new editcontact(recno);
         editor->show();
         return editor;
-    }
-    static void click(QWidget *window, const QString &name)
-    {
-        auto *button = window->findChild<QAbstractButton *>(name);
-        QVERIFY2(button, qPrintable(name));
-        QTest::mouseClick(button, Qt::LeftButton);
     }
     static QLineEdit *line(QWidget *editor, const QString &field)
     {
@@ -97,18 +87,18 @@ private slots:
         book->show();
         book->model()->headerClicked(0); // by first name: Alice first
         QTest::keyClick(book->list(), Qt::Key_Down); // Bob
-        click(book, QStringLiteral("editcontact"));
+        ContactsFixture::click(book, QStringLiteral("editcontact"));
         auto *editor = ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact"));
         QVERIFY(editor);
         QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QStringLiteral("Bob"));
         const QStringList forward = {"Dora", "Dora"};
         for (const QString &expected : forward) {
-            click(editor, QStringLiteral("next"));
+            ContactsFixture::click(editor, QStringLiteral("next"));
             QCOMPARE(line(editor, QStringLiteral("fname"))->text(), expected);
         }
         const QStringList back = {"Bob", "Alice", "Carol", "Carol"};
         for (const QString &expected : back) {
-            click(editor, QStringLiteral("previous"));
+            ContactsFixture::click(editor, QStringLiteral("previous"));
             QCOMPARE(line(editor, QStringLiteral("fname"))->text(), expected);
         }
     }
@@ -132,7 +122,7 @@ private slots:
         if (titleBar)
             editor->close();
         else
-            click(editor, QStringLiteral("cancel"));
+            ContactsFixture::click(editor, QStringLiteral("cancel"));
         QCOMPARE(fixture.stored(recnos[0], QStringLiteral("lname")).toString(), QStringLiteral("Young"));
         QCOMPARE(fixture.stored(recnos[0], QStringLiteral("notes")).toString(), QString());
     }
@@ -144,9 +134,9 @@ private slots:
         store::ScriptedAsker asker;
         editcontact *editor = open(recnos[0]);
         type(editor, QStringLiteral("lname"), QStringLiteral("First edit"));
-        click(editor, QStringLiteral("next"));
+        ContactsFixture::click(editor, QStringLiteral("next"));
         type(editor, QStringLiteral("lname"), QStringLiteral("Second edit"));
-        click(editor, QStringLiteral("cancel"));
+        ContactsFixture::click(editor, QStringLiteral("cancel"));
         QCOMPARE(fixture.stored(recnos[0], QStringLiteral("lname")).toString(), QStringLiteral("First edit"));
         QCOMPARE(fixture.stored(recnos[1], QStringLiteral("lname")).toString(), QStringLiteral("Zimmer"));
     }
@@ -159,7 +149,7 @@ private slots:
         editcontact *editor = open(recnos[2]);
         type(editor, QStringLiteral("email"), QStringLiteral("bob@new.example.org"));
         fixture.write(recnos[2], QStringLiteral("email"), QStringLiteral("other@example.org"));
-        click(editor, QStringLiteral("ok"));
+        ContactsFixture::click(editor, QStringLiteral("ok"));
         QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(), QStringLiteral("bob@new.example.org"));
         QVERIFY(!ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact")));
     }
@@ -172,14 +162,14 @@ private slots:
         editcontact *editor = open(recnos[2]);
         type(editor, QStringLiteral("email"), QStringLiteral("mine@example.org"));
         fixture.write(recnos[2], QStringLiteral("email"), QStringLiteral("theirs@example.org"));
-        click(editor, QStringLiteral("next"));
+        ContactsFixture::click(editor, QStringLiteral("next"));
         QCOMPARE(asker.shown.size(), 1);
         QCOMPARE(asker.shown.at(0).icon, store::Asker::Icon::Exclamation);
         QVERIFY(asker.shown.at(0).text.contains(QStringLiteral("email")));
         QCOMPARE(editor->table().recno(), recnos[2]);
         QCOMPARE(line(editor, QStringLiteral("email"))->text(), QStringLiteral("mine@example.org"));
         QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(), QStringLiteral("theirs@example.org"));
-        click(editor, QStringLiteral("ok"));
+        ContactsFixture::click(editor, QStringLiteral("ok"));
         QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(), QStringLiteral("mine@example.org"));
     }
 
@@ -206,7 +196,7 @@ private slots:
         type(editor, QStringLiteral("birthday"), typed);
         line(editor, QStringLiteral("lname"))->setFocus();
         QCOMPARE(line(editor, QStringLiteral("birthday"))->text(), stored);
-        click(editor, QStringLiteral("ok"));
+        ContactsFixture::click(editor, QStringLiteral("ok"));
         QCOMPARE(fixture.stored(recnos[0], QStringLiteral("birthday")).toString(), stored);
     }
 
@@ -219,13 +209,13 @@ private slots:
         editcontact *editor = open(recnos[0]);
         auto *picture = editor->findChild<contacts::ContactPicture *>();
         QVERIFY(picture->showsPlaceholder());
-        click(editor, QStringLiteral("browse")); // cancelled: no answer queued
+        ContactsFixture::click(editor, QStringLiteral("browse")); // cancelled: no answer queued
         QCOMPARE(editor->table().text(QStringLiteral("cimage")), QStringLiteral("imagenotavailable.jpg"));
         asker.answerPicture(photo);
-        click(editor, QStringLiteral("browse"));
+        ContactsFixture::click(editor, QStringLiteral("browse"));
         QCOMPARE(picture->picture(), photo);
         QVERIFY(!picture->showsPlaceholder());
-        click(editor, QStringLiteral("ok"));
+        ContactsFixture::click(editor, QStringLiteral("ok"));
         QCOMPARE(fixture.stored(recnos[0], QStringLiteral("cimage")).toString(), photo);
     }
 
@@ -245,7 +235,7 @@ private slots:
             fixture.write(recnos[1], QStringLiteral("cimage"), fixture.picture(QStringLiteral("alice.jpg")));
         store::ScriptedAsker asker;
         editcontact *editor = open(recnos[1]);
-        click(editor, QStringLiteral("enlarge"));
+        ContactsFixture::click(editor, QStringLiteral("enlarge"));
         auto *enlarged = ContactsFixture::topLevel<contacts::oneimage>(QStringLiteral("oneimage"));
         QVERIFY(enlarged);
         QCOMPARE(enlarged->windowTitle(), QStringLiteral("Enlarged Image"));
@@ -268,7 +258,7 @@ private slots:
         auto *picture = editor->findChild<contacts::ContactPicture *>();
         QVERIFY(picture->showsPlaceholder());
         QVERIFY(!editor->grab().isNull());
-        click(editor, QStringLiteral("next"));
+        ContactsFixture::click(editor, QStringLiteral("next"));
         QVERIFY(picture->showsPlaceholder());
     }
 
@@ -276,12 +266,7 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        {
-            store::DataView other(fixture.data());
-            store::Table &contacts = other.open(QStringLiteral("contacts"));
-            contacts.goTo(recnos[1]);
-            contacts.markDeleted();
-        }
+        fixture.markDeleted(recnos[1]);
         store::ScriptedAsker asker;
         QPointer<editcontact> editor = open(recnos[1]);
         QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QString());
@@ -297,7 +282,7 @@ private slots:
         store::ScriptedAsker asker;
         editcontact *editor = open(recnos[0]);
         type(editor, QStringLiteral("fname"), QStringLiteral("Never stored"));
-        click(editor, QStringLiteral("previewprint"));
+        ContactsFixture::click(editor, QStringLiteral("previewprint"));
         auto *print = ContactsFixture::topLevel<contacts::printcontactbook>(QStringLiteral("printcontactbook"));
         QVERIFY(print);
         QCOMPARE(print->swhatbackcolor(), QString());

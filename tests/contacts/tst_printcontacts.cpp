@@ -32,12 +32,6 @@ private:
         window->show();
         return window;
     }
-    static void click(QWidget *window, const QString &name)
-    {
-        auto *button = window->findChild<QAbstractButton *>(name);
-        QVERIFY2(button, qPrintable(name));
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
 
 private slots:
     void cleanup() { ContactsFixture::closeAllWindows(); }
@@ -70,7 +64,7 @@ private slots:
         QList<QList<QStringList>> previews;
         asker.onPreview = [&](const store::PageSet &pages) { previews << pageTexts(pages); };
         printcontacts *window = open(QStringLiteral("1"), QStringLiteral("t"));
-        click(window, QStringLiteral("previewprint"));
+        ContactsFixture::click(window, QStringLiteral("previewprint"));
         QCOMPARE(previews.size(), 2);
         const QList<QStringList> &pages = previews.at(0);
         QCOMPARE(pages.size(), 3);
@@ -90,7 +84,7 @@ private slots:
         fixture.addAll(m_rows);
         store::ScriptedAsker asker;
         printcontacts *window = open(QStringLiteral("Z"), QStringLiteral("t"));
-        click(window, QStringLiteral("previewprint"));
+        ContactsFixture::click(window, QStringLiteral("previewprint"));
         QVERIFY(asker.texts(QStringLiteral("preview")).isEmpty());
         QCOMPARE(fixture.column(QStringLiteral("tcontacts"), QStringLiteral("lname")),
                  QStringList({"Young", "Zimmer", "Brown"}));
@@ -101,17 +95,12 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        {
-            store::DataView other(fixture.data());
-            store::Table &contacts = other.open(QStringLiteral("contacts"));
-            contacts.goTo(recnos[1]);
-            contacts.markDeleted();
-        }
+        fixture.markDeleted(recnos[1]);
         store::ScriptedAsker asker;
         int pages = -1;
         asker.onPreview = [&](const store::PageSet &set) { pages = set.pageCount(); };
         printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
-        click(window, QStringLiteral("previewprint"));
+        ContactsFixture::click(window, QStringLiteral("previewprint"));
         QCOMPARE(pages, 2);
         QVERIFY(!fixture.column(QStringLiteral("tcontacts"), QStringLiteral("fname")).contains("Alice"));
     }
@@ -124,7 +113,7 @@ private slots:
         printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
         auto *print = new contacts::printcontactbook(QStringLiteral("blue"), true);
         print->show();
-        click(window, QStringLiteral("deselectall"));
+        ContactsFixture::click(window, QStringLiteral("deselectall"));
         window->model()->setData(window->model()->index(2, 0), Qt::Checked, Qt::CheckStateRole);
         QTRY_COMPARE(print->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QCOMPARE(print->model()->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
