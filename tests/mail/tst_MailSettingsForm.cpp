@@ -1,10 +1,8 @@
 #include "MailSettings.h"
+#include "MailSettingsFixture.h"
 #include "MailSettingsForm.h"
 #include "MailTestFiles.h"
-#include "PasswordStore.h"
-#include "TestFolders.h"
 
-#include "DataFolder.h"
 #include "DataView.h"
 
 #include <QDirIterator>
@@ -19,19 +17,17 @@ class tst_MailSettingsForm : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<QTemporaryDir> m_config;
-    std::unique_ptr<mail::PasswordStore> m_passwords;
+    std::unique_ptr<MailSettingsFixture> m_mail;
 
     QVariantList storedRecord()
     {
-        store::DataView reader(m_folders->data());
+        store::DataView reader(m_mail->data());
         return reader.open(QStringLiteral("packrat")).values();
     }
 
     void writeRecord(const QStringList &values)
     {
-        store::DataView writer(m_folders->data());
+        store::DataView writer(m_mail->data());
         store::Table &packrat = writer.open(QStringLiteral("packrat"));
         QStringList names = MailSettingsForm::fields() << QStringLiteral("mpassword");
         for (int i = 0; i < names.size(); ++i)
@@ -40,17 +36,14 @@ private:
 
     mail::MailSettings sendSettings()
     {
-        store::DataView editor(m_folders->data());
-        return mail::MailSettings::read(editor, *m_passwords);
+        store::DataView editor(m_mail->data());
+        return mail::MailSettings::read(editor, m_mail->passwords);
     }
 
 private slots:
     void init()
     {
-        m_folders = std::make_unique<TestFolders>();
-        store::ensureDataFolder(m_folders->data());
-        m_config = std::make_unique<QTemporaryDir>();
-        m_passwords = std::make_unique<mail::PasswordStore>(2000, m_config->path());
+        m_mail = std::make_unique<MailSettingsFixture>();
     }
 
     void openAndCloseChangesNothing()
@@ -58,13 +51,13 @@ private slots:
         writeRecord({"smtp.example.com ", "me@example.com", "Me", "", ""});
         QVariantList before = storedRecord();
         {
-            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            MailSettingsForm form(m_mail->data(), &m_mail->passwords);
             QCOMPARE(form.value(QStringLiteral("mailserver")), QStringLiteral("smtp.example.com "));
             QCOMPARE(form.password(), QString());
             QVERIFY(form.finish().ok);
         }
         QCOMPARE(storedRecord(), before);
-        QCOMPARE(QDir(m_config->path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(m_mail->config.path()).entryList(QDir::Files), QStringList());
     }
 
     void boxesTakeSixtyCharacters_data()
@@ -80,12 +73,12 @@ private slots:
         QFETCH(int, stored);
         const QString text = QString(typed, u'x');
         {
-            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            MailSettingsForm form(m_mail->data(), &m_mail->passwords);
             for (const QString &field : MailSettingsForm::fields())
                 form.setValue(field, text);
             QVERIFY(form.finish().ok);
         }
-        store::DataView reader(m_folders->data());
+        store::DataView reader(m_mail->data());
         for (const QString &field : MailSettingsForm::fields())
             QCOMPARE(reader.open(QStringLiteral("packrat")).text(field).size(), stored);
     }
@@ -93,7 +86,7 @@ private slots:
     void passwordGoesToProtectedStorageOnly()
     {
         {
-            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            MailSettingsForm form(m_mail->data(), &m_mail->passwords);
             form.setValue(QStringLiteral("mailserver"), QStringLiteral("smtp.example.com"));
             form.setValue(QStringLiteral("musername"), QStringLiteral("ann"));
             form.setPassword(QStringLiteral("Typed-Secret-7"));
@@ -104,12 +97,12 @@ private slots:
         }
         QCOMPARE(storedRecord().last().toString(), QString());
         QCOMPARE(sendSettings().password, QStringLiteral("Typed-Secret-7"));
-        QDirIterator it(m_folders->root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(m_mail->folders.root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QString file = it.next();
             QVERIFY2(!MailTestFiles::readAll(file).contains("Typed-Secret-7"), qPrintable(file));
         }
-        MailSettingsForm again(m_folders->data(), m_passwords.get());
+        MailSettingsForm again(m_mail->data(), &m_mail->passwords);
         QCOMPARE(again.password(), QStringLiteral("Typed-Secret-7"));
     }
 
@@ -118,7 +111,7 @@ private slots:
         writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", "old-Clear-5  "});
         QCOMPARE(sendSettings().password, QStringLiteral("old-Clear-5")); // used while nothing is protected
         {
-            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            MailSettingsForm form(m_mail->data(), &m_mail->passwords);
             QVERIFY(form.hasLegacyPassword());
             QCOMPARE(form.password(), QStringLiteral("old-Clear-5"));
             QVERIFY(form.finish().ok);
@@ -130,10 +123,10 @@ private slots:
     void staleClearPasswordGivesWayToTheProtectedOne()
     {
         writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", "stale-one"});
-        QVERIFY(m_passwords->write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("newer-one")).ok);
+        QVERIFY(m_mail->passwords.write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("newer-one")).ok);
         QCOMPARE(sendSettings().password, QStringLiteral("newer-one"));
         {
-            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            MailSettingsForm form(m_mail->data(), &m_mail->passwords);
             QCOMPARE(form.password(), QStringLiteral("newer-one"));
             QVERIFY(form.finish().ok);
         }
@@ -143,23 +136,23 @@ private slots:
     void passwordFollowsAChangedServer()
     {
         writeRecord({"smtp.old.com", "me@example.com", "Me", "ann", ""});
-        QVERIFY(m_passwords->write(QStringLiteral("smtp.old.com"), QStringLiteral("ann"), QStringLiteral("kept-Pw")).ok);
+        QVERIFY(m_mail->passwords.write(QStringLiteral("smtp.old.com"), QStringLiteral("ann"), QStringLiteral("kept-Pw")).ok);
         {
-            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            MailSettingsForm form(m_mail->data(), &m_mail->passwords);
             form.setValue(QStringLiteral("mailserver"), QStringLiteral("smtp.new.com:465"));
             QVERIFY(form.finish().ok);
         }
         QCOMPARE(sendSettings().server, QStringLiteral("smtp.new.com:465"));
         QCOMPARE(sendSettings().password, QStringLiteral("kept-Pw"));
-        QVERIFY(!m_passwords->read(QStringLiteral("smtp.old.com"), QStringLiteral("ann")).ok);
+        QVERIFY(!m_mail->passwords.read(QStringLiteral("smtp.old.com"), QStringLiteral("ann")).ok);
     }
 
     void emptyUserAndPasswordAreAllowed()
     {
         writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", ""});
-        QVERIFY(m_passwords->write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("pw-1")).ok);
+        QVERIFY(m_mail->passwords.write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("pw-1")).ok);
         {
-            MailSettingsForm form(m_folders->data(), m_passwords.get());
+            MailSettingsForm form(m_mail->data(), &m_mail->passwords);
             form.setValue(QStringLiteral("musername"), QString());
             form.setPassword(QString());
             QVERIFY(form.finish().ok);
@@ -167,7 +160,7 @@ private slots:
         mail::MailSettings settings = sendSettings();
         QCOMPARE(settings.userName, QString());
         QCOMPARE(settings.password, QString());
-        QVERIFY(!m_passwords->read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).ok);
+        QVERIFY(!m_mail->passwords.read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).ok);
     }
 };
 

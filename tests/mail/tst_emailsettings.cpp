@@ -1,10 +1,8 @@
 #include "MailSettings.h"
-#include "PasswordStore.h"
-#include "TestFolders.h"
+#include "MailSettingsFixture.h"
 #include "emailsettings.h"
 
 #include "Asker.h"
-#include "DataFolder.h"
 #include "DataView.h"
 
 #include <QLabel>
@@ -19,14 +17,12 @@ class tst_emailsettings : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<QTemporaryDir> m_config;
-    std::unique_ptr<mail::PasswordStore> m_passwords;
+    std::unique_ptr<MailSettingsFixture> m_mail;
     std::unique_ptr<store::ScriptedAsker> m_asker;
 
     QString stored(const QString &field)
     {
-        store::DataView reader(m_folders->data());
+        store::DataView reader(m_mail->data());
         return reader.open(QStringLiteral("packrat")).text(field);
     }
 
@@ -41,16 +37,13 @@ private:
 private slots:
     void init()
     {
-        m_folders = std::make_unique<TestFolders>();
-        store::ensureDataFolder(m_folders->data());
-        m_config = std::make_unique<QTemporaryDir>();
-        m_passwords = std::make_unique<mail::PasswordStore>(2000, m_config->path());
+        m_mail = std::make_unique<MailSettingsFixture>();
         m_asker = std::make_unique<store::ScriptedAsker>();
     }
 
     void showsItsTexts()
     {
-        auto *window = new mail::emailsettings(nullptr, m_passwords.get());
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
         QPointer<mail::emailsettings> guard(window);
         QCOMPARE(window->objectName(), QStringLiteral("emailsettings"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Email Settings"));
@@ -92,7 +85,7 @@ private slots:
     void typedValuesAreStoredOnClosing()
     {
         QFETCH(bool, byOk);
-        auto *window = new mail::emailsettings(nullptr, m_passwords.get());
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
         window->show();
         QTest::keyClicks(window->box(QStringLiteral("mailserver")), QStringLiteral("smtp.example.com"));
         QTest::keyClicks(window->box(QStringLiteral("msenderem")), QString(61, u'e'));
@@ -110,8 +103,8 @@ private slots:
         QCOMPARE(stored(QStringLiteral("msenderna")), QStringLiteral("The Fendrys"));
         QCOMPARE(stored(QStringLiteral("musername")), QStringLiteral("ann"));
         QCOMPARE(stored(QStringLiteral("mpassword")), QString());
-        store::DataView editor(m_folders->data());
-        QCOMPARE(mail::MailSettings::read(editor, *m_passwords).password, QStringLiteral("Box-Secret-3"));
+        store::DataView editor(m_mail->data());
+        QCOMPARE(mail::MailSettings::read(editor, m_mail->passwords).password, QStringLiteral("Box-Secret-3"));
         // no keyring here: the person is told where the password went
         QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 1);
         QVERIFY(m_asker->texts(QStringLiteral("message"))[0].contains(QStringLiteral("encrypted")));
@@ -121,20 +114,20 @@ private slots:
     void olderClearPasswordIsShownMaskedAndMoved()
     {
         {
-            store::DataView writer(m_folders->data());
+            store::DataView writer(m_mail->data());
             store::Table &packrat = writer.open(QStringLiteral("packrat"));
             packrat.setValue(QStringLiteral("mailserver"), QStringLiteral("smtp.example.com"));
             packrat.setValue(QStringLiteral("musername"), QStringLiteral("ann"));
             packrat.setValue(QStringLiteral("mpassword"), QStringLiteral("Old-Clear-9"));
         }
-        auto *window = new mail::emailsettings(nullptr, m_passwords.get());
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
         window->show();
         QLineEdit *password = window->box(QStringLiteral("mpassword"));
         QCOMPARE(password->text(), QStringLiteral("Old-Clear-9"));
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         window->close();
         QCOMPARE(stored(QStringLiteral("mpassword")), QString());
-        QCOMPARE(m_passwords->read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).password,
+        QCOMPARE(m_mail->passwords.read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).password,
                  QStringLiteral("Old-Clear-9"));
     }
 };
