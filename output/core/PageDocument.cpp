@@ -1,5 +1,8 @@
 #include "PageDocument.h"
 
+#include "PictureCache.h"
+#include "PicturePrimitive.h"
+
 #include <QPainter>
 
 namespace output {
@@ -25,10 +28,26 @@ void PageDocument::paintPage(QPainter *painter, int page, const QRectF &target) 
     painter->translate(target.topLeft());
     painter->scale(target.width() / shown.size.width(), target.height() / shown.size.height());
     painter->setClipRect(QRectF(QPointF(), shown.size), Qt::IntersectClip);
+    prefetchPictures(shown, painter->transform());
     painter->fillRect(QRectF(QPointF(), shown.size), Qt::white);
     for (const auto &item : shown.items)
         item->paint(painter);
     painter->restore();
+}
+
+// Every item paints under the page's transform, so the sizes its pictures will ask for are known here.
+void PageDocument::prefetchPictures(const Page &page, const QTransform &transform)
+{
+    QList<PictureCache::Request> requests;
+    for (const auto &item : page.items) {
+        if (item->kind() != Primitive::Kind::Picture)
+            continue;
+        const auto &picture = static_cast<const PicturePrimitive &>(*item);
+        const QSize size = picture.decodedSize(transform);
+        if (!size.isEmpty())
+            requests.append({ picture.path(), size, picture.fit() == PicturePrimitive::Fit::Cover });
+    }
+    PictureCache::instance().prefetch(requests);
 }
 
 Page &PageDocument::addPage(const QSizeF &size)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QSizeF>
+#include <QTransform>
 
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     const Primitive *first(int page, const QString &role) const;
 
 private:
+    static void prefetchPictures(const Page &page, const QTransform &transform);
+
     QString m_title;
     std::vector<std::unique_ptr<Page>> m_pages;
 };

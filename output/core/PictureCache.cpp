@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QList>
+#include <QThread>
+
+#include <algorithm>
+#include <future>
+#include <map>
 
 namespace output {
 
@@ -12,6 +18,7 @@ namespace {
 constexpr qint64 maxPixels = 400LL * 1000 * 1000; // beyond this a picture is not read at all
 constexpr qint64 maxFullDecodeBytes = 128LL << 20; // formats that cannot decode scaled
 constexpr int maxSide = 6000; // no drawn picture needs more
+constexpr qint64 maxParallelFullDecodeBytes = 16LL << 20; // larger unscalable files are read one by one
 
 } // namespace
 
@@ -27,6 +34,7 @@ void PictureCache::setMaxBytes(qint64 bytes) { m_images.setMaxCost(int(bytes / 1
 
 void PictureCache::clear()
 {
+    m_pending.clear(); // waits for decodes still running
     m_images.clear();
     m_infos.clear();
     m_decodes = 0;
@@ -71,6 +79,7 @@ PictureCache::Info PictureCache::info(const QString &path)
     if (reader.canRead() && raw.isValid() && !raw.isEmpty() && pixels <= maxPixels
         && (scalable || pixels * 4 <= maxFullDecodeBytes) && !looksTruncated(path, reader.format())) {
         result.ok = true;
+        result.scalable = scalable;
         result.size
             = reader.transformation() & QImageIOHandler::TransformationRotate90 ? raw.transposed() : raw;
     }
@@ -85,16 +94,56 @@ QImage PictureCache::image(const QString &path, const QSize &pixelSize, bool cro
     const QString file = stamp(path);
     if (file.isEmpty() || pixelSize.isEmpty())
         return {};
-    const QString key = file + QLatin1Char('|') + QString::number(pixelSize.width()) + QLatin1Char('x')
-        + QString::number(pixelSize.height()) + (crop ? QStringLiteral("c") : QString());
+    const QString key = keyOf(file, pixelSize, crop);
     if (const QImage *cached = m_images.object(key))
         return *cached;
-    QImage decoded = decode(path, pixelSize, crop);
-    if (!decoded.isNull()) {
-        const int cost = std::max<int>(1, int(decoded.sizeInBytes() / 1024));
-        m_images.insert(key, new QImage(decoded), cost);
+    const auto pending = m_pending.find(key);
+    if (pending != m_pending.end()) {
+        const QImage decoded = pending->second.get();
+        m_pending.erase(pending);
+        keep(key, decoded);
+        return decoded;
     }
+    QImage decoded = decode(path, pixelSize, crop);
+    keep(key, decoded);
     return decoded;
+}
+
+QString PictureCache::keyOf(const QString &stamped, const QSize &pixelSize, bool crop)
+{
+    return stamped + QLatin1Char('|') + QString::number(pixelSize.width()) + QLatin1Char('x')
+        + QString::number(pixelSize.height()) + (crop ? QStringLiteral("c") : QString());
+}
+
+void PictureCache::keep(const QString &key, const QImage &image)
+{
+    if (image.isNull())
+        return;
+    const int cost = std::max<int>(1, int(image.sizeInBytes() / 1024));
+    m_images.insert(key, new QImage(image), cost);
+}
+
+void PictureCache::prefetch(const QList<Request> &requests)
+{
+    const size_t most = size_t(std::max(2, QThread::idealThreadCount()));
+    for (const Request &request : requests) {
+        if (m_pending.size() >= most)
+            return; // the rest are decoded when painted
+        const QString file = stamp(request.path);
+        if (file.isEmpty() || request.pixelSize.isEmpty())
+            continue;
+        const QString key = keyOf(file, request.pixelSize, request.crop);
+        if (m_pending.count(key) || m_images.contains(key))
+            continue;
+        const Info about = info(request.path);
+        const qint64 fullBytes = qint64(about.size.width()) * about.size.height() * 4;
+        if (!about.ok || (!about.scalable && fullBytes > maxParallelFullDecodeBytes))
+            continue;
+        ++m_decodes;
+        m_pending.emplace(key,
+            std::async(std::launch::async, &PictureCache::decodeFile, request.path, about, request.pixelSize,
+                request.crop));
+    }
 }
 
 QImage PictureCache::decode(const QString &path, const QSize &pixelSize, bool crop)
@@ -103,6 +152,12 @@ QImage PictureCache::decode(const QString &path, const QSize &pixelSize, bool cr
     if (!about.ok)
         return {};
     ++m_decodes;
+    return decodeFile(path, about, pixelSize, crop);
+}
+
+// Reads one file with no state of the cache, so several can be read at once.
+QImage PictureCache::decodeFile(const QString &path, const Info &about, const QSize &pixelSize, bool crop)
+{
     QImageReader reader(path);
     reader.setAutoTransform(true);
     // Never decode larger than the file holds, nor larger than any page can use.

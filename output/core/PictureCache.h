@@ -6,6 +6,9 @@
 #include <QSize>
 #include <QString>
 
+#include <future>
+#include <map>
+
 namespace output {
 
 /// Pictures decoded at the size they are drawn, kept for the whole process and shared by every page and
@@ -18,6 +21,15 @@ public:
     {
         bool ok = false;
         QSize size; ///< upright size (EXIF orientation applied)
+        bool scalable = false; ///< the format decodes straight to a smaller size
+    };
+
+    /// A picture as a page will ask for it.
+    struct Request
+    {
+        QString path;
+        QSize pixelSize;
+        bool crop = false;
     };
 
     static PictureCache &instance();
@@ -28,6 +40,10 @@ public:
     /// The upright picture decoded at the given pixel size; a null image when it cannot be read. With
     /// crop, the picture is scaled to cover that size, keeping its proportions, and cut to it centrally.
     QImage image(const QString &path, const QSize &pixelSize, bool crop = false);
+    /// Starts decoding the requested pictures that are not held yet, several at a time and while the
+    /// rest of the page is painted; image() then waits for its picture's decode instead of doing it.
+    /// A page's first painting thus waits for its slowest photograph rather than for all of them in turn.
+    void prefetch(const QList<Request> &requests);
 
     void clear();
     void setMaxBytes(qint64 bytes);
@@ -37,9 +53,13 @@ private:
     PictureCache();
     static QString stamp(const QString &path);
     static bool looksTruncated(const QString &path, const QByteArray &format);
+    static QString keyOf(const QString &stamped, const QSize &pixelSize, bool crop);
     QImage decode(const QString &path, const QSize &pixelSize, bool crop);
+    static QImage decodeFile(const QString &path, const Info &about, const QSize &pixelSize, bool crop);
+    void keep(const QString &key, const QImage &image);
 
     QCache<QString, QImage> m_images; ///< cost in kilobytes
+    std::map<QString, std::future<QImage>> m_pending; ///< decodes started by prefetch, by key
     QHash<QString, Info> m_infos;
     int m_decodes = 0;
 };

@@ -51,14 +51,7 @@ void PicturePrimitive::paint(QPainter *painter) const
     const QRectF target = pictureRect();
     const QTransform transform = painter->transform();
     const QRect device = transform.mapRect(target).toAlignedRect();
-    QSize want(std::max(1, device.width()), std::max(1, device.height()));
-    // Printers at 600 or 1200 dpi show no more of a photograph than 300 dpi hold.
-    const QSizeF finest = target.size() * maxDpi / 72.0;
-    if (want.width() > finest.width() || want.height() > finest.height())
-        want = finest.toSize().expandedTo(QSize(1, 1));
-    if (m_fit == Fit::Keep)
-        want = m_size.scaled(want, Qt::KeepAspectRatio);
-    const QImage image = PictureCache::instance().image(m_path, want, m_fit == Fit::Cover);
+    const QImage image = PictureCache::instance().image(m_path, decodedSize(transform), m_fit == Fit::Cover);
     if (image.isNull()) {
         paintPlaceholder(painter);
         return;
@@ -73,6 +66,22 @@ void PicturePrimitive::paint(QPainter *painter) const
         painter->drawImage(target, image);
     }
     painter->restore();
+}
+
+QSize PicturePrimitive::decodedSize(const QTransform &transform) const
+{
+    if (m_state != State::Picture)
+        return {};
+    const QRectF target = pictureRect();
+    const QRect device = transform.mapRect(target).toAlignedRect();
+    QSize want(std::max(1, device.width()), std::max(1, device.height()));
+    // Printers at 600 or 1200 dpi show no more of a photograph than 300 dpi hold.
+    const QSizeF finest = target.size() * maxDpi / 72.0;
+    if (want.width() > finest.width() || want.height() > finest.height())
+        want = finest.toSize().expandedTo(QSize(1, 1));
+    if (m_fit == Fit::Keep)
+        want = m_size.scaled(want, Qt::KeepAspectRatio);
+    return want;
 }
 
 void PicturePrimitive::paintEmpty(QPainter *painter) const

@@ -3,6 +3,7 @@
 #include "Primitive.h"
 
 #include <QSize>
+#include <QTransform>
 
 namespace output {
 
@@ -26,6 +27,9 @@ public:
     bool isPlaceholder() const { return m_state == State::Placeholder; }
     /// Where the picture itself lands inside the frame (smaller than the frame when proportions are kept).
     QRectF pictureRect() const;
+    /// The pixel size the picture is decoded at when painted under this transform; empty when nothing
+    /// is decoded (no file, or a placeholder).
+    QSize decodedSize(const QTransform &transform) const;
 
 private:
     void paintPlaceholder(QPainter *painter) const;

@@ -73,6 +73,8 @@ private slots:
     void keptProportionsCentreThePicture();
     void bareNameIsFoundAlongTheSearchPath();
     void decodedOncePerRun();
+    void readTogetherAsOneByOne_data();
+    void readTogetherAsOneByOne();
     void changedFileIsReadAgain();
 
 private:
@@ -185,6 +187,48 @@ void tst_Pictures::decodedOncePerRun()
     for (int page = 0; page < document->pageCount(); ++page)
         QVERIFY(!output::renderPage(*document, page, 100).isNull());
     QCOMPARE(output::PictureCache::instance().decodeCount(), 2 + 7); // two slots, seven border pictures
+}
+
+void tst_Pictures::readTogetherAsOneByOne_data()
+{
+    QTest::addColumn<QSize>("photoSize");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("photos larger than drawn") << QSize(2400, 1600) << 150;
+    QTest::newRow("photos smaller than drawn") << QSize(300, 200) << 200;
+}
+
+// A page's pictures are decoded side by side when it is painted; the page looks as when each picture
+// is decoded in turn as it is painted.
+void tst_Pictures::readTogetherAsOneByOne()
+{
+    QFETCH(QSize, photoSize);
+    QFETCH(int, dpi);
+    store::ensureDataFolder(m_folders->data());
+    store::DataView view(m_folders->data());
+    fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), photoSize);
+    fixture::addContacts(view, 1, m_folders->root() + QStringLiteral("/faces"));
+    store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
+    const auto document = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"));
+    output::PictureCache &cache = output::PictureCache::instance();
+
+    cache.clear();
+    const QImage together = output::renderPage(*document, 0, dpi);
+    const int decodes = cache.decodeCount();
+    QVERIFY(decodes >= 4 + 7); // four photographs, seven border pictures
+
+    cache.clear();
+    QImage oneByOne(together.size(), QImage::Format_RGB32);
+    oneByOne.setDotsPerMeterX(together.dotsPerMeterX());
+    oneByOne.setDotsPerMeterY(together.dotsPerMeterY());
+    oneByOne.fill(Qt::white);
+    QPainter painter(&oneByOne);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(dpi / 72.0, dpi / 72.0);
+    for (const auto &item : document->page(0).items)
+        item->paint(&painter);
+    painter.end();
+    QCOMPARE(cache.decodeCount(), decodes);
+    QCOMPARE(together, oneByOne);
 }
 
 void tst_Pictures::changedFileIsReadAgain()
