@@ -7,6 +7,7 @@
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
+#include "PlainLabel.h"
 #include "Table.h"
 #include "editcontact.h"
 #include "printcontactbook.h"
@@ -46,13 +47,8 @@ contactbook::contactbook(const QString &themeColour, QWidget *parent)
         m_list->setColumnWidth(column, width);
     connect(m_list, &ContactChoiceView::contactActivated, this, &contactbook::editContact);
 
-    auto *heading = new QLabel(tr("Contact Book"), this);
+    QLabel *heading = shell::headingLabel(tr("Contact Book"), this, 1.6);
     heading->setObjectName(QStringLiteral("heading"));
-    heading->setTextFormat(Qt::PlainText);
-    QFont font = heading->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setBold(true);
-    heading->setFont(font);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     auto *body = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "PictureFrame.h"
+#include "PlainLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,13 +29,8 @@ PictureFrame *decoration(QWidget *parent)
 QWidget *decoratedHeading(const QString &text, QWidget *parent)
 {
     auto *heading = new QWidget(parent);
-    auto *title = new QLabel(text, heading);
+    QLabel *title = shell::headingLabel(text, heading, 1.6);
     title->setObjectName(QStringLiteral("heading"));
-    title->setTextFormat(Qt::PlainText);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setBold(true);
-    title->setFont(font);
     auto *row = new QHBoxLayout(heading);
     row->addWidget(decoration(heading));
     row->addStretch(1);

@@ -32,15 +32,8 @@ namespace {
 
 const QString helpFileName = QStringLiteral("fendryfamilynewsletter.chm");
 
-QLabel *heading(const QString &text, QWidget *parent)
-{
-    auto *label = shell::plainLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    label->setFont(font);
-    return label;
-}
+// The size of the area headings.
+constexpr double areaHeading = 1.25;
 
 } // namespace
 
@@ -81,7 +74,7 @@ QWidget *contactdetails::makePageArea()
     auto *area = new QWidget(this);
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading(QStringLiteral("  Newsletter  "), area));
+    layout->addWidget(shell::headingLabel(QStringLiteral("  Newsletter  "), area, areaHeading));
     m_pages = new QStackedWidget(area);
     m_pages->setObjectName(QStringLiteral("layoutpages"));
     for (const PageSpec &spec : LayoutCatalogue::pages()) {
@@ -98,7 +91,7 @@ QWidget *contactdetails::makeCommandColumn()
     auto *column = new QWidget(this);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading(QStringLiteral("Create Newsletter"), column));
+    layout->addWidget(shell::headingLabel(QStringLiteral("Create Newsletter"), column, areaHeading));
     const QList<std::pair<QString, void (contactdetails::*)()>> commands {
         { QStringLiteral("  Contact Book"), &contactdetails::openContactBook },
         { QStringLiteral("  Ideas"), &contactdetails::openIdeas },

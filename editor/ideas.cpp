@@ -19,15 +19,8 @@ namespace editor {
 
 namespace {
 
-QLabel *headingLabel(const QString &text, QWidget *parent, qreal scale = 1.15)
-{
-    QLabel *label = shell::plainLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * scale);
-    label->setFont(font);
-    return label;
-}
+// The size of the group headings.
+constexpr double groupHeading = 1.15;
 
 PictureFrame *picture(const QString &name, const QString &spoken, QSize size, QWidget *parent)
 {
@@ -134,7 +127,7 @@ QWidget *ideas::makeHeading()
     auto *row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(picture(QStringLiteral("ideas.jpg"), tr("Ideas"), QSize(64, 64), heading));
-    row->addWidget(headingLabel(tr("Ideas and Tips"), heading, 1.8));
+    row->addWidget(shell::headingLabel(tr("Ideas and Tips"), heading, 1.8));
     row->addStretch(1);
     return heading;
 }
@@ -154,7 +147,7 @@ QWidget *ideas::makeBox(const QString &heading, const QStringList &lines, int co
     auto *column = new QVBoxLayout(group);
     column->setContentsMargins(0, 0, 0, 4);
     column->setSpacing(3);
-    column->addWidget(headingLabel(heading, group));
+    column->addWidget(shell::headingLabel(heading, group, groupHeading));
     column->addWidget(box);
     return group;
 }
@@ -178,7 +171,7 @@ QWidget *ideas::makeStationery()
     auto *column = new QVBoxLayout(group);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
-    column->addWidget(headingLabel(tr("Order Stationery Online"), group));
+    column->addWidget(shell::headingLabel(tr("Order Stationery Online"), group, groupHeading));
     column->addWidget(box);
     return group;
 }

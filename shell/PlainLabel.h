@@ -10,4 +10,7 @@ namespace shell {
 /// names and the person's own data.
 QLabel *plainLabel(const QString &text, QWidget *parent);
 
+/// A plain-text label in bold, its type `scale` times the size of the window's own.
+QLabel *headingLabel(const QString &text, QWidget *parent, double scale);
+
 } // namespace shell
