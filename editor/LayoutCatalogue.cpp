@@ -4,14 +4,14 @@ namespace editor {
 
 namespace {
 
-SectionSpec sides(const QString &tab, QList<int> texts) { return SectionSpec { tab, texts, {}, false }; }
+SectionContents sides(const QString &tab, QList<int> texts) { return SectionContents { tab, texts, {}, false }; }
 
-SectionSpec pictures(const QString &tab, QList<int> pictureSlots, bool titled)
+SectionContents pictures(const QString &tab, QList<int> pictureSlots, bool titled)
 {
-    return SectionSpec { tab, {}, pictureSlots, titled };
+    return SectionContents { tab, {}, pictureSlots, titled };
 }
 
-QList<PageSpec> buildPages()
+QList<PageContents> buildPages()
 {
     const QList<int> four { 1, 2, 3, 4 };
     const QString side = QStringLiteral("Side Column");
@@ -36,15 +36,15 @@ QList<PageSpec> buildPages()
 
 } // namespace
 
-const QList<PageSpec> &LayoutCatalogue::pages()
+const QList<PageContents> &LayoutCatalogue::pages()
 {
-    static const QList<PageSpec> table = buildPages();
+    static const QList<PageContents> table = buildPages();
     return table;
 }
 
 int LayoutCatalogue::pageIndex(const QString &code)
 {
-    const QList<PageSpec> &all = pages();
+    const QList<PageContents> &all = pages();
     for (int i = 0; i < all.size(); ++i) {
         if (all.at(i).code == code)
             return i;

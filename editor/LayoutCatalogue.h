@@ -10,7 +10,7 @@ enum class Placement { Beside, Above, Below };
 
 /// One part of a layout page's lower area: side texts (each with its title box) and picture pictureSlots
 /// (with title box 3 over them when titled). A part with a tab name is one tab of the page's tab frame.
-struct SectionSpec
+struct SectionContents
 {
     QString tab; ///< tab caption; empty for a part standing on the page itself
     QList<int> sideTexts; ///< 1..3: sideone, sidetwo, sidethree, each with title box 1..3
@@ -19,10 +19,10 @@ struct SectionSpec
 };
 
 /// What one of the twelve layout pages holds besides the headline and the main text.
-struct PageSpec
+struct PageContents
 {
     QString code; ///< layout code "1".."9", "A", "B", "C"
-    QList<SectionSpec> sections;
+    QList<SectionContents> sections;
     bool keepProportions = false; ///< pictures scaled to fit keeping their proportions
     Placement placement = Placement::Beside;
 };
@@ -31,7 +31,7 @@ struct PageSpec
 class LayoutCatalogue
 {
 public:
-    static const QList<PageSpec> &pages();
+    static const QList<PageContents> &pages();
     /// 0-based page index of an exact layout code, or -1 for anything else.
     static int pageIndex(const QString &code);
     static QString sideField(int sideText); ///< "sideone", "sidetwo", "sidethree"

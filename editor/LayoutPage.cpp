@@ -29,21 +29,21 @@ QLabel *buddyLabel(const QString &text, QWidget *buddy, QWidget *parent)
     return label;
 }
 
-bool hasTabs(const PageSpec &spec)
+bool hasTabs(const PageContents &contents)
 {
-    return !spec.sections.isEmpty() && !spec.sections.first().tab.isEmpty();
+    return !contents.sections.isEmpty() && !contents.sections.first().tab.isEmpty();
 }
 
 } // namespace
 
-LayoutPage::LayoutPage(EditorState &state, const PageSpec &spec, QWidget *parent)
+LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget *parent)
     : QWidget(parent)
     , m_state(state)
-    , m_spec(spec)
+    , m_contents(contents)
     , m_headline(new BoundLineEdit(state, QStringLiteral("title1"), this))
     , m_mainText(new BoundTextEdit(state, QStringLiteral("memo1"), BoundTextEdit::Bars::Shown, this))
 {
-    setObjectName(QStringLiteral("page%1").arg(spec.code));
+    setObjectName(QStringLiteral("page%1").arg(contents.code));
     m_headline->setObjectName(QStringLiteral("headline"));
     m_headline->setAccessibleName(tr("Headline"));
     m_mainText->setObjectName(QStringLiteral("maintext"));
@@ -60,11 +60,11 @@ LayoutPage::LayoutPage(EditorState &state, const PageSpec &spec, QWidget *parent
     textColumn->addWidget(m_mainText, 1);
 
     QWidget *lower = makeLowerArea();
-    const bool beside = m_spec.placement == Placement::Beside;
+    const bool beside = m_contents.placement == Placement::Beside;
     auto *body = new QBoxLayout(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     body->addLayout(textColumn, 3);
     if (lower)
-        body->insertWidget(m_spec.placement == Placement::Above ? 0 : 1, lower, beside ? 2 : 2);
+        body->insertWidget(m_contents.placement == Placement::Above ? 0 : 1, lower, beside ? 2 : 2);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -74,26 +74,26 @@ LayoutPage::LayoutPage(EditorState &state, const PageSpec &spec, QWidget *parent
 
 QWidget *LayoutPage::makeLowerArea()
 {
-    if (m_spec.sections.isEmpty())
+    if (m_contents.sections.isEmpty())
         return nullptr;
-    if (hasTabs(m_spec)) {
+    if (hasTabs(m_contents)) {
         m_tabs = new QTabWidget(this);
         m_tabs->setObjectName(QStringLiteral("tabs"));
-        for (const SectionSpec &section : m_spec.sections)
+        for (const SectionContents &section : m_contents.sections)
             m_tabs->addTab(makeSection(section), section.tab);
         m_tabs->setCurrentIndex(0);
         return m_tabs;
     }
     auto *area = new QWidget(this);
-    const bool strip = m_spec.placement != Placement::Beside;
+    const bool strip = m_contents.placement != Placement::Beside;
     auto *layout = new QBoxLayout(strip ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, area);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (const SectionSpec &section : m_spec.sections)
+    for (const SectionContents &section : m_contents.sections)
         layout->addWidget(makeSection(section), section.pictureSlots.isEmpty() ? 1 : 2);
     return area;
 }
 
-QWidget *LayoutPage::makeSection(const SectionSpec &section)
+QWidget *LayoutPage::makeSection(const SectionContents &section)
 {
     auto *widget = new QWidget(this);
     auto *layout = new QVBoxLayout(widget);
@@ -127,7 +127,7 @@ QWidget *LayoutPage::makeSideColumn(int sideText)
 }
 
 // The picture slots of a section, two to a row, under title box 3 when the section has it.
-QWidget *LayoutPage::makePictures(const SectionSpec &section)
+QWidget *LayoutPage::makePictures(const SectionContents &section)
 {
     auto *group = new QGroupBox(tr("Pictures"), this);
     auto *layout = new QVBoxLayout(group);
@@ -138,10 +138,10 @@ QWidget *LayoutPage::makePictures(const SectionSpec &section)
     }
     auto *grid = new QGridLayout;
     grid->setSpacing(8);
-    const bool strip = m_spec.placement != Placement::Beside;
+    const bool strip = m_contents.placement != Placement::Beside;
     const int perRow = strip ? int(section.pictureSlots.size()) : 2;
     for (int i = 0; i < section.pictureSlots.size(); ++i) {
-        auto *slot = new PictureSlot(m_state, section.pictureSlots.at(i), m_spec.keepProportions, group);
+        auto *slot = new PictureSlot(m_state, section.pictureSlots.at(i), m_contents.keepProportions, group);
         slot->setObjectName(QStringLiteral("slot%1").arg(section.pictureSlots.at(i)));
         grid->addWidget(slot, i / perRow, i % perRow);
     }

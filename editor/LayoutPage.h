@@ -21,9 +21,9 @@ class LayoutPage : public QWidget
     Q_OBJECT
 
 public:
-    LayoutPage(EditorState &state, const PageSpec &spec, QWidget *parent = nullptr);
+    LayoutPage(EditorState &state, const PageContents &contents, QWidget *parent = nullptr);
 
-    const PageSpec &spec() const { return m_spec; }
+    const PageContents &contents() const { return m_contents; }
     BoundLineEdit *headline() const { return m_headline; }
     BoundTextEdit *mainText() const { return m_mainText; }
     QTabWidget *tabs() const { return m_tabs; } ///< nullptr on pages without tabs
@@ -42,12 +42,12 @@ protected:
 
 private:
     QWidget *makeLowerArea();
-    QWidget *makeSection(const SectionSpec &section);
+    QWidget *makeSection(const SectionContents &section);
     QWidget *makeSideColumn(int sideText);
-    QWidget *makePictures(const SectionSpec &section);
+    QWidget *makePictures(const SectionContents &section);
 
     EditorState &m_state;
-    PageSpec m_spec;
+    PageContents m_contents;
     BoundLineEdit *m_headline;
     BoundTextEdit *m_mainText;
     QTabWidget *m_tabs = nullptr;

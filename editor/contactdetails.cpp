@@ -77,8 +77,8 @@ QWidget *contactdetails::makePageArea()
     layout->addWidget(shell::headingLabel(QStringLiteral("  Newsletter  "), area, areaHeading));
     m_pages = new QStackedWidget(area);
     m_pages->setObjectName(QStringLiteral("layoutpages"));
-    for (const PageSpec &spec : LayoutCatalogue::pages()) {
-        auto *page = new LayoutPage(m_state, spec, m_pages);
+    for (const PageContents &contents : LayoutCatalogue::pages()) {
+        auto *page = new LayoutPage(m_state, contents, m_pages);
         connect(page, &LayoutPage::backgroundClicked, this, &contactdetails::hidePanel);
         m_pages->addWidget(page);
     }
