@@ -32,7 +32,7 @@ ContactChoiceModel::ContactChoiceModel(store::Table &table, QList<Column> column
     : QAbstractTableModel(parent)
     , m_table(table)
     , m_columns(std::move(columns))
-    , m_shown((table.refresh(), table.recnos()))
+    , m_shown((table.refreshIfChanged(), table.recnos()))
 {
     // The table may have been opened in its view long before (the editor's view holds contacts for the
     // whole run): the list starts from what is stored now.

@@ -16,7 +16,15 @@ QString personalise(const QString &mainText, const QString &firstName)
     const int at = int(mainText.indexOf(placeholder, 0, Qt::CaseInsensitive));
     if (at < 0)
         return mainText;
-    return mainText.left(at) + firstName.trimmed() + mainText.mid(at + placeholder.size());
+    // Blanks, tabs and line breaks around the name go, as the scratch builds do it in SQL.
+    static const QString blanks = QStringLiteral(" \t\n\v\f\r");
+    qsizetype first = 0;
+    qsizetype last = firstName.size();
+    while (first < last && blanks.contains(firstName[first]))
+        ++first;
+    while (last > first && blanks.contains(firstName[last - 1]))
+        --last;
+    return mainText.left(at) + firstName.mid(first, last - first) + mainText.mid(at + placeholder.size());
 }
 
 namespace {
@@ -50,25 +58,20 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
         connection->exec(QStringLiteral("DELETE FROM \"%1\"").arg(def.name));
         const QString where = view.settings().deletedHidden ? QStringLiteral("deleted = 0 AND ") : QString();
         const QString orderBy = order == ScratchOrder::Birthday ? QStringLiteral("birthday, recno") : QStringLiteral("recno");
-        connection->exec(QStringLiteral("INSERT INTO main.\"%1\" (%2, smemo) SELECT %2, '' FROM src.contacts "
-                                        "WHERE %3newsletter <> 0 ORDER BY %4")
-                             .arg(def.name, fields.join(QLatin1Char(',')), where, orderBy));
-        if (withText) {
-            QSqlQuery &names = connection->exec(QStringLiteral("SELECT recno, fname FROM \"%1\"").arg(def.name));
-            QList<QPair<qint64, QString>> people;
-            while (names.next())
-                people.append({names.value(0).toLongLong(), names.value(1).toString()});
-            names.finish();
-            QSqlQuery update(connection->database());
-            update.prepare(QStringLiteral("UPDATE \"%1\" SET smemo = ? WHERE recno = ?").arg(def.name));
-            for (const auto &[recno, name] : people) {
-                const QString text = personalise(mainText, name);
-                update.addBindValue(text.isNull() ? QStringLiteral("") : text);
-                update.addBindValue(recno);
-                if (!update.exec())
-                    connection->fail(QStringLiteral("update"), update.lastError());
-            }
+        // The personalised text is put together by SQLite as each row is copied: the text before the
+        // first placeholder, the trimmed first name, the text after it.
+        static const QString placeholder = QStringLiteral("<CONTACTNAME>");
+        const int at = withText ? int(mainText.indexOf(placeholder, 0, Qt::CaseInsensitive)) : -1;
+        QString memo = QStringLiteral("?");
+        QVariantList binds{withText ? (mainText.isNull() ? QStringLiteral("") : mainText) : QStringLiteral("")};
+        if (at >= 0) {
+            memo = QStringLiteral("? || trim(fname, ' ' || char(9, 10, 11, 12, 13)) || ?");
+            binds = {mainText.left(at), mainText.mid(at + placeholder.size())};
         }
+        connection->exec(QStringLiteral("INSERT INTO main.\"%1\" (%2, smemo) SELECT %2, %3 FROM src.contacts "
+                                        "WHERE %4newsletter <> 0 ORDER BY %5")
+                             .arg(def.name, fields.join(QLatin1Char(',')), memo, where, orderBy),
+                         binds);
         QSqlQuery &count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
         rows = count.next() ? count.value(0).toInt() : 0;
         count.finish();

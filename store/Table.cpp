@@ -14,6 +14,10 @@ Table::Table(DataView &view, const TableDef &def, std::shared_ptr<Connection> co
     , m_connection(std::move(connection))
 {
     m_clock.start();
+    connect(&ChangeNotifier::instance(), &ChangeNotifier::tableChanged, this, [this](const QString &table) {
+        if (table == m_def.name)
+            m_changedElsewhere = true;
+    });
     refresh();
     moveTo(m_recnos.isEmpty() ? -1 : 0);
 }
@@ -50,7 +54,7 @@ const QVariantList &Table::cached(qint64 recno) const
     const int start = std::max(0, int(m_recnos.indexOf(recno)));
     QStringList ids;
     ids << QString::number(recno);
-    for (int i = start; i < m_recnos.size() && ids.size() < 256; ++i) {
+    for (int i = start; i < m_recnos.size() && ids.size() < 64; ++i) {
         if (!m_cache.contains(m_recnos[i]))
             ids << QString::number(m_recnos[i]);
     }
@@ -79,8 +83,15 @@ const QVariantList &Table::cached(qint64 recno) const
     return it.value();
 }
 
+void Table::refreshIfChanged()
+{
+    if (m_changedElsewhere)
+        refresh();
+}
+
 void Table::refresh()
 {
+    m_changedElsewhere = false;
     QString orderBy = QStringLiteral("recno");
     if (const TagDef *tag = m_def.tag(m_order)) {
         orderBy = (tag->folded ? Connection::sortKeyColumn(tag->field) : QStringLiteral("\"%1\"").arg(tag->field))

@@ -68,6 +68,8 @@ public:
     int count() const { return int(m_recnos.size()); }
     const QList<qint64> &recnos() const { return m_recnos; } ///< visible records in the current order
     void refresh(); ///< rereads which records are visible (other writers' appends and deletes)
+    /// Refreshes when this program stored a change to the table (in any view) since the last refresh.
+    void refreshIfChanged();
 
     // Order by an index tag name (case-insensitive); an empty name is stored order.
     void setOrder(const QString &tag);
@@ -147,6 +149,7 @@ private:
     mutable QHash<qint64, qint64> m_readAt;      ///< when each cached record was read (ms on m_clock)
     QElapsedTimer m_clock;
     CommitResult m_lastConflict;
+    bool m_changedElsewhere = false;
 };
 
 } // namespace store

@@ -481,6 +481,18 @@ private slots:
         QCOMPARE(queryList(view, QStringLiteral("contacts")).size(), 3);
     }
 
+    void scratchTextFollowsThePersonalisationRule_data() { personalisation_data(); }
+    void scratchTextFollowsThePersonalisationRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QString, result);
+        DataView view(m_data);
+        addContact(view, name, QStringLiteral("Lee"), true);
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts2"), text, true), 1);
+        QCOMPARE(view[QStringLiteral("tcontacts2")].text(QStringLiteral("smemo")), result);
+    }
+
     void storingAChosenTitle()
     {
         DataView view(m_data);
