@@ -178,10 +178,9 @@ bool Table::moveTo(int pos, bool reread)
         // records in runs). Its edits are compared with this reading when they are committed, so an older
         // reading can only cause a reported conflict, never a lost change.
         const qint64 r = recno();
-        const auto readAt = m_readAt.constFind(r);
         if (!reread && !m_cache.contains(r)) {
             cached(r); // reads this record and the ones after it in one go
-        } else if (reread || readAt == m_readAt.constEnd() || m_clock.elapsed() - readAt.value() > 300) {
+        } else if (reread || !isFresh(r)) {
             const QVariantList fresh = readRecord(r);
             if (!fresh.isEmpty()) {
                 m_cache.insert(r, fresh);
@@ -191,6 +190,12 @@ bool Table::moveTo(int pos, bool reread)
     }
     emit currentChanged(recno());
     return true;
+}
+
+bool Table::isFresh(qint64 recno) const
+{
+    const auto readAt = m_readAt.constFind(recno);
+    return m_cache.contains(recno) && readAt != m_readAt.constEnd() && m_clock.elapsed() - readAt.value() <= 300;
 }
 
 bool Table::first()
@@ -280,8 +285,9 @@ void Table::setValueAt(qint64 recno, const QString &field, const QVariant &value
     }
     auto it = m_pending.find(recno);
     if (it == m_pending.end()) {
-        // The first edit of a record reads it afresh: later commits are compared with this reading.
-        QVariantList read = readRecord(recno);
+        // The first edit of a record reads it afresh (unless it was read a moment ago): later commits are
+        // compared with this reading.
+        QVariantList read = isFresh(recno) ? m_cache.value(recno) : readRecord(recno);
         if (read.isEmpty())
             return;
         Pending pending{read, read, QList<bool>(m_def.fields.size(), false)};

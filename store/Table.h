@@ -132,6 +132,7 @@ private:
     const QVariantList &cached(qint64 recno) const;
     bool moveTo(int pos, bool reread = false);
     bool leaveCurrent();
+    bool isFresh(qint64 recno) const; ///< read less than a moment ago
     bool takeUntouched(const CommitResult &conflict);
     CommitResult commitRecord(qint64 recno, bool force);
     void writeNow(qint64 recno, int fieldIndex, const QVariant &value);
