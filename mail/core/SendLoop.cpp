@@ -160,7 +160,9 @@ QString SendLoop::summary(const Outcome &outcome)
 {
     if (outcome.contacts == 0)
         return QStringLiteral("No contact is ticked, so no newsletter was sent.");
-    QString text = QStringLiteral("%1 of %2 newsletters were sent.").arg(outcome.sent).arg(outcome.contacts);
+    QString text = outcome.contacts == 1
+        ? (outcome.sent == 1 ? QStringLiteral("The newsletter was sent.") : QStringLiteral("The newsletter was not sent."))
+        : QStringLiteral("%1 of %2 newsletters were sent.").arg(outcome.sent).arg(outcome.contacts);
     const QList<ContactResult> failed = outcome.failures();
     if (!failed.isEmpty()) {
         text += QStringLiteral("\n\nNot sent:");
