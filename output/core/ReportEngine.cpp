@@ -158,6 +158,20 @@ bool writePdf(const PageDocument &document, const QString &fileName, QString *er
     return true;
 }
 
+QStringList previewNewsletter(store::DataView &view, const QString &report, const QString &extraImages,
+                              const QString &themeColour)
+{
+    if (report.isEmpty())
+        return {};
+    QStringList shown{report};
+    store::asker().preview(*runReport(view, report, themeColour));
+    if (extraImages == QLatin1String("t")) {
+        store::asker().preview(*runReport(view, QStringLiteral("additionalimages"), themeColour));
+        shown << QStringLiteral("additionalimages");
+    }
+    return shown;
+}
+
 QString newsletterReport(const QString &layoutCode, const QString &borderFlag, bool oneContact)
 {
     static const QHash<QString, QString> plain {

@@ -44,6 +44,11 @@ bool writePdf(const PageDocument &document, const QString &fileName, QString *er
 /// Returns an empty text for a code outside the twelve (exact, case-sensitive).
 QString newsletterReport(const QString &layoutCode, const QString &borderFlag, bool oneContact);
 
+/// Previews a newsletter report over the view's current table and, when the additional-images flag is
+/// "t", the `additionalimages` page after it, the same way. Returns the names previewed, in order.
+QStringList previewNewsletter(store::DataView &view, const QString &report, const QString &extraImages,
+                              const QString &themeColour);
+
 /// Every report name the program runs (the 48 newsletter names, the additional page, the contact book).
 QStringList reportNames();
 
