@@ -310,14 +310,7 @@ QVariant Connection::blank(int field) const
 QString Connection::sortKey(const QString &text)
 {
     // Letter case and accents do not count: "Élodie" sorts with the E's, before "Zoe".
-    const QString decomposed = text.trimmed().normalized(QString::NormalizationForm_KD);
-    QString key;
-    key.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            key.append(c);
-    }
-    return key.toCaseFolded();
+    return foldedText(text.trimmed());
 }
 
 } // namespace store

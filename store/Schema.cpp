@@ -5,6 +5,18 @@
 
 namespace store {
 
+QString foldedText(const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            key.append(c);
+    }
+    return key.toCaseFolded();
+}
+
 int TableDef::fieldIndex(const QString &name) const
 {
     if (auto it = index.constFind(name); it != index.constEnd())

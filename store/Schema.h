@@ -39,6 +39,9 @@ struct TableDef
     QStringList fieldNames() const;
 };
 
+/// A text with letter case and accents folded away ("Élodie" → "elodie"): the key of the name orders.
+QString foldedText(const QString &text);
+
 /// The tables the program knows, with their fields and index tags.
 namespace Schema {
 const TableDef &table(const QString &name); ///< throws StoreError for an unknown table

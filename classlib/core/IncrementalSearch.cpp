@@ -1,26 +1,11 @@
 #include "IncrementalSearch.h"
 
+#include "Schema.h"
 #include "Table.h"
 
 #include <QDateTime>
 
 namespace classlib {
-
-namespace {
-
-QString folded(const QString &text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString key;
-    key.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            key.append(c);
-    }
-    return key.toCaseFolded();
-}
-
-} // namespace
 
 IncrementalSearch::IncrementalSearch(bool upperCase, Clock clock, int intervalMs)
     : m_upperCase(upperCase)
@@ -60,10 +45,10 @@ qint64 IncrementalSearch::find(const store::Table &table, const QString &text)
     const store::TagDef *tag = table.def().tag(table.order());
     if (!tag || text.isEmpty())
         return 0;
-    const QString wanted = tag->folded ? folded(text) : text;
+    const QString wanted = tag->folded ? store::foldedText(text) : text;
     for (const qint64 recno : table.recnos()) {
         const QString key = table.valueAt(recno, tag->field).toString().trimmed();
-        if ((tag->folded ? folded(key) : key).startsWith(wanted))
+        if ((tag->folded ? store::foldedText(key) : key).startsWith(wanted))
             return recno;
     }
     return 0;
