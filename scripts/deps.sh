@@ -8,6 +8,10 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   dbus gnome-keyring python3-aiosmtpd openssl
   fonts-dejavu-core fonts-open-sans fonts-lato fonts-ebgaramond fonts-lobster
+  fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  libhyphen-dev hyphen-en-us libopencv-objdetect-dev opencv-data opencv-doc
+  qt6-image-formats-plugins libheif-dev libsodium-dev
+  poppler-utils clang-format locales dpkg-dev fakeroot file appstream desktop-file-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
