@@ -83,8 +83,10 @@ QStringList borderimages::fields()
 
 void borderimages::browse(int slot)
 {
-    const QString chosen
-        = store::asker().choosePicture(store::Folders::working() + QStringLiteral("/clipart"));
+    // The clipart is in the working folder, or with the installed content of a system install.
+    const QString clipart = store::Folders::resolve(QStringLiteral("clipart"));
+    const QString chosen = store::asker().choosePicture(
+        clipart.isEmpty() ? store::Folders::working() + QStringLiteral("/clipart") : clipart);
     if (!chosen.trimmed().isEmpty())
         m_newsletter.setValue(pictureField(slot), chosen); // no buffering: stored at once
     loadPicture(slot);

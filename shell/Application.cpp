@@ -20,6 +20,8 @@ Application::Application(int &argc, char **argv)
     setApplicationName(QStringLiteral("fendry-newsletter"));
     setApplicationDisplayName(QStringLiteral("Fendry Photo Newsletter Creator"));
     setApplicationVersion(QStringLiteral(FENDRY_VERSION));
+    // The desktop entry (and icon) the desktop shows this program's windows under.
+    setDesktopFileName(QStringLiteral(FENDRY_DESKTOP_ID));
 }
 
 void Application::setHandlerEnabled(bool on)

@@ -42,8 +42,11 @@ int starter(Application &app, const EditorFactory &makeEditor)
         store::Asker::install(&asker);
 
     // 1–3: the launch folder holds the help file; the working folder becomes current.
-    store::Folders::setUp(QDir::currentPath());
+    // Beside the launch folder (the portable layout), or the person's own folders when the program is
+    // installed for the whole computer.
+    store::Folders::choose(QDir::currentPath(), QCoreApplication::applicationDirPath());
     QDir().mkpath(store::Folders::data());
+    QDir().mkpath(store::Folders::working());
     std::unique_ptr<store::DataView> mainView;
     try {
         store::ensureDataFolder(store::Folders::data());
@@ -66,9 +69,9 @@ int starter(Application &app, const EditorFactory &makeEditor)
     font.setPointSize(9);
     window->setFont(font);
     window->setWindowTitle(QString::fromLatin1(title));
+    // The desktop's icon theme has the installed icon under the desktop entry's name.
     const QString icon = store::Folders::image(QStringLiteral("icon.png"));
-    if (!icon.isEmpty())
-        app.setWindowIcon(QIcon(icon));
+    app.setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName(), icon.isEmpty() ? QIcon() : QIcon(icon)));
 
     // 11: the editor lives inside the main window for the whole run.
     QWidget *editor = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace store {
 
@@ -12,7 +13,13 @@ struct Paths
     QString launch;
     QString working;
     QString data;
+    QString installed; // searched last; only in a per-user run
+    bool perUser = false;
 };
+
+// Where a system install puts what the portable one keeps beside bin/ (the package's install rules
+// use the same folders).
+const char *const sharedFolder = "/../share/fendry-newsletter";
 
 Paths &paths()
 {
@@ -36,7 +43,50 @@ void Folders::setUp(const QString &launchFolder)
 
 void Folders::setUp(const QString &launchFolder, const QString &workingFolder, const QString &dataFolder)
 {
-    paths() = {clean(launchFolder), clean(workingFolder), clean(dataFolder)};
+    paths() = {clean(launchFolder), clean(workingFolder), clean(dataFolder), QString(), false};
+}
+
+QString Folders::installedWorking(const QString &programFolder)
+{
+    for (const QString &candidate : {programFolder + QStringLiteral("/../sources"),
+                                     programFolder + QLatin1String(sharedFolder) + QStringLiteral("/sources")}) {
+        if (QFileInfo(candidate).isDir())
+            return clean(candidate);
+    }
+    return {};
+}
+
+void Folders::choose(const QString &launchFolder, const QString &programFolder)
+{
+    const QString launch = clean(launchFolder);
+    const QString parent = clean(launch + QStringLiteral("/.."));
+    const QString beside = parent + QStringLiteral("/sources");
+    const QString shared = clean(programFolder + QLatin1String(sharedFolder));
+    // A parent the person may write is the portable layout, unless the program is a system install
+    // started from some other folder (the home folder, say, which root may write): that has no
+    // "sources" beside it.
+    const bool portable = QFileInfo(parent).isWritable()
+        && (QFileInfo(beside).isDir() || !QFileInfo(shared + QStringLiteral("/sources")).isDir());
+    if (portable) {
+        setUp(launch);
+        return;
+    }
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/fendry-newsletter");
+    const QString help = shared + QStringLiteral("/help");
+    setUp(QFileInfo(help).isDir() ? help : launch, own + QStringLiteral("/sources"), own + QStringLiteral("/data"));
+    paths().installed = QFileInfo(beside).isDir() ? beside : installedWorking(programFolder);
+    paths().perUser = true;
+}
+
+bool Folders::perUser()
+{
+    return paths().perUser;
+}
+
+QString Folders::installed()
+{
+    return paths().installed;
 }
 
 QString Folders::launch()
@@ -61,7 +111,11 @@ QString Folders::images()
 
 QStringList Folders::searchPath()
 {
-    return {paths().working, paths().data};
+    // A person's own copy in the working or data folder wins over what was installed.
+    QStringList path {paths().working, paths().data};
+    if (!paths().installed.isEmpty())
+        path << paths().installed;
+    return path;
 }
 
 QString Folders::resolve(const QString &name)

@@ -8,11 +8,28 @@ namespace store {
 /// The program's folders: launch (current at start), working ("sources" beside the launch folder),
 /// data ("data" beside the working folder), images (inside the working folder), and the search path
 /// (working folder, then data folder) along which bare file names are found.
+///
+/// Installed for the whole computer, the program cannot write beside its launch folder; each person
+/// then has a working and a data folder of their own under their data home
+/// ($XDG_DATA_HOME/fendry-newsletter/sources and .../data), the installed working-folder content
+/// (/usr/share/fendry-newsletter/sources) is searched after them, and the launch folder, which holds
+/// the help, becomes the installed help folder (/usr/share/fendry-newsletter/help).
 class Folders
 {
 public:
     static void setUp(const QString &launchFolder); ///< derives the others; does not change folders
     static void setUp(const QString &launchFolder, const QString &workingFolder, const QString &dataFolder);
+    /// Picks the folders of a run started in launchFolder by the program in programFolder: beside the
+    /// launch folder, as setUp(launchFolder), when its parent may be written and is not merely a place
+    /// the installed program was started from; otherwise the person's own folders. Makes no folder.
+    static void choose(const QString &launchFolder, const QString &programFolder);
+    /// True when the person's own folders are in use (an installed program).
+    static bool perUser();
+    /// The read-only working-folder content searched last in a per-user run; empty otherwise.
+    static QString installed();
+    /// The working-folder content installed with the program in programFolder: "sources" beside it,
+    /// or the shared one of a system install (share/fendry-newsletter/sources); empty when neither is.
+    static QString installedWorking(const QString &programFolder);
     static QString launch();
     static QString working();
     static QString data();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QStringList>
 
@@ -7,6 +8,8 @@ namespace makeart {
 
 // Window and button pictures (Icons.cpp, Cards.cpp).
 QImage appIcon(int size);
+QByteArray appIconSvg(); // the same icon as scalable SVG, for the desktop's icon theme
+inline QList<int> themeIconSizes() { return { 16, 22, 24, 32, 48, 64, 128, 256 }; }
 QImage browseIcon();
 QImage pictureIcon();
 QImage pumpkin(bool lantern);

@@ -1,6 +1,6 @@
 // makeart: draws every picture the program ships, so no outside artwork is needed.
 // Usage: makeart <output folder>. Writes <folder>/images/*, <folder>/imagenotavailable.jpg and
-// <folder>/clipart/<theme>/<theme>N.png.
+// <folder>/clipart/<theme>/<theme>N.png, and the desktop icons <folder>/icons/icon-N.png and icon.svg.
 
 #include "Artwork.h"
 #include "Canvas.h"
@@ -95,6 +95,20 @@ bool saveIcon(const QString &path)
     return ok;
 }
 
+// The desktop's icon theme: the icon at each usual size, drawn for that size, and as SVG.
+bool saveThemeIcons(const QDir &out)
+{
+    bool ok = true;
+    for (int size : makeart::themeIconSizes())
+        ok = save(makeart::appIcon(size), out.filePath(QStringLiteral("icons/icon-%1.png").arg(size))) && ok;
+    QFile svg(out.filePath(QStringLiteral("icons/icon.svg")));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(makeart::appIconSvg()) < 0 || !svg.flush()) {
+        std::fprintf(stderr, "makeart: could not write %s\n", qPrintable(svg.fileName()));
+        ok = false;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,6 +141,7 @@ int main(int argc, char **argv)
         { out.filePath(QStringLiteral("imagenotavailable.jpg")), makeart::notAvailable },
     };
     bool ok = encoderHoldsUp() && saveIcon(images + "icon.ico");
+    ok = saveThemeIcons(out) && ok;
     for (const auto &[path, draw] : pictures)
         ok = save(draw(), path) && ok;
     for (const QString &theme : makeart::clipartThemes()) {

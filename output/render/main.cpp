@@ -64,9 +64,12 @@ int render(const QCommandLineParser &parser)
     const QString layout = args[0];
     const QString data = QFileInfo(args[1]).absoluteFilePath();
     const QString out = args[2];
+    // Without --working: the "sources" beside the program, or the shared one of a system install.
+    const QString installed = store::Folders::installedWorking(QCoreApplication::applicationDirPath());
     const QString working = parser.isSet(QStringLiteral("working"))
         ? QFileInfo(parser.value(QStringLiteral("working"))).absoluteFilePath()
-        : QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../sources"));
+        : installed.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../sources"))
+                              : installed;
     store::Folders::setUp(QCoreApplication::applicationDirPath(), working, data);
     store::ensureDataFolder(data);
     store::DataView view(data);
