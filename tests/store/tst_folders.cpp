@@ -1,0 +1,131 @@
+// Which folders a run uses: beside the launch folder for the portable tree, each person's own under
+// their data home for a program installed for the whole computer.
+
+#include "Folders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+class tst_Folders : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_home;
+
+    QString path(const QString &relative) const { return m_dir.filePath(relative); }
+
+    void touch(const QString &relative)
+    {
+        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
+        QFile file(path(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    // A system install: programs in usr/bin, the shared content in usr/share/fendry-newsletter.
+    void makeSystemTree()
+    {
+        QDir().mkpath(path(QStringLiteral("usr/bin")));
+        touch(QStringLiteral("usr/share/fendry-newsletter/sources/reports/style1.json"));
+        touch(QStringLiteral("usr/share/fendry-newsletter/sources/images/icon.png"));
+        touch(QStringLiteral("usr/share/fendry-newsletter/help/fendryfamilynewsletter/index.html"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_home = path(QStringLiteral("home/.local/share"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home));
+    }
+
+    void portableTreeIsUsedAsItIs()
+    {
+        QDir().mkpath(path(QStringLiteral("portable/bin")));
+        QDir().mkpath(path(QStringLiteral("portable/sources")));
+        store::Folders::choose(path(QStringLiteral("portable/bin")), path(QStringLiteral("portable/bin")));
+        QVERIFY(!store::Folders::perUser());
+        QCOMPARE(store::Folders::launch(), path(QStringLiteral("portable/bin")));
+        QCOMPARE(store::Folders::working(), path(QStringLiteral("portable/sources")));
+        QCOMPARE(store::Folders::data(), path(QStringLiteral("portable/data")));
+        QCOMPARE(store::Folders::searchPath(), QStringList({store::Folders::working(), store::Folders::data()}));
+        QVERIFY(store::Folders::installed().isEmpty());
+        QCOMPARE(store::Folders::installedWorking(path(QStringLiteral("portable/bin"))),
+                 path(QStringLiteral("portable/sources")));
+    }
+
+    void systemInstallUsesThePersonsOwnFolders_data()
+    {
+        QTest::addColumn<QString>("launch");
+        // From the menu the program starts in the home folder (whose parent root may write); a
+        // terminal may start it anywhere, the programs' own folder too.
+        QTest::newRow("home folder") << QStringLiteral("home");
+        QTest::newRow("programs' folder") << QStringLiteral("usr/bin");
+        QTest::newRow("a folder the person writes") << QStringLiteral("home/Documents/letters");
+    }
+
+    void systemInstallUsesThePersonsOwnFolders()
+    {
+        QFETCH(QString, launch);
+        makeSystemTree();
+        QDir().mkpath(path(launch));
+        store::Folders::choose(path(launch), path(QStringLiteral("usr/bin")));
+        QVERIFY(store::Folders::perUser());
+        QCOMPARE(store::Folders::working(), m_home + QStringLiteral("/fendry-newsletter/sources"));
+        QCOMPARE(store::Folders::data(), m_home + QStringLiteral("/fendry-newsletter/data"));
+        QCOMPARE(store::Folders::installed(), path(QStringLiteral("usr/share/fendry-newsletter/sources")));
+        QCOMPARE(store::Folders::launch(), path(QStringLiteral("usr/share/fendry-newsletter/help")));
+        QCOMPARE(store::Folders::installedWorking(path(QStringLiteral("usr/bin"))), store::Folders::installed());
+        QVERIFY(!QFileInfo::exists(store::Folders::data())); // choosing makes nothing
+    }
+
+    void personsOwnCopyWinsOverTheInstalledOne()
+    {
+        makeSystemTree();
+        store::Folders::choose(path(QStringLiteral("home")), path(QStringLiteral("usr/bin")));
+        QCOMPARE(store::Folders::searchPath(),
+                 QStringList({store::Folders::working(), store::Folders::data(), store::Folders::installed()}));
+        const QString installed = path(QStringLiteral("usr/share/fendry-newsletter/sources/reports/style1.json"));
+        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")), installed);
+        QCOMPARE(store::Folders::image(QStringLiteral("icon.png")),
+                 path(QStringLiteral("usr/share/fendry-newsletter/sources/images/icon.png")));
+        QCOMPARE(store::Folders::resolve(QStringLiteral("clipart")), QString());
+
+        // A layout copied into the data folder is found before the installed one ...
+        touch(QStringLiteral("home/.local/share/fendry-newsletter/data/reports/style1.json"));
+        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
+                 m_home + QStringLiteral("/fendry-newsletter/data/reports/style1.json"));
+        // ... and one in the working folder before both.
+        touch(QStringLiteral("home/.local/share/fendry-newsletter/sources/reports/style1.json"));
+        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
+                 m_home + QStringLiteral("/fendry-newsletter/sources/reports/style1.json"));
+        QFile::remove(m_home + QStringLiteral("/fendry-newsletter/sources/reports/style1.json"));
+        QFile::remove(m_home + QStringLiteral("/fendry-newsletter/data/reports/style1.json"));
+    }
+
+    void unwritablePortableTreeKeepsItsContentButNotItsData()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root may write every folder");
+        QDir().mkpath(path(QStringLiteral("cdrom/bin")));
+        touch(QStringLiteral("cdrom/sources/reports/style1.json"));
+        QFile::setPermissions(path(QStringLiteral("cdrom")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        store::Folders::choose(path(QStringLiteral("cdrom/bin")), path(QStringLiteral("cdrom/bin")));
+        QFile::setPermissions(path(QStringLiteral("cdrom")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(store::Folders::perUser());
+        QCOMPARE(store::Folders::data(), m_home + QStringLiteral("/fendry-newsletter/data"));
+        QCOMPARE(store::Folders::installed(), path(QStringLiteral("cdrom/sources")));
+        QCOMPARE(store::Folders::launch(), path(QStringLiteral("cdrom/bin"))); // its help stays there
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Folders)
+
+#include "tst_folders.moc"
