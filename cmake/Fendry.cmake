@@ -35,20 +35,13 @@ function(fendry_library name)
     add_library(${name} STATIC ${ARGN})
 endfunction()
 
-# fendry_install(<LAUNCH|WORKING|HELP> [SUBDIR <folder>] <install() arguments without DESTINATION>)
+# fendry_install(<LAUNCH|WORKING|HELP> <install() arguments without DESTINATION>)
 # Installs into the portable tree (install/bin, install/sources) and, for the Debian package only
 # (component "system", left out of a plain cmake --install), into the system tree
 # (/usr/bin, /usr/share/fendry-newsletter/sources, /usr/share/fendry-newsletter/help).
 function(fendry_install place)
-    cmake_parse_arguments(F "" "SUBDIR" "" ${ARGN})
-    set(portable ${FENDRY_${place}_DIR})
-    set(system ${FENDRY_SYSTEM_${place}_DIR})
-    if(F_SUBDIR)
-        string(APPEND portable /${F_SUBDIR})
-        string(APPEND system /${F_SUBDIR})
-    endif()
-    install(${F_UNPARSED_ARGUMENTS} DESTINATION ${portable})
-    install(${F_UNPARSED_ARGUMENTS} DESTINATION ${system} COMPONENT system EXCLUDE_FROM_ALL)
+    install(${ARGN} DESTINATION ${FENDRY_${place}_DIR})
+    install(${ARGN} DESTINATION ${FENDRY_SYSTEM_${place}_DIR} COMPONENT system EXCLUDE_FROM_ALL)
 endfunction()
 
 # fendry_install_system(<install() arguments>): installed only into the Debian package.

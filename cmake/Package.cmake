@@ -39,8 +39,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6sql6-sqlite, libsecret-1-0, qt6-image-formats-plugins, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji, fonts-lato, fonts-open-sans, fonts-ebgaramond, fonts-lobster, hyphen-en-us, opencv-data, xdg-utils")
-# The mail password is kept by the desktop's secret service.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring")
+    "fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji, fonts-lato, fonts-open-sans, fonts-ebgaramond, fonts-lobster, hyphen-en-us, opencv-data")
+# The mail password is kept by the desktop's secret service; web pages open through xdg-open, which
+# every desktop has.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring, xdg-utils")
 
 include(CPack)
