@@ -334,6 +334,15 @@ private slots:
         program.terminate();
         QVERIFY(program.waitForFinished(20000));
 
+        // The render tool finds the installed layouts and pictures by itself.
+        const QString page = m_dir.filePath(QStringLiteral("page.png"));
+        const Run render = run(bin + QStringLiteral("/fendry-render"),
+                               {QStringLiteral("style1"), m_dir.filePath(QStringLiteral("render-data")), page,
+                                QStringLiteral("--dpi"), QStringLiteral("30")},
+                               cleo, personAt(cleo));
+        QVERIFY2(render.code == 0, qPrintable(render.err));
+        QVERIFY(QImageReader(page).size().isValid());
+
         // Nothing of all this was written into the installed tree.
         const auto after = snapshot(m_root);
         QCOMPARE(after.keys(), before.keys());
