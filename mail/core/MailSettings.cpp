@@ -1,6 +1,7 @@
 #include "MailSettings.h"
 
 #include "PasswordStore.h"
+#include "TlsTrust.h"
 
 #include "DataView.h"
 
@@ -23,6 +24,8 @@ MailSettings MailSettings::read(store::DataView &view, PasswordStore &passwords)
     settings.senderAddress = packrat.text(QStringLiteral("msenderem")).trimmed();
     settings.senderName = packrat.text(QStringLiteral("msenderna")).trimmed();
     settings.userName = packrat.text(QStringLiteral("musername")).trimmed();
+    settings.inlinePages = packrat.text(QStringLiteral("minline")).trimmed() != u"f";
+    settings.pinnedKey = TlsTrust::pinFor(packrat.text(QStringLiteral("mcertpins")), settings.server);
     if (settings.userName.isEmpty())
         return settings; // no login, so no password is needed or asked of the keyring
     PasswordStore::Result stored = passwords.read(settings.server, settings.userName);
@@ -43,6 +46,8 @@ SmtpAccount MailSettings::account() const
     account.server = server;
     account.userName = userName;
     account.password = password;
+    account.pinnedKey = pinnedKey;
+    account.inlinePages = inlinePages;
     return account;
 }
 

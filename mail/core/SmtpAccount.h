@@ -13,6 +13,11 @@ struct SmtpAccount
     /// Extra certificate authorities (a PEM file) to verify the server with instead of the system's
     /// store; empty in the program, set by tests whose server has a certificate of their own making.
     QString caFile;
+    /// The one server key the person chose to trust although its certificate cannot be verified
+    /// ("sha256//" and the base64 SHA-256 of its public key); empty: the usual verification.
+    QByteArray pinnedKey;
+    /// Whether messages carry the newsletter page inside them (an HTML part) besides the attachment form.
+    bool inlinePages = true;
     int connectTimeoutMs = 30000;
     int transferTimeoutMs = 120000; ///< for one whole message, upload included
 };

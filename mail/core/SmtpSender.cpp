@@ -1,6 +1,8 @@
 #include "SmtpSender.h"
 
 #include "HeaderText.h"
+#include "MimeBuilder.h"
+#include "TlsTrust.h"
 
 #include <QFileInfo>
 
@@ -17,12 +19,6 @@ struct SList
     void add(const QByteArray &line) { list = curl_slist_append(list, line.constData()); }
 };
 
-struct Mime
-{
-    curl_mime *mime = nullptr;
-    ~Mime() { curl_mime_free(mime); }
-};
-
 bool isHostName(const QString &host)
 {
     if (host.isEmpty())
@@ -32,12 +28,6 @@ bool isHostName(const QString &host)
             return false;
     }
     return true;
-}
-
-QByteArray crlfText(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toUtf8();
 }
 
 QString checkMessage(const MailMessage &message)
@@ -132,10 +122,7 @@ void SmtpSender::setUpHandle()
     curl_easy_setopt(m_curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L); // fewer, larger writes for the pictures
     curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_account.connectTimeoutMs));
     curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, long(m_account.transferTimeoutMs));
-    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!m_account.caFile.isEmpty())
-        curl_easy_setopt(m_curl, CURLOPT_CAINFO, m_account.caFile.toLocal8Bit().constData());
+    TlsTrust::apply(m_curl, m_account);
     // With a user name the password must never cross in clear: TLS first or no login at all.
     bool login = !m_account.userName.trimmed().isEmpty();
     curl_easy_setopt(m_curl, CURLOPT_USE_SSL, login ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY));
@@ -152,19 +139,6 @@ void SmtpSender::setUpHandle()
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
 }
 
-static void addPart(curl_mime *mime, const QString &file)
-{
-    curl_mimepart *part = curl_mime_addpart(mime);
-    curl_mime_filedata(part, QFile::encodeName(file).constData());
-    curl_mime_filename(part, nullptr);
-    curl_mime_type(part, "image/jpeg");
-    curl_mime_encoder(part, "base64");
-    SList headers;
-    headers.add("Content-Disposition: attachment; " + HeaderText::fileNameParameters(QFileInfo(file).fileName()));
-    curl_mime_headers(part, headers.list, 1);
-    headers.list = nullptr; // owned by the part now
-}
-
 static void addHeaders(SList &headers, const MailMessage &message)
 {
     headers.add("Date: " + HeaderText::dateNow());
@@ -178,17 +152,6 @@ static void addHeaders(SList &headers, const MailMessage &message)
     }
     headers.add("Subject: " + HeaderText::encodeValue(message.subject));
     headers.add("Message-ID: " + HeaderText::messageId(message.senderAddress));
-}
-
-// The text as UTF-8 (kept alive by the caller until the send is over), then the pictures.
-static void addParts(curl_mime *mime, const QByteArray &body, const QStringList &attachments)
-{
-    curl_mimepart *text = curl_mime_addpart(mime);
-    curl_mime_data(text, body.constData(), size_t(body.size()));
-    curl_mime_type(text, "text/plain; charset=UTF-8");
-    curl_mime_encoder(text, "quoted-printable");
-    for (const QString &file : attachments)
-        addPart(mime, file);
 }
 
 SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshConnection, bool *retryable)
@@ -208,11 +171,8 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
     SList headers;
     addHeaders(headers, message);
     curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, headers.list);
-    Mime mime;
-    mime.mime = curl_mime_init(m_curl);
-    QByteArray body = crlfText(message.text);
-    addParts(mime.mime, body, message.attachments);
-    curl_easy_setopt(m_curl, CURLOPT_MIMEPOST, mime.mime);
+    MimeBuilder body(message, m_account.inlinePages);
+    curl_easy_setopt(m_curl, CURLOPT_MIMEPOST, body.build(m_curl));
 
     CURLcode code = curl_easy_perform(m_curl);
     long newConnections = 0;

@@ -85,22 +85,39 @@ class Handler:
             "text_type": "",
             "attachments": [],
         }
+        summary["html"] = ""
+        summary["tree"] = tree(message)
+        summary["inline"] = []
         for index, part in enumerate(message.walk()):
             if part.is_multipart():
                 continue
-            if part.get_content_disposition() == "attachment":
+            disposition = part.get_content_disposition()
+            if disposition in ("attachment", "inline") and part.get_filename():
+                # a picture, whether attached or shown inside the message: it keeps its file name
                 name = part.get_filename() or ""
                 path = "%s-%d.bin" % (base, index)
                 with open(path, "wb") as f:
                     f.write(part.get_payload(decode=True))
-                summary["attachments"].append(
-                    {"filename": name, "type": part.get_content_type(), "path": path})
+                entry = {"filename": name, "type": part.get_content_type(), "path": path,
+                         "disposition": disposition, "content_id": str(part.get("Content-ID", ""))}
+                summary["attachments"].append(entry)
+                if disposition == "inline":
+                    summary["inline"].append(entry)
             elif part.get_content_type() == "text/plain":
                 summary["text"] = part.get_content()
                 summary["text_type"] = str(part.get("Content-Type"))
+            elif part.get_content_type() == "text/html":
+                summary["html"] = part.get_content()
         with open(base + ".json.tmp", "w", encoding="utf-8") as f:
             json.dump(summary, f, ensure_ascii=False)
         os.replace(base + ".json.tmp", base + ".json")
+
+
+def tree(part):
+    """The MIME structure as nested content types: "multipart/mixed(multipart/related(...), ...)"."""
+    if part.is_multipart():
+        return "%s(%s)" % (part.get_content_type(), ", ".join(tree(p) for p in part.get_payload()))
+    return part.get_content_type()
 
 
 def authenticator(user, password):
