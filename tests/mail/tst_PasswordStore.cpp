@@ -3,6 +3,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
@@ -102,6 +103,53 @@ private slots:
         // a copy of the sealed file without the user's key opens nothing
         QVERIFY(QFile::remove(secrets.keyFile()));
         QVERIFY(!secrets.read(QStringLiteral("smtp:ann@host")));
+    }
+
+    // A password sealed by the earlier hand-made cipher (bytes written by that version) still opens,
+    // and is rewritten in the current form at its first reading.
+    void olderSealedPasswordIsReadAndRewritten()
+    {
+        const QString label = QStringLiteral("smtp:family@smtp.example.com");
+        const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+        const QByteArray older = QByteArray::fromHex(
+            "464e5331c33c7ecb5284d1187df46560d69a3d8b825c1b4de214d7be6ad29b0c92932029d3e35db702c634fdf022922ce6"
+            "aec257fe404bf2a59d8afd01ab9a47090c531bc5e7f06d");
+        FallbackSecrets secrets(folder());
+        QVERIFY(QDir().mkpath(folder()));
+        for (const auto &[path, bytes] : {std::pair{secrets.keyFile(), key}, std::pair{secrets.fileFor(label), older}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QVERIFY(FallbackSecrets::isOlderForm(older));
+        QCOMPARE(secrets.read(label).value_or(QStringLiteral("<none>")), QStringLiteral("Old-Sealed-Pässword"));
+        QFile rewritten(secrets.fileFor(label));
+        QVERIFY(rewritten.open(QIODevice::ReadOnly));
+        const QByteArray now = rewritten.readAll();
+        QVERIFY(!FallbackSecrets::isOlderForm(now));
+        QVERIFY(now.startsWith("FNS2"));
+        QCOMPARE(FallbackSecrets(folder()).read(label).value_or(QStringLiteral("<none>")),
+                 QStringLiteral("Old-Sealed-Pässword"));
+        QVERIFY(!FallbackSecrets::open(key, "smtp:other@smtp.example.com", older)); // still bound to its label
+    }
+
+    // Whatever widened them in between, each write leaves the folder 0700 and the files 0600.
+    void everyWriteKeepsTheFilesPrivate()
+    {
+        FallbackSecrets secrets(folder());
+        QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("first")));
+        const QFile::Permissions wide = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(secrets.keyFile(), wide));
+        QVERIFY(QFile::setPermissions(secrets.fileFor(QStringLiteral("smtp:ann@host")), wide));
+        QVERIFY(QFile::setPermissions(folder(), wide | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+        QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("second")));
+        const QFile::Permissions mine = QFile::ReadOwner | QFile::WriteOwner;
+        const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QCOMPARE(QFile::permissions(secrets.keyFile()) & ~user, mine);
+        QCOMPARE(QFile::permissions(secrets.fileFor(QStringLiteral("smtp:ann@host"))) & ~user, mine);
+        QCOMPARE(QFile::permissions(folder()) & ~user, mine | QFile::ExeOwner);
+        QVERIFY(!QFile::exists(secrets.fileFor(QStringLiteral("smtp:ann@host")) + QStringLiteral(".new")));
+        QCOMPARE(secrets.read(QStringLiteral("smtp:ann@host")).value_or(QString()), QStringLiteral("second"));
     }
 
     void roundTripThroughTheStore()
