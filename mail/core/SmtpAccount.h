@@ -13,8 +13,9 @@ struct SmtpAccount
     /// Extra certificate authorities (a PEM file) to verify the server with instead of the system's
     /// store; empty in the program, set by tests whose server has a certificate of their own making.
     QString caFile;
-    int connectTimeoutMs = 30000;
-    int transferTimeoutMs = 120000; ///< for one whole message, upload included
+    int connectTimeoutMs = 15000;
+    int stallTimeoutMs = 60000;  ///< no byte moves either way for this long: the server has stalled
+    int transferTimeoutMs = 0;   ///< for one whole message, upload included; 0: no limit but the stall
 };
 
 } // namespace mail
