@@ -65,81 +65,14 @@ QString ServerCheck::Result::text() const
     return lines.join(u'\n');
 }
 
-ServerCheck::Failure ServerCheck::classify(int curlCode, const QByteArray &reply)
-{
-    switch (CURLcode(curlCode)) {
-    case CURLE_OK:
-        return Failure::None;
-    case CURLE_URL_MALFORMAT:
-        return Failure::Setting;
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
-        return Failure::Connect;
-    case CURLE_PEER_FAILED_VERIFICATION:
-        return Failure::Certificate;
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        return Failure::CertificateChanged;
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_SSL_CONNECT_ERROR:
-        return Failure::Tls;
-    case CURLE_LOGIN_DENIED:
-        return Failure::Login;
-    default:
-        break;
-    }
-    if (reply.startsWith("535") || reply.startsWith("534") || reply.startsWith("530"))
-        return Failure::Login;
-    return Failure::Other;
-}
-
-// The words the person reads when a step fails; one place, so that the send results can say the same.
-QString ServerCheck::failureSentence(int curlCode, const QByteArray &reply, const SmtpAccount &account)
-{
-    const QString host = hostOf(account);
-    const QString server = reply.isEmpty() ? QString()
-                                           : QStringLiteral(" The server said: %1").arg(QString::fromUtf8(reply));
-    switch (classify(curlCode, reply)) {
-    case Failure::None:
-        return {};
-    case Failure::Setting:
-        return QStringLiteral("The mail server \"%1\" is not a server name. Type it as smtp.example.com, "
-                              "smtp.example.com:465 or smtp.example.com:25.")
-            .arg(HeaderText::stripLineBreaks(account.server).trimmed());
-    case Failure::Connect:
-        return QStringLiteral("The mail server %1 could not be reached. Check the server name and port, and "
-                              "that this computer is online.")
-            .arg(host);
-    case Failure::Certificate:
-        return QStringLiteral("The mail server %1 sent a certificate that cannot be verified, so the "
-                              "connection was stopped before the password was sent.")
-            .arg(host);
-    case Failure::CertificateChanged:
-        return QStringLiteral("The mail server %1 sent a different certificate from the one you chose to "
-                              "trust, so the connection was stopped before the password was sent.")
-            .arg(host);
-    case Failure::Tls:
-        return QStringLiteral("A secure connection to %1 could not be started, so the password was not sent. "
-                              "The server may need another port (465 or 587).")
-                   .arg(host)
-            + server;
-    case Failure::Login:
-        return QStringLiteral("The server refused the user name or password.") + server;
-    case Failure::Other:
-        break;
-    }
-    return QStringLiteral("The mail server %1 did not accept the connection (%2).")
-               .arg(host, QString::fromUtf8(curl_easy_strerror(CURLcode(curlCode))))
-        + server;
-}
-
 ServerCheck::Result ServerCheck::run(const SmtpAccount &account)
 {
     Result result;
     const QByteArray url = SmtpSender::url(account.server).toUtf8();
     if (url.isEmpty()) {
-        result.failure = Failure::Setting;
-        result.failed = failureSentence(CURLE_URL_MALFORMAT, {}, account);
+        result.failure = SendFailure::make(SendFailure::Kind::ServerSetting,
+                                           HeaderText::stripLineBreaks(account.server).trimmed());
+        result.failed = result.failure.text();
         return result;
     }
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -173,9 +106,9 @@ ServerCheck::Result ServerCheck::run(const SmtpAccount &account)
     const bool tls = implicitTls || (sentCommand(trace, "STARTTLS") && code != CURLE_USE_SSL_FAILED
                                      && code != CURLE_PEER_FAILED_VERIFICATION && code != CURLE_SSL_CONNECT_ERROR
                                      && code != CURLE_SSL_PINNEDPUBKEYNOTMATCH);
-    if (tls && (code == CURLE_OK || code == CURLE_LOGIN_DENIED || classify(code, trace.refusal) == Failure::Login))
+    result.failure = SendFailure::classify(code, trace.refusal, trace.replies.value(trace.replies.size() - 1));
+    if (tls && (code == CURLE_OK || result.failure.kind == SendFailure::Kind::Login))
         result.worked.append(QStringLiteral("The connection is encrypted (TLS)."));
-    result.failure = classify(code, trace.refusal);
     if (code == CURLE_OK) {
         if (!tls)
             result.worked.append(QStringLiteral("The connection is not encrypted: the server offers no TLS."));
@@ -184,10 +117,14 @@ ServerCheck::Result ServerCheck::run(const SmtpAccount &account)
         result.ok = true;
         return result;
     }
-    result.failed = failureSentence(code, trace.refusal, account);
+    result.certificateChanged = code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
+    result.failed = result.certificateChanged
+        ? QStringLiteral("The server sent a different certificate from the one you chose to trust, so the "
+                         "connection was stopped before the password was sent.")
+        : result.failure.text();
     if (account.password.size() >= 4)
         result.failed.replace(account.password, QStringLiteral("********"));
-    if (result.failure == Failure::Certificate || result.failure == Failure::CertificateChanged) {
+    if (result.failure.kind == SendFailure::Kind::Certificate) {
         SmtpAccount look = account;
         look.userName.clear();
         look.password.clear();

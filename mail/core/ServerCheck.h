@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SendFailure.h"
 #include "SmtpAccount.h"
 #include "TlsTrust.h"
 
@@ -13,12 +14,11 @@ namespace mail {
 class ServerCheck
 {
 public:
-    enum class Failure { None, Setting, Connect, Tls, Certificate, CertificateChanged, Login, Other };
-
     struct Result
     {
         bool ok = false;
-        Failure failure = Failure::None;
+        SendFailure failure;          ///< what failed, in the words the send results use
+        bool certificateChanged = false; ///< a trusted certificate was replaced by another one
         QStringList worked;           ///< one sentence per step that worked, in order
         QString failed;               ///< the sentence for the step that failed
         TlsTrust::Certificate certificate; ///< the server's certificate when it could not be verified
@@ -26,10 +26,6 @@ public:
     };
 
     static Result run(const SmtpAccount &account);
-
-    /// The person-facing sentence for a libcurl result and the server's refusing reply.
-    static QString failureSentence(int curlCode, const QByteArray &reply, const SmtpAccount &account);
-    static Failure classify(int curlCode, const QByteArray &reply);
 };
 
 } // namespace mail

@@ -18,8 +18,9 @@ struct SmtpAccount
     QByteArray pinnedKey;
     /// Whether messages carry the newsletter page inside them (an HTML part) besides the attachment form.
     bool inlinePages = true;
-    int connectTimeoutMs = 30000;
-    int transferTimeoutMs = 120000; ///< for one whole message, upload included
+    int connectTimeoutMs = 15000;
+    int stallTimeoutMs = 60000;  ///< no byte moves either way for this long: the server has stalled
+    int transferTimeoutMs = 0;   ///< for one whole message, upload included; 0: no limit but the stall
 };
 
 } // namespace mail

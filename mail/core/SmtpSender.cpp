@@ -4,9 +4,12 @@
 #include "MimeBuilder.h"
 #include "TlsTrust.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <curl/curl.h>
+
+#include <algorithm>
 
 namespace mail {
 
@@ -30,21 +33,35 @@ bool isHostName(const QString &host)
     return true;
 }
 
-QString checkMessage(const MailMessage &message)
+SendFailure checkMessage(const MailMessage &message)
 {
-    if (!HeaderText::isSafeAddress(message.senderAddress.trimmed()))
-        return QStringLiteral("The sender address \"%1\" is not a usable e-mail address.")
-            .arg(HeaderText::stripLineBreaks(message.senderAddress).trimmed());
+    SendFailure failure;
+    if (!HeaderText::isSafeAddress(message.senderAddress.trimmed())) {
+        failure = SendFailure::make(SendFailure::Kind::Address);
+        failure.reason = QStringLiteral("The sender address \"%1\" is not a usable e-mail address. Check it in "
+                                        "Email Settings.")
+                             .arg(HeaderText::stripLineBreaks(message.senderAddress).trimmed());
+        return failure;
+    }
     for (const QString &address : message.copies + message.blindCopies + QStringList{message.recipient}) {
-        if (!HeaderText::isSafeAddress(address.trimmed()))
-            return QStringLiteral("\"%1\" is not a usable e-mail address.")
-                .arg(HeaderText::stripLineBreaks(address).trimmed());
+        if (!HeaderText::isSafeAddress(address.trimmed())) {
+            failure = SendFailure::make(SendFailure::Kind::Address);
+            failure.reason = address.trimmed().isEmpty()
+                ? QStringLiteral("There is no e-mail address. Add one in the contact book.")
+                : QStringLiteral("\"%1\" is not a usable e-mail address. Check it in the contact book.")
+                      .arg(HeaderText::stripLineBreaks(address).trimmed());
+            return failure;
+        }
     }
     for (const QString &file : message.attachments) {
-        if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
-            return QStringLiteral("The attachment \"%1\" cannot be read.").arg(file);
+        if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable()) {
+            failure = SendFailure::make(SendFailure::Kind::Local, file);
+            failure.reason = QStringLiteral("The attachment \"%1\" cannot be read.").arg(file);
+            failure.detail.clear();
+            return failure;
+        }
     }
-    return {};
+    return failure;
 }
 
 } // namespace
@@ -55,6 +72,8 @@ struct SmtpSender::Attempt
     QByteArray refusal;     ///< the server's first refusing reply (4xx or 5xx), its reason for the person
     bool replied = false;   ///< the server answered anything in this attempt
     bool dataGoAhead = false; ///< the server asked for the message text (354)
+    bool accepted = false;  ///< the server accepted the text (250 after the 354)
+    bool uploaded = false;  ///< the whole text has gone to the server
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -76,6 +95,9 @@ void SmtpSender::close()
     if (m_curl)
         curl_easy_cleanup(m_curl);
     m_curl = nullptr;
+    if (m_multi)
+        curl_multi_cleanup(m_multi); // closes the connection it keeps
+    m_multi = nullptr;
 }
 
 QString SmtpSender::url(const QString &server)
@@ -99,12 +121,16 @@ QString SmtpSender::url(const QString &server)
 
 SmtpSender::Result SmtpSender::send(const MailMessage &message)
 {
-    if (m_url.isEmpty())
-        return {false, QStringLiteral("The mail server \"%1\" is not a host name (with \":port\" if needed).")
-                           .arg(HeaderText::stripLineBreaks(m_account.server).trimmed()), false};
-    QString problem = checkMessage(message);
-    if (!problem.isEmpty())
-        return {false, problem, false};
+    if (m_url.isEmpty()) {
+        SendFailure failure = SendFailure::make(SendFailure::Kind::ServerSetting);
+        failure.reason = QStringLiteral("The mail server \"%1\" is not a host name (with \":port\" if needed). "
+                                        "Check it in Email Settings.")
+                             .arg(HeaderText::stripLineBreaks(m_account.server).trimmed());
+        return failed(failure, false);
+    }
+    SendFailure problem = checkMessage(message);
+    if (problem.isFailure())
+        return failed(problem, false);
     bool retryable = false;
     Result result = attempt(message, false, &retryable);
     if (!result.ok && retryable)
@@ -122,6 +148,9 @@ void SmtpSender::setUpHandle()
     curl_easy_setopt(m_curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L); // fewer, larger writes for the pictures
     curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_account.connectTimeoutMs));
     curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, long(m_account.transferTimeoutMs));
+    // A server that stops answering: less than a byte a second for the stall time is a time-out.
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1, (m_account.stallTimeoutMs + 999) / 1000)));
     TlsTrust::apply(m_curl, m_account);
     // With a user name the password must never cross in clear: TLS first or no login at all.
     bool login = !m_account.userName.trimmed().isEmpty();
@@ -139,7 +168,7 @@ void SmtpSender::setUpHandle()
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
 }
 
-static void addHeaders(SList &headers, const MailMessage &message)
+static void addHeaders(SList &headers, const MailMessage &message, const QByteArray &messageId)
 {
     headers.add("Date: " + HeaderText::dateNow());
     headers.add("From: " + HeaderText::mailbox(message.senderName, message.senderAddress));
@@ -151,7 +180,7 @@ static void addHeaders(SList &headers, const MailMessage &message)
         headers.add("Cc: " + copies.join(", "));
     }
     headers.add("Subject: " + HeaderText::encodeValue(message.subject));
-    headers.add("Message-ID: " + HeaderText::messageId(message.senderAddress));
+    headers.add("Message-ID: " + messageId);
 }
 
 SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshConnection, bool *retryable)
@@ -169,12 +198,15 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
         recipients.add("<" + address.trimmed().toUtf8() + ">");
     curl_easy_setopt(m_curl, CURLOPT_MAIL_RCPT, recipients.list);
     SList headers;
-    addHeaders(headers, message);
+    const QByteArray messageId = HeaderText::messageId(message.senderAddress);
+    addHeaders(headers, message, messageId);
     curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, headers.list);
     MimeBuilder body(message, m_account.inlinePages);
     curl_easy_setopt(m_curl, CURLOPT_MIMEPOST, body.build(m_curl));
 
-    CURLcode code = curl_easy_perform(m_curl);
+    CURLcode code = CURLcode(perform());
+    if (code != CURLE_OK && current.accepted)
+        code = CURLE_OK; // the server had accepted the text before a Stop or a late drop: it is sent
     long newConnections = 0;
     curl_easy_getinfo(m_curl, CURLINFO_NUM_CONNECTS, &newConnections);
     curl_easy_setopt(m_curl, CURLOPT_MIMEPOST, nullptr);
@@ -188,26 +220,65 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
     bool deadConnection = !current.replied || current.lastReply.startsWith("421");
     *retryable = code != CURLE_OK && newConnections == 0 && !freshConnection && !current.dataGoAhead
         && deadConnection;
-    if (code == CURLE_OK)
-        return {true, {}, true};
-    Result failed{false, describe(code, current), current.replied};
+    if (code == CURLE_OK) {
+        Result sent{true, {}, true, {}, messageId};
+        return sent;
+    }
+    Result result = failed(SendFailure::classify(code, current.refusal, current.lastReply), current.replied);
+    result.messageId = messageId;
     // A connection left after a failure may still owe a late reply (a time-out in DATA): never reused.
     close();
-    return failed;
+    return result;
 }
 
-QString SmtpSender::describe(int code, const Attempt &attempt) const
+// Drives the transfer through a multi handle so that a Stop is seen within a tenth of a second, also
+// while the server is silent; the multi handle keeps the connection for the next message.
+int SmtpSender::perform()
 {
-    QString text = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
-    QString detail = QString::fromUtf8(attempt.errorBuffer).trimmed();
-    if (!detail.isEmpty() && detail != text)
-        text += QStringLiteral(": ") + detail;
-    QByteArray reply = attempt.refusal.isEmpty() ? attempt.lastReply : attempt.refusal;
-    if (!reply.isEmpty())
-        text += QStringLiteral(" (server: %1)").arg(QString::fromUtf8(reply));
-    if (m_account.password.size() >= 4)
-        text.replace(m_account.password, QStringLiteral("********"));
-    return text;
+    if (!m_multi)
+        m_multi = curl_multi_init();
+    curl_multi_add_handle(m_multi, m_curl);
+    CURLcode result = CURLE_OK;
+    QElapsedTimer sinceStop;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(m_multi, &running) != CURLM_OK) {
+            result = CURLE_SEND_ERROR;
+            break;
+        }
+        int left = 0;
+        bool done = false;
+        while (CURLMsg *message = curl_multi_info_read(m_multi, &left)) {
+            if (message->msg == CURLMSG_DONE) {
+                result = message->data.result;
+                done = true;
+            }
+        }
+        if (done || running == 0)
+            break;
+        if (stopRequested()) {
+            if (!sinceStop.isValid())
+                sinceStop.start();
+            // The whole text is with the server: give it a moment to say it took it.
+            if (!(m_current->uploaded && m_current->dataGoAhead && sinceStop.elapsed() < 700)) {
+                result = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+        }
+        curl_multi_poll(m_multi, nullptr, 0, 100, nullptr);
+    }
+    curl_multi_remove_handle(m_multi, m_curl);
+    return int(result);
+}
+
+SmtpSender::Result SmtpSender::failed(const SendFailure &failure, bool contacted) const
+{
+    SendFailure safe = failure;
+    if (m_account.password.size() >= 4) {
+        safe.reason.replace(m_account.password, QStringLiteral("********"));
+        safe.detail.replace(m_account.password, QStringLiteral("********"));
+    }
+    return {false, safe.text(), contacted, safe, {}};
 }
 
 int SmtpSender::onDebug(CURL *, int type, char *data, size_t size, void *self)
@@ -224,15 +295,21 @@ int SmtpSender::onDebug(CURL *, int type, char *data, size_t size, void *self)
         sender->m_current->refusal = line.left(300);
     if (line.startsWith("354"))
         sender->m_current->dataGoAhead = true;
+    else if (sender->m_current->dataGoAhead && line.startsWith("250"))
+        sender->m_current->accepted = true;
     return 0;
 }
 
-int SmtpSender::onProgress(void *self, long long, long long, long long, long long)
+int SmtpSender::onProgress(void *self, long long, long long, long long uploadTotal, long long uploaded)
 {
     auto *sender = static_cast<SmtpSender *>(self);
+    if (sender->m_current && uploadTotal > 0 && uploaded >= uploadTotal)
+        sender->m_current->uploaded = true;
     if (sender->m_keepAlive)
         sender->m_keepAlive();
-    return 0;
+    // Belt and braces with perform(): a Stop before the text is with the server ends the transfer.
+    const bool textWithServer = sender->m_current && sender->m_current->uploaded;
+    return sender->stopRequested() && !textWithServer ? 1 : 0;
 }
 
 } // namespace mail

@@ -84,7 +84,7 @@ private slots:
         }
         ServerCheck::Result result = ServerCheck::run(a);
         QVERIFY2(result.ok, qPrintable(result.text()));
-        QCOMPARE(result.failure, ServerCheck::Failure::None);
+        QCOMPARE(result.failure.kind, mail::SendFailure::Kind::None);
         QVERIFY(result.worked.contains(QStringLiteral("Reached the mail server localhost.")));
         if (withLogin) {
             QVERIFY2(result.worked.contains(QStringLiteral("The connection is encrypted (TLS).")), qPrintable(result.text()));
@@ -101,9 +101,10 @@ private slots:
         QTest::addColumn<QString>("situation");
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("words");
-        QTest::newRow("wrong password") << "password" << int(ServerCheck::Failure::Login) << "refused the user name or password";
-        QTest::newRow("not a server name") << "setting" << int(ServerCheck::Failure::Setting) << "is not a server name";
-        QTest::newRow("nobody listens") << "down" << int(ServerCheck::Failure::Connect) << "could not be reached";
+        using Kind = mail::SendFailure::Kind;
+        QTest::newRow("wrong password") << "password" << int(Kind::Login) << "refused the user name or password";
+        QTest::newRow("not a server name") << "setting" << int(Kind::ServerSetting) << "is not a server name";
+        QTest::newRow("nobody listens") << "down" << int(Kind::Unreachable) << "could not connect";
     }
     void failuresSayWhatWentWrong()
     {
@@ -121,7 +122,8 @@ private slots:
             server.reset(); // nothing listens on the port now
         ServerCheck::Result result = ServerCheck::run(a);
         QVERIFY(!result.ok);
-        QCOMPARE(int(result.failure), failure);
+        QCOMPARE(int(result.failure.kind), failure);
+        QCOMPARE(result.failed, result.failure.text()); // the send results' own words
         QVERIFY2(result.failed.contains(words), qPrintable(result.failed));
         QVERIFY(!result.text().contains(QStringLiteral("wrong-Pass-77")));
     }
@@ -135,8 +137,9 @@ private slots:
         SmtpAccount a = account(server); // no CA file: the certificate cannot be verified
         ServerCheck::Result first = ServerCheck::run(a);
         QVERIFY(!first.ok);
-        QCOMPARE(first.failure, ServerCheck::Failure::Certificate);
-        QVERIFY2(first.failed.contains(QStringLiteral("cannot be verified")), qPrintable(first.failed));
+        QCOMPARE(first.failure.kind, mail::SendFailure::Kind::Certificate);
+        QCOMPARE(first.failed, first.failure.text());
+        QVERIFY(!first.certificateChanged);
         QVERIFY(first.certificate.isValid());
         QCOMPARE(first.certificate.fingerprint, opensslFingerprint(server.caFile()));
         QCOMPARE(first.certificate.issuedTo, QStringLiteral("localhost"));
@@ -155,7 +158,9 @@ private slots:
         a.server = other.localhostServer();
         ServerCheck::Result changed = ServerCheck::run(a);
         QVERIFY(!changed.ok);
-        QCOMPARE(changed.failure, ServerCheck::Failure::CertificateChanged);
+        QCOMPARE(changed.failure.kind, mail::SendFailure::Kind::Certificate);
+        QVERIFY(changed.certificateChanged);
+        QVERIFY2(changed.failed.contains(QStringLiteral("different certificate")), qPrintable(changed.failed));
         QCOMPARE(changed.certificate.fingerprint, opensslFingerprint(other.caFile()));
         QVERIFY(!SmtpSender(a).send(message()).ok);
         QCOMPARE(other.rawMessages().size(), 0);

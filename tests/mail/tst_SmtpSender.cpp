@@ -458,7 +458,7 @@ private slots:
         // the late reply to the first message must not be taken for the second's
         SmtpSender::Result second = sender.send(message());
         QVERIFY(!second.ok);
-        QVERIFY2(second.error.contains(QStringLiteral("timeout"), Qt::CaseInsensitive), qPrintable(second.error));
+        QCOMPARE(second.failure.kind, mail::SendFailure::Kind::TimedOut);
     }
 
     void missingAttachmentIsRefused()
