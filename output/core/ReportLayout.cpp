@@ -1,6 +1,7 @@
 #include "ReportLayout.h"
 
 #include "Folders.h"
+#include "RenderContext.h"
 #include "StoreError.h"
 
 #include <QDateTime>
@@ -15,14 +16,6 @@ namespace output {
 
 namespace {
 
-// A layout file read once per run, read again when it changes on disk.
-struct ReadFile
-{
-    QDateTime modified;
-    qint64 size = -1;
-    QJsonObject json;
-};
-
 QSizeF namedSize(const QString &name)
 {
     if (name == QLatin1String("envelope10"))
@@ -32,12 +25,13 @@ QSizeF namedSize(const QString &name)
 
 } // namespace
 
-ReportLayout ReportLayout::load(const QString &name)
+ReportLayout ReportLayout::load(const QString &name, RenderContext *context)
 {
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-]+$"));
     if (!plainName.match(name).hasMatch())
         throw store::StoreError(QStringLiteral("\"%1\" is not a report name.").arg(name));
-    return fromJson(name, read(name, 0));
+    LayoutFileCache &files = (context ? *context : *RenderContext::standard()).layoutFiles();
+    return fromJson(name, read(name, 0, files));
 }
 
 ReportLayout ReportLayout::fromJson(const QString &name, const QJsonObject &json)
@@ -48,7 +42,7 @@ ReportLayout ReportLayout::fromJson(const QString &name, const QJsonObject &json
     return layout;
 }
 
-QJsonObject ReportLayout::read(const QString &name, int depth)
+QJsonObject ReportLayout::read(const QString &name, int depth, LayoutFileCache &files)
 {
     if (depth > 8)
         throw store::StoreError(
@@ -58,20 +52,19 @@ QJsonObject ReportLayout::read(const QString &name, int depth)
     if (path.isEmpty())
         throw store::StoreError(
             QStringLiteral("The report layout \"%1\" was not found.").arg(name), relative);
-    const QJsonObject own = parse(name, path);
+    const QJsonObject own = parse(name, path, files);
     const QString base = own.value(QLatin1String("base")).toString();
     if (base.isEmpty())
         return own;
-    return merge(read(base, depth + 1), own);
+    return merge(read(base, depth + 1, files), own);
 }
 
-QJsonObject ReportLayout::parse(const QString &name, const QString &path)
+QJsonObject ReportLayout::parse(const QString &name, const QString &path, LayoutFileCache &files)
 {
-    static QHash<QString, ReadFile> files;
     const QFileInfo info(path);
-    const auto found = files.constFind(path);
-    if (found != files.constEnd() && found->modified == info.lastModified() && found->size == info.size())
-        return found->json;
+    QJsonObject kept;
+    if (files.find(path, info.lastModified(), info.size(), &kept))
+        return kept;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw store::StoreError(QStringLiteral("The report layout \"%1\" cannot be read.").arg(name), path);
@@ -80,9 +73,7 @@ QJsonObject ReportLayout::parse(const QString &name, const QString &path)
     if (!document.isObject())
         throw store::StoreError(
             QStringLiteral("The report layout \"%1\" is damaged: %2.").arg(name, error.errorString()), path);
-    if (files.size() > 200)
-        files.clear();
-    files.insert(path, { info.lastModified(), info.size(), document.object() });
+    files.insert(path, info.lastModified(), info.size(), document.object());
     return document.object();
 }
 
