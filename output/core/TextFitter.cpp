@@ -25,28 +25,24 @@ const QPaintDevice *measureDevice()
 
 const QString ellipsis = QStringLiteral("\u2026");
 
-// Up to this many broken paragraphs are kept: a newsletter's text is set again for every contact and
-// for every size tried while shrinking, and mostly only its greeting differs between contacts.
-constexpr int keptParagraphs = 2000;
-
 } // namespace
 
 std::unique_ptr<TextPrimitive> TextFitter::fit(
-    const QString &text, const TextStyle &style, const QRectF &frame)
+    const QString &text, const TextStyle &style, const QRectF &frame, ParagraphCache &paragraphs)
 {
     const double minSize = std::min(style.minSize, style.size);
     double size = style.size;
-    Laid laid = layOut(text, style, frame, size, false);
+    Laid laid = layOut(text, style, frame, size, false, paragraphs);
     while (!laid.fits && size - 0.5 >= minSize - 1e-6) {
         size -= 0.5;
-        laid = layOut(text, style, frame, size, false);
+        laid = layOut(text, style, frame, size, false, paragraphs);
     }
     bool cut = false;
     if (!laid.fits) {
-        laid = layOut(text, style, frame, size, true);
+        laid = layOut(text, style, frame, size, true, paragraphs);
         cut = true;
     } else if (style.columns > 1) {
-        laid = balanced(text, style, frame, size, laid);
+        laid = balanced(text, style, frame, size, laid, paragraphs);
     }
     return std::make_unique<TextPrimitive>(
         frame, text, style.font(size), size, style.colour, laid.lines, cut);
@@ -54,8 +50,8 @@ std::unique_ptr<TextPrimitive> TextFitter::fit(
 
 // Text that fits in several columns is spread evenly over them rather than filling the first: the
 // lowest column height that still holds it all is searched for.
-TextFitter::Laid TextFitter::balanced(
-    const QString &text, const TextStyle &style, const QRectF &frame, double size, const Laid &full)
+TextFitter::Laid TextFitter::balanced(const QString &text, const TextStyle &style, const QRectF &frame,
+    double size, const Laid &full, ParagraphCache &paragraphs)
 {
     Laid best = full;
     double low = 0;
@@ -64,7 +60,7 @@ TextFitter::Laid TextFitter::balanced(
         const double middle = (low + high) / 2;
         QRectF shorter = frame;
         shorter.setHeight(middle);
-        Laid trial = layOut(text, style, shorter, size, false);
+        Laid trial = layOut(text, style, shorter, size, false, paragraphs);
         if (trial.fits) {
             best = trial;
             high = middle;
@@ -75,8 +71,8 @@ TextFitter::Laid TextFitter::balanced(
     return best;
 }
 
-TextFitter::Laid TextFitter::layOut(
-    const QString &text, const TextStyle &style, const QRectF &frame, double size, bool cutToFit)
+TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style, const QRectF &frame,
+    double size, bool cutToFit, ParagraphCache &kept)
 {
     const QFont font = style.font(size);
     const QFontMetricsF metrics(font, measureDevice());
@@ -101,7 +97,7 @@ TextFitter::Laid TextFitter::layOut(
             widths << 0;
         }
         blank = false;
-        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap);
+        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap, kept);
         lines += wrapped.lines;
         widths += wrapped.widths;
     }
@@ -165,16 +161,16 @@ TextFitter::Laid TextFitter::layOut(
 }
 
 TextFitter::Wrapped TextFitter::wrapParagraph(
-    const QString &paragraph, const QFont &font, double width, bool wrap)
+    const QString &paragraph, const QFont &font, double width, bool wrap, ParagraphCache &paragraphs)
 {
-    static QCache<QString, Wrapped> kept(keptParagraphs);
     const QString key = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(','))
         + QLatin1Char('|') + QString::number(width, 'g', 17) + (wrap ? QLatin1Char('w') : QLatin1Char('n'))
         + QLatin1Char('|') + paragraph;
-    if (const Wrapped *found = kept.object(key))
-        return *found;
-    Wrapped wrapped = breakParagraph(paragraph, font, width, wrap);
-    kept.insert(key, new Wrapped(wrapped));
+    Wrapped wrapped;
+    if (paragraphs.find(key, &wrapped))
+        return wrapped;
+    wrapped = breakParagraph(paragraph, font, width, wrap);
+    paragraphs.insert(key, wrapped);
     return wrapped;
 }
 

@@ -1,6 +1,6 @@
 #include "TextPrimitive.h"
 
-#include "TextLayerCache.h"
+#include "RenderContext.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -40,7 +40,7 @@ QString TextPrimitive::shownText() const
     return parts.join(QLatin1Char(' '));
 }
 
-void TextPrimitive::paint(QPainter *painter) const
+void TextPrimitive::paint(QPainter *painter, RenderContext &context) const
 {
     if (m_lines.isEmpty() || m_colour.alpha() == 0)
         return;
@@ -56,7 +56,7 @@ void TextPrimitive::paint(QPainter *painter) const
     const double scale = plainScale ? transform.m11() : 1.0;
     QFont font = m_font;
     font.setPointSizeF(m_pointSize * scale * 72.0 / dpi);
-    if (plainScale && m_pointSize * scale > largestCachedGlyph && paintLayer(painter, font, transform))
+    if (plainScale && m_pointSize * scale > largestCachedGlyph && paintLayer(painter, font, transform, context.textLayers()))
         return;
     painter->save();
     if (plainScale)
@@ -75,7 +75,8 @@ namespace output {
 
 // Large type on a picture page: drawn once into a layer, laid onto every page that shows it at the same
 // place within a pixel, size and colour.
-bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, const QTransform &transform) const
+bool TextPrimitive::paintLayer(
+    QPainter *painter, const QFont &font, const QTransform &transform, TextLayerCache &cache) const
 {
     QPaintDevice *device = painter->device();
     if (!device || device->devType() != QInternal::Image || !painter->paintEngine()
@@ -96,9 +97,8 @@ bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, const QTran
         key += QLatin1Char('|') + QString::number(baselines[i].x(), 'g', 17) + QLatin1Char(',')
             + QString::number(baselines[i].y(), 'g', 17) + QLatin1Char(':') + m_lines[i].text;
 
-    TextLayerCache &cache = TextLayerCache::instance();
-    const TextLayerCache::Layer *layer = cache.find(key);
-    if (!layer) {
+    TextLayerCache::Layer layer;
+    if (!cache.find(key, &layer)) {
         // The metrics' bounding rectangle covers every pixel the text touches; the margin holds the
         // antialiased edge.
         const QFontMetricsF metrics(font, device);
@@ -108,7 +108,7 @@ bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, const QTran
         const QRect box = bounds.toAlignedRect().adjusted(-2, -2, 2, 2);
         if (box.width() > largestLayerSide || box.height() > largestLayerSide)
             return false;
-        TextLayerCache::Layer made;
+        TextLayerCache::Layer &made = layer;
         made.offset = box.topLeft();
         made.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
         made.image.setDotsPerMeterX(target.dotsPerMeterX());
@@ -121,14 +121,12 @@ bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, const QTran
         for (int i = 0; i < m_lines.size(); ++i)
             layerPainter.drawText(baselines[i] - QPointF(made.offset), m_lines[i].text);
         layerPainter.end();
-        cache.insert(key, std::move(made));
-        layer = cache.find(key);
-        if (!layer)
+        if (!cache.insert(key, made))
             return false; // larger than the whole cache: drawn straight onto the page
     }
     painter->save();
     painter->resetTransform();
-    painter->drawImage(anchor + layer->offset, layer->image);
+    painter->drawImage(anchor + layer.offset, layer.image);
     painter->restore();
     return true;
 }
