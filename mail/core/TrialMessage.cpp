@@ -5,6 +5,8 @@
 #include "PicturePrimitive.h"
 #include "ReportEngine.h"
 #include "Scratch.h"
+#include "StoreError.h"
+#include "TextFit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,6 +47,13 @@ TrialMessage::Made TrialMessage::make(store::DataView &view, const SendLoop::Des
 {
     Made made;
     made.mainText = view[QStringLiteral("newsletter")].text(QStringLiteral("memo1"));
+    try {
+        const QString plain = output::newsletterReport(design.whichpage, design.tborder, false);
+        if (!plain.isEmpty())
+            made.textOverflow = output::describeFit(output::measureMainText(view, plain, made.mainText));
+    } catch (const store::StoreError &) {
+        // a missing layout is told when the page is made below
+    }
     const int rows = store::buildScratch(view, QStringLiteral("tcontacts2"), made.mainText, true);
     view[QStringLiteral("newsletter")].setAgain();
     store::Table &selection = view[QStringLiteral("tcontacts2")];

@@ -32,6 +32,7 @@ public:
         MailMessage message;          ///< the first contact's message; its recipient is that contact
         QStringList missingPictures;  ///< pictures of the pages that print as "Image not available"
         QString mainText;             ///< the main text as typed (not personalised)
+        QString textOverflow;         ///< how much of the main text will not print; empty when it fits
         qint64 bytes = 0;             ///< about what the message weighs on the way, encoding included
         QString error;                ///< why no message could be made; empty when it was
     };

@@ -161,6 +161,13 @@ private slots:
             files += QFileInfo(file).size();
         QVERIFY(made.bytes > files * 4 / 3);
         QVERIFY(made.bytes < files * 3 / 2 + 8192);
+        QCOMPARE(made.textOverflow, QString()); // the short letter fits
+
+        m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record)
+            .setValue(QStringLiteral("memo1"), QStringLiteral("Dear <CONTACTNAME>, ")
+                                                   + QStringLiteral("we went to the lake again. ").repeated(400));
+        made = TrialMessage::make(*m_editor, m_design, QStringLiteral("News"), {}, folder.path());
+        QVERIFY2(made.textOverflow.contains(QStringLiteral("will not print")), qPrintable(made.textOverflow));
     }
 };
 
