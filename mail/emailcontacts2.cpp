@@ -1,7 +1,9 @@
 #include "emailcontacts2.h"
 
 #include "PlainLabel.h"
+#include "PreSendCheck.h"
 #include "SendLoop.h"
+#include "TestSend.h"
 #include "emailsettings.h"
 
 #include "ContactChoiceModel.h"
@@ -157,6 +159,9 @@ QWidget *emailcontacts2::buildButtons()
     auto *layout = new QHBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     QPushButton *send = addButton(area, QStringLiteral("Send Emails"), QStringLiteral("sendemails"));
+    QPushButton *test = addButton(area, QStringLiteral("Send Test"), QStringLiteral("sendtest"));
+    test->setToolTip(QStringLiteral("Sends the first ticked contact's message to your own address"));
+    connect(test, &QPushButton::clicked, this, &emailcontacts2::sendTest);
     QPushButton *show = addButton(area, QStringLiteral("Preview"), QStringLiteral("preview"));
     QPushButton *settings = addButton(area, QStringLiteral("Configure Email Settings"), QStringLiteral("configure"));
     QPushButton *close = addButton(area, QStringLiteral("Close"), QStringLiteral("close"));
@@ -164,7 +169,7 @@ QWidget *emailcontacts2::buildButtons()
     connect(show, &QPushButton::clicked, this, &emailcontacts2::preview);
     connect(settings, &QPushButton::clicked, this, &emailcontacts2::configureSettings);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton *button : {send, show, settings})
+    for (QPushButton *button : {send, test, show, settings})
         layout->addWidget(button);
     layout->addStretch();
     layout->addWidget(close);
@@ -203,6 +208,9 @@ void emailcontacts2::sendEmails()
     if (m_busy)
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
+    const SendLoop::Design design{m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder};
+    if (!PreSendCheck::confirm(PreSendCheck::problems(PreSendCheck::gather(m_view, design, subject(), body()))))
+        return;
     SendLoop loop = makeLoop();
     loop.setSending([this](const QString &recipient) { m_emailto = recipient; });
     std::unique_ptr<classlib::thermom> progress;
@@ -222,6 +230,18 @@ void emailcontacts2::sendEmails()
     const bool allSent = outcome.failures().isEmpty();
     store::asker().message(windowTitle(), SendLoop::summary(outcome), store::Asker::Buttons::Ok,
                            allSent ? store::Asker::Icon::Information : store::Asker::Icon::Exclamation);
+}
+
+void emailcontacts2::sendTest()
+{
+    if (m_busy)
+        return;
+    QScopedValueRollback<bool> busy(m_busy, true);
+    const SendLoop::Design design{m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder};
+    TestSend::Result result = TestSend::run(m_view, design, subject(), body(), m_testPasswords, m_testTuning);
+    m_model->reload();
+    store::asker().message(windowTitle(), result.text, store::Asker::Buttons::Ok,
+                           result.ok ? store::Asker::Icon::Information : store::Asker::Icon::Exclamation);
 }
 
 void emailcontacts2::preview()

@@ -20,7 +20,9 @@ class ContactChoiceView;
 
 namespace mail {
 
+class PasswordStore;
 class SendLoop;
+struct SmtpAccount;
 
 /// "Email Newsletter": ticks contacts and sends each the newsletter page made for them, or previews the
 /// pages. Works in the editor's data view and keeps its own copies of the design settings.
@@ -46,8 +48,15 @@ public:
 
     /// Lets tests adjust the run (their server's certificate, short time-outs, their password store).
     void setRunTuning(std::function<void(SendLoop &)> tuning) { m_tuning = std::move(tuning); }
+    /// The same for "Send Test", which makes its message without a run.
+    void setTestTuning(PasswordStore *passwords, std::function<void(SmtpAccount &)> tuning)
+    {
+        m_testPasswords = passwords;
+        m_testTuning = std::move(tuning);
+    }
 
     void sendEmails();
+    void sendTest(); ///< the first ticked contact's message to the sender's own address
     void preview();
     void configureSettings();
 
@@ -73,6 +82,8 @@ private:
     QLineEdit *m_subject = nullptr;
     QPlainTextEdit *m_body = nullptr;
     std::function<void(SendLoop &)> m_tuning;
+    PasswordStore *m_testPasswords = nullptr;
+    std::function<void(SmtpAccount &)> m_testTuning;
     bool m_busy = false; ///< a send or preview is running inside a button's handler
 };
 

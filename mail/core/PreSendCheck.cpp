@@ -1,10 +1,14 @@
 #include "PreSendCheck.h"
 
 #include "HeaderText.h"
+#include "TrialMessage.h"
+
+#include "Asker.h"
 
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace mail {
 
@@ -65,6 +69,35 @@ void placeholderProblems(const QString &mainText, QStringList *problems)
 }
 
 } // namespace
+
+PreSendCheck::Input PreSendCheck::gather(store::DataView &view, const SendLoop::Design &design, const QString &subject,
+                                         const QString &body)
+{
+    QTemporaryDir folder;
+    TrialMessage::Made made = TrialMessage::make(view, design, subject, body, folder.path());
+    Input input;
+    for (const TrialMessage::Contact &contact : made.contacts)
+        input.contacts.append({contact.name, contact.address});
+    input.mainText = made.mainText;
+    input.subject = subject;
+    input.missingPictures = made.missingPictures;
+    input.messageBytes = made.bytes;
+    input.textOverflow = made.textOverflow;
+    return input;
+}
+
+bool PreSendCheck::confirm(const QStringList &problems)
+{
+    if (problems.isEmpty())
+        return true;
+    QString text = QStringLiteral("Before the newsletter goes out, please look at this:\n");
+    for (const QString &problem : problems)
+        text += QStringLiteral("\n\u2022 ") + problem;
+    text += QStringLiteral("\n\nSend it anyway, or cancel and put it right first?");
+    return store::asker().choose(QStringLiteral("Check Before Sending"), text, QStringLiteral("Send Anyway"),
+                                 QStringLiteral("Cancel"), store::Asker::Icon::Exclamation, store::Asker::Button::No)
+        == store::Asker::Button::Yes;
+}
 
 QStringList PreSendCheck::nearMisses(const QString &mainText)
 {

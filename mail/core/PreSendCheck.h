@@ -1,8 +1,14 @@
 #pragma once
 
+#include "SendLoop.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+namespace store {
+class DataView;
+}
 
 namespace mail {
 
@@ -31,6 +37,14 @@ public:
 
     /// One plain sentence per problem, in the order the person would mend them.
     static QStringList problems(const Input &input);
+
+    /// The facts of the coming run: the ticked contacts, the first one's message made as the run will
+    /// make it (pages rendered into a folder of its own), the fit of the main text.
+    static Input gather(store::DataView &view, const SendLoop::Design &design, const QString &subject,
+                        const QString &body);
+    /// Lists the problems through the Asker with "Send Anyway" and "Cancel"; true when there are none or
+    /// the person sends anyway. Nothing is shown when all is well.
+    static bool confirm(const QStringList &problems);
 
     /// Spellings of the placeholder that are not replaced ("<CONTACT NAME>", "{CONTACTNAME}", ...).
     static QStringList nearMisses(const QString &mainText);

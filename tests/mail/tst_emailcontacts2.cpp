@@ -72,6 +72,10 @@ private:
                 account.transferTimeoutMs = 5000;
             });
         });
+        m_window->setTestTuning(m_passwords.get(), [](mail::SmtpAccount &account) {
+            account.connectTimeoutMs = 3000;
+            account.transferTimeoutMs = 5000;
+        });
         m_window->show();
         return m_window;
     }
@@ -155,7 +159,7 @@ private slots:
         }
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Close", "Configure Email Settings", "Deselect All", "Preview",
-                                       "Select All", "Send Emails"}));
+                                       "Select All", "Send Emails", "Send Test"}));
         QVERIFY(!window->findChild<QLabel *>(QStringLiteral("picture"))->accessibleName().isEmpty());
     }
 
@@ -167,6 +171,7 @@ private slots:
         addContacts({{"Ann", "ann@example.org", "unticked"}, {"Bob", "bob@example.org", "unticked"}});
         open(QStringLiteral("f"));
         QTest::mouseClick(button(QStringLiteral("selectall")), Qt::LeftButton);
+        m_asker->answer(store::Asker::Button::Yes); // "Send Anyway": the subject is empty
         QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
         QCOMPARE(server.messages().size(), 2);
         QVERIFY(flagOf(m_folders->data(), 1));
@@ -186,7 +191,9 @@ private slots:
         QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("subject")), QStringLiteral("News"));
         window->findChild<QPlainTextEdit *>(QStringLiteral("body"))->setPlainText(QStringLiteral("Hi all"));
         QCOMPARE(window->property("subject").toString(), QStringLiteral("News"));
+        m_asker->answer(store::Asker::Button::Yes); // "Send Anyway": NoMail has no address
         QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
+        QCOMPARE(m_asker->texts(QStringLiteral("choice")).size(), 1);
 
         QList<QJsonObject> arrived = server.messages();
         QCOMPARE(arrived.size(), 2);
@@ -206,6 +213,66 @@ private slots:
         QVERIFY(!QApplication::topLevelWidgets().contains(nullptr));
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(!w->inherits("classlib::thermom") || !w->isVisible(), "the progress window is gone");
+    }
+
+    // The check before sending: nothing shown when all is well; otherwise the list, and "Cancel" (the
+    // default) sends nothing.
+    void checkBeforeSending_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("secondAddress");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("all is well") << "News" << "bob@example.org" << QStringList();
+        QTest::newRow("empty subject, address twice")
+            << "" << "ANN@example.org"
+            << QStringList{"ann@example.org is ticked 2 times (Ann, Bob) and would get the newsletter 2 times.",
+                           "The subject is empty."};
+    }
+    void checkBeforeSending()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, secondAddress);
+        QFETCH(QStringList, problems);
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        setMailServer(server.server());
+        addContacts({{"Ann", "ann@example.org"}, {"Bob", secondAddress}});
+        mail::emailcontacts2 *window = open(QStringLiteral("f"));
+        window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(subject);
+        QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
+        QList<store::ScriptedAsker::Shown> choices;
+        for (const store::ScriptedAsker::Shown &shown : m_asker->shown) {
+            if (shown.kind == u"choice")
+                choices.append(shown);
+        }
+        QCOMPARE(choices.size(), problems.isEmpty() ? 0 : 1);
+        QCOMPARE(server.messages().size(), problems.isEmpty() ? 2 : 0);
+        if (problems.isEmpty())
+            return;
+        QCOMPARE(choices[0].buttonTexts, (QStringList{"Send Anyway", "Cancel"}));
+        QCOMPARE(choices[0].defaultButton, store::Asker::Button::No);
+        for (const QString &problem : problems)
+            QVERIFY2(choices[0].text.contains(QStringLiteral("\u2022 ") + problem), qPrintable(choices[0].text));
+        QCOMPARE(m_asker->texts(QStringLiteral("message")), QStringList()); // cancelled: no run, no summary
+    }
+
+    void sendTestGoesToTheSenderOnly()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        setMailServer(server.server());
+        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
+        mail::emailcontacts2 *window = open(QStringLiteral("t"));
+        window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(QStringLiteral("News"));
+        QTest::mouseClick(button(QStringLiteral("sendtest")), Qt::LeftButton);
+        QList<QJsonObject> arrived = server.messages();
+        QCOMPARE(arrived.size(), 1);
+        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray{QStringLiteral("family@example.com")});
+        QCOMPARE(arrived[0]["headers"].toObject()["subject"].toString(), QStringLiteral("[Test] News"));
+        QCOMPARE(arrived[0]["attachments"].toArray().size(), 2);
+        QCOMPARE(m_asker->texts(QStringLiteral("message")),
+                 QStringList{"A test of the message for Ann was sent to family@example.com."});
+        QVERIFY(!QFile::exists(m_pictures->filePath(QStringLiteral("newsletter1.jpg")))); // no run's files
     }
 
     void previewShowsPagesOnly()
