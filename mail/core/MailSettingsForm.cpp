@@ -55,7 +55,7 @@ PasswordTask *MailSettingsForm::loadLater(QObject *parent, std::function<void()>
             done();
         return nullptr;
     }
-    return m_passwords->readLater(m_loadedServer, m_loadedUser, parent,
+    return m_pending = m_passwords->readLater(m_loadedServer, m_loadedUser, parent,
                                   [this, done](const PasswordStore::Result &stored) {
                                       // Older data: the clear text is the password while protected
                                       // storage holds none.
@@ -96,6 +96,11 @@ void MailSettingsForm::trustCertificate(const QByteArray &pin)
 QByteArray MailSettingsForm::trustedKey() const
 {
     return TlsTrust::pinFor(value(pinsField), value(QStringLiteral("mailserver")));
+}
+
+PasswordTask *MailSettingsForm::pendingTask() const
+{
+    return m_pending && m_pending->isRunning() ? m_pending.data() : nullptr;
 }
 
 SmtpAccount MailSettingsForm::account()
@@ -170,7 +175,7 @@ PasswordTask *MailSettingsForm::finishLater(QObject *parent, std::function<void(
             done(complete(todo, false, true, false, {}, {}));
             return nullptr;
         }
-        return m_passwords->writeLater(todo.server, todo.user, todo.password, parent,
+        return m_pending = m_passwords->writeLater(todo.server, todo.user, todo.password, parent,
                                        [this, todo, done](const PasswordStore::Result &kept) {
                                            done(complete(todo, true, kept.ok, kept.fellBack, kept.problem,
                                                          kept.where));

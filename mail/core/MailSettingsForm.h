@@ -1,7 +1,9 @@
 #pragma once
 
+#include "PasswordTask.h"
 #include "SmtpAccount.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +70,9 @@ public:
     void trustCertificate(const QByteArray &pin);
     QByteArray trustedKey() const;
 
+    /// The keyring question now under way (loading or storing), if any; cancelling it falls back.
+    PasswordTask *pendingTask() const;
+
     /// The settings as typed so far, for "Test Settings".
     SmtpAccount account();
 
@@ -100,6 +105,7 @@ private:
     QString m_legacy;
     QString m_password;
     bool m_loaded = false;
+    QPointer<PasswordTask> m_pending;
 };
 
 } // namespace mail
