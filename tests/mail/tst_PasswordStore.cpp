@@ -1,5 +1,6 @@
 #include "FallbackSecrets.h"
 #include "PasswordStore.h"
+#include "PasswordTask.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -209,6 +210,46 @@ private slots:
         QVERIFY(!QFile::exists(secrets.fileFor(label)));
         QCOMPARE(store.read(QStringLiteral("smtp.d.com"), QStringLiteral("ann")).password,
                  QStringLiteral("now-in-keyring"));
+    }
+
+    // A keyring that is asking the person (its prompter on the bus) is waited for past the time-out,
+    // and the person can stop waiting: the password then goes to the fallback, and they are told where.
+    void visiblePromptIsWaitedForUntilCancelled()
+    {
+        if (!m_keyring)
+            QSKIP("needs the keyring");
+        QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+        m_stoppedPid = bus->servicePid(QStringLiteral("org.freedesktop.secrets")).value();
+        QVERIFY(m_stoppedPid > 0);
+        QCOMPARE(::kill(pid_t(m_stoppedPid), SIGSTOP), 0);
+        const QString prompter = QStringLiteral("org.gnome.keyring.SystemPrompter");
+        QVERIFY(QDBusConnection::sessionBus().registerService(prompter));
+        QVERIFY(mail::PasswordTask::keyringIsAsking());
+        PasswordStore store(200, folder());
+        bool waiting = false;
+        bool done = false;
+        PasswordStore::Result result;
+        mail::PasswordTask *task = store.writeLater(QStringLiteral("smtp.f.com"), QStringLiteral("ann"),
+                                                    QStringLiteral("typed-while-asked"), nullptr,
+                                                    [&](const PasswordStore::Result &r) {
+                                                        result = r;
+                                                        done = true;
+                                                    });
+        connect(task, &mail::PasswordTask::waitingForPerson, this, [&waiting] { waiting = true; });
+        QTRY_VERIFY(waiting);
+        QTest::qWait(400); // twice the time-out: still waiting for the person's answer
+        QVERIFY(!done);
+        QVERIFY(task->isRunning());
+        task->cancel();
+        QTRY_VERIFY(done);
+        QVERIFY(result.ok);
+        QVERIFY(result.cancelled);
+        QVERIFY(result.fellBack);
+        QVERIFY2(result.where.contains(folder()), qPrintable(result.where));
+        QCOMPARE(FallbackSecrets(folder()).read(PasswordStore::key(QStringLiteral("smtp.f.com"), QStringLiteral("ann")))
+                     .value_or(QString()),
+                 QStringLiteral("typed-while-asked"));
+        QDBusConnection::sessionBus().unregisterService(prompter);
     }
 
     // Last: a keyring that never answers (its daemon stopped) runs into the time-out, after which the
