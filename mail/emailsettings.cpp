@@ -70,11 +70,11 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
 
     auto *grid = new QGridLayout;
     addBox(grid, 0, QStringLiteral("SMTP:"), QStringLiteral("mailserver"), QStringLiteral("example:  smtp.example.com"));
-    QLabel *ports = shell::plainLabel(QStringLiteral("smtp.example.com: port 587 with STARTTLS;  "
-                                                     "smtp.example.com:465: TLS;  add :25 for port 25."),
+    QLabel *ports = shell::plainLabel(QStringLiteral("smtp.example.com  uses port 587 with STARTTLS\n"
+                                                     "smtp.example.com:465  uses TLS\n"
+                                                     "smtp.example.com:25  uses port 25"),
                                       this);
     ports->setObjectName(QStringLiteral("serverhint"));
-    ports->setWordWrap(true);
     grid->addWidget(ports, 1, 1, 1, 2);
     addBox(grid, 2, QStringLiteral("Sender Email:"), QStringLiteral("msenderem"));
     addBox(grid, 3, QStringLiteral("Sender Name:"), QStringLiteral("msenderna"));

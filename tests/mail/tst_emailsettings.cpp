@@ -69,8 +69,8 @@ private slots:
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Cancel", "OK", "Test Settings"})); // Cancel: only while the keyring is awaited
         QVERIFY(!window->findChild<QWidget *>(QStringLiteral("waiting"))->isVisibleTo(window));
-        QVERIFY(texts.contains(QStringLiteral("smtp.example.com: port 587 with STARTTLS;  smtp.example.com:465: TLS;  "
-                                              "add :25 for port 25.")));
+        QVERIFY(texts.contains(QStringLiteral("smtp.example.com  uses port 587 with STARTTLS\nsmtp.example.com:465  uses "
+                                              "TLS\nsmtp.example.com:25  uses port 25")));
         QVERIFY(texts.contains(mail::FallbackSecrets::protectionNote()));
         QVERIFY(mail::FallbackSecrets::protectionNote().contains(QStringLiteral("copies the newsletter's data folder")));
         auto *inside = window->findChild<QCheckBox *>(QStringLiteral("minline"));
