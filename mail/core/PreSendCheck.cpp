@@ -4,6 +4,7 @@
 #include "TrialMessage.h"
 
 #include "Asker.h"
+#include "DataView.h"
 
 #include <QHash>
 #include <QLocale>
@@ -76,6 +77,17 @@ PreSendCheck::Input PreSendCheck::gather(store::DataView &view, const SendLoop::
     QTemporaryDir folder;
     TrialMessage::Made made = TrialMessage::make(view, design, subject, body, folder.path());
     Input input;
+    const bool wasOpen = view.isOpen(QStringLiteral("packrat"));
+    const QString current = view.currentName();
+    store::Table &packrat = view.open(QStringLiteral("packrat"));
+    if (wasOpen && !packrat.hasPending()) {
+        packrat.refresh(); // the settings window stores from a view of its own
+        packrat.first();
+    }
+    input.server = packrat.text(QStringLiteral("mailserver")).trimmed();
+    input.senderAddress = packrat.text(QStringLiteral("msenderem")).trimmed();
+    if (!current.isEmpty())
+        view.select(current);
     for (const TrialMessage::Contact &contact : made.contacts)
         input.contacts.append({contact.name, contact.address});
     input.mainText = made.mainText;
@@ -121,6 +133,14 @@ QStringList PreSendCheck::problems(const Input &input)
     QStringList problems;
     if (input.contacts.isEmpty())
         return problems; // nothing would be sent; the run itself says so
+    if (input.server.trimmed().isEmpty())
+        problems.append(QStringLiteral("No mail server is set. Fill it in under \"Configure Email Settings\"."));
+    if (!HeaderText::isSafeAddress(input.senderAddress.trimmed()))
+        problems.append(input.senderAddress.trimmed().isEmpty()
+                            ? QStringLiteral("No sender address is set. Fill it in under \"Configure Email Settings\".")
+                            : QStringLiteral("The sender address \"%1\" is not a usable e-mail address. Check it "
+                                             "under \"Configure Email Settings\".")
+                                  .arg(HeaderText::stripLineBreaks(input.senderAddress).trimmed()));
     addressProblems(input.contacts, &problems);
     placeholderProblems(input.mainText, &problems);
     if (!input.textOverflow.isEmpty())

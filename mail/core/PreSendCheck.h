@@ -25,6 +25,8 @@ public:
 
     struct Input
     {
+        QString server;              ///< the mail settings' server and sender, as stored
+        QString senderAddress;
         QList<Contact> contacts;     ///< the ticked contacts, in the order of the run
         QString mainText;            ///< as typed, with its placeholder
         QString subject;

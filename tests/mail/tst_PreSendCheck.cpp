@@ -15,6 +15,8 @@ private:
     static PreSendCheck::Input fine()
     {
         PreSendCheck::Input input;
+        input.server = QStringLiteral("smtp.example.com");
+        input.senderAddress = QStringLiteral("family@example.com");
         input.contacts = {{QStringLiteral("Ann Smith"), QStringLiteral("ann@example.org")},
                           {QStringLiteral("Bob Jones"), QStringLiteral("bob@example.org")}};
         input.mainText = QStringLiteral("Dear <CONTACTNAME>, here is our news.");
@@ -106,13 +108,39 @@ private slots:
         QFETCH(qint64, bytes);
         QFETCH(QString, overflow);
         QFETCH(QStringList, expected);
-        PreSendCheck::Input input;
+        PreSendCheck::Input input = fine();
         input.contacts = contacts;
         input.mainText = mainText;
         input.subject = subject;
         input.missingPictures = missing;
         input.messageBytes = bytes;
         input.textOverflow = overflow;
+        QCOMPARE(PreSendCheck::problems(input), expected);
+    }
+
+    void mailSettingsAreThere_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("both set") << "smtp.example.com" << "family@example.com" << QStringList();
+        QTest::newRow("nothing set")
+            << "" << "   "
+            << QStringList{"No mail server is set. Fill it in under \"Configure Email Settings\".",
+                           "No sender address is set. Fill it in under \"Configure Email Settings\"."};
+        QTest::newRow("sender not an address")
+            << "smtp.example.com" << "The Fendrys"
+            << QStringList{"The sender address \"The Fendrys\" is not a usable e-mail address. Check it under "
+                           "\"Configure Email Settings\"."};
+    }
+    void mailSettingsAreThere()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, sender);
+        QFETCH(QStringList, expected);
+        PreSendCheck::Input input = fine();
+        input.server = server;
+        input.senderAddress = sender;
         QCOMPARE(PreSendCheck::problems(input), expected);
     }
 
