@@ -11,11 +11,15 @@
 #include "DataView.h"
 
 #include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <signal.h>
 
 // No keyring runs here (see CMakeLists.txt): the password lands in the encrypted fallback.
 class tst_emailsettings : public QObject
@@ -231,6 +235,46 @@ private slots:
         mail::SmtpSender::Result sent = mail::SmtpSender(settings.account()).send(message);
         QVERIFY2(sent.ok, qPrintable(sent.error));
         QCOMPARE(server.rawMessages().size(), 1);
+    }
+
+    // Run by tst_emailsettings_keyring under a keyring of its own (with-keyring.sh): while the keyring
+    // asks the person (its prompter on the bus, its daemon not answering), the window stays usable, says
+    // what it waits for, and "Cancel" puts the password into the fallback and says so.
+    void keyringPromptLeavesTheWindowUsable()
+    {
+        if (!qEnvironmentVariableIsSet("FENDRY_KEYRING"))
+            QSKIP("needs the keyring");
+        QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+        const qint64 daemon = bus->servicePid(QStringLiteral("org.freedesktop.secrets")).value();
+        QVERIFY(daemon > 0);
+        QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
+        QVERIFY(QDBusConnection::sessionBus().registerService(QStringLiteral("org.gnome.keyring.SystemPrompter")));
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        QPointer<mail::emailsettings> guard(window);
+        window->show();
+        QTest::keyClicks(window->box(QStringLiteral("mailserver")), QStringLiteral("smtp.example.com"));
+        QTest::keyClicks(window->box(QStringLiteral("musername")), QStringLiteral("ann"));
+        QTest::keyClicks(window->box(QStringLiteral("mpassword")), QStringLiteral("While-Asked-4"));
+        window->close();
+        QWidget *waiting = window->findChild<QWidget *>(QStringLiteral("waiting"));
+        QTRY_VERIFY(waiting->isVisible());
+        QVERIFY(window->isVisible()); // still open, still answering
+        QTest::qWait(2500);           // past the store's time-out: the person may still be typing into the prompt
+        QVERIFY(window->isVisible());
+        QTest::keyClicks(window->box(QStringLiteral("msenderna")), QStringLiteral("Typed while waiting"));
+        QCOMPARE(window->box(QStringLiteral("msenderna"))->text(), QStringLiteral("Typed while waiting"));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cancelwaiting")), Qt::LeftButton);
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 1);
+        const QString told = m_asker->texts(QStringLiteral("message"))[0];
+        QVERIFY2(told.contains(QStringLiteral("You stopped waiting")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("encrypted in your own settings folder")), qPrintable(told));
+        QCOMPARE(stored(QStringLiteral("msenderna")), QStringLiteral("Typed while waiting"));
+        QCOMPARE(mail::FallbackSecrets(m_mail->config.path())
+                     .read(mail::PasswordStore::key(QStringLiteral("smtp.example.com"), QStringLiteral("ann")))
+                     .value_or(QString()),
+                 QStringLiteral("While-Asked-4"));
+        ::kill(pid_t(daemon), SIGCONT);
     }
 };
 
