@@ -127,6 +127,36 @@ private slots:
         QCOMPARE(MailTestFiles::readAll(pictures.filePath(QStringLiteral("newsletter1.jpg"))), runPage);
     }
 
+    // The setting reaches the run: off, the pages go as plain attachments only.
+    void pageInsideFollowsTheSetting_data()
+    {
+        QTest::addColumn<QString>("minline");
+        QTest::addColumn<QString>("tree");
+        QTest::newRow("on (older data: empty)")
+            << "" << "multipart/mixed(multipart/related(multipart/alternative(text/plain, text/html), image/jpeg, image/jpeg))";
+        QTest::newRow("off") << "f" << "multipart/mixed(text/plain, image/jpeg, image/jpeg)";
+    }
+    void pageInsideFollowsTheSetting()
+    {
+        QFETCH(QString, minline);
+        QFETCH(QString, tree);
+        addContact(QStringLiteral("Ann"), QStringLiteral("ann@example.org"));
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        setMailSettings(server.server());
+        {
+            store::DataView settings(m_folders->data());
+            settings.open(QStringLiteral("packrat")).setValue(QStringLiteral("minline"), minline);
+        }
+        QTemporaryDir pictures;
+        SendLoop loop(*m_editor, m_design);
+        loop.setPasswordStore(m_passwords.get());
+        loop.setAccountTuning(quick());
+        QCOMPARE(loop.send(QStringLiteral("News"), QStringLiteral("Hello!"), pictures.path()).sent, 1);
+        QCOMPARE(server.messages().value(0)["tree"].toString(), tree);
+        QCOMPARE(server.messages().value(0)["text"].toString(), QStringLiteral("Hello!"));
+    }
+
     void noTestWithoutAUsableSender()
     {
         addContact(QStringLiteral("Ann"), QStringLiteral("ann@example.org"));
