@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,12 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     password->setEchoMode(QLineEdit::Password);
     password->setText(m_form->password());
     connect(password, &QLineEdit::textEdited, this, [this](const QString &text) { m_form->setPassword(text); });
+    // At most so many messages a minute, for providers that allow only a few; blank is no limit.
+    QLineEdit *limit = addBox(grid, 5, QStringLiteral("Limit:"), QStringLiteral("mpermin"),
+                              QStringLiteral("messages a minute at most (blank: no limit)"));
+    limit->setMaxLength(4);
+    limit->setValidator(new QIntValidator(1, 9999, limit));
+    limit->setAccessibleName(QStringLiteral("Messages a minute at most"));
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));

@@ -1,6 +1,7 @@
 #include "MailSettings.h"
 
 #include "PasswordStore.h"
+#include "SendPolicy.h"
 
 #include "DataView.h"
 
@@ -23,6 +24,7 @@ MailSettings MailSettings::read(store::DataView &view, PasswordStore &passwords)
     settings.senderAddress = packrat.text(QStringLiteral("msenderem")).trimmed();
     settings.senderName = packrat.text(QStringLiteral("msenderna")).trimmed();
     settings.userName = packrat.text(QStringLiteral("musername")).trimmed();
+    settings.perMinute = Throttle::parse(packrat.text(QStringLiteral("mpermin")));
     if (settings.userName.isEmpty())
         return settings; // no login, so no password is needed or asked of the keyring
     PasswordStore::Result stored = passwords.read(settings.server, settings.userName);
