@@ -114,6 +114,13 @@ public:
         return out;
     }
 
+    /// How many logins were tried, refused ones included.
+    int loginAttempts() const
+    {
+        QFile log(QDir(messageFolder()).filePath(QStringLiteral("auth.log")));
+        return log.open(QIODevice::ReadOnly) ? int(log.readAll().count('\n')) : 0;
+    }
+
     /// The raw messages as received.
     QList<QByteArray> rawMessages() const
     {

@@ -126,9 +126,11 @@ class SilentServer(asyncio.Protocol):
         self.transport = transport
 
 
-def authenticator(user, password):
+def authenticator(user, password, folder):
     def check(server, session, envelope, mechanism, auth_data):
         ok = (auth_data.login.decode() == user and auth_data.password.decode() == password)
+        with open(os.path.join(folder, "auth.log"), "a") as log:  # each login tried, for the tests
+            log.write("%s %s\n" % (mechanism, "ok" if ok else "refused"))
         return AuthResult(success=ok, handled=False)
     return check
 
@@ -159,7 +161,7 @@ def main():
         context.load_cert_chain(args.cert, args.key)
         options.update(tls_context=context, require_starttls=True)
     if args.user:
-        options.update(auth_required=True, authenticator=authenticator(args.user, args.password),
+        options.update(auth_required=True, authenticator=authenticator(args.user, args.password, args.dir),
                        auth_require_tls=bool(args.cert))
     for attempt in range(20):
         port = free_port()

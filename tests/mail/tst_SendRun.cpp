@@ -14,6 +14,8 @@
 #include <QFontDatabase>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -134,6 +136,186 @@ private slots:
         QCOMPARE(server.messages().size(), 0);
         mail::Outbox outbox(m_folders->data());
         QCOMPARE(outbox.lastRun().notSent, 3);
+    }
+
+    void refusedLoginStopsTheRunAndIsTriedOnce()
+    {
+        SmtpTestServer::Options options;
+        options.tls = true;
+        options.user = QStringLiteral("family");
+        options.password = QStringLiteral("right-Pass-1");
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(6);
+        setMailSettings(server.localhostServer(), options.user);
+        QVERIFY(m_passwords->write(server.localhostServer(), options.user, QStringLiteral("wrong-Pass-2")).ok);
+        SendLoop::Outcome outcome = loop(server.caFile()).send(QStringLiteral("s"), QStringLiteral("b"),
+                                                               m_pictures->path());
+        QCOMPARE(server.loginAttempts(), 1); // fifty contacts must not be fifty refused logins
+        QCOMPARE(outcome.sent, 0);
+        QCOMPARE(outcome.results.size(), 6);
+        QCOMPARE(outcome.results[0].failure.kind, Kind::Login);
+        QVERIFY(outcome.results[0].error.startsWith(QStringLiteral("The server refused the user name or password. "
+                                                                   "If your provider uses two-step sign-in, create "
+                                                                   "an app password for this program")));
+        QVERIFY2(outcome.results[0].error.contains(QStringLiteral("535")), qPrintable(outcome.results[0].error));
+        for (int i = 1; i < 6; ++i) {
+            QCOMPARE(outcome.results[i].state, SendState::NotSent);
+            QVERIFY(outcome.results[i].error.startsWith(
+                QStringLiteral("Not sent: the run stopped because the server refused the user name or password.")));
+        }
+        QVERIFY(!outcome.stopReason.isEmpty());
+    }
+
+    void temporaryFailuresAreRetriedAndNobodyGetsTwo_data()
+    {
+        QTest::addColumn<int>("dropFirstData");
+        QTest::addColumn<int>("rateLimit");
+        QTest::addColumn<QString>("perMinute");
+        QTest::addColumn<QString>("waitingText");
+        QTest::newRow("connection dropped before the server took the text")
+            << 2 << 0 << QString() << QStringLiteral("waiting 1 s before trying Name1 Last again");
+        QTest::newRow("too many messages: 451 4.7.0") << 0 << 2 << QStringLiteral("600")
+                                                        << QStringLiteral("limit of 300 a minute");
+    }
+    void temporaryFailuresAreRetriedAndNobodyGetsTwo()
+    {
+        QFETCH(int, dropFirstData);
+        QFETCH(int, rateLimit);
+        QFETCH(QString, perMinute);
+        QFETCH(QString, waitingText);
+        SmtpTestServer::Options options;
+        options.dropFirstData = dropFirstData;
+        options.rateLimit = rateLimit;
+        options.rateWindow = 0.5;
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(5);
+        setMailSettings(server.server(), {}, perMinute);
+        SendLoop sending = loop();
+        QString problem;
+        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+        QStringList waits;
+        connect(&run, &mail::SendRun::waiting, this, [&waits](const QString &text) {
+            if (!text.isEmpty())
+                waits.append(text);
+        });
+        run.execute();
+        QCOMPARE(run.outcome().sent, 5);
+        QStringList expected;
+        for (int i = 1; i <= 5; ++i)
+            expected.append(QStringLiteral("c%1@example.org").arg(i));
+        QCOMPARE(recipients(server), expected);
+        QVERIFY2(waits.join(u'|').contains(waitingText), qPrintable(waits.join(u'|')));
+    }
+
+    void twoTimeOutsInARowStopTheRun()
+    {
+        SmtpTestServer::Options options;
+        options.stallData = true;
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(4);
+        setMailSettings(server.server());
+        SendLoop::Outcome outcome = loop({}, 1000).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+        QCOMPARE(outcome.results.size(), 4);
+        QCOMPARE(outcome.results[0].state, SendState::Failed);
+        QCOMPARE(outcome.results[0].failure.kind, Kind::TimedOut);
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(outcome.results[i].error.startsWith(
+                QStringLiteral("Not sent: the run stopped because the mail server stopped answering")));
+        QCOMPARE(server.messages().size(), 0);
+    }
+
+    void refusedRecipientFailsThatContactOnly()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(1);
+        addContacts(1, QStringLiteral("refused")); // the server has no such mailbox
+        addContacts(1, QStringLiteral("d"));
+        setMailSettings(server.server());
+        SendLoop::Outcome outcome = loop().send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+        QCOMPARE(outcome.sent, 2);
+        QCOMPARE(outcome.results[1].failure.kind, Kind::Recipient);
+        QVERIFY(outcome.results[1].error.contains(QStringLiteral("550 5.1.1 No such mailbox here")));
+        QCOMPARE(recipients(server), (QStringList{"c1@example.org", "d1@example.org"}));
+        QVERIFY(outcome.stopReason.isEmpty());
+    }
+
+    void outboxRecordsEachContactWithItsMessageId()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(3);
+        setMailSettings(server.server());
+        SendLoop::Outcome outcome = loop().send(QStringLiteral("Our news"), QStringLiteral("b"), m_pictures->path());
+        QCOMPARE(outcome.sent, 3);
+        mail::Outbox outbox(m_folders->data());
+        mail::Outbox::Run run = outbox.lastRun();
+        QCOMPARE(run.id, outcome.runId);
+        QCOMPARE(run.subject, QStringLiteral("Our news"));
+        QCOMPARE(run.whichpage, QStringLiteral("1"));
+        QVERIFY(run.finished);
+        QCOMPARE(run.sent, 3);
+        QCOMPARE(run.notSent, 0);
+        QList<mail::Outbox::Entry> entries = outbox.entries(run.id);
+        QList<QJsonObject> arrived = server.messages();
+        QCOMPARE(entries.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(entries[i].row, i + 1);
+            QCOMPARE(entries[i].state, SendState::Sent);
+            QCOMPARE(entries[i].address, QStringLiteral("c%1@example.org").arg(i + 1));
+            QCOMPARE(entries[i].recno, qint64(i + 1));
+            QCOMPARE(entries[i].messageId, arrived[i]["headers"].toObject()["message-id"].toString());
+            QCOMPARE(entries[i].record.value(QStringLiteral("fname")).toString(), QStringLiteral("Name%1").arg(i + 1));
+        }
+    }
+
+    void pageFilesReplaceWhatIsPlantedUnderTheirNames()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(2);
+        setMailSettings(server.server());
+        QTemporaryDir elsewhere;
+        const QString precious = elsewhere.filePath(QStringLiteral("precious.txt"));
+        QFile file(precious);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+        file.close();
+        QVERIFY(QFile::link(precious, m_pictures->filePath(QStringLiteral("newsletter1.jpg"))));
+        SendLoop::Outcome outcome = loop().send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+        QCOMPARE(outcome.sent, 2);
+        QCOMPARE(MailTestFiles::readAll(precious), QByteArray("keep me"));
+        QFileInfo page(m_pictures->filePath(QStringLiteral("newsletter1.jpg")));
+        QVERIFY(!page.isSymLink());
+        QVERIFY(MailTestFiles::isValidJpeg(page.filePath()));
+        // nothing of the temporary names is left behind
+        QCOMPARE(QDir(m_pictures->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void tcontactsStaysSmallOverRuns()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(6);
+        setMailSettings(server.server());
+        for (int run = 0; run < 3; ++run)
+            QCOMPARE(loop().send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path()).sent, 6);
+        store::DataView reader(m_folders->data());
+        store::Table &holder = reader.open(QStringLiteral("tcontacts"));
+        QCOMPARE(holder.count(), 1);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
+        {
+            db.setDatabaseName(QDir(m_folders->data()).filePath(QStringLiteral("tcontacts.db")));
+            QVERIFY(db.open());
+            QSqlQuery rows(QStringLiteral("SELECT count(*) FROM tcontacts"), db);
+            QVERIFY(rows.next());
+            QVERIFY2(rows.value(0).toInt() <= 2, qPrintable(rows.value(0).toString()));
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("count"));
     }
 };
 
