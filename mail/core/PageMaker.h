@@ -6,7 +6,12 @@
 #include <QString>
 #include <QVariantHash>
 
+#include <memory>
 #include <optional>
+
+namespace output {
+class RenderContext;
+}
 
 namespace store {
 class DataView;
@@ -43,6 +48,7 @@ private:
     output::ReportData m_base;
     output::ReportLayout m_contact;
     std::optional<output::ReportLayout> m_additional;
+    std::shared_ptr<output::RenderContext> m_context; ///< shared by the workers: pictures decode once
 };
 
 } // namespace mail

@@ -37,7 +37,7 @@ public:
     explicit Pages(const SendPlan &plan)
         : m_plan(plan)
     {
-        int workers = plan.workers > 0 ? plan.workers : std::max(1, QThread::idealThreadCount() - 1);
+        int workers = plan.workers > 0 ? plan.workers : std::max(1, QThread::idealThreadCount());
         if (!PageMaker::parallel())
             workers = 1;
         m_pool.setMaxThreadCount(workers);
