@@ -2,6 +2,7 @@
 
 #include "PasswordStore.h"
 #include "TlsTrust.h"
+#include "SendPolicy.h"
 
 #include "DataView.h"
 
@@ -26,6 +27,7 @@ MailSettings MailSettings::read(store::DataView &view, PasswordStore &passwords)
     settings.userName = packrat.text(QStringLiteral("musername")).trimmed();
     settings.inlinePages = packrat.text(QStringLiteral("minline")).trimmed() != u"f";
     settings.pinnedKey = TlsTrust::pinFor(packrat.text(QStringLiteral("mcertpins")), settings.server);
+    settings.perMinute = Throttle::parse(packrat.text(QStringLiteral("mpermin")));
     if (settings.userName.isEmpty())
         return settings; // no login, so no password is needed or asked of the keyring
     PasswordStore::Result stored = passwords.read(settings.server, settings.userName);

@@ -4,10 +4,12 @@
 #include "MimeBuilder.h"
 #include "TlsTrust.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <curl/curl.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -73,7 +75,6 @@ struct SmtpSender::Attempt
     bool replied = false;   ///< the server answered anything in this attempt
     bool dataGoAhead = false; ///< the server asked for the message text (354)
     bool accepted = false;  ///< the server accepted the text (250 after the 354)
-    bool uploaded = false;  ///< the whole text has gone to the server
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -87,10 +88,17 @@ SmtpSender::SmtpSender(SmtpAccount account)
 
 SmtpSender::~SmtpSender()
 {
-    close();
+    closePolitely();
 }
 
 void SmtpSender::close()
+{
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR); // the server need not hear a QUIT it may never answer
+    closePolitely();
+}
+
+void SmtpSender::closePolitely()
 {
     if (m_curl)
         curl_easy_cleanup(m_curl);
@@ -166,6 +174,28 @@ void SmtpSender::setUpHandle()
     curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &SmtpSender::onProgress);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_OPENSOCKETFUNCTION, &SmtpSender::onOpenSocket);
+    curl_easy_setopt(m_curl, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_CLOSESOCKETFUNCTION, &SmtpSender::onCloseSocket);
+    curl_easy_setopt(m_curl, CURLOPT_CLOSESOCKETDATA, this);
+}
+
+// The socket is known so that a connection given up on (a Stop, a time-out) can be cut at once instead
+// of waiting for the server to answer libcurl's QUIT.
+int SmtpSender::onOpenSocket(void *self, int, void *address)
+{
+    auto *about = static_cast<curl_sockaddr *>(address);
+    int socket = ::socket(about->family, about->socktype, about->protocol);
+    static_cast<SmtpSender *>(self)->m_socket = socket;
+    return socket;
+}
+
+int SmtpSender::onCloseSocket(void *self, int socket)
+{
+    auto *sender = static_cast<SmtpSender *>(self);
+    if (sender->m_socket == socket)
+        sender->m_socket = -1;
+    return ::close(socket);
 }
 
 static void addHeaders(SList &headers, const MailMessage &message, const QByteArray &messageId)
@@ -231,15 +261,15 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
     return result;
 }
 
-// Drives the transfer through a multi handle so that a Stop is seen within a tenth of a second, also
-// while the server is silent; the multi handle keeps the connection for the next message.
+// Drives the transfer through a multi handle, which keeps the connection for the next message. A Stop
+// ends the transfer through the progress callback, never by pulling the handle away: libcurl would then
+// finish the message as if it were complete, and the server would keep a cut-off newsletter.
 int SmtpSender::perform()
 {
     if (!m_multi)
         m_multi = curl_multi_init();
     curl_multi_add_handle(m_multi, m_curl);
     CURLcode result = CURLE_OK;
-    QElapsedTimer sinceStop;
     for (;;) {
         int running = 0;
         if (curl_multi_perform(m_multi, &running) != CURLM_OK) {
@@ -256,16 +286,7 @@ int SmtpSender::perform()
         }
         if (done || running == 0)
             break;
-        if (stopRequested()) {
-            if (!sinceStop.isValid())
-                sinceStop.start();
-            // The whole text is with the server: give it a moment to say it took it.
-            if (!(m_current->uploaded && m_current->dataGoAhead && sinceStop.elapsed() < 700)) {
-                result = CURLE_ABORTED_BY_CALLBACK;
-                break;
-            }
-        }
-        curl_multi_poll(m_multi, nullptr, 0, 100, nullptr);
+        curl_multi_poll(m_multi, nullptr, 0, stopRequested() ? 10 : 100, nullptr);
     }
     curl_multi_remove_handle(m_multi, m_curl);
     return int(result);
@@ -300,16 +321,13 @@ int SmtpSender::onDebug(CURL *, int type, char *data, size_t size, void *self)
     return 0;
 }
 
-int SmtpSender::onProgress(void *self, long long, long long, long long uploadTotal, long long uploaded)
+int SmtpSender::onProgress(void *self, long long, long long, long long, long long)
 {
     auto *sender = static_cast<SmtpSender *>(self);
-    if (sender->m_current && uploadTotal > 0 && uploaded >= uploadTotal)
-        sender->m_current->uploaded = true;
     if (sender->m_keepAlive)
         sender->m_keepAlive();
-    // Belt and braces with perform(): a Stop before the text is with the server ends the transfer.
-    const bool textWithServer = sender->m_current && sender->m_current->uploaded;
-    return sender->stopRequested() && !textWithServer ? 1 : 0;
+    // An accepted message has ended the transfer before this can stop it, so it counts as sent.
+    return sender->stopRequested() ? 1 : 0;
 }
 
 } // namespace mail

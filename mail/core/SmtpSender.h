@@ -43,12 +43,13 @@ public:
     void setKeepAlive(std::function<void()> keepAlive) { m_keepAlive = std::move(keepAlive); }
 
     /// Points the sender at a flag that another thread sets to stop: a message on its way is abandoned
-    /// within a tenth of a second (also while the server is silent), unless the server has had its whole
-    /// text, in which case its answer is awaited a moment longer so that an accepted message counts as sent.
+    /// (also while the server is silent) before the server has accepted it, and never sent cut off.
     void setStopFlag(const std::atomic<bool> *stop) { m_stop = stop; }
 
-    /// Closes the connection (also done by the destructor).
+    /// Closes the connection at once, without waiting for the server (after a failure or a Stop).
     void close();
+    /// Closes the connection politely, with a QUIT (the end of a run; also done by the destructor).
+    void closePolitely();
 
     /// "smtp://host:587" or "smtps://host:465" for a server setting; empty when the setting is unusable.
     static QString url(const QString &server);
@@ -62,6 +63,8 @@ private:
     Result failed(const SendFailure &failure, bool contacted) const;
     static int onDebug(CURL *, int type, char *data, size_t size, void *self);
     static int onProgress(void *self, long long, long long, long long, long long);
+    static int onOpenSocket(void *self, int purpose, void *address);
+    static int onCloseSocket(void *self, int socket);
 
     SmtpAccount m_account;
     QByteArray m_url;
@@ -69,6 +72,7 @@ private:
     CURLM *m_multi = nullptr; ///< holds the connection between messages
     std::function<void()> m_keepAlive;
     const std::atomic<bool> *m_stop = nullptr;
+    int m_socket = -1; ///< the connection's socket while one is open
     Attempt *m_current = nullptr;
 };
 

@@ -25,6 +25,29 @@ const QPaintDevice *measureDevice()
 
 const QString ellipsis = QStringLiteral("\u2026");
 
+// Font engines set type at whole pixel sizes: a 10.4 pt font measured at 72 dpi is a 10 pixel font,
+// 4% narrower than the same text painted at 300 dpi. Text is therefore measured at a large whole pixel
+// size and scaled to points (design metrics), and painted the same way (TextPrimitive), so what is
+// measured is what every device paints.
+constexpr double measurePixelsPerPoint = 16;
+
+struct Measure
+{
+    explicit Measure(const QFont &given)
+        : font(given)
+    {
+        const double points = given.pointSizeF() > 0 ? given.pointSizeF() : 11;
+        const int pixels = std::max(1, qRound(points * measurePixelsPerPoint));
+        font.setPixelSize(pixels);
+        unit = points / pixels;
+    }
+    QFontMetricsF metrics() const { return QFontMetricsF(font, measureDevice()); }
+    double advance(const QString &text) const { return metrics().horizontalAdvance(text) * unit; }
+
+    QFont font; ///< at the measuring size
+    double unit = 1; ///< points per measured pixel
+};
+
 } // namespace
 
 std::unique_ptr<TextPrimitive> TextFitter::fit(
@@ -75,10 +98,13 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
     double size, bool cutToFit, ParagraphCache &kept)
 {
     const QFont font = style.font(size);
-    const QFontMetricsF metrics(font, measureDevice());
+    const Measure measure(font);
+    const QFontMetricsF metrics = measure.metrics();
+    const double ascent = metrics.ascent() * measure.unit;
+    const double height = metrics.height() * measure.unit;
     const int columns = std::max(1, style.columns);
     const double columnWidth = (frame.width() - style.columnGap * (columns - 1)) / columns;
-    const double lineHeight = metrics.height() * style.leading;
+    const double lineHeight = height * style.leading;
 
     // Break into lines; an empty entry marks a paragraph gap, a "\n" entry a typed blank line (one or more
     // empty paragraphs in a row are one blank line).
@@ -142,7 +168,7 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
                 x = x0;
             }
             laid.lines.append(
-                { QPointF(x, frame.top() + y + metrics.ascent() + (lineHeight - metrics.height()) / 2),
+                { QPointF(x, frame.top() + y + ascent + (lineHeight - height) / 2),
                     shown });
         }
         y += step;
@@ -182,30 +208,31 @@ TextFitter::Wrapped TextFitter::breakParagraph(
     if (!wrap || trimmed.isEmpty()) {
         wrapped.lines << (trimmed.isEmpty() ? QString() : trimmed);
     } else {
-        QTextLayout layout(trimmed, font, measureDevice());
+        const Measure measure(font);
+        QTextLayout layout(trimmed, measure.font, measureDevice());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
+            line.setLineWidth(width / measure.unit);
             wrapped.lines << trimmed.mid(line.textStart(), line.textLength()).trimmed();
         }
         layout.endLayout();
         if (wrapped.lines.isEmpty())
             wrapped.lines << QString();
     }
-    const QFontMetricsF metrics(font, measureDevice());
+    const Measure measure(font);
     for (const QString &line : wrapped.lines)
-        wrapped.widths << metrics.horizontalAdvance(line);
+        wrapped.widths << measure.advance(line);
     return wrapped;
 }
 
 QString TextFitter::withEllipsis(const QString &line, const QFont &font, double width)
 {
-    const QFontMetricsF metrics(font, measureDevice());
+    const Measure measure(font);
     QString shown = line.trimmed();
-    while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > width)
+    while (!shown.isEmpty() && measure.advance(shown + ellipsis) > width)
         shown.chop(1);
     return shown.trimmed() + ellipsis;
 }

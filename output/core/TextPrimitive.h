@@ -37,8 +37,8 @@ public:
     QString family() const { return m_font.family(); }
 
 private:
-    bool paintLayer(
-        QPainter *painter, const QFont &font, const QTransform &transform, TextLayerCache &cache) const;
+    bool paintLayer(QPainter *painter, const QFont &font, double fraction, const QTransform &transform,
+        TextLayerCache &cache) const;
 
     QString m_text;
     QFont m_font;

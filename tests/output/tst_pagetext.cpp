@@ -141,10 +141,13 @@ void tst_PageText::settingAgainFollowsTheStyle()
     QImage device(1, 1, QImage::Format_RGB32);
     device.setDotsPerMeterX(2835);
     device.setDotsPerMeterY(2835);
-    const QFontMetricsF metrics(again.font(size), &device);
+    // Measured at design size (a large whole pixel size, scaled), as every device paints it.
+    QFont design = again.font(size);
+    design.setPixelSize(qRound(size * 100));
+    const QFontMetricsF metrics(design, &device);
     QStringList words;
     for (const TextPrimitive::Line &line : after->lines()) {
-        QVERIFY2(metrics.horizontalAdvance(line.text) <= width + 0.5, qPrintable(line.text));
+        QVERIFY2(metrics.horizontalAdvance(line.text) / 100 <= width + 0.5, qPrintable(line.text));
         words += line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
     QCOMPARE(words, text.simplified().split(QLatin1Char(' ')));
