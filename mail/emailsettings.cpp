@@ -86,9 +86,9 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     QLabel *protection = shell::plainLabel(FallbackSecrets::protectionNote(), this);
     protection->setObjectName(QStringLiteral("protection"));
     protection->setWordWrap(true);
-    grid->addWidget(protection, 7, 1, 1, 2);
+    grid->addWidget(protection, 6, 1, 1, 2);
     // At most so many messages a minute, for providers that allow only a few; blank is no limit.
-    QLineEdit *limit = addBox(grid, 6, QStringLiteral("Limit:"), QStringLiteral("mpermin"),
+    QLineEdit *limit = addBox(grid, 7, QStringLiteral("Limit:"), QStringLiteral("mpermin"),
                               QStringLiteral("messages a minute at most (blank: no limit)"));
     limit->setMaxLength(4);
     limit->setValidator(new QIntValidator(1, 9999, limit));
