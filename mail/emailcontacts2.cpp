@@ -1,13 +1,18 @@
 #include "emailcontacts2.h"
 
+#include "Outbox.h"
 #include "PlainLabel.h"
+#include "PreSendCheck.h"
 #include "SendLoop.h"
+#include "TestSend.h"
+#include "SendRun.h"
 #include "emailsettings.h"
+#include "sendprogress.h"
+#include "sendresults.h"
 
 #include "ContactChoiceModel.h"
 #include "ContactChoiceView.h"
 #include "editcontact.h"
-#include "thermom.h"
 
 #include "Asker.h"
 #include "DataSettings.h"
@@ -55,13 +60,6 @@ QLabel *decoration(QWidget *parent)
     return picture;
 }
 
-// Keeps the windows painted while the send runs inside the button's handler; the person's clicks and
-// keys wait until it is over.
-void keepPainting()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 } // namespace
 
 emailcontacts2::emailcontacts2(store::DataView &editorView, const QString &whichpage, const QString &extraimages,
@@ -88,13 +86,24 @@ emailcontacts2::emailcontacts2(store::DataView &editorView, const QString &which
     top->addWidget(decoration(this), 0, Qt::AlignTop);
     top->addWidget(buildList(), 1);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildResumeBar());
     layout->addLayout(top, 1);
     layout->addWidget(buildTexts());
     layout->addWidget(buildButtons());
     resize(620, 560);
+    m_runControls = {m_list, m_subject, m_body};
+    for (const char *name : {"selectall", "deselectall", "sendemails", "sendtest", "preview", "configure"})
+        m_runControls.append(findChild<QPushButton *>(QLatin1String(name)));
+    refreshResumeBar();
 }
 
-emailcontacts2::~emailcontacts2() = default;
+emailcontacts2::~emailcontacts2()
+{
+    if (m_run) {
+        m_run->stop();
+        m_run->wait();
+    }
+}
 
 QWidget *emailcontacts2::buildList()
 {
@@ -157,6 +166,9 @@ QWidget *emailcontacts2::buildButtons()
     auto *layout = new QHBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     QPushButton *send = addButton(area, QStringLiteral("Send Emails"), QStringLiteral("sendemails"));
+    QPushButton *test = addButton(area, QStringLiteral("Send Test"), QStringLiteral("sendtest"));
+    test->setToolTip(QStringLiteral("Sends the first ticked contact's message to your own address"));
+    connect(test, &QPushButton::clicked, this, &emailcontacts2::sendTest);
     QPushButton *show = addButton(area, QStringLiteral("Preview"), QStringLiteral("preview"));
     QPushButton *settings = addButton(area, QStringLiteral("Configure Email Settings"), QStringLiteral("configure"));
     QPushButton *close = addButton(area, QStringLiteral("Close"), QStringLiteral("close"));
@@ -164,7 +176,7 @@ QWidget *emailcontacts2::buildButtons()
     connect(show, &QPushButton::clicked, this, &emailcontacts2::preview);
     connect(settings, &QPushButton::clicked, this, &emailcontacts2::configureSettings);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton *button : {send, show, settings})
+    for (QPushButton *button : {send, test, show, settings})
         layout->addWidget(button);
     layout->addStretch();
     layout->addWidget(close);
@@ -197,50 +209,221 @@ SendLoop emailcontacts2::makeLoop()
     return loop;
 }
 
-// The global error handler stays in force throughout; the run reports its own outcome at the end.
+// The run goes on a thread of its own: every window takes input meanwhile, and Stop ends it within a
+// second. What the run sends was gathered when it started, so edits made meanwhile do not change it.
 void emailcontacts2::sendEmails()
 {
-    if (m_busy)
+    if (m_busy || isSending())
+        return;
+    {
+        // Before the run: what would go wrong, with "Send Anyway" and "Cancel"; nothing when all is well.
+        QScopedValueRollback<bool> busy(m_busy, true);
+        const SendLoop::Design design{m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder};
+        if (!PreSendCheck::confirm(PreSendCheck::problems(PreSendCheck::gather(m_view, design, subject(), body()))))
+            return;
+    }
+    SendLoop loop = makeLoop();
+    QString problem;
+    SendPlan plan = loop.plan(subject(), body(), QDir::currentPath(), &problem);
+    m_model->reload();
+    startRun(std::move(plan), problem);
+}
+
+void emailcontacts2::startRun(SendPlan plan, const QString &problem)
+{
+    if (plan.jobs.isEmpty() || !problem.isEmpty()) {
+        SendOutcome none;
+        none.contacts = int(plan.jobs.size());
+        store::asker().message(windowTitle(),
+                               problem.isEmpty() ? sendresults::totalLine(none)
+                                                 : QStringLiteral("Nothing was sent: ") + problem,
+                               store::Asker::Buttons::Ok,
+                               problem.isEmpty() ? store::Asker::Icon::Information : store::Asker::Icon::Exclamation);
+        return;
+    }
+    if (m_results)
+        m_results->close();
+    m_run = std::make_unique<SendRun>(std::move(plan));
+    m_progress = new sendprogress(this);
+    connect(m_run.get(), &SendRun::sending, m_progress, &sendprogress::setSending);
+    connect(m_run.get(), &SendRun::sending, this, [this](int, int, const QString &, const QString &address) {
+        m_emailto = address;
+    });
+    connect(m_run.get(), &SendRun::progress, m_progress, &sendprogress::setProgress);
+    connect(m_run.get(), &SendRun::waiting, m_progress, &sendprogress::setWaiting);
+    connect(m_run.get(), &SendRun::finished, this, &emailcontacts2::runEnded, Qt::QueuedConnection);
+    connect(m_progress, &sendprogress::stopRequested, m_run.get(), &SendRun::stop);
+    setRunning(true);
+    m_progress->show();
+    m_run->start();
+}
+
+void emailcontacts2::runEnded()
+{
+    if (!m_run)
+        return;
+    m_run->wait();
+    m_outcome = m_run->outcome();
+    m_run.reset();
+    if (m_progress) {
+        m_progress->hide();
+        m_progress->deleteLater();
+    }
+    setRunning(false);
+    m_model->reload();
+    refreshResumeBar();
+    m_results = new sendresults(m_outcome, this);
+    connect(m_results, &sendresults::tickOnly, this, &emailcontacts2::tickOnly);
+    m_results->show();
+    emit runFinished();
+}
+
+bool emailcontacts2::isSending() const
+{
+    return m_run != nullptr;
+}
+
+void emailcontacts2::setRunning(bool running)
+{
+    for (QWidget *control : m_runControls) {
+        if (control)
+            control->setEnabled(!running);
+    }
+    m_resumeBar->setEnabled(!running);
+}
+
+// "Tick only the failed ones": the contacts the run did not reach are ticked, every other is not.
+void emailcontacts2::tickOnly(const QList<qint64> &recnos)
+{
+    m_model->setAllTicked(false);
+    for (qint64 recno : recnos) {
+        const int row = m_model->rowOf(recno);
+        if (row >= 0)
+            m_model->setData(m_model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    }
+    m_model->reload();
+}
+
+QWidget *emailcontacts2::buildResumeBar()
+{
+    m_resumeBar = new QFrame(this);
+    m_resumeBar->setObjectName(QStringLiteral("resumebar"));
+    static_cast<QFrame *>(m_resumeBar)->setFrameShape(QFrame::StyledPanel);
+    m_resumeLabel = shell::plainLabel(QString(), m_resumeBar);
+    m_resumeLabel->setObjectName(QStringLiteral("resumetext"));
+    m_resumeLabel->setWordWrap(true);
+    m_resumeNotSent = addButton(m_resumeBar, QString(), QStringLiteral("resumenotsent"));
+    m_resumeFailed = addButton(m_resumeBar, QString(), QStringLiteral("resumefailed"));
+    QPushButton *forget = addButton(m_resumeBar, QStringLiteral("Forget it"), QStringLiteral("resumeforget"));
+    connect(m_resumeNotSent, &QPushButton::clicked, this, &emailcontacts2::resumeNotSent);
+    connect(m_resumeFailed, &QPushButton::clicked, this, &emailcontacts2::resumeFailed);
+    connect(forget, &QPushButton::clicked, this, [this] {
+        Outbox(m_view.dataFolder()).dismiss(m_resumeRun);
+        refreshResumeBar();
+    });
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_resumeNotSent);
+    buttons->addWidget(m_resumeFailed);
+    buttons->addStretch();
+    buttons->addWidget(forget);
+    auto *layout = new QVBoxLayout(m_resumeBar);
+    layout->addWidget(m_resumeLabel);
+    layout->addLayout(buttons);
+    return m_resumeBar;
+}
+
+// Tells what the last run left undone (after a Stop, a crash, a kill or a power cut) and offers to go on.
+void emailcontacts2::refreshResumeBar()
+{
+    const Outbox::Run last = Outbox(m_view.dataFolder()).lastRun();
+    const int reached = last.sent + last.failed;
+    const bool show = last.id > 0 && !last.dismissed && (last.notSent > 0 || last.failed > 0);
+    m_resumeRun = show ? last.id : 0;
+    m_resumeBar->setVisible(show);
+    if (!show) {
+        m_resumeLabel->clear();
+        return;
+    }
+    m_resumeLabel->setText(last.notSent > 0
+                               ? QStringLiteral("The last run stopped after %1 of %2: %3 not sent yet")
+                                     .arg(reached).arg(last.total).arg(last.notSent)
+                               : QStringLiteral("The last run sent %1 of %2: %3 failed")
+                                     .arg(last.sent).arg(last.total).arg(last.failed));
+    m_resumeNotSent->setText(QStringLiteral("Send to the %1 not sent").arg(last.notSent));
+    m_resumeNotSent->setVisible(last.notSent > 0);
+    m_resumeFailed->setText(last.failed == 1 ? QStringLiteral("Send again to the one that failed")
+                                             : QStringLiteral("Send again to the %1 that failed").arg(last.failed));
+    m_resumeFailed->setVisible(last.failed > 0);
+}
+
+QString emailcontacts2::resumeText() const
+{
+    return m_resumeBar->isVisibleTo(this) ? m_resumeLabel->text() : QString();
+}
+
+void emailcontacts2::resume(const QList<SendState> &states)
+{
+    if (m_busy || isSending() || m_resumeRun == 0)
+        return;
+    SendLoop loop = makeLoop();
+    QString problem;
+    SendPlan plan = loop.resumePlan(m_resumeRun, states, QDir::currentPath(), &problem);
+    startRun(std::move(plan), problem);
+}
+
+void emailcontacts2::resumeNotSent()
+{
+    resume({SendState::Waiting, SendState::Sending, SendState::NotSent});
+}
+
+void emailcontacts2::resumeFailed()
+{
+    resume({SendState::Failed});
+}
+
+void emailcontacts2::sendTest()
+{
+    if (m_busy || isSending())
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
-    SendLoop loop = makeLoop();
-    loop.setSending([this](const QString &recipient) { m_emailto = recipient; });
-    std::unique_ptr<classlib::thermom> progress;
-    loop.setProgress([this, &progress](int done, int total) {
-        if (!progress && total > 0) {
-            progress = std::make_unique<classlib::thermom>(QStringLiteral("Sending Email"), double(total),
-                                                           QVariant(), QVariant(), this);
-            progress->show();
-        }
-        if (progress)
-            progress->update(done);
-    });
-    loop.setKeepPainting(&keepPainting);
-    SendLoop::Outcome outcome = loop.send(subject(), body(), QDir::currentPath());
-    progress.reset();
+    const SendLoop::Design design{m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder};
+    TestSend::Result result = TestSend::run(m_view, design, subject(), body(), m_testPasswords, m_testTuning);
     m_model->reload();
-    const bool allSent = outcome.failures().isEmpty();
-    store::asker().message(windowTitle(), SendLoop::summary(outcome), store::Asker::Buttons::Ok,
-                           allSent ? store::Asker::Icon::Information : store::Asker::Icon::Exclamation);
+    store::asker().message(windowTitle(), result.text, store::Asker::Buttons::Ok,
+                           result.ok ? store::Asker::Icon::Information : store::Asker::Icon::Exclamation);
 }
 
 void emailcontacts2::preview()
 {
-    if (m_busy)
+    if (m_busy || isSending())
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
     makeLoop().preview();
     m_model->reload();
 }
 
-// While the windows are kept painted during a send, a close from outside must wait: the run is still
-// working in this window's handler.
+// During a run the window asks before it closes; a Yes stops the run (within a second) first.
 void emailcontacts2::closeEvent(QCloseEvent *event)
 {
-    if (m_busy)
+    if (m_busy) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    if (isSending()) {
+        const auto answer = store::asker().message(
+            windowTitle(), QStringLiteral("The newsletter is still being sent. Stop sending and close the window?"),
+            store::Asker::Buttons::YesNo, store::Asker::Icon::Question, store::Asker::Button::No);
+        if (answer != store::Asker::Button::Yes || !m_run) {
+            event->ignore();
+            return;
+        }
+        m_run->stop();
+        m_run->wait();
+        m_run.reset();
+        if (m_progress)
+            m_progress->deleteLater();
+    }
+    event->accept();
 }
 
 void emailcontacts2::configureSettings()

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "SendResult.h"
+#include "sendprogress.h"
+#include "sendresults.h"
+
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,7 +27,11 @@ class ContactChoiceView;
 
 namespace mail {
 
+class PasswordStore;
 class SendLoop;
+struct SmtpAccount;
+class SendRun;
+struct SendPlan;
 
 /// "Email Newsletter": ticks contacts and sends each the newsletter page made for them, or previews the
 /// pages. Works in the editor's data view and keeps its own copies of the design settings.
@@ -46,10 +57,30 @@ public:
 
     /// Lets tests adjust the run (their server's certificate, short time-outs, their password store).
     void setRunTuning(std::function<void(SendLoop &)> tuning) { m_tuning = std::move(tuning); }
+    /// The same for "Send Test", which makes its message without a run.
+    void setTestTuning(PasswordStore *passwords, std::function<void(SmtpAccount &)> tuning)
+    {
+        m_testPasswords = passwords;
+        m_testTuning = std::move(tuning);
+    }
 
     void sendEmails();
+    void sendTest(); ///< the first ticked contact's message to the sender's own address
     void preview();
     void configureSettings();
+    /// The offers of the resume bar: the last run's contacts not sent yet, or those that failed.
+    void resumeNotSent();
+    void resumeFailed();
+
+    bool isSending() const;
+    sendprogress *progressWindow() const { return m_progress; }
+    sendresults *resultsWindow() const { return m_results; }
+    const SendOutcome &lastOutcome() const { return m_outcome; }
+    QString resumeText() const; ///< what the bar says about the last run; empty when it is hidden
+    SendRun *currentRun() const { return m_run.get(); }
+
+signals:
+    void runFinished(); ///< a run has ended and its results window is open
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,6 +89,13 @@ private:
     QWidget *buildList();
     QWidget *buildTexts();
     QWidget *buildButtons();
+    QWidget *buildResumeBar();
+    void refreshResumeBar();
+    void startRun(SendPlan plan, const QString &problem);
+    void runEnded();
+    void setRunning(bool running);
+    void tickOnly(const QList<qint64> &recnos);
+    void resume(const QList<SendState> &states);
     QPushButton *addButton(QWidget *parent, const QString &text, const QString &name);
     SendLoop makeLoop();
     void openContact(qint64 recno);
@@ -73,7 +111,19 @@ private:
     QLineEdit *m_subject = nullptr;
     QPlainTextEdit *m_body = nullptr;
     std::function<void(SendLoop &)> m_tuning;
-    bool m_busy = false; ///< a send or preview is running inside a button's handler
+    PasswordStore *m_testPasswords = nullptr;
+    std::function<void(SmtpAccount &)> m_testTuning;
+    bool m_busy = false; ///< a preview is running inside a button's handler
+    std::unique_ptr<SendRun> m_run;
+    QPointer<sendprogress> m_progress;
+    QPointer<sendresults> m_results;
+    SendOutcome m_outcome;
+    QWidget *m_resumeBar = nullptr;
+    QLabel *m_resumeLabel = nullptr;
+    QPushButton *m_resumeNotSent = nullptr;
+    QPushButton *m_resumeFailed = nullptr;
+    qint64 m_resumeRun = 0;
+    QList<QWidget *> m_runControls; ///< disabled while a run goes on
 };
 
 } // namespace mail

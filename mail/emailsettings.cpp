@@ -1,24 +1,55 @@
 #include "emailsettings.h"
 
+#include "FallbackSecrets.h"
 #include "MailSettingsForm.h"
+#include "PasswordTask.h"
+#include "ServerCheck.h"
 
 #include "Asker.h"
 #include "Folders.h"
 #include "PlainLabel.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace mail {
 
+/// What the test thread hands back to the window.
+struct ServerCheckOutcome
+{
+    ServerCheck::Result result;
+    QString server;
+};
+
 namespace {
 
 const QString optionalHint = QStringLiteral("(optional some ISP's don't require this)");
+const QString storedHint = QStringLiteral("(stored \u2014 type to change)");
+
+QString certificateQuestion(const ServerCheck::Result &result, const QString &server)
+{
+    const TlsTrust::Certificate &c = result.certificate;
+    QString text = result.failed + QStringLiteral("\n\n");
+    text += result.certificateChanged
+        ? QStringLiteral("If your provider has changed its certificate, you can trust the new one instead.\n\n")
+        : QStringLiteral("A private or self-made server can still be used if you trust exactly this certificate. "
+                         "Only do so if it is your own server or your provider confirms the fingerprint.\n\n");
+    text += QStringLiteral("Server: %1\nIssued to: %2\nIssued by: %3\n").arg(server, c.issuedTo, c.issuedBy);
+    if (c.validUntil.isValid())
+        text += QStringLiteral("Valid until: %1\n").arg(c.validUntil.toString(QStringLiteral("yyyy-MM-dd")));
+    text += QStringLiteral("SHA-256 fingerprint:\n%1\n\nTrust this certificate for %2?").arg(c.fingerprint, server);
+    return text;
+}
 
 } // namespace
 
@@ -40,30 +71,90 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
 
     auto *grid = new QGridLayout;
     addBox(grid, 0, QStringLiteral("SMTP:"), QStringLiteral("mailserver"), QStringLiteral("example:  smtp.example.com"));
-    addBox(grid, 1, QStringLiteral("Sender Email:"), QStringLiteral("msenderem"));
-    addBox(grid, 2, QStringLiteral("Sender Name:"), QStringLiteral("msenderna"));
-    addBox(grid, 3, QStringLiteral("Username:"), QStringLiteral("musername"), optionalHint);
-    QLineEdit *password = addBox(grid, 4, QStringLiteral("Password:"), QStringLiteral("mpassword"), optionalHint);
-    password->setEchoMode(QLineEdit::Password);
-    password->setText(m_form->password());
-    connect(password, &QLineEdit::textEdited, this, [this](const QString &text) { m_form->setPassword(text); });
+    QLabel *ports = shell::plainLabel(QStringLiteral("smtp.example.com  uses port 587 with STARTTLS\n"
+                                                     "smtp.example.com:465  uses TLS\n"
+                                                     "smtp.example.com:25  uses port 25"),
+                                      this);
+    ports->setObjectName(QStringLiteral("serverhint"));
+    grid->addWidget(ports, 1, 1, 1, 2);
+    addBox(grid, 2, QStringLiteral("Sender Email:"), QStringLiteral("msenderem"));
+    addBox(grid, 3, QStringLiteral("Sender Name:"), QStringLiteral("msenderna"));
+    addBox(grid, 4, QStringLiteral("Username:"), QStringLiteral("musername"), optionalHint);
+    m_password = addBox(grid, 5, QStringLiteral("Password:"), QStringLiteral("mpassword"), optionalHint);
+    m_password->setEchoMode(QLineEdit::Password);
+    connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) { m_form->setPassword(text); });
+    QLabel *protection = shell::plainLabel(FallbackSecrets::protectionNote(), this);
+    protection->setObjectName(QStringLiteral("protection"));
+    protection->setWordWrap(true);
+    grid->addWidget(protection, 6, 1, 1, 2);
+    // At most so many messages a minute, for providers that allow only a few; blank is no limit.
+    QLineEdit *limit = addBox(grid, 7, QStringLiteral("Limit:"), QStringLiteral("mpermin"),
+                              QStringLiteral("messages a minute at most (blank: no limit)"));
+    limit->setMaxLength(4);
+    limit->setValidator(new QIntValidator(1, 9999, limit));
+    limit->setAccessibleName(QStringLiteral("Messages a minute at most"));
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addStretch();
+    m_inline = new QCheckBox(QStringLiteral("Show the newsletter inside the message"), this);
+    m_inline->setObjectName(QStringLiteral("minline"));
+    m_inline->setAccessibleName(m_inline->text());
+    m_inline->setChecked(m_form->inlinePages());
+    connect(m_inline, &QCheckBox::toggled, this, [this](bool on) { m_form->setInlinePages(on); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(note);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addWidget(m_inline);
+    layout->addWidget(buildWaiting());
+    layout->addWidget(buildButtons());
+
+    m_watch = new QTimer(this);
+    m_watch->setInterval(150);
+    connect(m_watch, &QTimer::timeout, this, &emailsettings::watchKeyring);
+    showPasswordState();
+    m_form->loadLater(this, [this] { showPasswordState(); });
+    watchKeyring();
 }
 
 emailsettings::~emailsettings() = default;
+
+QWidget *emailsettings::buildWaiting()
+{
+    m_waiting = new QWidget(this);
+    m_waiting->setObjectName(QStringLiteral("waiting"));
+    auto *row = new QHBoxLayout(m_waiting);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(shell::plainLabel(QStringLiteral("Waiting for your desktop keyring\u2026"), m_waiting), 1);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), m_waiting);
+    cancel->setObjectName(QStringLiteral("cancelwaiting"));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (PasswordTask *task = m_form->pendingTask())
+            task->cancel();
+    });
+    row->addWidget(cancel);
+    m_waiting->hide();
+    return m_waiting;
+}
+
+QWidget *emailsettings::buildButtons()
+{
+    auto *area = new QWidget(this);
+    m_test = new QPushButton(QStringLiteral("Test Settings"), area);
+    m_test->setObjectName(QStringLiteral("testsettings"));
+    m_test->setAutoDefault(false);
+    connect(m_test, &QPushButton::clicked, this, &emailsettings::testSettings);
+    auto *ok = new QPushButton(QStringLiteral("OK"), area);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    auto *buttons = new QHBoxLayout(area);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(m_test);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    return area;
+}
 
 QLineEdit *emailsettings::addBox(QGridLayout *grid, int row, const QString &label, const QString &field,
                                  const QString &hint)
@@ -91,30 +182,125 @@ QLineEdit *emailsettings::box(const QString &field) const
     return findChild<QLineEdit *>(field);
 }
 
-// "OK" and the title-bar close both come here: the edits are stored before the window goes.
-void emailsettings::closeEvent(QCloseEvent *event)
+// The box never shows the stored password, only that there is one.
+void emailsettings::showPasswordState()
 {
-    if (!m_finished) {
-        m_finished = true;
-        MailSettingsForm::Finished finished = m_form->finish();
-        tellAboutPassword(finished.ok, finished.fellBack, finished.problem);
-    }
-    event->accept();
+    m_password->setPlaceholderText(m_form->passwordStored() ? storedHint : QString());
 }
 
-void emailsettings::tellAboutPassword(bool ok, bool fellBack, const QString &problem)
+// While a keyring question runs, the window stays usable; after a moment it says what it waits for.
+void emailsettings::watchKeyring()
+{
+    PasswordTask *task = m_form->pendingTask();
+    if (!task) {
+        m_watch->stop();
+        m_watchTicks = 0;
+        m_waiting->hide();
+        return;
+    }
+    if (!m_watch->isActive())
+        m_watch->start();
+    if (++m_watchTicks >= 2)
+        m_waiting->show();
+}
+
+// "OK" and the title-bar close both come here: the edits are stored before the window goes, the
+// keyring's part through the event loop.
+void emailsettings::closeEvent(QCloseEvent *event)
+{
+    if (m_finished) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (m_finishing)
+        return;
+    m_finishing = true;
+    auto answeredNow = std::make_shared<bool>(false);
+    auto inside = std::make_shared<bool>(true);
+    m_form->finishLater(this, [this, answeredNow, inside](const MailSettingsForm::Finished &finished) {
+        m_finished = true;
+        m_waiting->hide();
+        tellAboutPassword(finished.ok, finished.fellBack, finished.passwordWritten, finished.problem, finished.where);
+        if (*inside)
+            *answeredNow = true;
+        else
+            close();
+    });
+    *inside = false;
+    if (*answeredNow) {
+        event->accept();
+        return;
+    }
+    m_watchTicks = 0;
+    watchKeyring();
+}
+
+void emailsettings::tellAboutPassword(bool ok, bool fellBack, bool written, const QString &problem,
+                                      const QString &where)
 {
     if (!ok) {
         store::asker().message(windowTitle(),
                                QStringLiteral("The mail settings could not all be stored.\n%1").arg(problem),
                                store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
-    } else if (fellBack) {
+    } else if (fellBack && written) {
         store::asker().message(windowTitle(),
-                               QStringLiteral("%1\nThe password is kept encrypted in your own settings folder "
-                                              "instead, readable by your user account only.")
-                                   .arg(problem),
+                               QStringLiteral("%1\n%2\n\n%3").arg(problem, where, FallbackSecrets::protectionNote()),
                                store::Asker::Buttons::Ok, store::Asker::Icon::Information);
+    } else if (written) {
+        store::asker().notice(where);
     }
+}
+
+void emailsettings::testSettings()
+{
+    if (m_testing)
+        return;
+    m_testing = true;
+    m_test->setEnabled(false);
+    m_test->setText(QStringLiteral("Testing\u2026"));
+    // The stored password is needed for the login: asked of the keyring without holding up the window.
+    m_form->loadLater(this, [this] { runTest(); });
+    m_watchTicks = 0;
+    watchKeyring();
+}
+
+void emailsettings::runTest()
+{
+    SmtpAccount account = m_form->account();
+    if (!m_testCaFile.isEmpty()) {
+        account.caFile = m_testCaFile;
+        account.connectTimeoutMs = 5000;
+    }
+    auto outcome = std::make_shared<ServerCheckOutcome>();
+    outcome->server = account.server;
+    QPointer<emailsettings> window(this);
+    QThread *thread = QThread::create([account, outcome] { outcome->result = ServerCheck::run(account); });
+    connect(thread, &QThread::finished, this, [this, thread, outcome] {
+        thread->deleteLater();
+        testFinished(*outcome);
+    });
+    thread->start();
+}
+
+void emailsettings::testFinished(const ServerCheckOutcome &outcome)
+{
+    m_testing = false;
+    m_test->setEnabled(true);
+    m_test->setText(QStringLiteral("Test Settings"));
+    const ServerCheck::Result &result = outcome.result;
+    if (result.failure.kind == SendFailure::Kind::Certificate && result.certificate.isValid()) {
+        if (store::asker().choose(windowTitle(), certificateQuestion(result, outcome.server),
+                                  QStringLiteral("Trust This Certificate"), QStringLiteral("Cancel"),
+                                  store::Asker::Icon::Exclamation, store::Asker::Button::No)
+            == store::Asker::Button::Yes) {
+            m_form->trustCertificate(result.certificate.pin);
+            testSettings(); // and try again with it
+        }
+        return;
+    }
+    store::asker().message(windowTitle(), result.text(), store::Asker::Buttons::Ok,
+                           result.ok ? store::Asker::Icon::Information : store::Asker::Icon::Exclamation);
 }
 
 } // namespace mail

@@ -4,16 +4,23 @@
 
 #include <memory>
 
-class QLineEdit;
+class QCheckBox;
 class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
 
 namespace mail {
 
 class MailSettingsForm;
 class PasswordStore;
+struct ServerCheckOutcome;
 
 /// "Email Settings": the outgoing-mail server and the sender, in a private view of `packrat`. "OK" and
 /// the title-bar close store the edits; the password goes to protected storage, never to the table.
+/// The window never waits frozen for the keyring: while it thinks or asks the person, the window says
+/// so and can stop waiting. "Test Settings" tries the settings without sending anything.
 class emailsettings : public QWidget
 {
     Q_OBJECT
@@ -25,16 +32,37 @@ public:
 
     QLineEdit *box(const QString &field) const; ///< mailserver, msenderem, msenderna, musername, mpassword
 
+    /// Lets tests give "Test Settings" their server's certificate authority and short time-outs.
+    void setTestCaFile(const QString &caFile) { m_testCaFile = caFile; }
+
+    void testSettings();
+    bool isTesting() const { return m_testing; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     QLineEdit *addBox(QGridLayout *grid, int row, const QString &label, const QString &field,
                       const QString &hint = {});
-    void tellAboutPassword(bool ok, bool fellBack, const QString &problem);
+    QWidget *buildWaiting();
+    QWidget *buildButtons();
+    void showPasswordState();
+    void watchKeyring();
+    void tellAboutPassword(bool ok, bool fellBack, bool written, const QString &problem, const QString &where);
+    void runTest();
+    void testFinished(const ServerCheckOutcome &outcome);
 
     std::unique_ptr<MailSettingsForm> m_form;
+    QLineEdit *m_password = nullptr;
+    QCheckBox *m_inline = nullptr;
+    QWidget *m_waiting = nullptr;
+    QPushButton *m_test = nullptr;
+    QTimer *m_watch = nullptr;
+    int m_watchTicks = 0;
+    QString m_testCaFile;
+    bool m_finishing = false;
     bool m_finished = false;
+    bool m_testing = false;
 };
 
 } // namespace mail

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -57,6 +58,19 @@ store::Asker::Button QtAsker::message(const QString &title, const QString &text,
     if (buttons == Buttons::Ok)
         return Button::Ok;
     return answer == QMessageBox::Yes ? Button::Yes : Button::No;
+}
+
+store::Asker::Button QtAsker::choose(const QString &title, const QString &text, const QString &yesText,
+                                     const QString &noText, Icon icon, Button defaultButton)
+{
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *yes = box.addButton(yesText, QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(noText, QMessageBox::RejectRole);
+    box.setDefaultButton(defaultButton == Button::Yes ? yes : no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? Button::Yes : Button::No;
 }
 
 void QtAsker::notice(const QString &text)

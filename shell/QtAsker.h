@@ -11,6 +11,8 @@ class QtAsker : public store::Asker
 public:
     Button message(const QString &title, const QString &text, Buttons buttons, Icon icon,
                    Button defaultButton) override;
+    Button choose(const QString &title, const QString &text, const QString &yesText, const QString &noText,
+                  Icon icon, Button defaultButton) override;
     void notice(const QString &text) override;
     QString choosePicture(const QString &startFolder) override;
     void openWebPage(const QUrl &url) override;

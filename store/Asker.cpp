@@ -56,6 +56,21 @@ Asker::Button ScriptedAsker::message(const QString &title, const QString &text, 
     return defaultButton;
 }
 
+Asker::Button Asker::choose(const QString &title, const QString &text, const QString &, const QString &, Icon icon,
+                            Button defaultButton)
+{
+    return message(title, text, Buttons::YesNo, icon, defaultButton);
+}
+
+Asker::Button ScriptedAsker::choose(const QString &title, const QString &text, const QString &yesText,
+                                    const QString &noText, Icon icon, Button defaultButton)
+{
+    shown.append({QStringLiteral("choice"), title, text, Buttons::YesNo, icon, defaultButton, 0, {yesText, noText}});
+    if (!m_answers.isEmpty())
+        return m_answers.takeFirst();
+    return defaultButton;
+}
+
 void ScriptedAsker::notice(const QString &text)
 {
     shown.append({QStringLiteral("notice"), {}, text, Buttons::Ok, Icon::None, Button::Ok, 0});

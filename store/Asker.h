@@ -38,6 +38,10 @@ public:
 
     virtual Button message(const QString &title, const QString &text, Buttons buttons = Buttons::Ok,
                            Icon icon = Icon::Information, Button defaultButton = Button::Ok) = 0;
+    /// A question whose two buttons say what they do ("Send Anyway", "Cancel"): Yes for the first,
+    /// No for the second (and for Escape). The plain form falls back to Yes and No.
+    virtual Button choose(const QString &title, const QString &text, const QString &yesText, const QString &noText,
+                          Icon icon = Icon::Question, Button defaultButton = Button::No);
     /// A short notice that vanishes by itself and takes no input.
     virtual void notice(const QString &text) = 0;
     /// A picture file's full path, or an empty text when the person cancels.
@@ -60,13 +64,14 @@ class ScriptedAsker : public Asker
 public:
     struct Shown
     {
-        QString kind; ///< "message", "notice", "picture", "web", "help", "preview"
+        QString kind; ///< "message", "choice", "notice", "picture", "web", "help", "preview"
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
         Button defaultButton = Button::Ok;
         int pages = 0;
+        QStringList buttonTexts; ///< "choice": the words on its two buttons
     };
 
     ScriptedAsker(); ///< installs itself
@@ -83,6 +88,8 @@ public:
 
     Button message(const QString &title, const QString &text, Buttons buttons, Icon icon,
                    Button defaultButton) override;
+    Button choose(const QString &title, const QString &text, const QString &yesText, const QString &noText,
+                  Icon icon, Button defaultButton) override;
     void notice(const QString &text) override;
     QString choosePicture(const QString &startFolder) override;
     void openWebPage(const QUrl &url) override;

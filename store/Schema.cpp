@@ -136,7 +136,10 @@ const QHash<QString, TableDef> &tables()
                                       {QStringLiteral("packrat"),
                                        {text(QStringLiteral("mailserver"), 60), text(QStringLiteral("msenderem"), 60),
                                         text(QStringLiteral("msenderna"), 60), text(QStringLiteral("musername"), 60),
-                                        text(QStringLiteral("mpassword"), 60)},
+                                        text(QStringLiteral("mpassword"), 60), text(QStringLiteral("mpermin"), 4),
+                                        // added later: "f" turns the page inside the message off; the
+                                        // certificates the person chose to trust, one "server pin" a line
+                                        text(QStringLiteral("minline"), 1), memo(QStringLiteral("mcertpins"))},
                                        {},
                                        {}},
                                       scratchTable(QStringLiteral("tcontacts")),

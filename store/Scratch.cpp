@@ -142,6 +142,8 @@ void refillOneRecord(DataView &view, const QString &targetName, const QString &s
     }
     connection->beginWrite();
     try {
+        // Only the record hidden last time is kept hidden: a run over many contacts must not grow the file.
+        connection->exec(QStringLiteral("DELETE FROM \"%1\" WHERE deleted <> 0").arg(target.name()));
         connection->exec(QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE deleted = 0").arg(target.name()));
         connection->exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                              .arg(target.name(), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),

@@ -3,32 +3,55 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtEndian>
+
+#include <sodium.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace mail {
 
 namespace {
 
-const QByteArray magic = "FNS1";
-constexpr int keySize = 32;
-constexpr int nonceSize = 16;
-constexpr int tagSize = 32;
-const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+const QByteArray magic = "FNS2";
+constexpr int keySize = crypto_secretbox_KEYBYTES;
+static_assert(crypto_secretbox_KEYBYTES == 32, "the key file holds 32 bytes");
 
-QByteArray hmac(const QByteArray &key, const QByteArray &data)
+bool sodiumReady()
 {
-    return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
+    static const bool ready = sodium_init() >= 0;
+    return ready;
 }
 
 QByteArray randomBytes(int size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(bytes.data()),
-                                         reinterpret_cast<quint32 *>(bytes.data() + size));
+    randombytes_buf(bytes.data(), size_t(size));
     return bytes;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The older form, kept for reading only: HMAC-SHA256 keystream, encrypt-then-MAC with a 32-byte tag.
+namespace older {
+
+const QByteArray magic = "FNS1";
+constexpr int nonceSize = 16;
+constexpr int tagSize = 32;
+
+QByteArray hmac(const QByteArray &key, const QByteArray &data)
+{
+    return QMessageAuthenticationCode::hash(data, key, QCryptographicHash::Sha256);
 }
 
 QByteArray keystreamXor(const QByteArray &key, const QByteArray &nonce, const QByteArray &data)
@@ -46,35 +69,76 @@ QByteArray keystreamXor(const QByteArray &key, const QByteArray &nonce, const QB
     return out;
 }
 
-bool sameBytes(const QByteArray &a, const QByteArray &b)
+std::optional<QByteArray> open(const QByteArray &masterKey, const QByteArray &label, const QByteArray &sealed)
 {
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference |= uchar(a[i] ^ b[i]);
-    return difference == 0;
+    if (sealed.size() < magic.size() + nonceSize + tagSize || !sealed.startsWith(magic))
+        return std::nullopt;
+    QByteArray nonce = sealed.mid(magic.size(), nonceSize);
+    QByteArray cipher = sealed.mid(magic.size() + nonceSize, sealed.size() - magic.size() - nonceSize - tagSize);
+    QByteArray tag = hmac(hmac(masterKey, "mac"), label + '\0' + nonce + cipher);
+    if (sodium_memcmp(tag.constData(), sealed.right(tagSize).constData(), size_t(tagSize)) != 0)
+        return std::nullopt;
+    return keystreamXor(hmac(masterKey, "enc"), nonce, cipher);
 }
 
-// Written to a new file that is made owner-only before a byte goes in, then renamed into place.
+} // namespace older
+
+bool ownerOnlyFolder(const QString &folder, QString *error)
+{
+    if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 0700) != 0) {
+        if (error)
+            *error = QStringLiteral("Cannot make the folder %1 private: %2").arg(folder, systemError());
+        return false;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// A new file, owner-only from its first byte, on disk (fsync) before it is renamed over the old one;
+// then the folder itself is synced so that the rename survives a power cut.
 bool writeOwnerOnly(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QString fresh = path + QStringLiteral(".new");
-    QFile::remove(fresh);
-    QFile file(fresh);
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.setPermissions(ownerOnly)
-        && file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (ok) {
-        QFile::remove(path);
-        ok = QFile::rename(fresh, path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!ownerOnlyFolder(folder, error))
+        return false;
+    const QByteArray fresh = QFile::encodeName(path + QStringLiteral(".new"));
+    ::unlink(fresh.constData());
+    int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && ::fchmod(fd, 0600) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    QString reason = systemError();
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        reason = systemError();
+    }
+    if (ok && ::rename(fresh.constData(), QFile::encodeName(path).constData()) != 0) {
+        ok = false;
+        reason = systemError();
     }
     if (!ok) {
+        ::unlink(fresh.constData());
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-        QFile::remove(fresh);
+            *error = QStringLiteral("Cannot write %1: %2").arg(path, reason);
+        return false;
     }
-    return ok;
+    int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 } // namespace
@@ -87,6 +151,13 @@ FallbackSecrets::FallbackSecrets(const QString &folder)
 QString FallbackSecrets::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+QString FallbackSecrets::protectionNote()
+{
+    return QStringLiteral("Without a desktop keyring the password is kept encrypted in your own settings "
+                          "folder. That protects it from someone who copies the newsletter's data folder, "
+                          "but not from someone who can read your own files on this computer.");
 }
 
 QString FallbackSecrets::keyFile() const
@@ -106,43 +177,55 @@ QByteArray FallbackSecrets::masterKey(bool create, QString *error) const
     if (file.open(QIODevice::ReadOnly)) {
         QByteArray key = file.readAll();
         if (key.size() == keySize) {
-            file.setPermissions(ownerOnly); // tightened again should someone have widened it
+            if (create) { // every write tightens folder and key again, should someone have widened them
+                ownerOnlyFolder(m_folder, nullptr);
+                ::chmod(QFile::encodeName(keyFile()).constData(), 0600);
+            }
             return key;
         }
     }
     if (!create)
         return {};
-    if (!QDir().mkpath(m_folder)) {
-        if (error)
-            *error = QStringLiteral("Cannot create the folder %1").arg(m_folder);
-        return {};
-    }
-    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QByteArray key = randomBytes(keySize);
     return writeOwnerOnly(keyFile(), key, error) ? key : QByteArray();
 }
 
 bool FallbackSecrets::write(const QString &label, const QString &secret, QString *error)
 {
+    if (!sodiumReady()) {
+        if (error)
+            *error = QStringLiteral("The encryption library could not be started.");
+        return false;
+    }
     QByteArray key = masterKey(true, error);
     if (key.isEmpty())
         return false;
-    return writeOwnerOnly(fileFor(label), seal(key, label.toUtf8(), secret.toUtf8()), error);
+    QByteArray sealed = seal(key, label.toUtf8(), secret.toUtf8());
+    sodium_memzero(key.data(), size_t(key.size()));
+    return writeOwnerOnly(fileFor(label), sealed, error);
 }
 
-std::optional<QString> FallbackSecrets::read(const QString &label, QString *error) const
+std::optional<QString> FallbackSecrets::read(const QString &label, QString *error)
 {
     QFile file(fileFor(label));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!sodiumReady() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    const QByteArray sealed = file.readAll();
+    file.close();
     QByteArray key = masterKey(false, error);
-    std::optional<QByteArray> plain = key.isEmpty() ? std::nullopt : open(key, label.toUtf8(), file.readAll());
+    std::optional<QByteArray> plain = key.isEmpty() ? std::nullopt : open(key, label.toUtf8(), sealed);
+    sodium_memzero(key.data(), size_t(key.size()));
     if (!plain) {
         if (error)
             *error = QStringLiteral("The stored mail password cannot be read back.");
         return std::nullopt;
     }
-    return QString::fromUtf8(*plain);
+    QString secret = QString::fromUtf8(*plain);
+    if (isOlderForm(sealed)) {
+        QString ignored; // the older file still holds it should the rewrite fail
+        write(label, secret, &ignored);
+    }
+    return secret;
 }
 
 void FallbackSecrets::remove(const QString &label)
@@ -150,25 +233,50 @@ void FallbackSecrets::remove(const QString &label)
     QFile::remove(fileFor(label));
 }
 
+bool FallbackSecrets::isOlderForm(const QByteArray &sealed)
+{
+    return sealed.startsWith(older::magic);
+}
+
+// magic || nonce || secretbox(label || NUL || plain)
 QByteArray FallbackSecrets::seal(const QByteArray &masterKey, const QByteArray &label, const QByteArray &plain)
 {
-    QByteArray nonce = randomBytes(nonceSize);
-    QByteArray cipher = keystreamXor(hmac(masterKey, "enc"), nonce, plain);
-    QByteArray tag = hmac(hmac(masterKey, "mac"), label + '\0' + nonce + cipher);
-    return magic + nonce + cipher + tag;
+    if (!sodiumReady() || masterKey.size() != keySize)
+        return {};
+    QByteArray message = label + '\0' + plain;
+    QByteArray nonce = randomBytes(crypto_secretbox_NONCEBYTES);
+    QByteArray cipher(message.size() + qsizetype(crypto_secretbox_MACBYTES), Qt::Uninitialized);
+    crypto_secretbox_easy(reinterpret_cast<unsigned char *>(cipher.data()),
+                          reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()),
+                          reinterpret_cast<const unsigned char *>(nonce.constData()),
+                          reinterpret_cast<const unsigned char *>(masterKey.constData()));
+    sodium_memzero(message.data(), size_t(message.size()));
+    return magic + nonce + cipher;
 }
 
 std::optional<QByteArray> FallbackSecrets::open(const QByteArray &masterKey, const QByteArray &label,
                                                 const QByteArray &sealed)
 {
-    if (sealed.size() < magic.size() + nonceSize + tagSize || !sealed.startsWith(magic))
+    if (!sodiumReady() || masterKey.size() != keySize)
         return std::nullopt;
-    QByteArray nonce = sealed.mid(magic.size(), nonceSize);
-    QByteArray cipher = sealed.mid(magic.size() + nonceSize, sealed.size() - magic.size() - nonceSize - tagSize);
-    QByteArray tag = sealed.right(tagSize);
-    if (!sameBytes(tag, hmac(hmac(masterKey, "mac"), label + '\0' + nonce + cipher)))
+    if (isOlderForm(sealed))
+        return older::open(masterKey, label, sealed);
+    const qsizetype head = magic.size() + qsizetype(crypto_secretbox_NONCEBYTES);
+    if (!sealed.startsWith(magic) || sealed.size() < head + qsizetype(crypto_secretbox_MACBYTES))
         return std::nullopt;
-    return keystreamXor(hmac(masterKey, "enc"), nonce, cipher);
+    const qsizetype cipherSize = sealed.size() - head;
+    QByteArray message(cipherSize - qsizetype(crypto_secretbox_MACBYTES), Qt::Uninitialized);
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(message.data()),
+                                   reinterpret_cast<const unsigned char *>(sealed.constData() + head),
+                                   quint64(cipherSize),
+                                   reinterpret_cast<const unsigned char *>(sealed.constData() + magic.size()),
+                                   reinterpret_cast<const unsigned char *>(masterKey.constData()))
+        != 0)
+        return std::nullopt;
+    const QByteArray prefix = label + '\0';
+    if (!message.startsWith(prefix))
+        return std::nullopt; // sealed for other settings
+    return message.mid(prefix.size());
 }
 
 } // namespace mail

@@ -11,12 +11,13 @@ namespace mail {
 ///
 /// A random 32-byte key lives in a file readable only by the user (0600, in a 0700 folder) in the user's
 /// configuration folder, never in the data folder, so a copied data folder carries nothing usable. Each
-/// password is sealed beside it. Qt has no block cipher, so the seal is built from HMAC-SHA256 alone:
-/// two keys are derived from the master key (HMAC(master, "enc"), HMAC(master, "mac")); the text is
-/// XORed with the keystream HMAC(enc, nonce || counter), counter = 0, 1, ... (HMAC as a pseudo-random
-/// function in counter mode, a stream cipher), and encrypt-then-MAC adds HMAC(mac, label || nonce ||
-/// ciphertext) as the tag, checked in constant time before anything is decrypted. A fresh 16-byte nonce
-/// per seal keeps keystreams from repeating; the label ties a sealed file to its server and user.
+/// password is sealed beside it with libsodium's crypto_secretbox_easy (XSalsa20 and Poly1305) under a
+/// fresh random nonce; the sealed text starts with its label (server and user), so a file moved to other
+/// settings does not open. What this protects against: someone with a copy of the data folder. What it
+/// cannot protect against: someone who can read the user's own files, key file included.
+///
+/// Files sealed by earlier versions (HMAC-SHA256 in counter mode, "FNS1") are still read, and rewritten
+/// in the current form the first time they are read.
 class FallbackSecrets
 {
 public:
@@ -25,15 +26,22 @@ public:
     static QString defaultFolder(); ///< QStandardPaths::AppConfigLocation
 
     bool write(const QString &label, const QString &secret, QString *error = nullptr);
-    /// The secret stored for the label; nullopt when there is none or it does not pass its check.
-    std::optional<QString> read(const QString &label, QString *error = nullptr) const;
+    /// The secret stored for the label; nullopt when there is none or it does not pass its check. A file
+    /// in the older form is rewritten in the current one.
+    std::optional<QString> read(const QString &label, QString *error = nullptr);
     void remove(const QString &label);
     QString fileFor(const QString &label) const;
     QString keyFile() const;
+    QString folder() const { return m_folder; }
 
     static QByteArray seal(const QByteArray &masterKey, const QByteArray &label, const QByteArray &plain);
+    /// Opens what seal() made, and files of the older form.
     static std::optional<QByteArray> open(const QByteArray &masterKey, const QByteArray &label,
                                           const QByteArray &sealed);
+    static bool isOlderForm(const QByteArray &sealed);
+
+    /// The sentence the settings window shows about what this storage protects.
+    static QString protectionNote();
 
 private:
     QByteArray masterKey(bool create, QString *error) const;

@@ -1,6 +1,8 @@
 #include "MailSettings.h"
 
 #include "PasswordStore.h"
+#include "TlsTrust.h"
+#include "SendPolicy.h"
 
 #include "DataView.h"
 
@@ -23,6 +25,9 @@ MailSettings MailSettings::read(store::DataView &view, PasswordStore &passwords)
     settings.senderAddress = packrat.text(QStringLiteral("msenderem")).trimmed();
     settings.senderName = packrat.text(QStringLiteral("msenderna")).trimmed();
     settings.userName = packrat.text(QStringLiteral("musername")).trimmed();
+    settings.inlinePages = packrat.text(QStringLiteral("minline")).trimmed() != u"f";
+    settings.pinnedKey = TlsTrust::pinFor(packrat.text(QStringLiteral("mcertpins")), settings.server);
+    settings.perMinute = Throttle::parse(packrat.text(QStringLiteral("mpermin")));
     if (settings.userName.isEmpty())
         return settings; // no login, so no password is needed or asked of the keyring
     PasswordStore::Result stored = passwords.read(settings.server, settings.userName);
@@ -43,6 +48,8 @@ SmtpAccount MailSettings::account() const
     account.server = server;
     account.userName = userName;
     account.password = password;
+    account.pinnedKey = pinnedKey;
+    account.inlinePages = inlinePages;
     return account;
 }
 

@@ -21,6 +21,9 @@ struct MailSettings
     QString senderName;
     QString userName;
     QString password;
+    bool inlinePages = true; ///< `minline` is not "f": the page is shown inside the message
+    QByteArray pinnedKey;    ///< from `mcertpins`: the certificate key the person trusts for this server
+    int perMinute = 0;    ///< at most so many messages a minute (`mpermin`); 0: no limit
     QString passwordNote; ///< set when the keyring did not answer in time and the encrypted copy was used
 
     /// Reads `packrat` in the view (opening it unbuffered if needed, rereading what another window

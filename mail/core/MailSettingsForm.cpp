@@ -1,6 +1,8 @@
 #include "MailSettingsForm.h"
 
 #include "PasswordStore.h"
+#include "PasswordTask.h"
+#include "TlsTrust.h"
 
 #include "DataView.h"
 
@@ -9,6 +11,8 @@ namespace mail {
 namespace {
 const QString packratName = QStringLiteral("packrat");
 const QString passwordField = QStringLiteral("mpassword");
+const QString inlineField = QStringLiteral("minline");
+const QString pinsField = QStringLiteral("mcertpins");
 } // namespace
 
 MailSettingsForm::MailSettingsForm(const QString &dataFolder, PasswordStore *passwords)
@@ -20,12 +24,8 @@ MailSettingsForm::MailSettingsForm(const QString &dataFolder, PasswordStore *pas
     m_loadedServer = packrat.text(QStringLiteral("mailserver")).trimmed();
     m_loadedUser = packrat.text(QStringLiteral("musername")).trimmed();
     m_legacy = packrat.text(passwordField).trimmed();
-    PasswordStore::Result stored;
-    if (!m_loadedServer.isEmpty() || !m_loadedUser.isEmpty())
-        stored = m_passwords->read(m_loadedServer, m_loadedUser);
-    // Older data: the clear text is the password while protected storage holds none.
-    m_loadedPassword = stored.ok ? stored.password : m_legacy;
-    m_password = m_loadedPassword;
+    m_loadedPassword = m_legacy; // until protected storage has answered
+    m_loaded = m_loadedServer.isEmpty() && m_loadedUser.isEmpty();
 }
 
 MailSettingsForm::~MailSettingsForm() = default;
@@ -48,28 +48,107 @@ void MailSettingsForm::setValue(const QString &field, const QString &text)
         packrat.setValue(field, text.left(maxLength));
 }
 
-MailSettingsForm::Finished MailSettingsForm::finish()
+PasswordTask *MailSettingsForm::loadLater(QObject *parent, std::function<void()> done)
+{
+    if (m_loaded) {
+        if (done)
+            done();
+        return nullptr;
+    }
+    return m_pending = m_passwords->readLater(m_loadedServer, m_loadedUser, parent,
+                                  [this, done](const PasswordStore::Result &stored) {
+                                      // Older data: the clear text is the password while protected
+                                      // storage holds none.
+                                      if (!m_loaded)
+                                          m_loadedPassword = stored.ok ? stored.password : m_legacy;
+                                      m_loaded = true;
+                                      if (done)
+                                          done();
+                                  });
+}
+
+QString MailSettingsForm::password()
+{
+    if (!m_loaded) {
+        PasswordStore::Result stored = m_passwords->read(m_loadedServer, m_loadedUser);
+        m_loadedPassword = stored.ok ? stored.password : m_legacy;
+        m_loaded = true;
+    }
+    return m_password.isEmpty() ? m_loadedPassword : m_password;
+}
+
+bool MailSettingsForm::inlinePages() const
+{
+    return value(inlineField).trimmed() != u"f";
+}
+
+void MailSettingsForm::setInlinePages(bool on)
+{
+    setValue(inlineField, on ? QString() : QStringLiteral("f"));
+}
+
+void MailSettingsForm::trustCertificate(const QByteArray &pin)
+{
+    store::Table &packrat = (*m_view)[packratName];
+    packrat.setValue(pinsField, TlsTrust::withPin(packrat.text(pinsField), value(QStringLiteral("mailserver")), pin));
+}
+
+QByteArray MailSettingsForm::trustedKey() const
+{
+    return TlsTrust::pinFor(value(pinsField), value(QStringLiteral("mailserver")));
+}
+
+PasswordTask *MailSettingsForm::pendingTask() const
+{
+    return m_pending && m_pending->isRunning() ? m_pending.data() : nullptr;
+}
+
+SmtpAccount MailSettingsForm::account()
+{
+    SmtpAccount account;
+    account.server = value(QStringLiteral("mailserver")).trimmed();
+    account.userName = value(QStringLiteral("musername")).trimmed();
+    account.password = account.userName.isEmpty() ? QString() : password();
+    account.pinnedKey = trustedKey();
+    account.inlinePages = inlinePages();
+    account.connectTimeoutMs = 15000;
+    return account;
+}
+
+MailSettingsForm::PasswordPlan MailSettingsForm::plan()
+{
+    PasswordPlan plan;
+    plan.server = value(QStringLiteral("mailserver")).trimmed();
+    plan.user = value(QStringLiteral("musername")).trimmed();
+    plan.moved = plan.server != m_loadedServer || plan.user != m_loadedUser;
+    const QString effective = password(); // also learns what is stored, to move or remove it
+    // No user name means no login: no password is kept for it.
+    plan.password = plan.user.isEmpty() ? QString() : effective;
+    const bool typed = !m_password.isEmpty() && m_password != m_loadedPassword;
+    plan.needed = typed || plan.moved || !m_legacy.isEmpty();
+    return plan;
+}
+
+MailSettingsForm::Finished MailSettingsForm::complete(const PasswordPlan &plan, bool written, bool ok, bool fellBack,
+                                                      const QString &problem, const QString &where)
 {
     Finished finished;
     store::Table &packrat = (*m_view)[packratName];
-    const QString server = packrat.text(QStringLiteral("mailserver")).trimmed();
-    const QString user = packrat.text(QStringLiteral("musername")).trimmed();
-    const bool moved = server != m_loadedServer || user != m_loadedUser;
-    if (m_password != m_loadedPassword || moved || !m_legacy.isEmpty()) {
-        PasswordStore::Result kept = m_passwords->write(server, user, m_password);
-        finished.ok = kept.ok;
-        finished.fellBack = kept.fellBack;
-        finished.problem = kept.problem.trimmed();
-        if (kept.ok) {
-            if (moved && !m_loadedPassword.isEmpty())
-                m_passwords->remove(m_loadedServer, m_loadedUser);
-            if (!packrat.text(passwordField).isEmpty())
-                packrat.setValue(passwordField, QString()); // never kept in clear once protected
-            m_loadedServer = server;
-            m_loadedUser = user;
-            m_loadedPassword = m_password;
-            m_legacy.clear();
-        }
+    finished.passwordWritten = written && !plan.password.isEmpty();
+    finished.ok = ok;
+    finished.fellBack = fellBack;
+    finished.problem = problem.trimmed();
+    finished.where = where;
+    if (written && ok) {
+        if (plan.moved && !m_loadedPassword.isEmpty())
+            m_passwords->remove(m_loadedServer, m_loadedUser);
+        if (!packrat.text(passwordField).isEmpty())
+            packrat.setValue(passwordField, QString()); // never kept in clear once protected
+        m_loadedServer = plan.server;
+        m_loadedUser = plan.user;
+        m_loadedPassword = plan.password;
+        m_password.clear();
+        m_legacy.clear();
     }
     store::CommitResult stored = packrat.commit(true);
     if (!stored) {
@@ -77,6 +156,35 @@ MailSettingsForm::Finished MailSettingsForm::finish()
         finished.problem = stored.error;
     }
     return finished;
+}
+
+MailSettingsForm::Finished MailSettingsForm::finish()
+{
+    const PasswordPlan todo = plan();
+    if (!todo.needed)
+        return complete(todo, false, true, false, {}, {});
+    PasswordStore::Result kept = m_passwords->write(todo.server, todo.user, todo.password);
+    return complete(todo, true, kept.ok, kept.fellBack, kept.problem, kept.where);
+}
+
+PasswordTask *MailSettingsForm::finishLater(QObject *parent, std::function<void(const Finished &)> done)
+{
+    auto go = [this, parent, done]() -> PasswordTask * {
+        const PasswordPlan todo = plan();
+        if (!todo.needed) {
+            done(complete(todo, false, true, false, {}, {}));
+            return nullptr;
+        }
+        return m_pending = m_passwords->writeLater(todo.server, todo.user, todo.password, parent,
+                                       [this, todo, done](const PasswordStore::Result &kept) {
+                                           done(complete(todo, true, kept.ok, kept.fellBack, kept.problem,
+                                                         kept.where));
+                                       });
+    };
+    if (m_loaded)
+        return go();
+    // The stored password must be known before it can be moved to changed settings.
+    return loadLater(parent, [go] { go(); });
 }
 
 } // namespace mail

@@ -1,5 +1,7 @@
 #include "PasswordStore.h"
 
+#include "PasswordTask.h"
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -9,31 +11,28 @@ namespace mail {
 
 namespace {
 
-bool s_stalled = false;
-
-// QtKeychain has no time-out of its own: a locked keyring with a display can wait forever on a prompt.
-bool runWithTimeout(QKeychain::Job *job, int timeoutMs)
+PasswordTask *readTask(const QString &key, int timeoutMs)
 {
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&finished, &loop] {
-        finished = true;
-        loop.quit();
-    });
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->start();
-    timer.start(timeoutMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!finished)
-        s_stalled = true;
-    return finished;
+    return new PasswordTask(
+        [key] {
+            auto *job = new QKeychain::ReadPasswordJob(PasswordStore::service());
+            job->setKey(key);
+            return job;
+        },
+        true, timeoutMs);
 }
 
-const QString stalledText = QStringLiteral("The desktop's keyring did not answer in time.");
+PasswordTask *writeTask(const QString &key, const QString &password, int timeoutMs)
+{
+    return new PasswordTask(
+        [key, password] {
+            auto *job = new QKeychain::WritePasswordJob(PasswordStore::service());
+            job->setKey(key);
+            job->setTextData(password);
+            return job;
+        },
+        false, timeoutMs);
+}
 
 } // namespace
 
@@ -55,82 +54,52 @@ QString PasswordStore::key(const QString &server, const QString &userName)
 
 bool PasswordStore::keyringStalled()
 {
-    return s_stalled;
+    return PasswordTask::stalled();
 }
 
-PasswordStore::Answer PasswordStore::keyringRun(
-    const std::function<QKeychain::Job *()> &makeJob, QString *problem, Missing missing)
+PasswordTask *PasswordStore::run(PasswordTask *task, QObject *parent,
+                                 std::function<Result(const PasswordTask &)> finish, Done done)
 {
-    if (s_stalled) {
-        *problem = stalledText;
-        return Answer::TimedOut;
-    }
-    QKeychain::Job *job = makeJob();
-    if (!runWithTimeout(job, m_timeoutMs)) {
-        *problem = stalledText;
-        return Answer::TimedOut;
-    }
-    if (job->error() == QKeychain::EntryNotFound && missing == Missing::IsAnAnswer)
-        return Answer::NotFound;
-    if (job->error() != QKeychain::NoError) {
-        *problem = QStringLiteral("The desktop's keyring cannot be used: %1").arg(job->errorString());
-        return Answer::Failed;
-    }
-    return Answer::Done;
+    task->setParent(parent);
+    QObject::connect(task, &PasswordTask::finished, task, [task, finish, done] {
+        Result result = finish(*task);
+        task->deleteLater();
+        if (done)
+            done(result);
+    });
+    task->start();
+    return task;
 }
 
-PasswordStore::Answer PasswordStore::keyringRead(const QString &key, QString *password, QString *problem)
+PasswordStore::Result PasswordStore::wait(const std::function<PasswordTask *(Done)> &start)
 {
-    QKeychain::ReadPasswordJob *job = nullptr;
-    const Answer answer = keyringRun(
-        [&] {
-            job = new QKeychain::ReadPasswordJob(service());
-            job->setKey(key);
-            return job;
-        },
-        problem, Missing::IsAnAnswer);
-    if (answer == Answer::Done)
-        *password = job->textData();
-    return answer;
+    QEventLoop loop;
+    Result result;
+    bool over = false;
+    start([&](const Result &answer) {
+        result = answer;
+        over = true;
+        loop.quit();
+    });
+    if (!over)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return result;
 }
 
-PasswordStore::Answer PasswordStore::keyringWrite(const QString &key, const QString &password, QString *problem)
-{
-    return keyringRun(
-        [&] {
-            auto *job = new QKeychain::WritePasswordJob(service());
-            job->setKey(key);
-            job->setTextData(password);
-            return job;
-        },
-        problem, Missing::IsAFailure);
-}
-
-void PasswordStore::keyringDelete(const QString &key)
-{
-    QString problem; // nobody is told: the sealed copy goes as well
-    keyringRun(
-        [&] {
-            auto *job = new QKeychain::DeletePasswordJob(service());
-            job->setKey(key);
-            return job;
-        },
-        &problem, Missing::IsAnAnswer);
-}
-
-PasswordStore::Result PasswordStore::read(const QString &server, const QString &userName)
+PasswordStore::Result PasswordStore::afterRead(const PasswordTask &task, const QString &label)
 {
     Result result;
-    QString label = key(server, userName);
-    Answer answer = keyringRead(label, &result.password, &result.problem);
-    if (answer == Answer::Done) {
+    if (task.answer() == PasswordTask::Answer::Done) {
         result.ok = true;
+        result.password = task.text();
         return result;
     }
     // Also asked when the keyring works but has nothing: the password may have been stored while it
     // did not answer.
-    result.fellBack = answer != Answer::NotFound;
-    result.timedOut = answer == Answer::TimedOut;
+    result.problem = task.problem();
+    result.fellBack = task.answer() != PasswordTask::Answer::NotFound;
+    result.timedOut = task.answer() == PasswordTask::Answer::TimedOut;
+    result.cancelled = task.answer() == PasswordTask::Answer::Cancelled;
     QString error;
     std::optional<QString> stored = m_fallback.read(label, &error);
     result.ok = stored.has_value();
@@ -140,34 +109,82 @@ PasswordStore::Result PasswordStore::read(const QString &server, const QString &
     return result;
 }
 
-PasswordStore::Result PasswordStore::write(const QString &server, const QString &userName, const QString &password)
+PasswordStore::Result PasswordStore::afterWrite(const PasswordTask &task, const QString &label,
+                                                const QString &password)
 {
     Result result;
-    if (password.isEmpty()) {
-        remove(server, userName);
-        result.ok = true;
-        return result;
-    }
-    QString label = key(server, userName);
-    Answer answer = keyringWrite(label, password, &result.problem);
-    if (answer == Answer::Done) {
+    if (task.answer() == PasswordTask::Answer::Done) {
         m_fallback.remove(label); // no older sealed copy left behind
         result.ok = true;
+        result.where = QStringLiteral("The password is kept in your desktop's keyring.");
         return result;
     }
+    result.problem = task.problem();
     result.fellBack = true;
-    result.timedOut = answer == Answer::TimedOut;
+    result.timedOut = task.answer() == PasswordTask::Answer::TimedOut;
+    result.cancelled = task.answer() == PasswordTask::Answer::Cancelled;
     QString error;
     result.ok = m_fallback.write(label, password, &error);
     if (!error.isEmpty())
         result.problem += u' ' + error;
+    result.where = result.ok ? QStringLiteral("The password is kept encrypted in your own settings folder (%1).")
+                                   .arg(m_fallback.folder())
+                             : QStringLiteral("The password could not be stored anywhere.");
     return result;
+}
+
+PasswordTask *PasswordStore::readLater(const QString &server, const QString &userName, QObject *parent, Done done)
+{
+    const QString label = key(server, userName);
+    return run(readTask(label, m_timeoutMs), parent,
+               [this, label](const PasswordTask &task) { return afterRead(task, label); }, std::move(done));
+}
+
+PasswordTask *PasswordStore::writeLater(const QString &server, const QString &userName, const QString &password,
+                                        QObject *parent, Done done)
+{
+    const QString label = key(server, userName);
+    if (password.isEmpty()) {
+        remove(server, userName);
+        auto *task = new PasswordTask([] { return nullptr; }, true, m_timeoutMs, parent);
+        QTimer::singleShot(0, task, [task, done] {
+            task->deleteLater();
+            Result result;
+            result.ok = true;
+            if (done)
+                done(result);
+        });
+        return task;
+    }
+    return run(writeTask(label, password, m_timeoutMs), parent,
+               [this, label, password](const PasswordTask &task) { return afterWrite(task, label, password); },
+               std::move(done));
+}
+
+PasswordStore::Result PasswordStore::read(const QString &server, const QString &userName)
+{
+    return wait([&](Done done) { return readLater(server, userName, nullptr, std::move(done)); });
+}
+
+PasswordStore::Result PasswordStore::write(const QString &server, const QString &userName, const QString &password)
+{
+    return wait([&](Done done) { return writeLater(server, userName, password, nullptr, std::move(done)); });
 }
 
 void PasswordStore::remove(const QString &server, const QString &userName)
 {
-    QString label = key(server, userName);
-    keyringDelete(label);
+    const QString label = key(server, userName);
+    // Nobody is told how the keyring's part went: the sealed copy goes as well.
+    wait([&](Done done) {
+        auto *task = new PasswordTask(
+            [label] {
+                auto *job = new QKeychain::DeletePasswordJob(service());
+                job->setKey(label);
+                return job;
+            },
+            true, m_timeoutMs);
+        return run(task, nullptr, [](const PasswordTask &) { return Result(); }, std::move(done));
+    });
     m_fallback.remove(label);
 }
 

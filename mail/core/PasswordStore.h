@@ -6,15 +6,18 @@
 
 #include <functional>
 
-namespace QKeychain {
-class Job;
-}
+class QObject;
 
 namespace mail {
+
+class PasswordTask;
 
 /// The mail password in protected storage for the current user: the desktop's keyring (Secret Service
 /// through QtKeychain) or, where no keyring answers within the time-out, per-user encryption
 /// (FallbackSecrets). Never the settings table, never a log.
+///
+/// Windows use the ...Later forms, which leave the event loop running while the keyring thinks or asks
+/// the person; the blocking forms wait in a local event loop that takes no input.
 class PasswordStore
 {
 public:
@@ -24,8 +27,11 @@ public:
         QString password;      ///< read only
         bool fellBack = false; ///< the keyring did not answer (or failed) and the fallback was used
         bool timedOut = false; ///< the keyring is there but did not answer in time (locked, prompting)
+        bool cancelled = false; ///< the person stopped waiting for the keyring
         QString problem;       ///< why the keyring or the fallback failed, for telling the person
+        QString where;         ///< write: the sentence that says where the password went
     };
+    using Done = std::function<void(const Result &)>;
 
     explicit PasswordStore(int timeoutMs = 5000, const QString &fallbackFolder = FallbackSecrets::defaultFolder());
 
@@ -34,6 +40,12 @@ public:
     Result write(const QString &server, const QString &userName, const QString &password);
     void remove(const QString &server, const QString &userName);
 
+    /// Starts the read or write and returns at once; `done` follows through the event loop. The task
+    /// (a child of `parent`, deleted after `done`) can be cancelled, which falls back at once.
+    PasswordTask *readLater(const QString &server, const QString &userName, QObject *parent, Done done);
+    PasswordTask *writeLater(const QString &server, const QString &userName, const QString &password,
+                             QObject *parent, Done done);
+
     static QString service(); ///< "fendry-newsletter"
     static QString key(const QString &server, const QString &userName);
 
@@ -41,15 +53,14 @@ public:
     /// jobs are queued one after another, so every later one would wait as long.
     static bool keyringStalled();
 
+    FallbackSecrets &fallback() { return m_fallback; }
+
 private:
-    enum class Answer { Done, NotFound, Failed, TimedOut };
-    Answer keyringRead(const QString &key, QString *password, QString *problem);
-    Answer keyringWrite(const QString &key, const QString &password, QString *problem);
-    void keyringDelete(const QString &key);
-    enum class Missing { IsAnAnswer, IsAFailure };
-    /// Runs the job `makeJob` makes, unless the keyring has stalled before; `problem` gets the reason
-    /// for a failure.
-    Answer keyringRun(const std::function<QKeychain::Job *()> &makeJob, QString *problem, Missing missing);
+    Result afterRead(const PasswordTask &task, const QString &label);
+    Result afterWrite(const PasswordTask &task, const QString &label, const QString &password);
+    PasswordTask *run(PasswordTask *task, QObject *parent, std::function<Result(const PasswordTask &)> finish,
+                      Done done);
+    static Result wait(const std::function<PasswordTask *(Done)> &start);
 
     int m_timeoutMs;
     FallbackSecrets m_fallback;

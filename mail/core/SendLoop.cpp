@@ -1,8 +1,9 @@
 #include "SendLoop.h"
 
 #include "MailSettings.h"
+#include "Outbox.h"
+#include "PageMaker.h"
 #include "PasswordStore.h"
-#include "SmtpSender.h"
 
 #include "DataView.h"
 #include "PageDocument.h"
@@ -19,14 +20,24 @@ namespace {
 
 const QString additionalReport = QStringLiteral("additionalimages");
 
-QString contactName(const store::Table &row)
+QString contactName(const QVariantHash &row)
 {
-    return (row.text(QStringLiteral("fname")).trimmed() + u' ' + row.text(QStringLiteral("lname")).trimmed()).trimmed();
+    return (row.value(QStringLiteral("fname")).toString().trimmed() + u' '
+            + row.value(QStringLiteral("lname")).toString().trimmed())
+        .trimmed();
+}
+
+QVariantHash rowOf(const store::Table &table)
+{
+    QVariantHash record;
+    for (const QString &field : table.def().fieldNames())
+        record.insert(field, table.value(field));
+    return record;
 }
 
 } // namespace
 
-QList<SendLoop::ContactResult> SendLoop::Outcome::failures() const
+QList<ContactResult> SendOutcome::failures() const
 {
     QList<ContactResult> failed;
     for (const ContactResult &result : results) {
@@ -34,6 +45,14 @@ QList<SendLoop::ContactResult> SendLoop::Outcome::failures() const
             failed.append(result);
     }
     return failed;
+}
+
+int SendOutcome::count(SendState state) const
+{
+    int n = 0;
+    for (const ContactResult &result : results)
+        n += result.state == state ? 1 : 0;
+    return n;
 }
 
 SendLoop::SendLoop(store::DataView &view, Design design)
@@ -64,77 +83,136 @@ bool SendLoop::nextRow(int row)
     return row == 1 ? selection.first() : selection.next();
 }
 
-void SendLoop::keepPainting() const
+// The settings as stored now, the picture folder, the limit and the policy: what every run shares.
+SendPlan SendLoop::basePlan(const QString &pictureFolder)
 {
-    if (m_keepPainting)
-        m_keepPainting();
+    SendPlan plan;
+    plan.dataFolder = m_view.dataFolder();
+    PasswordStore defaultPasswords;
+    MailSettings settings = MailSettings::read(m_view, m_passwords ? *m_passwords : defaultPasswords);
+    plan.note = settings.passwordNote;
+    plan.account = settings.account();
+    if (m_tuning)
+        m_tuning(plan.account);
+    plan.senderAddress = settings.senderAddress;
+    plan.senderName = settings.senderName;
+    plan.perMinute = settings.perMinute;
+    plan.retry = m_retry;
+    plan.pictureFolder = QDir(pictureFolder).absolutePath() + u'/';
+    plan.additionalPage = m_design.extraimages == u"t";
+    return plan;
 }
 
-// Copies the current selection row into tcontacts and writes page 1 of the report as a JPEG file.
-// Returns why it failed, or an empty text.
-QString SendLoop::renderPage(const QString &report, const QString &file)
+// The layouts and the pages' data, gathered once for the whole run.
+void SendLoop::finishPlan(SendPlan &plan, QString *problem)
 {
-    if (report.isEmpty())
-        return QStringLiteral("There is no page layout \"%1\".").arg(m_design.whichpage);
+    const QString report = reportName();
     try {
-        store::refillOneRecord(m_view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
-        std::unique_ptr<output::PageDocument> page = output::runReport(m_view, report, m_design.swhatbackcolor, 1, 1);
-        QString error;
-        if (!page || page->pageCount() < 1)
-            return QStringLiteral("The report %1 gave no page.").arg(report);
-        if (!output::writeJpeg(*page, 0, file, 150, 85, &error))
-            return error.isEmpty() ? QStringLiteral("Cannot write %1.").arg(file) : error;
+        if (report.isEmpty())
+            throw std::runtime_error(QStringLiteral("There is no page layout \"%1\".").arg(m_design.whichpage).toStdString());
+        plan.pages = std::make_shared<PageMaker>(m_view, report, plan.additionalPage, m_design.swhatbackcolor);
     } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
+        if (problem)
+            *problem = QString::fromUtf8(e.what());
     }
-    return {};
+}
+
+SendPlan SendLoop::plan(const QString &subject, const QString &body, const QString &pictureFolder, QString *problem)
+{
+    const int rows = buildSelection();
+    SendPlan plan = basePlan(pictureFolder);
+    plan.subject = subject;
+    plan.body = body;
+    // The contacts' records in the same order as the selection (ticked, visible, by record number).
+    const QList<QVariantMap> ticked = store::queryList(m_view, QStringLiteral("contacts"), QStringLiteral("newsletter"));
+    QList<Outbox::Entry> entries;
+    for (int row = 1; row <= rows && nextRow(row); ++row) {
+        store::Table &selection = m_view[QStringLiteral("tcontacts2")];
+        SendJob job;
+        job.row = row;
+        job.record = rowOf(selection);
+        job.recno = ticked.size() == rows ? ticked[row - 1].value(QStringLiteral("recno")).toLongLong() : 0;
+        job.name = contactName(job.record);
+        job.address = selection.text(QStringLiteral("email")).trimmed();
+        plan.jobs.append(job);
+        entries.append({job.row, job.recno, job.name, job.address, SendState::Waiting, {}, {}, {}, job.record});
+    }
+    if (rows > 0) // tcontacts holds the last contact's row, as after a run that refilled it per page
+        store::refillOneRecord(m_view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
+    finishPlan(plan, problem);
+    if (!plan.jobs.isEmpty() && (!problem || problem->isEmpty())) {
+        Outbox outbox(plan.dataFolder);
+        plan.runId = outbox.startRun({0, {}, subject, body, m_design.whichpage, m_design.extraimages,
+                                      m_design.swhatbackcolor, m_design.tborder},
+                                     entries);
+        if (plan.runId == 0)
+            plan.note += (plan.note.isEmpty() ? QString() : QStringLiteral("\n"))
+                + QStringLiteral("The run could not be recorded in \"%1\", so it cannot be resumed if it is cut short.")
+                      .arg(QDir::toNativeSeparators(Outbox::fileName(plan.dataFolder)));
+    }
+    return plan;
+}
+
+SendPlan SendLoop::resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder,
+                              QString *problem)
+{
+    Outbox outbox(m_view.dataFolder());
+    const Outbox::Run recorded = outbox.run(runId);
+    m_design = {recorded.whichpage, recorded.extraimages, recorded.swhatbackcolor, recorded.tborder};
+    m_view[QStringLiteral("newsletter")].setAgain();
+    SendPlan plan = basePlan(pictureFolder);
+    plan.subject = recorded.subject;
+    plan.body = recorded.body;
+    plan.runId = recorded.id;
+    for (const Outbox::Entry &entry : outbox.entries(runId, states))
+        plan.jobs.append({entry.row, entry.recno, entry.name, entry.address, entry.record});
+    finishPlan(plan, problem);
+    if (plan.runId > 0 && (!problem || problem->isEmpty()))
+        outbox.reopen(plan.runId);
+    return plan;
+}
+
+SendLoop::Outcome SendLoop::run(SendPlan plan, const QString &problem)
+{
+    if (!problem.isEmpty()) {
+        Outcome outcome;
+        outcome.contacts = int(plan.jobs.size());
+        outcome.stopReason = problem;
+        for (const SendJob &job : plan.jobs) {
+            ContactResult result{job.row, job.recno, job.name, job.address, SendState::Failed, {}, problem, false};
+            result.failure = SendFailure::make(SendFailure::Kind::Local);
+            result.failure.reason = problem;
+            outcome.results.append(result);
+        }
+        return outcome;
+    }
+    SendRun run(std::move(plan));
+    QObject::connect(&run, &SendRun::progress, [this](int done, int total) {
+        if (m_progress)
+            m_progress(done, total);
+        if (m_keepPainting)
+            m_keepPainting();
+    });
+    QObject::connect(&run, &SendRun::sending, [this](int, int, const QString &, const QString &address) {
+        if (m_sending)
+            m_sending(address);
+    });
+    run.execute();
+    return run.outcome();
 }
 
 SendLoop::Outcome SendLoop::send(const QString &subject, const QString &body, const QString &pictureFolder)
 {
-    Outcome outcome;
-    outcome.contacts = buildSelection();
-    PasswordStore defaultPasswords;
-    MailSettings settings = MailSettings::read(m_view, m_passwords ? *m_passwords : defaultPasswords);
-    outcome.note = settings.passwordNote;
-    SmtpAccount account = settings.account();
-    if (m_tuning)
-        m_tuning(account);
-    SmtpSender sender(account); // one connection for the whole run
-    sender.setKeepAlive(m_keepPainting);
-    const QString folder = QDir(pictureFolder).absolutePath() + u'/';
-    if (m_progress)
-        m_progress(0, outcome.contacts);
+    QString problem;
+    SendPlan sending = plan(subject, body, pictureFolder, &problem);
+    return run(std::move(sending), problem);
+}
 
-    for (int row = 1; row <= outcome.contacts && nextRow(row); ++row) {
-        store::Table &selection = m_view[QStringLiteral("tcontacts2")];
-        ContactResult result;
-        result.row = row;
-        result.name = contactName(selection);
-        result.address = selection.text(QStringLiteral("email")).trimmed();
-        QString page = folder + QStringLiteral("newsletter%1.jpg").arg(row);
-        QStringList attachments{page};
-        result.error = renderPage(reportName(), page);
-        if (result.error.isEmpty() && m_design.extraimages == u"t") {
-            attachments.append(folder + QStringLiteral("additionalimages.jpg"));
-            result.error = renderPage(additionalReport, attachments.last());
-        }
-        if (result.error.isEmpty()) {
-            MailMessage message{settings.senderAddress, settings.senderName, result.address, {}, {},
-                                subject, body, attachments};
-            if (m_sending)
-                m_sending(result.address);
-            SmtpSender::Result sent = sender.send(message);
-            result.ok = sent.ok;
-            result.error = sent.error;
-        }
-        outcome.sent += result.ok ? 1 : 0;
-        outcome.results.append(result);
-        if (m_progress)
-            m_progress(row, outcome.contacts);
-        keepPainting();
-    }
-    return outcome;
+SendLoop::Outcome SendLoop::resume(qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
+{
+    QString problem;
+    SendPlan sending = resumePlan(runId, states, pictureFolder, &problem);
+    return run(std::move(sending), problem);
 }
 
 int SendLoop::preview()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "SendPolicy.h"
+#include "SendResult.h"
+#include "SendRun.h"
 #include "SmtpAccount.h"
 
 #include <QList>
@@ -16,8 +19,9 @@ namespace mail {
 class PasswordStore;
 
 /// The e-mail window's Send Emails and Preview, without the window: builds the selection of ticked
-/// contacts in `tcontacts2`, renders each contact's page through `tcontacts`, and sends one message per
-/// contact over one SMTP connection, or shows the pages. Works in the editor's data view.
+/// contacts in `tcontacts2`, gathers what the pages are made from, records the run in the outbox and
+/// hands it to a SendRun (on a thread of its own for the window, here for send()); or shows the pages.
+/// Works in the editor's data view.
 class SendLoop
 {
 public:
@@ -30,39 +34,38 @@ public:
         QString tborder;
     };
 
-    struct ContactResult
-    {
-        int row = 0;      ///< N of "newsletter" N ".jpg"
-        QString name;     ///< first and last name
-        QString address;  ///< the e-mail address as stored, trimmed
-        bool ok = false;
-        QString error;    ///< the page or the server's reason when not sent
-    };
-
-    struct Outcome
-    {
-        int contacts = 0; ///< rows of the selection
-        int sent = 0;
-        QList<ContactResult> results;
-        QString note;     ///< something the person should know besides (the keyring did not answer)
-        QList<ContactResult> failures() const;
-    };
+    using ContactResult = mail::ContactResult;
+    using Outcome = SendOutcome;
 
     SendLoop(store::DataView &view, Design design);
 
     void setProgress(std::function<void(int done, int total)> progress) { m_progress = std::move(progress); }
     /// Told each recipient address (trimmed) just before its message is handed to the server.
     void setSending(std::function<void(const QString &recipient)> sending) { m_sending = std::move(sending); }
-    /// Called between contacts and while a message travels, so that the windows stay painted.
+    /// Called between contacts, so that windows stay painted during send().
     void setKeepPainting(std::function<void()> keepPainting) { m_keepPainting = std::move(keepPainting); }
     /// Lets tests point the run at a server with a certificate of their own and shorter time-outs.
     void setAccountTuning(std::function<void(SmtpAccount &)> tuning) { m_tuning = std::move(tuning); }
     void setPasswordStore(PasswordStore *passwords) { m_passwords = passwords; }
+    /// Lets tests retry after milliseconds instead of minutes.
+    void setRetryPolicy(RetryPolicy retry) { m_retry = std::move(retry); }
 
-    /// Send Emails: one message per ticked contact with the subject and text as typed; the pages go as
-    /// "newsletter" N ".jpg" (and "additionalimages.jpg") into the picture folder. Goes on after a
-    /// failure; every contact's result is in the outcome.
+    /// Everything a Send Emails run needs: builds the selection, stores the editor's pending newsletter
+    /// edits, reads the mail settings, gathers the pages' data and records the run in the outbox. The
+    /// pages go as "newsletter" N ".jpg" (and "additionalimages.jpg") into the picture folder.
+    /// `problem` is set when nothing can be sent at all (a missing layout).
+    SendPlan plan(const QString &subject, const QString &body, const QString &pictureFolder, QString *problem);
+    /// A run that goes on with a recorded run's contacts in the given states (those not sent yet, or those
+    /// that failed), with its subject, text and design, under the same run in the outbox.
+    SendPlan resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder,
+                        QString *problem);
+
+    /// Send Emails here, until it is over: one message per ticked contact with the subject and text as typed.
     Outcome send(const QString &subject, const QString &body, const QString &pictureFolder);
+    /// A resumed run, here, until it is over.
+    Outcome resume(qint64 runId, const QList<SendState> &states, const QString &pictureFolder);
+    /// Runs a plan here (the callbacks above are told as it goes).
+    Outcome run(SendPlan plan, const QString &problem);
 
     /// Preview: each contact's page, then (flag "t") the additional-images page, one preview after the
     /// other through the Asker. No file is written and nothing is sent. Returns the previews shown.
@@ -76,8 +79,8 @@ public:
 private:
     int buildSelection();
     bool nextRow(int row);
-    QString renderPage(const QString &report, const QString &file);
-    void keepPainting() const;
+    SendPlan basePlan(const QString &pictureFolder);
+    void finishPlan(SendPlan &plan, QString *problem);
 
     store::DataView &m_view;
     Design m_design;
@@ -86,6 +89,7 @@ private:
     std::function<void(const QString &)> m_sending;
     std::function<void(SmtpAccount &)> m_tuning;
     PasswordStore *m_passwords = nullptr;
+    RetryPolicy m_retry;
 };
 
 } // namespace mail

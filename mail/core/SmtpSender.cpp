@@ -1,10 +1,17 @@
 #include "SmtpSender.h"
 
 #include "HeaderText.h"
+#include "MimeBuilder.h"
+#include "TlsTrust.h"
 
 #include <QFileInfo>
 
 #include <curl/curl.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 namespace mail {
 
@@ -15,12 +22,6 @@ struct SList
     curl_slist *list = nullptr;
     ~SList() { curl_slist_free_all(list); }
     void add(const QByteArray &line) { list = curl_slist_append(list, line.constData()); }
-};
-
-struct Mime
-{
-    curl_mime *mime = nullptr;
-    ~Mime() { curl_mime_free(mime); }
 };
 
 bool isHostName(const QString &host)
@@ -34,27 +35,35 @@ bool isHostName(const QString &host)
     return true;
 }
 
-QByteArray crlfText(QString text)
+SendFailure checkMessage(const MailMessage &message)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toUtf8();
-}
-
-QString checkMessage(const MailMessage &message)
-{
-    if (!HeaderText::isSafeAddress(message.senderAddress.trimmed()))
-        return QStringLiteral("The sender address \"%1\" is not a usable e-mail address.")
-            .arg(HeaderText::stripLineBreaks(message.senderAddress).trimmed());
+    SendFailure failure;
+    if (!HeaderText::isSafeAddress(message.senderAddress.trimmed())) {
+        failure = SendFailure::make(SendFailure::Kind::Address);
+        failure.reason = QStringLiteral("The sender address \"%1\" is not a usable e-mail address. Check it in "
+                                        "Email Settings.")
+                             .arg(HeaderText::stripLineBreaks(message.senderAddress).trimmed());
+        return failure;
+    }
     for (const QString &address : message.copies + message.blindCopies + QStringList{message.recipient}) {
-        if (!HeaderText::isSafeAddress(address.trimmed()))
-            return QStringLiteral("\"%1\" is not a usable e-mail address.")
-                .arg(HeaderText::stripLineBreaks(address).trimmed());
+        if (!HeaderText::isSafeAddress(address.trimmed())) {
+            failure = SendFailure::make(SendFailure::Kind::Address);
+            failure.reason = address.trimmed().isEmpty()
+                ? QStringLiteral("There is no e-mail address. Add one in the contact book.")
+                : QStringLiteral("\"%1\" is not a usable e-mail address. Check it in the contact book.")
+                      .arg(HeaderText::stripLineBreaks(address).trimmed());
+            return failure;
+        }
     }
     for (const QString &file : message.attachments) {
-        if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
-            return QStringLiteral("The attachment \"%1\" cannot be read.").arg(file);
+        if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable()) {
+            failure = SendFailure::make(SendFailure::Kind::Local, file);
+            failure.reason = QStringLiteral("The attachment \"%1\" cannot be read.").arg(file);
+            failure.detail.clear();
+            return failure;
+        }
     }
-    return {};
+    return failure;
 }
 
 } // namespace
@@ -65,6 +74,7 @@ struct SmtpSender::Attempt
     QByteArray refusal;     ///< the server's first refusing reply (4xx or 5xx), its reason for the person
     bool replied = false;   ///< the server answered anything in this attempt
     bool dataGoAhead = false; ///< the server asked for the message text (354)
+    bool accepted = false;  ///< the server accepted the text (250 after the 354)
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -78,14 +88,24 @@ SmtpSender::SmtpSender(SmtpAccount account)
 
 SmtpSender::~SmtpSender()
 {
-    close();
+    closePolitely();
 }
 
 void SmtpSender::close()
 {
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR); // the server need not hear a QUIT it may never answer
+    closePolitely();
+}
+
+void SmtpSender::closePolitely()
+{
     if (m_curl)
         curl_easy_cleanup(m_curl);
     m_curl = nullptr;
+    if (m_multi)
+        curl_multi_cleanup(m_multi); // closes the connection it keeps
+    m_multi = nullptr;
 }
 
 QString SmtpSender::url(const QString &server)
@@ -109,12 +129,16 @@ QString SmtpSender::url(const QString &server)
 
 SmtpSender::Result SmtpSender::send(const MailMessage &message)
 {
-    if (m_url.isEmpty())
-        return {false, QStringLiteral("The mail server \"%1\" is not a host name (with \":port\" if needed).")
-                           .arg(HeaderText::stripLineBreaks(m_account.server).trimmed()), false};
-    QString problem = checkMessage(message);
-    if (!problem.isEmpty())
-        return {false, problem, false};
+    if (m_url.isEmpty()) {
+        SendFailure failure = SendFailure::make(SendFailure::Kind::ServerSetting);
+        failure.reason = QStringLiteral("The mail server \"%1\" is not a host name (with \":port\" if needed). "
+                                        "Check it in Email Settings.")
+                             .arg(HeaderText::stripLineBreaks(m_account.server).trimmed());
+        return failed(failure, false);
+    }
+    SendFailure problem = checkMessage(message);
+    if (problem.isFailure())
+        return failed(problem, false);
     bool retryable = false;
     Result result = attempt(message, false, &retryable);
     if (!result.ok && retryable)
@@ -132,10 +156,10 @@ void SmtpSender::setUpHandle()
     curl_easy_setopt(m_curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L); // fewer, larger writes for the pictures
     curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_account.connectTimeoutMs));
     curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, long(m_account.transferTimeoutMs));
-    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!m_account.caFile.isEmpty())
-        curl_easy_setopt(m_curl, CURLOPT_CAINFO, m_account.caFile.toLocal8Bit().constData());
+    // A server that stops answering: less than a byte a second for the stall time is a time-out.
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1, (m_account.stallTimeoutMs + 999) / 1000)));
+    TlsTrust::apply(m_curl, m_account);
     // With a user name the password must never cross in clear: TLS first or no login at all.
     bool login = !m_account.userName.trimmed().isEmpty();
     curl_easy_setopt(m_curl, CURLOPT_USE_SSL, login ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY));
@@ -150,22 +174,31 @@ void SmtpSender::setUpHandle()
     curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &SmtpSender::onProgress);
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_OPENSOCKETFUNCTION, &SmtpSender::onOpenSocket);
+    curl_easy_setopt(m_curl, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_CLOSESOCKETFUNCTION, &SmtpSender::onCloseSocket);
+    curl_easy_setopt(m_curl, CURLOPT_CLOSESOCKETDATA, this);
 }
 
-static void addPart(curl_mime *mime, const QString &file)
+// The socket is known so that a connection given up on (a Stop, a time-out) can be cut at once instead
+// of waiting for the server to answer libcurl's QUIT.
+int SmtpSender::onOpenSocket(void *self, int, void *address)
 {
-    curl_mimepart *part = curl_mime_addpart(mime);
-    curl_mime_filedata(part, QFile::encodeName(file).constData());
-    curl_mime_filename(part, nullptr);
-    curl_mime_type(part, "image/jpeg");
-    curl_mime_encoder(part, "base64");
-    SList headers;
-    headers.add("Content-Disposition: attachment; " + HeaderText::fileNameParameters(QFileInfo(file).fileName()));
-    curl_mime_headers(part, headers.list, 1);
-    headers.list = nullptr; // owned by the part now
+    auto *about = static_cast<curl_sockaddr *>(address);
+    int socket = ::socket(about->family, about->socktype, about->protocol);
+    static_cast<SmtpSender *>(self)->m_socket = socket;
+    return socket;
 }
 
-static void addHeaders(SList &headers, const MailMessage &message)
+int SmtpSender::onCloseSocket(void *self, int socket)
+{
+    auto *sender = static_cast<SmtpSender *>(self);
+    if (sender->m_socket == socket)
+        sender->m_socket = -1;
+    return ::close(socket);
+}
+
+static void addHeaders(SList &headers, const MailMessage &message, const QByteArray &messageId)
 {
     headers.add("Date: " + HeaderText::dateNow());
     headers.add("From: " + HeaderText::mailbox(message.senderName, message.senderAddress));
@@ -177,18 +210,7 @@ static void addHeaders(SList &headers, const MailMessage &message)
         headers.add("Cc: " + copies.join(", "));
     }
     headers.add("Subject: " + HeaderText::encodeValue(message.subject));
-    headers.add("Message-ID: " + HeaderText::messageId(message.senderAddress));
-}
-
-// The text as UTF-8 (kept alive by the caller until the send is over), then the pictures.
-static void addParts(curl_mime *mime, const QByteArray &body, const QStringList &attachments)
-{
-    curl_mimepart *text = curl_mime_addpart(mime);
-    curl_mime_data(text, body.constData(), size_t(body.size()));
-    curl_mime_type(text, "text/plain; charset=UTF-8");
-    curl_mime_encoder(text, "quoted-printable");
-    for (const QString &file : attachments)
-        addPart(mime, file);
+    headers.add("Message-ID: " + messageId);
 }
 
 SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshConnection, bool *retryable)
@@ -206,15 +228,15 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
         recipients.add("<" + address.trimmed().toUtf8() + ">");
     curl_easy_setopt(m_curl, CURLOPT_MAIL_RCPT, recipients.list);
     SList headers;
-    addHeaders(headers, message);
+    const QByteArray messageId = HeaderText::messageId(message.senderAddress);
+    addHeaders(headers, message, messageId);
     curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, headers.list);
-    Mime mime;
-    mime.mime = curl_mime_init(m_curl);
-    QByteArray body = crlfText(message.text);
-    addParts(mime.mime, body, message.attachments);
-    curl_easy_setopt(m_curl, CURLOPT_MIMEPOST, mime.mime);
+    MimeBuilder body(message, m_account.inlinePages);
+    curl_easy_setopt(m_curl, CURLOPT_MIMEPOST, body.build(m_curl));
 
-    CURLcode code = curl_easy_perform(m_curl);
+    CURLcode code = CURLcode(perform());
+    if (code != CURLE_OK && current.accepted)
+        code = CURLE_OK; // the server had accepted the text before a Stop or a late drop: it is sent
     long newConnections = 0;
     curl_easy_getinfo(m_curl, CURLINFO_NUM_CONNECTS, &newConnections);
     curl_easy_setopt(m_curl, CURLOPT_MIMEPOST, nullptr);
@@ -228,26 +250,56 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
     bool deadConnection = !current.replied || current.lastReply.startsWith("421");
     *retryable = code != CURLE_OK && newConnections == 0 && !freshConnection && !current.dataGoAhead
         && deadConnection;
-    if (code == CURLE_OK)
-        return {true, {}, true};
-    Result failed{false, describe(code, current), current.replied};
+    if (code == CURLE_OK) {
+        Result sent{true, {}, true, {}, messageId};
+        return sent;
+    }
+    Result result = failed(SendFailure::classify(code, current.refusal, current.lastReply), current.replied);
+    result.messageId = messageId;
     // A connection left after a failure may still owe a late reply (a time-out in DATA): never reused.
     close();
-    return failed;
+    return result;
 }
 
-QString SmtpSender::describe(int code, const Attempt &attempt) const
+// Drives the transfer through a multi handle, which keeps the connection for the next message. A Stop
+// ends the transfer through the progress callback, never by pulling the handle away: libcurl would then
+// finish the message as if it were complete, and the server would keep a cut-off newsletter.
+int SmtpSender::perform()
 {
-    QString text = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
-    QString detail = QString::fromUtf8(attempt.errorBuffer).trimmed();
-    if (!detail.isEmpty() && detail != text)
-        text += QStringLiteral(": ") + detail;
-    QByteArray reply = attempt.refusal.isEmpty() ? attempt.lastReply : attempt.refusal;
-    if (!reply.isEmpty())
-        text += QStringLiteral(" (server: %1)").arg(QString::fromUtf8(reply));
-    if (m_account.password.size() >= 4)
-        text.replace(m_account.password, QStringLiteral("********"));
-    return text;
+    if (!m_multi)
+        m_multi = curl_multi_init();
+    curl_multi_add_handle(m_multi, m_curl);
+    CURLcode result = CURLE_OK;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(m_multi, &running) != CURLM_OK) {
+            result = CURLE_SEND_ERROR;
+            break;
+        }
+        int left = 0;
+        bool done = false;
+        while (CURLMsg *message = curl_multi_info_read(m_multi, &left)) {
+            if (message->msg == CURLMSG_DONE) {
+                result = message->data.result;
+                done = true;
+            }
+        }
+        if (done || running == 0)
+            break;
+        curl_multi_poll(m_multi, nullptr, 0, stopRequested() ? 10 : 100, nullptr);
+    }
+    curl_multi_remove_handle(m_multi, m_curl);
+    return int(result);
+}
+
+SmtpSender::Result SmtpSender::failed(const SendFailure &failure, bool contacted) const
+{
+    SendFailure safe = failure;
+    if (m_account.password.size() >= 4) {
+        safe.reason.replace(m_account.password, QStringLiteral("********"));
+        safe.detail.replace(m_account.password, QStringLiteral("********"));
+    }
+    return {false, safe.text(), contacted, safe, {}};
 }
 
 int SmtpSender::onDebug(CURL *, int type, char *data, size_t size, void *self)
@@ -264,6 +316,8 @@ int SmtpSender::onDebug(CURL *, int type, char *data, size_t size, void *self)
         sender->m_current->refusal = line.left(300);
     if (line.startsWith("354"))
         sender->m_current->dataGoAhead = true;
+    else if (sender->m_current->dataGoAhead && line.startsWith("250"))
+        sender->m_current->accepted = true;
     return 0;
 }
 
@@ -272,7 +326,8 @@ int SmtpSender::onProgress(void *self, long long, long long, long long, long lon
     auto *sender = static_cast<SmtpSender *>(self);
     if (sender->m_keepAlive)
         sender->m_keepAlive();
-    return 0;
+    // An accepted message has ended the transfer before this can stop it, so it counts as sent.
+    return sender->stopRequested() ? 1 : 0;
 }
 
 } // namespace mail

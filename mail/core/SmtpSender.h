@@ -1,14 +1,17 @@
 #pragma once
 
 #include "MailMessage.h"
+#include "SendFailure.h"
 #include "SmtpAccount.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 typedef void CURL;
+typedef void CURLM;
 
 namespace mail {
 
@@ -23,6 +26,8 @@ public:
         bool ok = false;
         QString error;          ///< what went wrong, with the server's own reply when there was one
         bool contacted = false; ///< whether the server was reached at all
+        SendFailure failure;    ///< why, as a kind and a sentence (error is its text())
+        QByteArray messageId;   ///< the Message-ID header the message carried ("<...@domain>")
     };
 
     explicit SmtpSender(SmtpAccount account);
@@ -37,8 +42,14 @@ public:
     /// Called now and then while a message travels, so that the caller can keep its windows painted.
     void setKeepAlive(std::function<void()> keepAlive) { m_keepAlive = std::move(keepAlive); }
 
-    /// Closes the connection (also done by the destructor).
+    /// Points the sender at a flag that another thread sets to stop: a message on its way is abandoned
+    /// (also while the server is silent) before the server has accepted it, and never sent cut off.
+    void setStopFlag(const std::atomic<bool> *stop) { m_stop = stop; }
+
+    /// Closes the connection at once, without waiting for the server (after a failure or a Stop).
     void close();
+    /// Closes the connection politely, with a QUIT (the end of a run; also done by the destructor).
+    void closePolitely();
 
     /// "smtp://host:587" or "smtps://host:465" for a server setting; empty when the setting is unusable.
     static QString url(const QString &server);
@@ -47,14 +58,21 @@ private:
     struct Attempt;
     Result attempt(const MailMessage &message, bool freshConnection, bool *retryable);
     void setUpHandle();
-    QString describe(int code, const Attempt &attempt) const;
+    int perform();
+    bool stopRequested() const { return m_stop && m_stop->load(); }
+    Result failed(const SendFailure &failure, bool contacted) const;
     static int onDebug(CURL *, int type, char *data, size_t size, void *self);
     static int onProgress(void *self, long long, long long, long long, long long);
+    static int onOpenSocket(void *self, int purpose, void *address);
+    static int onCloseSocket(void *self, int socket);
 
     SmtpAccount m_account;
     QByteArray m_url;
     CURL *m_curl = nullptr;
+    CURLM *m_multi = nullptr; ///< holds the connection between messages
     std::function<void()> m_keepAlive;
+    const std::atomic<bool> *m_stop = nullptr;
+    int m_socket = -1; ///< the connection's socket while one is open
     Attempt *m_current = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "LinePrimitive.h"
 #include "PicturePrimitive.h"
 #include "RectPrimitive.h"
+#include "RenderContext.h"
 #include "TextFitter.h"
 
 #include <QDate>
@@ -88,11 +89,13 @@ PicturePrimitive::Fit fitOf(const QString &name)
 
 } // namespace
 
-ElementBuilder::ElementBuilder(const ReportData &data, const QJsonObject &styles, bool oneContact)
+ElementBuilder::ElementBuilder(
+    const ReportData &data, const QJsonObject &styles, bool oneContact, RenderContext &context)
     : m_data(data)
     , m_styles(styles)
     , m_oneContact(oneContact)
     , m_palette(data.theme)
+    , m_context(context)
 {
 }
 
@@ -223,7 +226,7 @@ void ElementBuilder::addText(
     const TextStyle textStyle = style(element, context.scale);
     if (textStyle.colour.alpha() == 0)
         return;
-    auto primitive = TextFitter::fit(text, textStyle, frame);
+    auto primitive = TextFitter::fit(text, textStyle, frame, m_context.paragraphs());
     primitive->setRole(word(element, "id"));
     page.items.push_back(std::move(primitive));
 }
@@ -239,7 +242,7 @@ void ElementBuilder::addPicture(
     }
     if (path.isEmpty() && element.value(QLatin1String("hideEmpty")).toBool())
         return;
-    auto primitive = std::make_unique<PicturePrimitive>(frame, path, fitOf(word(element, "fit")));
+    auto primitive = std::make_unique<PicturePrimitive>(frame, path, fitOf(word(element, "fit")), m_context.pictures());
     primitive->setRole(word(element, "id"));
     page.items.push_back(std::move(primitive));
 }

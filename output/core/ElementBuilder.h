@@ -11,6 +11,8 @@
 
 namespace output {
 
+class RenderContext;
+
 /// Where a group of layout elements is being placed and which record it reads.
 struct ElementContext
 {
@@ -28,7 +30,7 @@ struct ElementContext
 class ElementBuilder
 {
 public:
-    ElementBuilder(const ReportData &data, const QJsonObject &styles, bool oneContact);
+    ElementBuilder(const ReportData &data, const QJsonObject &styles, bool oneContact, RenderContext &context);
 
     void add(Page &page, const QJsonArray &elements, const ElementContext &context) const;
     QString value(const QString &reference, const ElementContext &context) const;
@@ -54,6 +56,7 @@ private:
     QJsonObject m_styles;
     bool m_oneContact;
     ThemePalette m_palette;
+    RenderContext &m_context;
 };
 
 } // namespace output

@@ -2,6 +2,7 @@
 
 #include "PicturePrimitive.h"
 #include "RectPrimitive.h"
+#include "RenderContext.h"
 
 namespace output {
 
@@ -20,16 +21,19 @@ QJsonArray array(const QJsonObject &object, const char *key)
 
 } // namespace
 
-ReportBuilder::ReportBuilder(const ReportLayout &layout, const ReportData &data)
+ReportBuilder::ReportBuilder(
+    const ReportLayout &layout, const ReportData &data, std::shared_ptr<RenderContext> context)
     : m_layout(layout)
     , m_data(data)
-    , m_elements(data, layout.json().value(QLatin1String("styles")).toObject(), layout.isOneContact())
+    , m_context(context ? std::move(context) : RenderContext::standard())
+    , m_elements(
+          data, layout.json().value(QLatin1String("styles")).toObject(), layout.isOneContact(), *m_context)
 {
 }
 
 std::unique_ptr<PageDocument> ReportBuilder::build(int firstPage, int lastPage) const
 {
-    auto document = std::make_unique<PageDocument>(m_layout.name());
+    auto document = std::make_unique<PageDocument>(m_layout.name(), m_context);
     const int first = std::max(0, firstPage - 1);
     const int last = lastPage < 0 ? -1 : lastPage - 1;
     const QString kind = m_layout.kind();
@@ -99,7 +103,7 @@ void ReportBuilder::addBorder(Page &page) const
             continue; // an unset border picture leaves the frame line showing
         // A white ground keeps the frame line from running through a picture with transparent parts.
         page.items.push_back(std::make_unique<RectPrimitive>(box, Qt::white));
-        auto picture = std::make_unique<PicturePrimitive>(box, path, PicturePrimitive::Fit::Keep);
+        auto picture = std::make_unique<PicturePrimitive>(box, path, PicturePrimitive::Fit::Keep, m_context->pictures());
         picture->setRole(field);
         page.items.push_back(std::move(picture));
     }

@@ -25,28 +25,47 @@ const QPaintDevice *measureDevice()
 
 const QString ellipsis = QStringLiteral("\u2026");
 
-// Up to this many broken paragraphs are kept: a newsletter's text is set again for every contact and
-// for every size tried while shrinking, and mostly only its greeting differs between contacts.
-constexpr int keptParagraphs = 2000;
+// Font engines set type at whole pixel sizes: a 10.4 pt font measured at 72 dpi is a 10 pixel font,
+// 4% narrower than the same text painted at 300 dpi. Text is therefore measured at a large whole pixel
+// size and scaled to points (design metrics), and painted the same way (TextPrimitive), so what is
+// measured is what every device paints.
+constexpr double measurePixelsPerPoint = 16;
+
+struct Measure
+{
+    explicit Measure(const QFont &given)
+        : font(given)
+    {
+        const double points = given.pointSizeF() > 0 ? given.pointSizeF() : 11;
+        const int pixels = std::max(1, qRound(points * measurePixelsPerPoint));
+        font.setPixelSize(pixels);
+        unit = points / pixels;
+    }
+    QFontMetricsF metrics() const { return QFontMetricsF(font, measureDevice()); }
+    double advance(const QString &text) const { return metrics().horizontalAdvance(text) * unit; }
+
+    QFont font; ///< at the measuring size
+    double unit = 1; ///< points per measured pixel
+};
 
 } // namespace
 
 std::unique_ptr<TextPrimitive> TextFitter::fit(
-    const QString &text, const TextStyle &style, const QRectF &frame)
+    const QString &text, const TextStyle &style, const QRectF &frame, ParagraphCache &paragraphs)
 {
     const double minSize = std::min(style.minSize, style.size);
     double size = style.size;
-    Laid laid = layOut(text, style, frame, size, false);
+    Laid laid = layOut(text, style, frame, size, false, paragraphs);
     while (!laid.fits && size - 0.5 >= minSize - 1e-6) {
         size -= 0.5;
-        laid = layOut(text, style, frame, size, false);
+        laid = layOut(text, style, frame, size, false, paragraphs);
     }
     bool cut = false;
     if (!laid.fits) {
-        laid = layOut(text, style, frame, size, true);
+        laid = layOut(text, style, frame, size, true, paragraphs);
         cut = true;
     } else if (style.columns > 1) {
-        laid = balanced(text, style, frame, size, laid);
+        laid = balanced(text, style, frame, size, laid, paragraphs);
     }
     return std::make_unique<TextPrimitive>(
         frame, text, style.font(size), size, style.colour, laid.lines, cut);
@@ -54,8 +73,8 @@ std::unique_ptr<TextPrimitive> TextFitter::fit(
 
 // Text that fits in several columns is spread evenly over them rather than filling the first: the
 // lowest column height that still holds it all is searched for.
-TextFitter::Laid TextFitter::balanced(
-    const QString &text, const TextStyle &style, const QRectF &frame, double size, const Laid &full)
+TextFitter::Laid TextFitter::balanced(const QString &text, const TextStyle &style, const QRectF &frame,
+    double size, const Laid &full, ParagraphCache &paragraphs)
 {
     Laid best = full;
     double low = 0;
@@ -64,7 +83,7 @@ TextFitter::Laid TextFitter::balanced(
         const double middle = (low + high) / 2;
         QRectF shorter = frame;
         shorter.setHeight(middle);
-        Laid trial = layOut(text, style, shorter, size, false);
+        Laid trial = layOut(text, style, shorter, size, false, paragraphs);
         if (trial.fits) {
             best = trial;
             high = middle;
@@ -75,14 +94,17 @@ TextFitter::Laid TextFitter::balanced(
     return best;
 }
 
-TextFitter::Laid TextFitter::layOut(
-    const QString &text, const TextStyle &style, const QRectF &frame, double size, bool cutToFit)
+TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style, const QRectF &frame,
+    double size, bool cutToFit, ParagraphCache &kept)
 {
     const QFont font = style.font(size);
-    const QFontMetricsF metrics(font, measureDevice());
+    const Measure measure(font);
+    const QFontMetricsF metrics = measure.metrics();
+    const double ascent = metrics.ascent() * measure.unit;
+    const double height = metrics.height() * measure.unit;
     const int columns = std::max(1, style.columns);
     const double columnWidth = (frame.width() - style.columnGap * (columns - 1)) / columns;
-    const double lineHeight = metrics.height() * style.leading;
+    const double lineHeight = height * style.leading;
 
     // Break into lines; an empty entry marks a paragraph gap, a "\n" entry a typed blank line (one or more
     // empty paragraphs in a row are one blank line).
@@ -101,7 +123,7 @@ TextFitter::Laid TextFitter::layOut(
             widths << 0;
         }
         blank = false;
-        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap);
+        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap, kept);
         lines += wrapped.lines;
         widths += wrapped.widths;
     }
@@ -146,7 +168,7 @@ TextFitter::Laid TextFitter::layOut(
                 x = x0;
             }
             laid.lines.append(
-                { QPointF(x, frame.top() + y + metrics.ascent() + (lineHeight - metrics.height()) / 2),
+                { QPointF(x, frame.top() + y + ascent + (lineHeight - height) / 2),
                     shown });
         }
         y += step;
@@ -165,16 +187,16 @@ TextFitter::Laid TextFitter::layOut(
 }
 
 TextFitter::Wrapped TextFitter::wrapParagraph(
-    const QString &paragraph, const QFont &font, double width, bool wrap)
+    const QString &paragraph, const QFont &font, double width, bool wrap, ParagraphCache &paragraphs)
 {
-    static QCache<QString, Wrapped> kept(keptParagraphs);
     const QString key = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(','))
         + QLatin1Char('|') + QString::number(width, 'g', 17) + (wrap ? QLatin1Char('w') : QLatin1Char('n'))
         + QLatin1Char('|') + paragraph;
-    if (const Wrapped *found = kept.object(key))
-        return *found;
-    Wrapped wrapped = breakParagraph(paragraph, font, width, wrap);
-    kept.insert(key, new Wrapped(wrapped));
+    Wrapped wrapped;
+    if (paragraphs.find(key, &wrapped))
+        return wrapped;
+    wrapped = breakParagraph(paragraph, font, width, wrap);
+    paragraphs.insert(key, wrapped);
     return wrapped;
 }
 
@@ -186,30 +208,31 @@ TextFitter::Wrapped TextFitter::breakParagraph(
     if (!wrap || trimmed.isEmpty()) {
         wrapped.lines << (trimmed.isEmpty() ? QString() : trimmed);
     } else {
-        QTextLayout layout(trimmed, font, measureDevice());
+        const Measure measure(font);
+        QTextLayout layout(trimmed, measure.font, measureDevice());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
+            line.setLineWidth(width / measure.unit);
             wrapped.lines << trimmed.mid(line.textStart(), line.textLength()).trimmed();
         }
         layout.endLayout();
         if (wrapped.lines.isEmpty())
             wrapped.lines << QString();
     }
-    const QFontMetricsF metrics(font, measureDevice());
+    const Measure measure(font);
     for (const QString &line : wrapped.lines)
-        wrapped.widths << metrics.horizontalAdvance(line);
+        wrapped.widths << measure.advance(line);
     return wrapped;
 }
 
 QString TextFitter::withEllipsis(const QString &line, const QFont &font, double width)
 {
-    const QFontMetricsF metrics(font, measureDevice());
+    const Measure measure(font);
     QString shown = line.trimmed();
-    while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > width)
+    while (!shown.isEmpty() && measure.advance(shown + ellipsis) > width)
         shown.chop(1);
     return shown.trimmed() + ellipsis;
 }

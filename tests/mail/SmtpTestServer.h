@@ -25,6 +25,11 @@ public:
         int dropAtMail = 0;
         bool dropAfterData = false;
         bool rawOnly = false;
+        bool stallData = false;  ///< takes the text and never answers (nor keeps it)
+        bool silent = false;     ///< takes connections and never says a word
+        int dropFirstData = 0;   ///< hangs up at the first N DATA commands, keeping nothing
+        int rateLimit = 0;       ///< at most N messages in rateWindow seconds, then "451 4.7.0"
+        double rateWindow = 2.0;
     };
 
     SmtpTestServer()
@@ -50,6 +55,15 @@ public:
             arguments << QStringLiteral("--drop-after-data");
         if (options.rawOnly)
             arguments << QStringLiteral("--raw-only");
+        if (options.stallData)
+            arguments << QStringLiteral("--stall-data");
+        if (options.silent)
+            arguments << QStringLiteral("--silent");
+        if (options.dropFirstData > 0)
+            arguments << QStringLiteral("--drop-first-data") << QString::number(options.dropFirstData);
+        if (options.rateLimit > 0)
+            arguments << QStringLiteral("--rate-limit") << QString::number(options.rateLimit)
+                      << QStringLiteral("--rate-window") << QString::number(options.rateWindow);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
         QElapsedTimer clock;
@@ -98,6 +112,13 @@ public:
                 out.append(QJsonDocument::fromJson(file.readAll()).object());
         }
         return out;
+    }
+
+    /// How many logins were tried, refused ones included.
+    int loginAttempts() const
+    {
+        QFile log(QDir(messageFolder()).filePath(QStringLiteral("auth.log")));
+        return log.open(QIODevice::ReadOnly) ? int(log.readAll().count('\n')) : 0;
     }
 
     /// The raw messages as received.

@@ -3,8 +3,9 @@
 
 Every message that arrives is written to the output folder as NNN.eml (the bytes as received) and
 NNN.json (envelope, decoded headers, text part and attachments, each attachment saved beside it).
-Prints "READY <port>" once it listens. Options switch on TLS with login, a pause in DATA (time-outs)
-and connections that drop (reconnect handling).
+Prints "READY <port>" once it listens. Options switch on TLS with login, a pause in DATA (time-outs),
+a server that stalls (never answers the text, or never greets), one that limits how many messages it
+takes in a while (rate limit replies), and connections that drop (reconnect handling, retries).
 """
 
 import argparse
@@ -33,6 +34,8 @@ class Handler:
         self.args = args
         self.count = 0
         self.connections = 0
+        self.data_commands = 0
+        self.accepted_at = []
 
     def connection_number(self, session):
         if not hasattr(session, "fendry_number"):
@@ -45,6 +48,11 @@ class Handler:
             # A provider that hangs up after a number of messages, without a word.
             server.transport.abort()
             return "421 never seen"
+        if self.args.rate_limit:
+            now = time.monotonic()
+            self.accepted_at = [t for t in self.accepted_at if now - t < self.args.rate_window]
+            if len(self.accepted_at) >= self.args.rate_limit:
+                return "451 4.7.0 Too many messages, try again later"
         envelope.mail_from = address
         envelope.mail_options.extend(mail_options)
         return "250 OK"
@@ -56,9 +64,17 @@ class Handler:
         return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
+        self.data_commands += 1
+        if self.args.stall_data:
+            await asyncio.Event().wait()  # has the text, never answers, never keeps it
+        if self.data_commands <= self.args.drop_first_data:
+            server.transport.abort()  # gone before it said it took the text: not kept
+            return "421 never seen"
         if self.args.delay:
             await asyncio.sleep(self.args.delay)
         self.count += 1
+        if self.args.rate_limit:
+            self.accepted_at.append(time.monotonic())
         envelope.connection = self.connection_number(session)
         self.save(envelope, self.count)
         session.fendry_done = getattr(session, "fendry_done", 0) + 1
@@ -85,27 +101,53 @@ class Handler:
             "text_type": "",
             "attachments": [],
         }
+        summary["html"] = ""
+        summary["tree"] = tree(message)
+        summary["inline"] = []
         for index, part in enumerate(message.walk()):
             if part.is_multipart():
                 continue
-            if part.get_content_disposition() == "attachment":
+            disposition = part.get_content_disposition()
+            if disposition in ("attachment", "inline") and part.get_filename():
+                # a picture, whether attached or shown inside the message: it keeps its file name
                 name = part.get_filename() or ""
                 path = "%s-%d.bin" % (base, index)
                 with open(path, "wb") as f:
                     f.write(part.get_payload(decode=True))
-                summary["attachments"].append(
-                    {"filename": name, "type": part.get_content_type(), "path": path})
+                entry = {"filename": name, "type": part.get_content_type(), "path": path,
+                         "disposition": disposition, "content_id": str(part.get("Content-ID", ""))}
+                summary["attachments"].append(entry)
+                if disposition == "inline":
+                    summary["inline"].append(entry)
             elif part.get_content_type() == "text/plain":
                 summary["text"] = part.get_content()
                 summary["text_type"] = str(part.get("Content-Type"))
+            elif part.get_content_type() == "text/html":
+                summary["html"] = part.get_content()
         with open(base + ".json.tmp", "w", encoding="utf-8") as f:
             json.dump(summary, f, ensure_ascii=False)
         os.replace(base + ".json.tmp", base + ".json")
 
 
-def authenticator(user, password):
+def tree(part):
+    """The MIME structure as nested content types: "multipart/mixed(multipart/related(...), ...)"."""
+    if part.is_multipart():
+        return "%s(%s)" % (part.get_content_type(), ", ".join(tree(p) for p in part.get_payload()))
+    return part.get_content_type()
+
+
+class SilentServer(asyncio.Protocol):
+    """Takes the connection and never says a word: no greeting, no reply."""
+
+    def connection_made(self, transport):
+        self.transport = transport
+
+
+def authenticator(user, password, folder):
     def check(server, session, envelope, mechanism, auth_data):
         ok = (auth_data.login.decode() == user and auth_data.password.decode() == password)
+        with open(os.path.join(folder, "auth.log"), "a") as log:  # each login tried, for the tests
+            log.write("%s %s\n" % (mechanism, "ok" if ok else "refused"))
         return AuthResult(success=ok, handled=False)
     return check
 
@@ -121,7 +163,14 @@ def main():
     parser.add_argument("--drop-at-mail", type=int, default=0)
     parser.add_argument("--drop-after-data", action="store_true")
     parser.add_argument("--raw-only", action="store_true")
+    parser.add_argument("--stall-data", action="store_true")
+    parser.add_argument("--silent", action="store_true")
+    parser.add_argument("--drop-first-data", type=int, default=0)
+    parser.add_argument("--rate-limit", type=int, default=0)
+    parser.add_argument("--rate-window", type=float, default=2.0)
     args = parser.parse_args()
+    if args.silent:
+        return silent()
 
     options = {}
     if args.cert:
@@ -129,7 +178,7 @@ def main():
         context.load_cert_chain(args.cert, args.key)
         options.update(tls_context=context, require_starttls=True)
     if args.user:
-        options.update(auth_required=True, authenticator=authenticator(args.user, args.password),
+        options.update(auth_required=True, authenticator=authenticator(args.user, args.password, args.dir),
                        auth_require_tls=bool(args.cert))
     for attempt in range(20):
         port = free_port()
@@ -146,6 +195,14 @@ def main():
         sys.stdin.read()  # runs until the test closes our input or ends us
     finally:
         controller.stop()
+
+
+def silent():
+    loop = asyncio.new_event_loop()
+    server = loop.run_until_complete(loop.create_server(SilentServer, "127.0.0.1", 0))
+    print("READY %d" % server.sockets[0].getsockname()[1], flush=True)
+    loop.run_until_complete(loop.run_in_executor(None, sys.stdin.read))
+    server.close()
 
 
 if __name__ == "__main__":

@@ -162,6 +162,72 @@ private slots:
         QCOMPARE(settings.password, QString());
         QVERIFY(!m_mail->passwords.read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).ok);
     }
+
+    // The box never holds the stored password: a typed one replaces it, an empty box keeps it.
+    void typedPasswordReplacesEmptyKeeps_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("nothing typed keeps it") << "" << "pw-Stored-1";
+        QTest::newRow("typed replaces it") << "pw-New-2" << "pw-New-2";
+    }
+    void typedPasswordReplacesEmptyKeeps()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", ""});
+        QVERIFY(m_mail->passwords.write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"),
+                                        QStringLiteral("pw-Stored-1")).ok);
+        {
+            MailSettingsForm form(m_mail->data(), &m_mail->passwords);
+            bool loaded = false;
+            form.loadLater(nullptr, [&loaded] { loaded = true; });
+            QTRY_VERIFY(loaded); // answered through the event loop
+            QVERIFY(form.passwordStored());
+            form.setPassword(typed);
+            bool over = false;
+            MailSettingsForm::Finished finished;
+            form.finishLater(nullptr, [&](const MailSettingsForm::Finished &f) {
+                finished = f;
+                over = true;
+            });
+            QTRY_VERIFY(over);
+            QVERIFY2(finished.ok, qPrintable(finished.problem));
+            QCOMPARE(finished.passwordWritten, !typed.isEmpty());
+            if (finished.passwordWritten)
+                QVERIFY2(finished.where.contains(QStringLiteral("settings folder")), qPrintable(finished.where));
+        }
+        QCOMPARE(sendSettings().password, kept);
+    }
+
+    void pageInsideAndTrustedCertificateAreStored()
+    {
+        writeRecord({"smtp.example.com:465", "me@example.com", "Me", "", ""});
+        QVERIFY(sendSettings().inlinePages); // on for older data
+        QVERIFY(sendSettings().pinnedKey.isEmpty());
+        {
+            MailSettingsForm form(m_mail->data(), &m_mail->passwords);
+            QVERIFY(form.inlinePages());
+            form.setInlinePages(false);
+            form.trustCertificate("sha256//QUJD");
+            QCOMPARE(form.account().pinnedKey, QByteArray("sha256//QUJD"));
+            QVERIFY(form.finish().ok);
+        }
+        mail::MailSettings settings = sendSettings();
+        QVERIFY(!settings.inlinePages);
+        QVERIFY(!settings.account().inlinePages);
+        QCOMPARE(settings.pinnedKey, QByteArray("sha256//QUJD"));
+        QCOMPARE(settings.account().pinnedKey, QByteArray("sha256//QUJD"));
+        {
+            MailSettingsForm form(m_mail->data(), &m_mail->passwords);
+            form.setValue(QStringLiteral("mailserver"), QStringLiteral("smtp.other.com"));
+            QVERIFY(form.trustedKey().isEmpty()); // trusted for that server only
+            form.setInlinePages(true);
+            QVERIFY(form.finish().ok);
+        }
+        QVERIFY(sendSettings().inlinePages);
+        QVERIFY(sendSettings().pinnedKey.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_MailSettingsForm)

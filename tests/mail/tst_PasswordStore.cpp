@@ -1,8 +1,10 @@
 #include "FallbackSecrets.h"
 #include "PasswordStore.h"
+#include "PasswordTask.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
@@ -104,6 +106,53 @@ private slots:
         QVERIFY(!secrets.read(QStringLiteral("smtp:ann@host")));
     }
 
+    // A password sealed by the earlier hand-made cipher (bytes written by that version) still opens,
+    // and is rewritten in the current form at its first reading.
+    void olderSealedPasswordIsReadAndRewritten()
+    {
+        const QString label = QStringLiteral("smtp:family@smtp.example.com");
+        const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+        const QByteArray older = QByteArray::fromHex(
+            "464e5331c33c7ecb5284d1187df46560d69a3d8b825c1b4de214d7be6ad29b0c92932029d3e35db702c634fdf022922ce6"
+            "aec257fe404bf2a59d8afd01ab9a47090c531bc5e7f06d");
+        FallbackSecrets secrets(folder());
+        QVERIFY(QDir().mkpath(folder()));
+        for (const auto &[path, bytes] : {std::pair{secrets.keyFile(), key}, std::pair{secrets.fileFor(label), older}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QVERIFY(FallbackSecrets::isOlderForm(older));
+        QCOMPARE(secrets.read(label).value_or(QStringLiteral("<none>")), QStringLiteral("Old-Sealed-Pässword"));
+        QFile rewritten(secrets.fileFor(label));
+        QVERIFY(rewritten.open(QIODevice::ReadOnly));
+        const QByteArray now = rewritten.readAll();
+        QVERIFY(!FallbackSecrets::isOlderForm(now));
+        QVERIFY(now.startsWith("FNS2"));
+        QCOMPARE(FallbackSecrets(folder()).read(label).value_or(QStringLiteral("<none>")),
+                 QStringLiteral("Old-Sealed-Pässword"));
+        QVERIFY(!FallbackSecrets::open(key, "smtp:other@smtp.example.com", older)); // still bound to its label
+    }
+
+    // Whatever widened them in between, each write leaves the folder 0700 and the files 0600.
+    void everyWriteKeepsTheFilesPrivate()
+    {
+        FallbackSecrets secrets(folder());
+        QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("first")));
+        const QFile::Permissions wide = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(secrets.keyFile(), wide));
+        QVERIFY(QFile::setPermissions(secrets.fileFor(QStringLiteral("smtp:ann@host")), wide));
+        QVERIFY(QFile::setPermissions(folder(), wide | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+        QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("second")));
+        const QFile::Permissions mine = QFile::ReadOwner | QFile::WriteOwner;
+        const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QCOMPARE(QFile::permissions(secrets.keyFile()) & ~user, mine);
+        QCOMPARE(QFile::permissions(secrets.fileFor(QStringLiteral("smtp:ann@host"))) & ~user, mine);
+        QCOMPARE(QFile::permissions(folder()) & ~user, mine | QFile::ExeOwner);
+        QVERIFY(!QFile::exists(secrets.fileFor(QStringLiteral("smtp:ann@host")) + QStringLiteral(".new")));
+        QCOMPARE(secrets.read(QStringLiteral("smtp:ann@host")).value_or(QString()), QStringLiteral("second"));
+    }
+
     void roundTripThroughTheStore()
     {
         PasswordStore store(3000, folder());
@@ -161,6 +210,46 @@ private slots:
         QVERIFY(!QFile::exists(secrets.fileFor(label)));
         QCOMPARE(store.read(QStringLiteral("smtp.d.com"), QStringLiteral("ann")).password,
                  QStringLiteral("now-in-keyring"));
+    }
+
+    // A keyring that is asking the person (its prompter on the bus) is waited for past the time-out,
+    // and the person can stop waiting: the password then goes to the fallback, and they are told where.
+    void visiblePromptIsWaitedForUntilCancelled()
+    {
+        if (!m_keyring)
+            QSKIP("needs the keyring");
+        QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+        m_stoppedPid = bus->servicePid(QStringLiteral("org.freedesktop.secrets")).value();
+        QVERIFY(m_stoppedPid > 0);
+        QCOMPARE(::kill(pid_t(m_stoppedPid), SIGSTOP), 0);
+        const QString prompter = QStringLiteral("org.gnome.keyring.SystemPrompter");
+        QVERIFY(QDBusConnection::sessionBus().registerService(prompter));
+        QVERIFY(mail::PasswordTask::keyringIsAsking());
+        PasswordStore store(200, folder());
+        bool waiting = false;
+        bool done = false;
+        PasswordStore::Result result;
+        mail::PasswordTask *task = store.writeLater(QStringLiteral("smtp.f.com"), QStringLiteral("ann"),
+                                                    QStringLiteral("typed-while-asked"), nullptr,
+                                                    [&](const PasswordStore::Result &r) {
+                                                        result = r;
+                                                        done = true;
+                                                    });
+        connect(task, &mail::PasswordTask::waitingForPerson, this, [&waiting] { waiting = true; });
+        QTRY_VERIFY(waiting);
+        QTest::qWait(400); // twice the time-out: still waiting for the person's answer
+        QVERIFY(!done);
+        QVERIFY(task->isRunning());
+        task->cancel();
+        QTRY_VERIFY(done);
+        QVERIFY(result.ok);
+        QVERIFY(result.cancelled);
+        QVERIFY(result.fellBack);
+        QVERIFY2(result.where.contains(folder()), qPrintable(result.where));
+        QCOMPARE(FallbackSecrets(folder()).read(PasswordStore::key(QStringLiteral("smtp.f.com"), QStringLiteral("ann")))
+                     .value_or(QString()),
+                 QStringLiteral("typed-while-asked"));
+        QDBusConnection::sessionBus().unregisterService(prompter);
     }
 
     // Last: a keyring that never answers (its daemon stopped) runs into the time-out, after which the

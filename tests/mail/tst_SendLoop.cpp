@@ -78,6 +78,7 @@ private:
             account.connectTimeoutMs = 3000;
             account.transferTimeoutMs = 1500;
         });
+        run.setRetryPolicy({{50, 50, 50}, 2});
         return run;
     }
 
@@ -292,13 +293,21 @@ private slots:
         QCOMPARE(outcome.contacts, 3);
         QCOMPARE(outcome.sent, 0);
         QCOMPARE(outcome.failures().size(), 3);
-        for (const SendLoop::ContactResult &r : outcome.failures())
-            QVERIFY2(r.error.contains(expected, Qt::CaseInsensitive), qPrintable(r.error));
+        // the first contact tells why; the run stops there, so the password is not tried again
+        QList<SendLoop::ContactResult> failed = outcome.failures();
+        QCOMPARE(failed[0].state, mail::SendState::Failed);
+        QVERIFY2(failed[0].error.contains(expected, Qt::CaseInsensitive), qPrintable(failed[0].error));
+        for (int i = 1; i < 3; ++i) {
+            QCOMPARE(failed[i].state, mail::SendState::NotSent);
+            QVERIFY2(failed[i].error.startsWith(QStringLiteral("Not sent: the run stopped because ")),
+                     qPrintable(failed[i].error));
+        }
+        QVERIFY(!outcome.stopReason.isEmpty());
         QString summary = SendLoop::summary(outcome);
         QVERIFY(summary.startsWith(QStringLiteral("0 of 3 newsletters were sent.")));
         QVERIFY(!summary.contains(QStringLiteral("wrong-Pass-2")));
-        // nothing else is lost: the pages were made and the selection stands
-        QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter3.jpg"))));
+        // nothing else is lost: the first page was made and the selection stands
+        QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter1.jpg"))));
         QCOMPARE(smemos().size(), 3);
     }
 

@@ -190,6 +190,77 @@ private slots:
         QVERIFY2(!names.contains(QStringLiteral("bcc")), qPrintable(names.join(u',')));
         QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray{QStringLiteral("ann@example.org")});
         QCOMPARE(names.count(QStringLiteral("subject")), 1);
+        // The parser forgives what a mail reader may not: the raw header lines themselves must hold no
+        // CR or LF of their own and no line that starts another header.
+        QByteArray raw = server.rawMessages().value(0);
+        QByteArray head = raw.left(raw.indexOf("\r\n\r\n"));
+        QVERIFY(!head.isEmpty());
+        int subjects = 0;
+        for (const QByteArray &line : head.split('\n')) {
+            QVERIFY2(line.endsWith('\r') || line == head.split('\n').last(), line.constData());
+            QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
+            QVERIFY2(!content.contains('\r'), content.constData());
+            QVERIFY2(!content.toLower().startsWith("bcc:"), content.constData());
+            subjects += content.toLower().startsWith("subject:") ? 1 : 0;
+        }
+        QCOMPARE(subjects, 1);
+    }
+
+    // The page inside the message: one copy of each picture, named by Content-ID in the HTML, still
+    // saved under its own file name; the plain text exactly as without it.
+    void newsletterShowsInsideTheMessage_data()
+    {
+        QTest::addColumn<bool>("inlinePages");
+        QTest::addColumn<QString>("tree");
+        QTest::newRow("shown inside") << true
+                                      << "multipart/mixed(multipart/related(multipart/alternative(text/plain, "
+                                         "text/html), image/jpeg, image/jpeg))";
+        QTest::newRow("attachments only") << false << "multipart/mixed(text/plain, image/jpeg, image/jpeg)";
+    }
+    void newsletterShowsInsideTheMessage()
+    {
+        QFETCH(bool, inlinePages);
+        QFETCH(QString, tree);
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        SmtpAccount a = account(server);
+        a.inlinePages = inlinePages;
+        MailMessage m = message();
+        m.text = QStringLiteral("Hello <all> & friends,\nhere is the newsletter.\n");
+        SmtpSender sender(a);
+        SmtpSender::Result result = sender.send(m);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QList<QJsonObject> arrived = server.messages();
+        QCOMPARE(arrived.size(), 1);
+        QCOMPARE(arrived[0]["tree"].toString(), tree);
+        QCOMPARE(arrived[0]["text"].toString(), QStringLiteral("Hello <all> & friends,\r\nhere is the newsletter.\r\n"));
+        QJsonArray pictures = arrived[0]["attachments"].toArray();
+        QCOMPARE(pictures.size(), 2);
+        const QString html = arrived[0]["html"].toString();
+        QStringList sources{m_page, m_extra};
+        QSet<QString> ids;
+        for (int i = 0; i < 2; ++i) {
+            QJsonObject picture = pictures[i].toObject();
+            QCOMPARE(picture["filename"].toString(), QFileInfo(sources[i]).fileName());
+            QCOMPARE(MailTestFiles::readAll(picture["path"].toString()), MailTestFiles::readAll(sources[i]));
+            QVERIFY(MailTestFiles::isValidJpeg(picture["path"].toString()));
+            QCOMPARE(picture["disposition"].toString(), inlinePages ? QStringLiteral("inline") : QStringLiteral("attachment"));
+            QString id = picture["content_id"].toString();
+            if (!inlinePages) {
+                QVERIFY(id.isEmpty());
+                continue;
+            }
+            QVERIFY2(id.startsWith(u'<') && id.endsWith(u'>'), qPrintable(id));
+            id = id.mid(1, id.size() - 2);
+            ids.insert(id);
+            QCOMPARE(html.count(QStringLiteral("src=\"cid:%1\"").arg(id)), 1);
+        }
+        QCOMPARE(ids.size(), inlinePages ? 2 : 0);
+        QCOMPARE(html.isEmpty(), !inlinePages);
+        if (inlinePages) {
+            QVERIFY2(html.contains(QStringLiteral("Hello &lt;all&gt; &amp; friends,<br>")), qPrintable(html));
+            QCOMPARE(html.count(QStringLiteral("<img ")), 2);
+        }
     }
 
     void unusableAddressIsRefusedWithoutNetwork_data()
@@ -387,7 +458,7 @@ private slots:
         // the late reply to the first message must not be taken for the second's
         SmtpSender::Result second = sender.send(message());
         QVERIFY(!second.ok);
-        QVERIFY2(second.error.contains(QStringLiteral("timeout"), Qt::CaseInsensitive), qPrintable(second.error));
+        QCOMPARE(second.failure.kind, mail::SendFailure::Kind::TimedOut);
     }
 
     void missingAttachmentIsRefused()

@@ -4,6 +4,8 @@
 #include "SmtpTestServer.h"
 #include "TestFolders.h"
 #include "emailcontacts2.h"
+#include "sendprogress.h"
+#include "sendresults.h"
 
 #include "Application.h"
 #include "ContactChoiceModel.h"
@@ -23,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 class tst_emailcontacts2 : public QObject
@@ -72,11 +76,23 @@ private:
                 account.transferTimeoutMs = 5000;
             });
         });
+        m_window->setTestTuning(m_passwords.get(), [](mail::SmtpAccount &account) {
+            account.connectTimeoutMs = 3000;
+            account.transferTimeoutMs = 5000;
+        });
         m_window->show();
         return m_window;
     }
 
     QPushButton *button(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
+
+    /// Clicks a button that starts a run and waits for the run's end (the window takes input meanwhile).
+    bool clickAndWait(const QString &name, int ms = 30000)
+    {
+        QSignalSpy ended(m_window.data(), &mail::emailcontacts2::runFinished);
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        return ended.wait(ms);
+    }
 
     static bool flagOf(const QString &data, qint64 recno)
     {
@@ -150,12 +166,14 @@ private slots:
             QVERIFY2(labels.contains(QString::fromLatin1(text)), text);
         QStringList buttons;
         for (QPushButton *b : window->findChildren<QPushButton *>()) {
+            if (!b->isVisibleTo(window))
+                continue; // the offers to go on with an earlier run show only after one
             buttons.append(b->text());
             QVERIFY(b->isEnabled());
         }
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Close", "Configure Email Settings", "Deselect All", "Preview",
-                                       "Select All", "Send Emails"}));
+                                       "Select All", "Send Emails", "Send Test"}));
         QVERIFY(!window->findChild<QLabel *>(QStringLiteral("picture"))->accessibleName().isEmpty());
     }
 
@@ -167,7 +185,8 @@ private slots:
         addContacts({{"Ann", "ann@example.org", "unticked"}, {"Bob", "bob@example.org", "unticked"}});
         open(QStringLiteral("f"));
         QTest::mouseClick(button(QStringLiteral("selectall")), Qt::LeftButton);
-        QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
+        m_asker->answer(store::Asker::Button::Yes); // "Send Anyway": the subject is empty
+        QVERIFY(clickAndWait(QStringLiteral("sendemails")));
         QCOMPARE(server.messages().size(), 2);
         QVERIFY(flagOf(m_folders->data(), 1));
         QTest::mouseClick(button(QStringLiteral("deselectall")), Qt::LeftButton);
@@ -176,7 +195,7 @@ private slots:
         QVERIFY(!flagOf(m_folders->data(), 2));
     }
 
-    void sendEmailsEndsWithOneSummary()
+    void sendEmailsEndsWithTheResultsWindow()
     {
         SmtpTestServer server;
         QVERIFY(server.isRunning());
@@ -186,7 +205,9 @@ private slots:
         QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("subject")), QStringLiteral("News"));
         window->findChild<QPlainTextEdit *>(QStringLiteral("body"))->setPlainText(QStringLiteral("Hi all"));
         QCOMPARE(window->property("subject").toString(), QStringLiteral("News"));
-        QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
+        m_asker->answer(store::Asker::Button::Yes); // "Send Anyway": NoMail has no address
+        QVERIFY(clickAndWait(QStringLiteral("sendemails")));
+        QCOMPARE(m_asker->texts(QStringLiteral("choice")).size(), 1);
 
         QList<QJsonObject> arrived = server.messages();
         QCOMPARE(arrived.size(), 2);
@@ -194,18 +215,162 @@ private slots:
             QCOMPARE(message["headers"].toObject()["subject"].toString(), QStringLiteral("News"));
             QCOMPARE(message["attachments"].toArray().size(), 2);
         }
-        QStringList messages = m_asker->texts(QStringLiteral("message"));
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].startsWith(QStringLiteral("2 of 3 newsletters were sent.")), qPrintable(messages[0]));
-        QVERIFY(messages[0].contains(QStringLiteral("NoMail (no e-mail address)")));
-        QCOMPARE(m_asker->shown.last().icon, store::Asker::Icon::Exclamation);
+        QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 0); // the results window tells instead
+        mail::sendresults *results = window->resultsWindow();
+        QVERIFY(results);
+        QVERIFY(results->isVisible());
+        QCOMPARE(results->objectName(), QStringLiteral("sendresults"));
+        QCOMPARE(results->totalText(), QStringLiteral("2 of 3 sent, 1 failed."));
+        QCOMPARE(results->table()->rowCount(), 3);
+        QCOMPARE(results->table()->item(1, 0)->text(), QStringLiteral("NoMail"));
+        QCOMPARE(results->table()->item(1, 2)->text(), QStringLiteral("Failed"));
+        QVERIFY(results->table()->item(1, 3)->text().contains(QStringLiteral("no e-mail address")));
+        QVERIFY(results->tableText().contains(QStringLiteral("Cleo\tcleo@example.org\tSent")));
         QVERIFY(shell::Application::handlerEnabled()); // the global error handler stays in force
         QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter3.jpg"))));
         QVERIFY(!m_window.isNull()); // the window stays open
         QCOMPARE(window->property("emailto").toString(), QStringLiteral("cleo@example.org"));
-        QVERIFY(!QApplication::topLevelWidgets().contains(nullptr));
-        for (QWidget *w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->inherits("classlib::thermom") || !w->isVisible(), "the progress window is gone");
+        QVERIFY(!window->progressWindow() || !window->progressWindow()->isVisible());
+        for (QWidget *control : {static_cast<QWidget *>(button(QStringLiteral("sendemails"))),
+                                 static_cast<QWidget *>(window->list())})
+            QVERIFY(control->isEnabled());
+
+        // "Tick only the failed ones" leaves NoMail alone ticked; Escape closes the results
+        QTest::mouseClick(results->findChild<QPushButton *>(QStringLiteral("tickfailed")), Qt::LeftButton);
+        QVERIFY(!flagOf(m_folders->data(), 1));
+        QVERIFY(flagOf(m_folders->data(), 2));
+        QVERIFY(!flagOf(m_folders->data(), 3));
+        QPointer<mail::sendresults> guard(results);
+        QTest::keyClick(results, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+    }
+
+    void runCanBeStoppedAndResumed()
+    {
+        SmtpTestServer::Options stalling;
+        stalling.stallData = true; // takes the text and then says nothing
+        auto server = std::make_unique<SmtpTestServer>(stalling);
+        QVERIFY(server->isRunning());
+        setMailServer(server->server());
+        addContacts({{"Élodie", "elodie@example.org"}, {"Bob", "bob@example.org"}, {"Cleo", "cleo@example.org"}});
+        mail::emailcontacts2 *window = open(QStringLiteral("f"));
+        QSignalSpy ended(window, &mail::emailcontacts2::runFinished);
+        m_asker->answer(store::Asker::Button::Yes); // "Send Anyway": the subject is empty
+        QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
+        QVERIFY(window->isSending());
+        mail::sendprogress *progress = window->progressWindow();
+        QVERIFY(progress && progress->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(progress->statusText(), QStringLiteral("1 of 3 \u2014 sending to Élodie"), 10000);
+        for (const char *name : {"sendemails", "preview", "selectall", "deselectall", "configure"})
+            QVERIFY2(!button(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(!window->list()->isEnabled());
+
+        // closing the window during the run asks first; No keeps it open and sending
+        m_asker->answer(store::Asker::Button::No);
+        window->close();
+        QVERIFY(!m_window.isNull());
+        QVERIFY(window->isSending());
+        QCOMPARE(m_asker->shown.last().buttons, store::Asker::Buttons::YesNo);
+
+        QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("stop")), Qt::LeftButton);
+        QVERIFY(ended.wait(3000)); // well within a second or two, with the server still silent
+        QCOMPARE(window->lastOutcome().sent, 0);
+        QCOMPARE(window->lastOutcome().count(mail::SendState::NotSent), 3);
+        QCOMPARE(window->resumeText(), QStringLiteral("The last run stopped after 0 of 3: 3 not sent yet"));
+        QCOMPARE(button(QStringLiteral("resumenotsent"))->text(), QStringLiteral("Send to the 3 not sent"));
+        window->resultsWindow()->close();
+
+        // a sound server now: "Send to the 3 not sent" reaches each once
+        server = std::make_unique<SmtpTestServer>();
+        QVERIFY(server->isRunning());
+        setMailServer(server->server());
+        QVERIFY(clickAndWait(QStringLiteral("resumenotsent")));
+        QCOMPARE(server->messages().size(), 3);
+        QCOMPARE(window->lastOutcome().sent, 3);
+        QCOMPARE(window->resumeText(), QString());
+    }
+
+    void closingDuringARunStopsItWhenAsked()
+    {
+        SmtpTestServer::Options stalling;
+        stalling.stallData = true;
+        SmtpTestServer server(stalling);
+        QVERIFY(server.isRunning());
+        setMailServer(server.server());
+        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
+        mail::emailcontacts2 *window = open(QStringLiteral("f"));
+        m_asker->answer(store::Asker::Button::Yes); // "Send Anyway": the subject is empty
+        QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(window->progressWindow()->statusText().startsWith(QStringLiteral("1 of 2")), 10000);
+        m_asker->answer(store::Asker::Button::Yes);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_window.isNull());
+        QCOMPARE(server.messages().size(), 0);
+    }
+
+    // The check before sending: nothing shown when all is well; otherwise the list, and "Cancel" (the
+    // default) sends nothing.
+    void checkBeforeSending_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("secondAddress");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("all is well") << "News" << "bob@example.org" << QStringList();
+        QTest::newRow("empty subject, address twice")
+            << "" << "ANN@example.org"
+            << QStringList{"ann@example.org is ticked 2 times (Ann, Bob) and would get the newsletter 2 times.",
+                           "The subject is empty."};
+    }
+    void checkBeforeSending()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, secondAddress);
+        QFETCH(QStringList, problems);
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        setMailServer(server.server());
+        addContacts({{"Ann", "ann@example.org"}, {"Bob", secondAddress}});
+        mail::emailcontacts2 *window = open(QStringLiteral("f"));
+        window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(subject);
+        if (problems.isEmpty())
+            QVERIFY(clickAndWait(QStringLiteral("sendemails")));
+        else
+            QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
+        QList<store::ScriptedAsker::Shown> choices;
+        for (const store::ScriptedAsker::Shown &shown : m_asker->shown) {
+            if (shown.kind == u"choice")
+                choices.append(shown);
+        }
+        QCOMPARE(choices.size(), problems.isEmpty() ? 0 : 1);
+        QCOMPARE(server.messages().size(), problems.isEmpty() ? 2 : 0);
+        if (problems.isEmpty())
+            return;
+        QCOMPARE(choices[0].buttonTexts, (QStringList{"Send Anyway", "Cancel"}));
+        QCOMPARE(choices[0].defaultButton, store::Asker::Button::No);
+        for (const QString &problem : problems)
+            QVERIFY2(choices[0].text.contains(QStringLiteral("\u2022 ") + problem), qPrintable(choices[0].text));
+        QCOMPARE(m_asker->texts(QStringLiteral("message")), QStringList()); // cancelled: no run, no summary
+    }
+
+    void sendTestGoesToTheSenderOnly()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        setMailServer(server.server());
+        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
+        mail::emailcontacts2 *window = open(QStringLiteral("t"));
+        window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(QStringLiteral("News"));
+        QTest::mouseClick(button(QStringLiteral("sendtest")), Qt::LeftButton);
+        QList<QJsonObject> arrived = server.messages();
+        QCOMPARE(arrived.size(), 1);
+        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray{QStringLiteral("family@example.com")});
+        QCOMPARE(arrived[0]["headers"].toObject()["subject"].toString(), QStringLiteral("[Test] News"));
+        QCOMPARE(arrived[0]["attachments"].toArray().size(), 2);
+        QCOMPARE(m_asker->texts(QStringLiteral("message")),
+                 QStringList{"A test of the message for Ann was sent to family@example.com."});
+        QVERIFY(!QFile::exists(m_pictures->filePath(QStringLiteral("newsletter1.jpg")))); // no run's files
     }
 
     void previewShowsPagesOnly()

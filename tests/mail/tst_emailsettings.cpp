@@ -1,15 +1,25 @@
+#include "FallbackSecrets.h"
 #include "MailSettings.h"
+#include "MailTestFiles.h"
+#include "SmtpSender.h"
+#include "SmtpTestServer.h"
+#include "TlsTrust.h"
 #include "MailSettingsFixture.h"
 #include "emailsettings.h"
 
 #include "Asker.h"
 #include "DataView.h"
 
+#include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <signal.h>
 
 // No keyring runs here (see CMakeLists.txt): the password lands in the encrypted fallback.
 class tst_emailsettings : public QObject
@@ -57,9 +67,20 @@ private slots:
         QCOMPARE(texts.count(QStringLiteral("(optional some ISP's don't require this)")), 2);
         for (QLabel *label : window->findChildren<QLabel *>())
             QCOMPARE(label->textFormat(), Qt::PlainText);
-        QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
-        QCOMPARE(buttons.size(), 1);
-        QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
+        QStringList buttons;
+        for (QPushButton *button : window->findChildren<QPushButton *>())
+            buttons.append(button->text());
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Cancel", "OK", "Test Settings"})); // Cancel: only while the keyring is awaited
+        QVERIFY(!window->findChild<QWidget *>(QStringLiteral("waiting"))->isVisibleTo(window));
+        QVERIFY(texts.contains(QStringLiteral("smtp.example.com  uses port 587 with STARTTLS\nsmtp.example.com:465  uses "
+                                              "TLS\nsmtp.example.com:25  uses port 25")));
+        QVERIFY(texts.contains(mail::FallbackSecrets::protectionNote()));
+        QVERIFY(mail::FallbackSecrets::protectionNote().contains(QStringLiteral("copies the newsletter's data folder")));
+        auto *inside = window->findChild<QCheckBox *>(QStringLiteral("minline"));
+        QVERIFY(inside);
+        QCOMPARE(inside->text(), QStringLiteral("Show the newsletter inside the message"));
+        QVERIFY(inside->isChecked()); // on by default
         for (const char *field : {"mailserver", "msenderem", "msenderna", "musername", "mpassword"}) {
             QLineEdit *box = window->box(QString::fromLatin1(field));
             QVERIFY2(box, field);
@@ -86,6 +107,7 @@ private slots:
     {
         QFETCH(bool, byOk);
         auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        QPointer<mail::emailsettings> guard(window);
         window->show();
         QTest::keyClicks(window->box(QStringLiteral("mailserver")), QStringLiteral("smtp.example.com"));
         QTest::keyClicks(window->box(QStringLiteral("msenderem")), QString(61, u'e'));
@@ -98,7 +120,9 @@ private slots:
             QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ok")), Qt::LeftButton);
         else
             window->close();
-        QCOMPARE(stored(QStringLiteral("mailserver")), QStringLiteral("smtp.example.com"));
+        // the password's storing answers through the event loop; the window goes when it is done
+        QTRY_COMPARE(stored(QStringLiteral("mailserver")), QStringLiteral("smtp.example.com"));
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
         QCOMPARE(stored(QStringLiteral("msenderem")), QString(60, u'e'));
         QCOMPARE(stored(QStringLiteral("msenderna")), QStringLiteral("The Fendrys"));
         QCOMPARE(stored(QStringLiteral("musername")), QStringLiteral("ann"));
@@ -123,12 +147,134 @@ private slots:
         auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
         window->show();
         QLineEdit *password = window->box(QStringLiteral("mpassword"));
-        QCOMPARE(password->text(), QStringLiteral("Old-Clear-9"));
+        QCOMPARE(password->text(), QString()); // never loaded into the box
+        QTRY_COMPARE(password->placeholderText(), QStringLiteral("(stored \u2014 type to change)"));
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         window->close();
-        QCOMPARE(stored(QStringLiteral("mpassword")), QString());
+        QTRY_COMPARE(stored(QStringLiteral("mpassword")), QString());
         QCOMPARE(m_mail->passwords.read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).password,
                  QStringLiteral("Old-Clear-9"));
+    }
+
+    // The stored password stays out of the box: closing without typing keeps it, typing replaces it.
+    void storedPasswordIsKeptOrReplaced()
+    {
+        QVERIFY(m_mail->passwords.write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"),
+                                        QStringLiteral("Kept-Pw-1")).ok);
+        {
+            store::DataView writer(m_mail->data());
+            store::Table &packrat = writer.open(QStringLiteral("packrat"));
+            packrat.setValue(QStringLiteral("mailserver"), QStringLiteral("smtp.example.com"));
+            packrat.setValue(QStringLiteral("musername"), QStringLiteral("ann"));
+        }
+        for (const QString &typed : {QString(), QStringLiteral("New-Pw-2")}) {
+            auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+            QPointer<mail::emailsettings> guard(window);
+            window->show();
+            QLineEdit *password = window->box(QStringLiteral("mpassword"));
+            QTRY_COMPARE(password->placeholderText(), QStringLiteral("(stored \u2014 type to change)"));
+            QCOMPARE(password->text(), QString());
+            QTest::keyClicks(password, typed);
+            window->close();
+            QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+            QCOMPARE(m_mail->passwords.read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).password,
+                     typed.isEmpty() ? QStringLiteral("Kept-Pw-1") : typed);
+        }
+    }
+
+    void pageInsideCanBeSwitchedOff()
+    {
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        window->show();
+        window->findChild<QCheckBox *>(QStringLiteral("minline"))->click();
+        window->close();
+        QTRY_COMPARE(stored(QStringLiteral("minline")), QStringLiteral("f"));
+        store::DataView editor(m_mail->data());
+        QVERIFY(!mail::MailSettings::read(editor, m_mail->passwords).inlinePages);
+    }
+
+    // "Test Settings" against a server whose certificate nobody vouches for: the person sees it, trusts
+    // it, the test runs again and works, and the trust is stored with the settings.
+    void testSettingsOffersToTrustTheCertificate()
+    {
+        SmtpTestServer::Options options;
+        options.tls = true;
+        options.user = QStringLiteral("family");
+        options.password = QStringLiteral("s3cret-Pass");
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        QPointer<mail::emailsettings> guard(window);
+        window->show();
+        QTest::keyClicks(window->box(QStringLiteral("mailserver")), server.localhostServer());
+        QTest::keyClicks(window->box(QStringLiteral("msenderem")), QStringLiteral("family@example.com"));
+        QTest::keyClicks(window->box(QStringLiteral("musername")), QStringLiteral("family"));
+        QTest::keyClicks(window->box(QStringLiteral("mpassword")), QStringLiteral("s3cret-Pass"));
+        m_asker->answer(store::Asker::Button::Yes); // "Trust This Certificate"
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("testsettings")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_asker->texts(QStringLiteral("message")).size() == 1, 20000);
+        QTRY_VERIFY(!window->isTesting());
+        QCOMPARE(m_asker->shown.size(), 2);
+        const store::ScriptedAsker::Shown choice = m_asker->shown[0];
+        QCOMPARE(choice.kind, QStringLiteral("choice"));
+        QCOMPARE(choice.buttonTexts, (QStringList{"Trust This Certificate", "Cancel"}));
+        QVERIFY2(choice.text.contains(QStringLiteral("Issued to: localhost")), qPrintable(choice.text));
+        const mail::TlsTrust::Certificate certificate = mail::TlsTrust::fromPem(MailTestFiles::readAll(server.caFile()));
+        QVERIFY(choice.text.contains(certificate.fingerprint));
+        const QString report = m_asker->texts(QStringLiteral("message"))[0];
+        QVERIFY2(report.contains(QStringLiteral("Logged in as family.")), qPrintable(report));
+        QVERIFY(report.endsWith(QStringLiteral("These settings work: nothing was sent.")));
+        QCOMPARE(server.rawMessages().size(), 0);
+        window->close();
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        store::DataView editor(m_mail->data());
+        mail::MailSettings settings = mail::MailSettings::read(editor, m_mail->passwords);
+        QCOMPARE(settings.pinnedKey, certificate.pin);
+        mail::MailMessage message{QStringLiteral("family@example.com"), {}, QStringLiteral("ann@example.org"), {}, {},
+                                  QStringLiteral("News"), QStringLiteral("Hi"), {}};
+        mail::SmtpSender::Result sent = mail::SmtpSender(settings.account()).send(message);
+        QVERIFY2(sent.ok, qPrintable(sent.error));
+        QCOMPARE(server.rawMessages().size(), 1);
+    }
+
+    // Run by tst_emailsettings_keyring under a keyring of its own (with-keyring.sh): while the keyring
+    // asks the person (its prompter on the bus, its daemon not answering), the window stays usable, says
+    // what it waits for, and "Cancel" puts the password into the fallback and says so.
+    void keyringPromptLeavesTheWindowUsable()
+    {
+        if (!qEnvironmentVariableIsSet("FENDRY_KEYRING"))
+            QSKIP("needs the keyring");
+        QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+        const qint64 daemon = bus->servicePid(QStringLiteral("org.freedesktop.secrets")).value();
+        QVERIFY(daemon > 0);
+        QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
+        QVERIFY(QDBusConnection::sessionBus().registerService(QStringLiteral("org.gnome.keyring.SystemPrompter")));
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        QPointer<mail::emailsettings> guard(window);
+        window->show();
+        QTest::keyClicks(window->box(QStringLiteral("mailserver")), QStringLiteral("smtp.example.com"));
+        QTest::keyClicks(window->box(QStringLiteral("musername")), QStringLiteral("ann"));
+        QTest::keyClicks(window->box(QStringLiteral("mpassword")), QStringLiteral("While-Asked-4"));
+        window->close();
+        QWidget *waiting = window->findChild<QWidget *>(QStringLiteral("waiting"));
+        QTRY_VERIFY(waiting->isVisible());
+        QVERIFY(window->isVisible()); // still open, still answering
+        QTest::qWait(2500);           // past the store's time-out: the person may still be typing into the prompt
+        QVERIFY(window->isVisible());
+        QTest::keyClicks(window->box(QStringLiteral("msenderna")), QStringLiteral("Typed while waiting"));
+        QCOMPARE(window->box(QStringLiteral("msenderna"))->text(), QStringLiteral("Typed while waiting"));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cancelwaiting")), Qt::LeftButton);
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 1);
+        const QString told = m_asker->texts(QStringLiteral("message"))[0];
+        QVERIFY2(told.contains(QStringLiteral("You stopped waiting")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("encrypted in your own settings folder")), qPrintable(told));
+        QCOMPARE(stored(QStringLiteral("msenderna")), QStringLiteral("Typed while waiting"));
+        QCOMPARE(mail::FallbackSecrets(m_mail->config.path())
+                     .read(mail::PasswordStore::key(QStringLiteral("smtp.example.com"), QStringLiteral("ann")))
+                     .value_or(QString()),
+                 QStringLiteral("While-Asked-4"));
+        ::kill(pid_t(daemon), SIGCONT);
     }
 };
 

@@ -16,6 +16,10 @@ using output::TextFitter;
 using output::TextPrimitive;
 using output::TextStyle;
 
+namespace {
+output::ParagraphCache paragraphs;
+}
+
 class tst_PageText : public QObject
 {
     Q_OBJECT
@@ -57,7 +61,7 @@ void tst_PageText::fitting()
     style.size = 12;
     style.minSize = 8;
     const QString text = QStringLiteral("word ").repeated(words).trimmed();
-    const auto fitted = TextFitter::fit(text, style, QRectF(36, 36, 300, 200));
+    const auto fitted = TextFitter::fit(text, style, QRectF(36, 36, 300, 200), paragraphs);
     QCOMPARE(fitted->pointSize() < 12, shrunk);
     QVERIFY(fitted->pointSize() >= 8);
     QCOMPARE(fitted->isCut(), cut);
@@ -71,7 +75,7 @@ void tst_PageText::linesStayInsideTheFrame()
     TextStyle style;
     style.columns = 2;
     const QRectF frame(50, 100, 400, 150);
-    const auto fitted = TextFitter::fit(fixture::longMainText().repeated(4), style, frame);
+    const auto fitted = TextFitter::fit(fixture::longMainText().repeated(4), style, frame, paragraphs);
     QVERIFY(fitted->isCut());
     const QFontMetricsF metrics(fitted->family());
     for (const TextPrimitive::Line &line : fitted->lines()) {
@@ -85,7 +89,7 @@ void tst_PageText::textIsPlain()
 {
     TextStyle style;
     const auto fitted
-        = TextFitter::fit(QStringLiteral("<b>Bold?</b> & <i>no</i>"), style, QRectF(0, 0, 400, 40));
+        = TextFitter::fit(QStringLiteral("<b>Bold?</b> & <i>no</i>"), style, QRectF(0, 0, 400, 40), paragraphs);
     QCOMPARE(fitted->shownText(), QStringLiteral("<b>Bold?</b> & <i>no</i>"));
 }
 
@@ -93,7 +97,7 @@ void tst_PageText::columnsAreBalanced()
 {
     TextStyle style;
     style.columns = 2;
-    const auto fitted = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 600));
+    const auto fitted = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 600), paragraphs);
     int left = 0;
     int right = 0;
     for (const TextPrimitive::Line &line : fitted->lines())
@@ -126,21 +130,24 @@ void tst_PageText::settingAgainFollowsTheStyle()
     TextStyle first;
     first.minSize = first.size;
     const QRectF tall(20, 20, 300, 2000);
-    const auto before = TextFitter::fit(text, first, tall);
+    const auto before = TextFitter::fit(text, first, tall, paragraphs);
     TextStyle again = first;
     again.size = again.minSize = size;
     again.bold = bold;
     again.families = QStringList { family };
-    const auto after = TextFitter::fit(text, again, QRectF(20, 20, width, 2000));
+    const auto after = TextFitter::fit(text, again, QRectF(20, 20, width, 2000), paragraphs);
     QVERIFY(!after->isCut());
 
     QImage device(1, 1, QImage::Format_RGB32);
     device.setDotsPerMeterX(2835);
     device.setDotsPerMeterY(2835);
-    const QFontMetricsF metrics(again.font(size), &device);
+    // Measured at design size (a large whole pixel size, scaled), as every device paints it.
+    QFont design = again.font(size);
+    design.setPixelSize(qRound(size * 100));
+    const QFontMetricsF metrics(design, &device);
     QStringList words;
     for (const TextPrimitive::Line &line : after->lines()) {
-        QVERIFY2(metrics.horizontalAdvance(line.text) <= width + 0.5, qPrintable(line.text));
+        QVERIFY2(metrics.horizontalAdvance(line.text) / 100 <= width + 0.5, qPrintable(line.text));
         words += line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
     QCOMPARE(words, text.simplified().split(QLatin1Char(' ')));

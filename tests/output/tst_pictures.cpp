@@ -3,6 +3,7 @@
 #include "Folders.h"
 #include "PageDocument.h"
 #include "PictureCache.h"
+#include "RenderContext.h"
 #include "PicturePrimitive.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
@@ -17,6 +18,9 @@ using output::PicturePrimitive;
 
 namespace {
 
+// Each test case starts with a fresh context, so nothing decoded by another case is reused.
+std::shared_ptr<output::RenderContext> context = std::make_shared<output::RenderContext>();
+
 // Paints one picture primitive on a white 100 x 100 point page at 72 dpi.
 QImage paintAlone(const PicturePrimitive &picture)
 {
@@ -25,7 +29,7 @@ QImage paintAlone(const PicturePrimitive &picture)
     image.setDotsPerMeterY(2835);
     image.fill(Qt::white);
     QPainter painter(&image);
-    picture.paint(&painter);
+    picture.paint(&painter, *context);
     return image;
 }
 
@@ -84,7 +88,7 @@ private:
 void tst_Pictures::init()
 {
     m_folders = std::make_unique<TestFolders>();
-    output::PictureCache::instance().clear();
+    context = std::make_shared<output::RenderContext>();
 }
 
 void tst_Pictures::unusableFilesDrawThePlaceholder_data()
@@ -103,7 +107,7 @@ void tst_Pictures::unusableFilesDrawThePlaceholder()
     const QString path = m_folders->root() + QStringLiteral("/picture.jpg");
     if (!content.isEmpty())
         writeFile(path, content);
-    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Cover);
+    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Cover, context->pictures());
     QCOMPARE(picture.state(), PicturePrimitive::State::Placeholder);
     const QImage page = paintAlone(picture);
     QCOMPARE(page.pixelColor(15, 15), QColor(0xe9, 0xe9, 0xe9)); // the placeholder's ground
@@ -112,7 +116,7 @@ void tst_Pictures::unusableFilesDrawThePlaceholder()
 
 void tst_Pictures::emptyPathIsAnEmptyFrame()
 {
-    const PicturePrimitive picture(QRectF(10, 10, 80, 60), QString(), PicturePrimitive::Fit::Stretch);
+    const PicturePrimitive picture(QRectF(10, 10, 80, 60), QString(), PicturePrimitive::Fit::Stretch, context->pictures());
     QCOMPARE(picture.state(), PicturePrimitive::State::Empty);
     QCOMPARE(paintAlone(picture).pixelColor(50, 40), QColor(0xf4, 0xf4, 0xf4));
 }
@@ -123,7 +127,7 @@ void tst_Pictures::goodPictureIsDrawn()
     red.fill(QColor(200, 0, 0));
     const QString path = m_folders->root() + QStringLiteral("/red.jpg");
     QVERIFY(red.save(path, "JPEG", 95));
-    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Stretch);
+    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QCOMPARE(picture.state(), PicturePrimitive::State::Picture);
     const QColor middle = paintAlone(picture).pixelColor(50, 40);
     QVERIFY2(middle.red() > 180 && middle.green() < 30 && middle.blue() < 30, qPrintable(middle.name()));
@@ -142,8 +146,8 @@ void tst_Pictures::phonePhotosStandUpright()
     writer.setTransformation(QImageIOHandler::TransformationRotate90);
     QVERIFY(writer.write(stored));
 
-    QCOMPARE(output::PictureCache::instance().info(path).size, QSize(100, 200));
-    const PicturePrimitive picture(QRectF(0, 0, 50, 100), path, PicturePrimitive::Fit::Stretch);
+    QCOMPARE(context->pictures().info(path).size, QSize(100, 200));
+    const PicturePrimitive picture(QRectF(0, 0, 50, 100), path, PicturePrimitive::Fit::Stretch, context->pictures());
     const QImage page = paintAlone(picture);
     QVERIFY2(page.pixelColor(25, 20).red() > 180, qPrintable(page.pixelColor(25, 20).name())); // red on top
     QVERIFY2(page.pixelColor(25, 80).blue() > 180, qPrintable(page.pixelColor(25, 80).name())); // blue below
@@ -153,7 +157,7 @@ void tst_Pictures::keptProportionsCentreThePicture()
 {
     const QString path
         = fixture::writePhoto(m_folders->root() + QStringLiteral("/wide.jpg"), QSize(400, 200), 2);
-    const PicturePrimitive picture(QRectF(0, 0, 100, 100), path, PicturePrimitive::Fit::Keep);
+    const PicturePrimitive picture(QRectF(0, 0, 100, 100), path, PicturePrimitive::Fit::Keep, context->pictures());
     QCOMPARE(picture.pictureRect(), QRectF(0, 25, 100, 50));
     const QImage page = paintAlone(picture);
     QCOMPARE(page.pixelColor(50, 10), QColor(Qt::white));
@@ -166,7 +170,7 @@ void tst_Pictures::bareNameIsFoundAlongTheSearchPath()
     store::DataView view(m_folders->data());
     fixture::addContacts(view, 2, m_folders->root() + QStringLiteral("/faces"));
     store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
-    const auto document = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"));
+    const auto document = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"), 1, -1, context);
     const QList<const output::Primitive *> faces = document->find(0, QStringLiteral("cimage"));
     QCOMPARE(faces.size(), 2);
     const auto *second = static_cast<const PicturePrimitive *>(faces[1]); // the contact without a photo
@@ -181,12 +185,12 @@ void tst_Pictures::decodedOncePerRun()
     fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), QSize(640, 480));
     fixture::addContacts(view, 5, m_folders->root() + QStringLiteral("/faces"));
     store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
-    output::PictureCache::instance().clear();
-    const auto document = output::runReport(view, QStringLiteral("themestyle7a"), QStringLiteral("green"));
+    context->pictures().clear();
+    const auto document = output::runReport(view, QStringLiteral("themestyle7a"), QStringLiteral("green"), 1, -1, context);
     QCOMPARE(document->pageCount(), 5);
     for (int page = 0; page < document->pageCount(); ++page)
         QVERIFY(!output::renderPage(*document, page, 100).isNull());
-    QCOMPARE(output::PictureCache::instance().decodeCount(), 2 + 7); // two slots, seven border pictures
+    QCOMPARE(context->pictures().decodeCount(), 2 + 7); // two slots, seven border pictures
 }
 
 void tst_Pictures::readTogetherAsOneByOne_data()
@@ -208,8 +212,8 @@ void tst_Pictures::readTogetherAsOneByOne()
     fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), photoSize);
     fixture::addContacts(view, 1, m_folders->root() + QStringLiteral("/faces"));
     store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
-    const auto document = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"));
-    output::PictureCache &cache = output::PictureCache::instance();
+    const auto document = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"), 1, -1, context);
+    output::PictureCache &cache = context->pictures();
 
     cache.clear();
     const QImage together = output::renderPage(*document, 0, dpi);
@@ -225,7 +229,7 @@ void tst_Pictures::readTogetherAsOneByOne()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(dpi / 72.0, dpi / 72.0);
     for (const auto &item : document->page(0).items)
-        item->paint(&painter);
+        item->paint(&painter, *context);
     painter.end();
     QCOMPARE(cache.decodeCount(), decodes);
     QCOMPARE(together, oneByOne);
@@ -237,7 +241,7 @@ void tst_Pictures::changedFileIsReadAgain()
     QImage green(40, 40, QImage::Format_RGB32);
     green.fill(QColor(0, 200, 0));
     QVERIFY(green.save(path, "JPEG", 95));
-    const PicturePrimitive before(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch);
+    const PicturePrimitive before(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QVERIFY(paintAlone(before).pixelColor(25, 25).green() > 180);
     QImage blue(40, 40, QImage::Format_RGB32);
     blue.fill(QColor(0, 0, 200));
@@ -246,7 +250,7 @@ void tst_Pictures::changedFileIsReadAgain()
     QVERIFY(changed.open(QIODevice::ReadWrite)); // a later modification time, as a real edit would leave
     QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     changed.close();
-    const PicturePrimitive after(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch);
+    const PicturePrimitive after(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QVERIFY(paintAlone(after).pixelColor(25, 25).blue() > 180);
 }
 

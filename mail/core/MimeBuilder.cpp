@@ -1,0 +1,117 @@
+#include "MimeBuilder.h"
+
+#include "HeaderText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <curl/curl.h>
+
+namespace mail {
+
+namespace {
+
+curl_slist *headerList(const QByteArrayList &lines)
+{
+    curl_slist *list = nullptr;
+    for (const QByteArray &line : lines)
+        list = curl_slist_append(list, line.constData());
+    return list;
+}
+
+void addPicture(curl_mime *mime, const QString &file, const QByteArray &disposition, const QByteArray &contentId)
+{
+    curl_mimepart *part = curl_mime_addpart(mime);
+    curl_mime_filedata(part, QFile::encodeName(file).constData());
+    curl_mime_filename(part, nullptr); // the disposition below names it, encoded where needed
+    curl_mime_type(part, "image/jpeg");
+    curl_mime_encoder(part, "base64");
+    QByteArrayList lines;
+    if (!contentId.isEmpty())
+        lines.append("Content-ID: <" + contentId + ">");
+    lines.append("Content-Disposition: " + disposition + "; "
+                 + HeaderText::fileNameParameters(QFileInfo(file).fileName()));
+    curl_mime_headers(part, headerList(lines), 1);
+}
+
+void addText(curl_mime *mime, const QByteArray &bytes, const char *type)
+{
+    curl_mimepart *part = curl_mime_addpart(mime);
+    curl_mime_data(part, bytes.constData(), size_t(bytes.size()));
+    curl_mime_type(part, type);
+    curl_mime_encoder(part, "quoted-printable");
+}
+
+} // namespace
+
+MimeBuilder::MimeBuilder(const MailMessage &message, bool inlinePages)
+    : m_message(message)
+    , m_inline(inlinePages && !message.attachments.isEmpty())
+    , m_text(crlfText(message.text))
+{
+}
+
+MimeBuilder::~MimeBuilder()
+{
+    curl_mime_free(m_mime);
+}
+
+QByteArray MimeBuilder::crlfText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toUtf8();
+}
+
+QByteArray MimeBuilder::html(const QString &subject, const QString &text, const QList<QByteArray> &contentIds,
+                             const QStringList &fileNames)
+{
+    QString body;
+    QString lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (!lines.trimmed().isEmpty())
+        body += QStringLiteral("<p>") + lines.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>\r\n"))
+            + QStringLiteral("</p>\r\n");
+    for (int i = 0; i < contentIds.size(); ++i)
+        body += QStringLiteral("<p><img src=\"cid:%1\" alt=\"%2\" style=\"max-width:100%;height:auto\"></p>\r\n")
+                    .arg(QString::fromLatin1(contentIds[i]), fileNames.value(i).toHtmlEscaped());
+    return (QStringLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>")
+            + HeaderText::stripLineBreaks(subject).toHtmlEscaped() + QStringLiteral("</title></head>\r\n<body>\r\n")
+            + body + QStringLiteral("</body></html>\r\n"))
+        .toUtf8();
+}
+
+curl_mime *MimeBuilder::build(CURL *curl)
+{
+    curl_mime_free(m_mime);
+    m_mime = curl_mime_init(curl);
+    if (!m_inline) {
+        addText(m_mime, m_text, "text/plain; charset=UTF-8");
+        for (const QString &file : m_message.attachments)
+            addPicture(m_mime, file, "attachment", {});
+        return m_mime;
+    }
+    const QByteArray unique = QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+    QList<QByteArray> ids;
+    QStringList names;
+    for (int i = 0; i < m_message.attachments.size(); ++i) {
+        ids.append("page" + QByteArray::number(i + 1) + "." + unique + "@fendry-newsletter");
+        names.append(QFileInfo(m_message.attachments[i]).fileName());
+    }
+    m_html = html(m_message.subject, m_message.text, ids, names);
+
+    curl_mime *alternative = curl_mime_init(curl);
+    addText(alternative, m_text, "text/plain; charset=UTF-8");
+    addText(alternative, m_html, "text/html; charset=UTF-8");
+    curl_mime *related = curl_mime_init(curl);
+    curl_mimepart *alternativePart = curl_mime_addpart(related);
+    curl_mime_subparts(alternativePart, alternative);
+    curl_mime_type(alternativePart, "multipart/alternative");
+    for (int i = 0; i < m_message.attachments.size(); ++i)
+        addPicture(related, m_message.attachments[i], "inline", ids[i]);
+    curl_mimepart *relatedPart = curl_mime_addpart(m_mime);
+    curl_mime_subparts(relatedPart, related);
+    curl_mime_type(relatedPart, "multipart/related; type=\"multipart/alternative\"");
+    return m_mime;
+}
+
+} // namespace mail

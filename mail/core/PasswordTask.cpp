@@ -1,0 +1,131 @@
+#include "PasswordTask.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+#include <qt6keychain/keychain.h>
+
+namespace mail {
+
+namespace {
+
+bool s_stalled = false;
+int s_promptWaitMs = 120000;
+
+const QString stalledText = QStringLiteral("The desktop's keyring did not answer in time.");
+
+} // namespace
+
+PasswordTask::PasswordTask(std::function<QKeychain::Job *()> makeJob, bool missingIsAnswer, int timeoutMs,
+                           QObject *parent)
+    : QObject(parent)
+    , m_makeJob(std::move(makeJob))
+    , m_missingIsAnswer(missingIsAnswer)
+    , m_timeoutMs(timeoutMs)
+{
+    m_timer.setInterval(qMin(250, qMax(10, timeoutMs / 4)));
+    connect(&m_timer, &QTimer::timeout, this, &PasswordTask::checkTime);
+}
+
+PasswordTask::~PasswordTask()
+{
+    if (m_job) // a job the keyring never answered deletes itself should it ever finish
+        disconnect(m_job, nullptr, this, nullptr);
+}
+
+bool PasswordTask::stalled()
+{
+    return s_stalled;
+}
+
+void PasswordTask::setPromptWaitMs(int ms)
+{
+    s_promptWaitMs = ms;
+}
+
+bool PasswordTask::keyringIsAsking()
+{
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    if (!bus)
+        return false;
+    for (const char *prompter : {"org.gnome.keyring.SystemPrompter", "org.gnome.keyring.PrivatePrompter"}) {
+        if (bus->isServiceRegistered(QString::fromLatin1(prompter)).value())
+            return true;
+    }
+    return false;
+}
+
+void PasswordTask::start()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    if (s_stalled) {
+        // Told through the event loop, as an answer from the keyring would be.
+        QTimer::singleShot(0, this, [this] { end(Answer::TimedOut, stalledText); });
+        return;
+    }
+    QKeychain::Job *job = m_makeJob();
+    m_job = job;
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    connect(job, &QKeychain::Job::finished, this, &PasswordTask::jobFinished);
+    m_clock.start();
+    m_timer.start();
+    job->start();
+}
+
+void PasswordTask::cancel()
+{
+    if (!m_running)
+        return;
+    s_stalled = s_stalled || !m_job.isNull(); // its job stays queued in the keyring: later ones would wait behind it
+    end(Answer::Cancelled, QStringLiteral("You stopped waiting for the desktop's keyring."));
+}
+
+void PasswordTask::jobFinished()
+{
+    QKeychain::Job *job = m_job;
+    if (!m_running || !job)
+        return;
+    if (job->error() == QKeychain::EntryNotFound && m_missingIsAnswer) {
+        end(Answer::NotFound, {});
+    } else if (job->error() != QKeychain::NoError) {
+        end(Answer::Failed, QStringLiteral("The desktop's keyring cannot be used: %1").arg(job->errorString()));
+    } else {
+        if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(job))
+            m_text = read->textData();
+        end(Answer::Done, {});
+    }
+}
+
+void PasswordTask::checkTime()
+{
+    if (!m_running || m_clock.elapsed() < m_timeoutMs)
+        return;
+    if (keyringIsAsking() && m_clock.elapsed() < s_promptWaitMs) {
+        if (!m_toldWaiting) {
+            m_toldWaiting = true;
+            emit waitingForPerson();
+        }
+        return;
+    }
+    s_stalled = true;
+    end(Answer::TimedOut, stalledText);
+}
+
+void PasswordTask::end(Answer answer, const QString &problem)
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_timer.stop();
+    if (m_job)
+        disconnect(m_job, nullptr, this, nullptr);
+    m_job = nullptr;
+    m_answer = answer;
+    m_problem = problem;
+    emit finished();
+}
+
+} // namespace mail

@@ -1,0 +1,163 @@
+#include "PreSendCheck.h"
+
+#include "HeaderText.h"
+#include "TrialMessage.h"
+
+#include "Asker.h"
+#include "DataView.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace mail {
+
+namespace {
+
+const QString placeholder = QStringLiteral("<CONTACTNAME>");
+
+QString who(const PreSendCheck::Contact &contact)
+{
+    return contact.name.isEmpty() ? QStringLiteral("A contact without a name") : contact.name;
+}
+
+void addressProblems(const QList<PreSendCheck::Contact> &contacts, QStringList *problems)
+{
+    QHash<QString, QStringList> byAddress;
+    QStringList order;
+    for (const PreSendCheck::Contact &contact : contacts) {
+        const QString address = contact.address.trimmed();
+        if (address.isEmpty()) {
+            problems->append(QStringLiteral("%1 has no e-mail address.").arg(who(contact)));
+            continue;
+        }
+        if (!HeaderText::isSafeAddress(address)) {
+            problems->append(QStringLiteral("%1 has the e-mail address \"%2\", which cannot be used.")
+                                 .arg(who(contact), HeaderText::stripLineBreaks(address)));
+            continue;
+        }
+        const QString key = address.toLower();
+        if (!byAddress.contains(key))
+            order.append(key);
+        byAddress[key].append(contact.name.isEmpty() ? QStringLiteral("(no name)") : contact.name);
+    }
+    for (const QString &key : order) {
+        const QStringList &names = byAddress[key];
+        if (names.size() > 1)
+            problems->append(QStringLiteral("%1 is ticked %2 times (%3) and would get the newsletter %2 times.")
+                                 .arg(key)
+                                 .arg(names.size())
+                                 .arg(names.join(QStringLiteral(", "))));
+    }
+}
+
+void placeholderProblems(const QString &mainText, QStringList *problems)
+{
+    const int count = mainText.count(placeholder, Qt::CaseInsensitive);
+    const QStringList misses = PreSendCheck::nearMisses(mainText);
+    for (const QString &miss : misses)
+        problems->append(QStringLiteral("The main text has \"%1\", which is not replaced by the first name. "
+                                        "Write it as <CONTACTNAME>.")
+                             .arg(miss));
+    if (count == 0 && misses.isEmpty())
+        problems->append(QStringLiteral("The main text has no <CONTACTNAME>, so every contact gets the same "
+                                        "page without their name."));
+    if (count > 1)
+        problems->append(QStringLiteral("The main text has <CONTACTNAME> %1 times; only the first is replaced "
+                                        "by the first name, the others print as typed.")
+                             .arg(count));
+}
+
+} // namespace
+
+PreSendCheck::Input PreSendCheck::gather(store::DataView &view, const SendLoop::Design &design, const QString &subject,
+                                         const QString &body)
+{
+    QTemporaryDir folder;
+    TrialMessage::Made made = TrialMessage::make(view, design, subject, body, folder.path());
+    Input input;
+    const bool wasOpen = view.isOpen(QStringLiteral("packrat"));
+    const QString current = view.currentName();
+    store::Table &packrat = view.open(QStringLiteral("packrat"));
+    if (wasOpen && !packrat.hasPending()) {
+        packrat.refresh(); // the settings window stores from a view of its own
+        packrat.first();
+    }
+    input.server = packrat.text(QStringLiteral("mailserver")).trimmed();
+    input.senderAddress = packrat.text(QStringLiteral("msenderem")).trimmed();
+    if (!current.isEmpty())
+        view.select(current);
+    for (const TrialMessage::Contact &contact : made.contacts)
+        input.contacts.append({contact.name, contact.address});
+    input.mainText = made.mainText;
+    input.subject = subject;
+    input.missingPictures = made.missingPictures;
+    input.messageBytes = made.bytes;
+    input.textOverflow = made.textOverflow;
+    return input;
+}
+
+bool PreSendCheck::confirm(const QStringList &problems)
+{
+    if (problems.isEmpty())
+        return true;
+    QString text = QStringLiteral("Before the newsletter goes out, please look at this:\n");
+    for (const QString &problem : problems)
+        text += QStringLiteral("\n\u2022 ") + problem;
+    text += QStringLiteral("\n\nSend it anyway, or cancel and put it right first?");
+    return store::asker().choose(QStringLiteral("Check Before Sending"), text, QStringLiteral("Send Anyway"),
+                                 QStringLiteral("Cancel"), store::Asker::Icon::Exclamation, store::Asker::Button::No)
+        == store::Asker::Button::Yes;
+}
+
+QStringList PreSendCheck::nearMisses(const QString &mainText)
+{
+    // A bracket or brace, "contact" and "name" with anything short between them, and perhaps a closing
+    // bracket: every such spelling but the exact placeholder is a near miss.
+    static const QRegularExpression spelling(
+        QStringLiteral("[<{\\[(]\\s*contact[\\s_.-]*name\\s*[>}\\])]?|contact[\\s_.-]*name\\s*[>}\\])]"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList misses;
+    QRegularExpressionMatchIterator it = spelling.globalMatch(mainText);
+    while (it.hasNext()) {
+        const QString found = it.next().captured(0);
+        if (found.compare(placeholder, Qt::CaseInsensitive) != 0 && !misses.contains(found))
+            misses.append(found);
+    }
+    return misses;
+}
+
+QStringList PreSendCheck::problems(const Input &input)
+{
+    QStringList problems;
+    if (input.contacts.isEmpty())
+        return problems; // nothing would be sent; the run itself says so
+    if (input.server.trimmed().isEmpty())
+        problems.append(QStringLiteral("No mail server is set. Fill it in under \"Configure Email Settings\"."));
+    if (!HeaderText::isSafeAddress(input.senderAddress.trimmed()))
+        problems.append(input.senderAddress.trimmed().isEmpty()
+                            ? QStringLiteral("No sender address is set. Fill it in under \"Configure Email Settings\".")
+                            : QStringLiteral("The sender address \"%1\" is not a usable e-mail address. Check it "
+                                             "under \"Configure Email Settings\".")
+                                  .arg(HeaderText::stripLineBreaks(input.senderAddress).trimmed()));
+    addressProblems(input.contacts, &problems);
+    placeholderProblems(input.mainText, &problems);
+    if (!input.textOverflow.isEmpty())
+        problems.append(input.textOverflow);
+    for (const QString &path : input.missingPictures)
+        problems.append(path.isEmpty() ? QStringLiteral("A picture of the newsletter cannot be read; it would "
+                                                        "print as \"Image not available\".")
+                                       : QStringLiteral("The picture %1 is missing or cannot be read; it would "
+                                                        "print as \"Image not available\".")
+                                             .arg(path));
+    if (input.subject.trimmed().isEmpty())
+        problems.append(QStringLiteral("The subject is empty."));
+    if (input.messageBytes > largestMessage)
+        problems.append(QStringLiteral("Each message would be about %1 with its pictures; many mail servers "
+                                       "refuse messages over 10 MB.")
+                            .arg(QLocale::c().formattedDataSize(input.messageBytes, 1, QLocale::DataSizeSIFormat)));
+    return problems;
+}
+
+} // namespace mail

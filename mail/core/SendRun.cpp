@@ -1,0 +1,275 @@
+#include "SendRun.h"
+
+#include "Outbox.h"
+#include "PageMaker.h"
+#include "SmtpSender.h"
+
+#include <QElapsedTimer>
+#include <QThreadPool>
+
+#include <deque>
+#include <exception>
+#include <future>
+
+namespace mail {
+
+namespace {
+
+QString lowerFirst(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+QString pageFile(const SendPlan &plan, const SendJob &job)
+{
+    return plan.pictureFolder + QStringLiteral("newsletter%1.jpg").arg(job.row);
+}
+
+} // namespace
+
+// The pages of the coming contacts, made on worker threads a few ahead of the one being sent, so that
+// the run waits for the server and not for the painting. Memory stays flat: only a few are in the making.
+class SendRun::Pages
+{
+public:
+    explicit Pages(const SendPlan &plan)
+        : m_plan(plan)
+    {
+        int workers = plan.workers > 0 ? plan.workers : std::max(1, QThread::idealThreadCount());
+        if (!PageMaker::parallel())
+            workers = 1;
+        m_pool.setMaxThreadCount(workers);
+        m_ahead = std::max(2, workers * 2);
+    }
+
+    ~Pages()
+    {
+        m_pool.clear();
+        m_pool.waitForDone();
+    }
+
+    /// The page of job `index` (the jobs are taken in order): why it could not be made, or empty.
+    QString take(int index)
+    {
+        while (m_next < m_plan.jobs.size() && m_next <= index + m_ahead)
+            queue(m_next++);
+        std::future<QString> page = std::move(m_pages.front());
+        m_pages.pop_front();
+        return page.get();
+    }
+
+private:
+    void queue(int index)
+    {
+        auto promise = std::make_shared<std::promise<QString>>();
+        m_pages.push_back(promise->get_future());
+        const SendJob *job = &m_plan.jobs[index];
+        m_pool.start([this, promise, job] {
+            try {
+                promise->set_value(m_plan.pages->writeContactPage(job->record, pageFile(m_plan, *job)));
+            } catch (const std::exception &e) {
+                promise->set_value(QString::fromUtf8(e.what()));
+            }
+        });
+    }
+
+    const SendPlan &m_plan;
+    QThreadPool m_pool;
+    std::deque<std::future<QString>> m_pages;
+    int m_next = 0;
+    int m_ahead = 2;
+};
+
+SendRun::SendRun(SendPlan plan, QObject *parent)
+    : QObject(parent)
+    , m_plan(std::move(plan))
+    , m_throttle(m_plan.perMinute)
+{
+}
+
+SendRun::~SendRun()
+{
+    stop();
+    wait();
+}
+
+void SendRun::start()
+{
+    m_thread.reset(QThread::create([this] { run(); }));
+    m_thread->start();
+}
+
+void SendRun::execute()
+{
+    run();
+}
+
+void SendRun::stop()
+{
+    m_stop = true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_wake.notify_all();
+}
+
+bool SendRun::wait(int ms)
+{
+    if (!m_thread)
+        return true;
+    return ms < 0 ? m_thread->wait() : m_thread->wait(QDeadlineTimer(ms));
+}
+
+MailMessage SendRun::message(const SendJob &job) const
+{
+    QStringList attachments{pageFile(m_plan, job)};
+    if (m_plan.additionalPage)
+        attachments.append(m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"));
+    return {m_plan.senderAddress, m_plan.senderName, job.address, {}, {}, m_plan.subject, m_plan.body, attachments};
+}
+
+bool SendRun::pause(int ms, const QString &text)
+{
+    emit waiting(text);
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stop.load(); });
+    }
+    emit waiting(QString());
+    return !m_stop;
+}
+
+void SendRun::record(Outbox *outbox, const ContactResult &result, const QByteArray &messageId)
+{
+    if (outbox)
+        outbox->mark(m_plan.runId, result.row, result.state, result.error, messageId);
+}
+
+void SendRun::run()
+{
+    std::unique_ptr<Outbox> outbox;
+    if (m_plan.runId > 0) {
+        outbox = std::make_unique<Outbox>(m_plan.dataFolder);
+        if (!outbox->isOpen())
+            outbox.reset();
+    }
+    const QList<SendJob> &jobs = m_plan.jobs;
+    m_outcome.contacts = int(jobs.size());
+    m_outcome.runId = m_plan.runId;
+    m_outcome.note = m_plan.note;
+    emit progress(0, m_outcome.contacts);
+    m_sender = std::make_unique<SmtpSender>(m_plan.account); // one connection for the whole run
+    m_sender->setStopFlag(&m_stop);
+    QString additional;
+    if (m_plan.additionalPage && !jobs.isEmpty()) {
+        try { // the same for every contact: made once
+            additional = m_plan.pages->writeAdditionalPage(jobs.first().record,
+                                                           m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"));
+        } catch (const std::exception &e) {
+            additional = QString::fromUtf8(e.what());
+        }
+    }
+    {
+        Pages pages(m_plan);
+        for (int i = 0; i < jobs.size(); ++i) {
+            if (m_stop || !m_stopBecause.isEmpty()) {
+                markRest(i, outbox.get());
+                break;
+            }
+            QString page = pages.take(i);
+            ContactResult result = sendOne(jobs[i], page.isEmpty() ? additional : page, outbox.get());
+            m_outcome.sent += result.ok ? 1 : 0;
+            m_outcome.results.append(result);
+            emit progress(i + 1, m_outcome.contacts);
+        }
+    }
+    m_sender.reset();
+    m_outcome.stopped = m_stop;
+    m_outcome.stopReason = m_stopBecause;
+    if (outbox)
+        outbox->finish(m_plan.runId);
+    emit finished();
+}
+
+void SendRun::markRest(int from, Outbox *outbox)
+{
+    const QString why = m_stopBecause.isEmpty()
+        ? QStringLiteral("Not sent: the run was stopped.")
+        : QStringLiteral("Not sent: the run stopped because ") + lowerFirst(m_stopBecause);
+    QList<int> rows;
+    for (int i = from; i < m_plan.jobs.size(); ++i) {
+        const SendJob &job = m_plan.jobs[i];
+        ContactResult result{job.row, job.recno, job.name, job.address, SendState::NotSent, {}, why, false};
+        result.failure = SendFailure::make(SendFailure::Kind::Stopped);
+        result.failure.reason = why;
+        m_outcome.results.append(result);
+        rows.append(job.row);
+    }
+    if (outbox)
+        outbox->markMany(m_plan.runId, rows, SendState::NotSent, why);
+    emit progress(m_outcome.contacts, m_outcome.contacts);
+}
+
+ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, Outbox *outbox)
+{
+    ContactResult result{job.row, job.recno, job.name, job.address, SendState::Failed, {}, {}, false};
+    if (!pageProblem.isEmpty()) {
+        result.failure = SendFailure::make(SendFailure::Kind::Local);
+        result.failure.reason = pageProblem;
+        result.error = pageProblem;
+        record(outbox, result);
+        return result;
+    }
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    const int number = int(m_outcome.results.size()) + 1;
+    for (int attempt = 0;; ++attempt) {
+        const int wait = m_throttle.waitMs(clock.elapsed());
+        if (wait > 0 && !pause(wait, m_throttle.waitText(wait)))
+            break;
+        if (m_stop)
+            break;
+        emit sending(number, m_outcome.contacts, job.name, job.address);
+        result.state = SendState::Sending;
+        record(outbox, result);
+        m_throttle.started(clock.elapsed());
+        const SmtpSender::Result sent = m_sender->send(message(job));
+        if (sent.ok) {
+            result.state = SendState::Sent;
+            result.ok = true;
+            result.error.clear();
+            m_timeOutsInRow = 0;
+            record(outbox, result, sent.messageId);
+            return result;
+        }
+        result.failure = sent.failure;
+        result.error = sent.error;
+        if (sent.failure.kind == SendFailure::Kind::Stopped)
+            break;
+        m_timeOutsInRow = sent.failure.kind == SendFailure::Kind::TimedOut ? m_timeOutsInRow + 1 : 0;
+        if (sent.failure.stopsRun() || m_timeOutsInRow >= m_plan.retry.timeOutsToStop) {
+            m_stopBecause = sent.failure.reason; // the rest would fail alike: nobody else is tried
+            break;
+        }
+        if (sent.failure.kind == SendFailure::Kind::RateLimit)
+            m_throttle.slowDown();
+        if (!sent.failure.isTemporary() || attempt >= m_plan.retry.delaysMs.size())
+            break;
+        const int delay = m_plan.retry.delaysMs[attempt];
+        const QString who = job.name.isEmpty() ? job.address : job.name;
+        if (!pause(delay, QStringLiteral("waiting %1 before trying %2 again").arg(pauseText(delay), who)))
+            break;
+    }
+    if (m_stop && !result.ok) {
+        result.state = SendState::NotSent;
+        result.failure = SendFailure::make(SendFailure::Kind::Stopped);
+        result.error = result.failure.reason;
+    } else {
+        result.state = SendState::Failed;
+    }
+    record(outbox, result);
+    return result;
+}
+
+} // namespace mail

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "MailMessage.h"
+#include "SendPolicy.h"
+#include "SendResult.h"
+#include "SmtpAccount.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <QVariantHash>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace mail {
+
+class Outbox;
+class PageMaker;
+class SmtpSender;
+
+/// One contact of a run: its row (N of "newsletter" N ".jpg"), record, name, address, and its row as
+/// the page is made from it.
+struct SendJob
+{
+    int row = 0;
+    qint64 recno = 0;
+    QString name;
+    QString address;
+    QVariantHash record;
+};
+
+/// Everything a run needs, gathered on the window's thread before the run starts.
+struct SendPlan
+{
+    QString dataFolder;      ///< where the outbox is
+    qint64 runId = 0;        ///< the run in the outbox (0: not recorded)
+    SmtpAccount account;
+    QString senderAddress;
+    QString senderName;
+    QString subject;
+    QString body;
+    QString pictureFolder;   ///< ends in "/"
+    bool additionalPage = false;
+    std::shared_ptr<const PageMaker> pages;
+    QList<SendJob> jobs;
+    int perMinute = 0;       ///< 0: no limit
+    RetryPolicy retry;
+    int workers = 0;         ///< pages made ahead at once; 0: from the number of cores
+    QString note;
+};
+
+/// A send run on a thread of its own: makes the pages ahead on worker threads while the current message
+/// travels, sends over one connection, retries what is temporary, stops at once on what would fail every
+/// contact (the password is never tried twice), keeps to the message limit, and records each contact in
+/// the outbox before the next starts. The signals come from the run's thread.
+class SendRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SendRun(SendPlan plan, QObject *parent = nullptr);
+    ~SendRun() override; ///< stops the run and waits for it
+
+    void start();   ///< on a thread of its own
+    void execute(); ///< here, until the run is over
+    /// From any thread: the run ends within a second; a message the server has not accepted is not sent.
+    void stop();
+    bool isRunning() const { return m_thread && m_thread->isRunning(); }
+    bool wait(int ms = -1); ///< for the thread to end
+    /// Complete once finished() has been emitted.
+    const SendOutcome &outcome() const { return m_outcome; }
+
+signals:
+    /// Before each message: "12 of 200 — sending to Élodie Roux".
+    void sending(int number, int total, const QString &name, const QString &address);
+    void progress(int done, int total);
+    /// "waiting 30 s before trying Bob Ray again", "waiting 2 s: limit of 30 a minute"; empty when over.
+    void waiting(const QString &text);
+    void finished();
+
+private:
+    class Pages;
+    void run();
+    ContactResult sendOne(const SendJob &job, const QString &pageProblem, Outbox *outbox);
+    bool pause(int ms, const QString &text); ///< false when stopped meanwhile
+    void record(Outbox *outbox, const ContactResult &result, const QByteArray &messageId = {});
+    void markRest(int from, Outbox *outbox);
+    MailMessage message(const SendJob &job) const;
+
+    SendPlan m_plan;
+    SendOutcome m_outcome;
+    Throttle m_throttle;
+    std::unique_ptr<SmtpSender> m_sender;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::unique_ptr<QThread> m_thread;
+    int m_timeOutsInRow = 0;
+    QString m_stopBecause; ///< the failure that ends the run early
+};
+
+} // namespace mail

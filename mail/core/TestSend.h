@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SendLoop.h"
+#include "SmtpAccount.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace store {
+class DataView;
+}
+
+namespace mail {
+
+class PasswordStore;
+
+/// "Send Test": the exact message of the first ticked contact (their personalised page, the same
+/// pictures and text), with "[Test] " before the subject, to the sender's own address. Nothing is
+/// recorded or counted; the pictures go to a folder of their own, so a run's files stay as they were.
+class TestSend
+{
+public:
+    struct Result
+    {
+        bool ok = false;
+        QString recipient; ///< the sender's address
+        QString contact;   ///< whose message it was
+        QString text;      ///< the sentence for the person
+    };
+
+    static QString testSubject(const QString &subject) { return QStringLiteral("[Test] ") + subject; }
+
+    static Result run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
+                      const QString &body, PasswordStore *passwords = nullptr,
+                      const std::function<void(SmtpAccount &)> &tuning = {});
+};
+
+} // namespace mail

@@ -1,0 +1,149 @@
+#include "sendresults.h"
+
+#include "HeaderText.h"
+#include "PlainLabel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace mail {
+
+sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
+    : QDialog(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("sendresults"));
+    setWindowTitle(QStringLiteral("Email Results"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    m_total = shell::plainLabel(totalLine(outcome), this);
+    m_total->setObjectName(QStringLiteral("total"));
+    m_total->setWordWrap(true);
+    m_table = new QTableWidget(0, 4, this);
+    m_table->setObjectName(QStringLiteral("results"));
+    m_table->setAccessibleName(QStringLiteral("Results per contact"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("E-mail"), QStringLiteral("Result"),
+                                        QStringLiteral("Reason")});
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_total->setBuddy(m_table);
+    fill(outcome);
+
+    auto *copy = new QPushButton(QStringLiteral("Copy"), this);
+    copy->setObjectName(QStringLiteral("copy"));
+    copy->setAutoDefault(false);
+    auto *tick = new QPushButton(QStringLiteral("Tick only the failed ones"), this);
+    tick->setObjectName(QStringLiteral("tickfailed"));
+    tick->setAutoDefault(false);
+    tick->setEnabled(!m_failed.isEmpty());
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("close"));
+    close->setDefault(true); // Enter closes, as Escape does
+    connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(tableText()); });
+    connect(tick, &QPushButton::clicked, this, [this] { emit tickOnly(m_failed); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(tick);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_total);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(buttons);
+    fitScreen();
+    close->setFocus();
+}
+
+QString sendresults::stateText(SendState state)
+{
+    switch (state) {
+    case SendState::Sent:
+        return QStringLiteral("Sent");
+    case SendState::Failed:
+        return QStringLiteral("Failed");
+    default:
+        return QStringLiteral("Not sent");
+    }
+}
+
+QString sendresults::totalLine(const SendOutcome &outcome)
+{
+    if (outcome.contacts == 0)
+        return QStringLiteral("No contact is ticked, so no newsletter was sent.");
+    QString text = QStringLiteral("%1 of %2 sent").arg(outcome.sent).arg(outcome.contacts);
+    const int failed = outcome.count(SendState::Failed);
+    const int notSent = outcome.contacts - outcome.sent - failed;
+    if (failed > 0)
+        text += QStringLiteral(", %1 failed").arg(failed);
+    if (notSent > 0)
+        text += QStringLiteral(", %1 not sent").arg(notSent);
+    text += u'.';
+    if (!outcome.stopReason.isEmpty())
+        text += QStringLiteral(" The run stopped: ") + outcome.stopReason;
+    else if (outcome.stopped)
+        text += QStringLiteral(" The run was stopped.");
+    if (!outcome.note.isEmpty())
+        text += u' ' + outcome.note;
+    return HeaderText::stripLineBreaks(text);
+}
+
+void sendresults::fill(const SendOutcome &outcome)
+{
+    m_table->setRowCount(int(outcome.results.size()));
+    int row = 0;
+    for (const ContactResult &result : outcome.results) {
+        const QString where = result.address.isEmpty() ? QStringLiteral("(no e-mail address)") : result.address;
+        const QStringList cells{HeaderText::stripLineBreaks(result.name), HeaderText::stripLineBreaks(where),
+                                stateText(result.state), HeaderText::stripLineBreaks(result.error)};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            m_table->setItem(row, column, item);
+        }
+        if (!result.ok && result.recno > 0)
+            m_failed.append(result.recno);
+        ++row;
+    }
+    m_table->resizeColumnsToContents();
+    for (int column = 0; column < 3; ++column)
+        m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), 260));
+}
+
+void sendresults::fitScreen()
+{
+    const QRect screen = (parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
+                                                                    : QGuiApplication::primaryScreen())
+                             ->availableGeometry();
+    const int rows = std::min(m_table->rowCount(), 14);
+    const QSize wanted(760, 170 + rows * m_table->verticalHeader()->defaultSectionSize());
+    resize(wanted.boundedTo(screen.size() * 0.9));
+}
+
+QString sendresults::totalText() const
+{
+    return m_total->text();
+}
+
+QString sendresults::tableText() const
+{
+    QStringList lines{totalText()};
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < m_table->columnCount(); ++column)
+            cells.append(m_table->item(row, column)->text());
+        lines.append(cells.join(u'\t'));
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace mail

@@ -1,0 +1,323 @@
+#include "../output/ReportFixture.h"
+#include "MailTestFiles.h"
+#include "Outbox.h"
+#include "PasswordStore.h"
+#include "SendLoop.h"
+#include "SendRun.h"
+#include "SmtpTestServer.h"
+#include "TestFolders.h"
+
+#include "DataFolder.h"
+#include "DataView.h"
+
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+using mail::SendLoop;
+using mail::SendState;
+using Kind = mail::SendFailure::Kind;
+
+// The send run against servers that misbehave the way real providers do: a stalled server, a refused
+// login, rate limits, dropped connections; and the outbox that records each contact as it goes.
+class tst_SendRun : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestFolders> m_folders;
+    std::unique_ptr<store::DataView> m_editor;
+    std::unique_ptr<QTemporaryDir> m_pictures;
+    std::unique_ptr<mail::PasswordStore> m_passwords;
+
+    void addContacts(int count, const QString &prefix = QStringLiteral("c"))
+    {
+        store::DataView setUp(m_folders->data());
+        store::Table &contacts = setUp.open(QStringLiteral("contacts"));
+        for (int i = 1; i <= count; ++i) {
+            contacts.append();
+            contacts.setValue(QStringLiteral("fname"), QStringLiteral("Name%1").arg(i));
+            contacts.setValue(QStringLiteral("lname"), QStringLiteral("Last"));
+            contacts.setValue(QStringLiteral("email"), QStringLiteral("%1%2@example.org").arg(prefix).arg(i));
+            contacts.setValue(QStringLiteral("newsletter"), true);
+        }
+        m_editor->open(QStringLiteral("contacts"), store::Buffering::Record).refresh();
+    }
+
+    void setMailSettings(const QString &server, const QString &user = {}, const QString &perMinute = {})
+    {
+        store::DataView settings(m_folders->data());
+        store::Table &packrat = settings.open(QStringLiteral("packrat"));
+        packrat.setValue(QStringLiteral("mailserver"), server);
+        packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com"));
+        packrat.setValue(QStringLiteral("musername"), user);
+        packrat.setValue(QStringLiteral("mpermin"), perMinute);
+    }
+
+    SendLoop loop(const QString &caFile = {}, int stallMs = 1500)
+    {
+        SendLoop run(*m_editor, {QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString()});
+        run.setPasswordStore(m_passwords.get());
+        run.setAccountTuning([caFile, stallMs](mail::SmtpAccount &account) {
+            account.caFile = caFile;
+            account.connectTimeoutMs = 2000;
+            account.stallTimeoutMs = stallMs;
+        });
+        run.setRetryPolicy({{100, 200, 300}, 2});
+        return run;
+    }
+
+    static QStringList recipients(const SmtpTestServer &server)
+    {
+        QStringList out;
+        for (const QJsonObject &message : server.messages())
+            out.append(message["rcpt_tos"].toArray()[0].toString());
+        return out;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(!QFontDatabase::families().isEmpty(), "pages need a font"); }
+
+    void init()
+    {
+        m_folders = std::make_unique<TestFolders>();
+        store::ensureDataFolder(m_folders->data());
+        m_pictures = std::make_unique<QTemporaryDir>();
+        m_passwords = std::make_unique<mail::PasswordStore>(2000, m_pictures->filePath(QStringLiteral("config")));
+        {
+            store::DataView setUp(m_folders->data());
+            fixture::fillNewsletter(setUp, m_folders->root() + QStringLiteral("/photos"), QSize(300, 200));
+        }
+        m_editor = std::make_unique<store::DataView>(m_folders->data());
+        m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record);
+    }
+
+    void cleanup()
+    {
+        m_editor.reset();
+        m_folders.reset();
+    }
+
+    void stopEndsTheRunAtOnceOnAStalledServer_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("server silent after the text") << false;
+        QTest::newRow("server never greets") << true;
+    }
+    void stopEndsTheRunAtOnceOnAStalledServer()
+    {
+        QFETCH(bool, silent);
+        SmtpTestServer::Options options;
+        options.stallData = !silent;
+        options.silent = silent;
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(3);
+        setMailSettings(server.server());
+        SendLoop sending = loop({}, 60000);
+        QString problem;
+        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QSignalSpy started(&run, &mail::SendRun::sending);
+        QSignalSpy finished(&run, &mail::SendRun::finished);
+        run.start();
+        QVERIFY(started.wait(10000));
+        QTest::qWait(300); // the message is on its way and the server says nothing
+        run.stop();
+        QVERIFY(finished.wait(5000)); // long before the server's one-minute silence would end it
+        QCOMPARE(run.outcome().sent, 0);
+        QCOMPARE(run.outcome().count(SendState::NotSent), 3);
+        QVERIFY(run.outcome().stopped);
+        QCOMPARE(server.messages().size(), 0);
+        mail::Outbox outbox(m_folders->data());
+        QCOMPARE(outbox.lastRun().notSent, 3);
+    }
+
+    void refusedLoginStopsTheRunAndIsTriedOnce()
+    {
+        SmtpTestServer::Options options;
+        options.tls = true;
+        options.user = QStringLiteral("family");
+        options.password = QStringLiteral("right-Pass-1");
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(6);
+        setMailSettings(server.localhostServer(), options.user);
+        QVERIFY(m_passwords->write(server.localhostServer(), options.user, QStringLiteral("wrong-Pass-2")).ok);
+        SendLoop::Outcome outcome = loop(server.caFile()).send(QStringLiteral("s"), QStringLiteral("b"),
+                                                               m_pictures->path());
+        QCOMPARE(server.loginAttempts(), 1); // fifty contacts must not be fifty refused logins
+        QCOMPARE(outcome.sent, 0);
+        QCOMPARE(outcome.results.size(), 6);
+        QCOMPARE(outcome.results[0].failure.kind, Kind::Login);
+        QVERIFY(outcome.results[0].error.startsWith(QStringLiteral("The server refused the user name or password. "
+                                                                   "If your provider uses two-step sign-in, create "
+                                                                   "an app password for this program")));
+        QVERIFY2(outcome.results[0].error.contains(QStringLiteral("535")), qPrintable(outcome.results[0].error));
+        for (int i = 1; i < 6; ++i) {
+            QCOMPARE(outcome.results[i].state, SendState::NotSent);
+            QVERIFY(outcome.results[i].error.startsWith(
+                QStringLiteral("Not sent: the run stopped because the server refused the user name or password.")));
+        }
+        QVERIFY(!outcome.stopReason.isEmpty());
+    }
+
+    void temporaryFailuresAreRetriedAndNobodyGetsTwo_data()
+    {
+        QTest::addColumn<int>("dropFirstData");
+        QTest::addColumn<int>("rateLimit");
+        QTest::addColumn<QString>("perMinute");
+        QTest::addColumn<QString>("waitingText");
+        QTest::newRow("connection dropped before the server took the text")
+            << 2 << 0 << QString() << QStringLiteral("waiting 1 s before trying Name1 Last again");
+        QTest::newRow("too many messages: 451 4.7.0") << 0 << 2 << QStringLiteral("600")
+                                                        << QStringLiteral("limit of 300 a minute");
+    }
+    void temporaryFailuresAreRetriedAndNobodyGetsTwo()
+    {
+        QFETCH(int, dropFirstData);
+        QFETCH(int, rateLimit);
+        QFETCH(QString, perMinute);
+        QFETCH(QString, waitingText);
+        SmtpTestServer::Options options;
+        options.dropFirstData = dropFirstData;
+        options.rateLimit = rateLimit;
+        options.rateWindow = 0.5;
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(5);
+        setMailSettings(server.server(), {}, perMinute);
+        SendLoop sending = loop();
+        QString problem;
+        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+        QStringList waits;
+        connect(&run, &mail::SendRun::waiting, this, [&waits](const QString &text) {
+            if (!text.isEmpty())
+                waits.append(text);
+        });
+        run.execute();
+        QCOMPARE(run.outcome().sent, 5);
+        QStringList expected;
+        for (int i = 1; i <= 5; ++i)
+            expected.append(QStringLiteral("c%1@example.org").arg(i));
+        QCOMPARE(recipients(server), expected);
+        QVERIFY2(waits.join(u'|').contains(waitingText), qPrintable(waits.join(u'|')));
+    }
+
+    void twoTimeOutsInARowStopTheRun()
+    {
+        SmtpTestServer::Options options;
+        options.stallData = true;
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(4);
+        setMailSettings(server.server());
+        SendLoop::Outcome outcome = loop({}, 1000).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+        QCOMPARE(outcome.results.size(), 4);
+        QCOMPARE(outcome.results[0].state, SendState::Failed);
+        QCOMPARE(outcome.results[0].failure.kind, Kind::TimedOut);
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(outcome.results[i].error.startsWith(
+                QStringLiteral("Not sent: the run stopped because the mail server stopped answering")));
+        QCOMPARE(server.messages().size(), 0);
+    }
+
+    void refusedRecipientFailsThatContactOnly()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(1);
+        addContacts(1, QStringLiteral("refused")); // the server has no such mailbox
+        addContacts(1, QStringLiteral("d"));
+        setMailSettings(server.server());
+        SendLoop::Outcome outcome = loop().send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+        QCOMPARE(outcome.sent, 2);
+        QCOMPARE(outcome.results[1].failure.kind, Kind::Recipient);
+        QVERIFY(outcome.results[1].error.contains(QStringLiteral("550 5.1.1 No such mailbox here")));
+        QCOMPARE(recipients(server), (QStringList{"c1@example.org", "d1@example.org"}));
+        QVERIFY(outcome.stopReason.isEmpty());
+    }
+
+    void outboxRecordsEachContactWithItsMessageId()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(3);
+        setMailSettings(server.server());
+        SendLoop::Outcome outcome = loop().send(QStringLiteral("Our news"), QStringLiteral("b"), m_pictures->path());
+        QCOMPARE(outcome.sent, 3);
+        mail::Outbox outbox(m_folders->data());
+        mail::Outbox::Run run = outbox.lastRun();
+        QCOMPARE(run.id, outcome.runId);
+        QCOMPARE(run.subject, QStringLiteral("Our news"));
+        QCOMPARE(run.whichpage, QStringLiteral("1"));
+        QVERIFY(run.finished);
+        QCOMPARE(run.sent, 3);
+        QCOMPARE(run.notSent, 0);
+        QList<mail::Outbox::Entry> entries = outbox.entries(run.id);
+        QList<QJsonObject> arrived = server.messages();
+        QCOMPARE(entries.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(entries[i].row, i + 1);
+            QCOMPARE(entries[i].state, SendState::Sent);
+            QCOMPARE(entries[i].address, QStringLiteral("c%1@example.org").arg(i + 1));
+            QCOMPARE(entries[i].recno, qint64(i + 1));
+            QCOMPARE(entries[i].messageId, arrived[i]["headers"].toObject()["message-id"].toString());
+            QCOMPARE(entries[i].record.value(QStringLiteral("fname")).toString(), QStringLiteral("Name%1").arg(i + 1));
+        }
+    }
+
+    void pageFilesReplaceWhatIsPlantedUnderTheirNames()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(2);
+        setMailSettings(server.server());
+        QTemporaryDir elsewhere;
+        const QString precious = elsewhere.filePath(QStringLiteral("precious.txt"));
+        QFile file(precious);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+        file.close();
+        QVERIFY(QFile::link(precious, m_pictures->filePath(QStringLiteral("newsletter1.jpg"))));
+        SendLoop::Outcome outcome = loop().send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+        QCOMPARE(outcome.sent, 2);
+        QCOMPARE(MailTestFiles::readAll(precious), QByteArray("keep me"));
+        QFileInfo page(m_pictures->filePath(QStringLiteral("newsletter1.jpg")));
+        QVERIFY(!page.isSymLink());
+        QVERIFY(MailTestFiles::isValidJpeg(page.filePath()));
+        // nothing of the temporary names is left behind
+        QCOMPARE(QDir(m_pictures->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void tcontactsStaysSmallOverRuns()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(6);
+        setMailSettings(server.server());
+        for (int run = 0; run < 3; ++run)
+            QCOMPARE(loop().send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path()).sent, 6);
+        store::DataView reader(m_folders->data());
+        store::Table &holder = reader.open(QStringLiteral("tcontacts"));
+        QCOMPARE(holder.count(), 1);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
+        {
+            db.setDatabaseName(QDir(m_folders->data()).filePath(QStringLiteral("tcontacts.db")));
+            QVERIFY(db.open());
+            QSqlQuery rows(QStringLiteral("SELECT count(*) FROM tcontacts"), db);
+            QVERIFY(rows.next());
+            QVERIFY2(rows.value(0).toInt() <= 2, qPrintable(rows.value(0).toString()));
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("count"));
+    }
+};
+
+QTEST_MAIN(tst_SendRun)
+#include "tst_SendRun.moc"
