@@ -8,10 +8,12 @@ namespace output {
 
 namespace {
 
-// Bordered pages: the design shrinks into the middle and the seven pictures stand around it,
-// three along the top, one at the middle of each side and one in each bottom corner.
-constexpr double borderBand = 60;
+// Bordered pages: the seven pictures stand around the page, three along the top, one at the middle of
+// each side and one in each bottom corner; the design is laid out again for the frame inside them
+// (its type keeps its size; frames narrow and text refits).
 constexpr double borderPicture = 56;
+constexpr double borderClearance = 6; // between the border pictures and the design
+constexpr double designMargin = 36; // the plain design's margin on every side
 constexpr double borderEdge = 10;
 
 QJsonArray array(const QJsonObject &object, const char *key)
@@ -69,8 +71,12 @@ void ReportBuilder::addPageElements(Page &page, const QVariantHash *record, int 
     context.record = record;
     context.page = number;
     if (m_layout.hasBorder()) {
-        context.scale = (page.size.width() - 2 * borderBand) / page.size.width();
-        context.origin = QPointF(borderBand, (page.size.height() - page.size.height() * context.scale) / 2);
+        const double inner = borderEdge + borderPicture + borderClearance;
+        const QSizeF design = page.size - QSizeF(2 * designMargin, 2 * designMargin);
+        const QSizeF inside = page.size - QSizeF(2 * inner, 2 * inner);
+        context.scaleX = inside.width() / design.width();
+        context.scaleY = inside.height() / design.height();
+        context.origin = QPointF(inner - designMargin * context.scaleX, inner - designMargin * context.scaleY);
     }
     m_elements.add(page, array(m_layout.json(), "elements"), context);
     if (m_layout.hasBorder())

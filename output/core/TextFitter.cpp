@@ -64,7 +64,8 @@ std::unique_ptr<TextPrimitive> TextFitter::fit(
     if (!laid.fits) {
         laid = layOut(text, style, frame, size, true, paragraphs);
         cut = true;
-    } else if (style.columns > 1) {
+    } else if (style.columns > 1 && laid.columnsUsed > 1) {
+        // The first column is filled first; only text that needs more columns is balanced over them.
         laid = balanced(text, style, frame, size, laid, paragraphs);
     }
     return std::make_unique<TextPrimitive>(
@@ -106,10 +107,17 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
     const double columnWidth = (frame.width() - style.columnGap * (columns - 1)) / columns;
     const double lineHeight = height * style.leading;
 
-    // Break into lines; an empty entry marks a paragraph gap, a "\n" entry a typed blank line (one or more
+    // Break into lines; gaps stand between paragraphs, a blank gap for a typed blank line (one or more
     // empty paragraphs in a row are one blank line).
-    QStringList lines;
-    QList<double> widths; // of each entry of lines; 0 for gaps
+    struct Entry
+    {
+        QString text;
+        double width = 0;
+        int paragraph = -1; ///< -1 for gaps
+        bool blank = false; ///< a typed blank line (a gap of a whole line)
+    };
+    QList<Entry> entries;
+    QList<bool> rightToLeft; // of each paragraph: its direction from its own text
     const QStringList paragraphs
         = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
     bool blank = false;
@@ -118,61 +126,90 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
             blank = true;
             continue;
         }
-        if (!lines.isEmpty()) {
-            lines << (blank ? QStringLiteral("\n") : QString());
-            widths << 0;
-        }
+        if (!entries.isEmpty())
+            entries.append({ QString(), 0, -1, blank });
         blank = false;
         const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap, kept);
-        lines += wrapped.lines;
-        widths += wrapped.widths;
+        for (int n = 0; n < wrapped.lines.size(); ++n)
+            entries.append({ wrapped.lines[n], wrapped.widths[n], int(rightToLeft.size()), false });
+        rightToLeft << paragraph.isRightToLeft();
     }
+    const auto sameParagraph = [&](int a, int b) {
+        return a >= 0 && b < entries.size() && entries[a].paragraph >= 0
+            && entries[a].paragraph == entries[b].paragraph;
+    };
 
     Laid laid;
     int column = 0;
+    int inColumn = 0; // lines in the current column
     double y = 0;
     QList<double> columnHeights(columns, 0);
-    for (int i = 0; i < lines.size(); ++i) {
-        const bool gap = lines[i].isEmpty() || lines[i] == QLatin1String("\n");
-        const double step = lines[i].isEmpty() ? lineHeight * style.paragraphGap : lineHeight;
+    for (int i = 0; i < entries.size(); ++i) {
+        const Entry &entry = entries[i];
+        const bool gap = entry.paragraph < 0;
+        const double step = gap && !entry.blank ? lineHeight * style.paragraphGap : lineHeight;
         if (y + step > frame.height() + 0.01) {
             if (gap && y > 0)
                 continue; // a paragraph gap at a column end is simply dropped
             if (column + 1 < columns && y > 0) {
+                // No line alone at a column's foot (a paragraph's first line) or top (its last line):
+                // the line before goes over too, when the column keeps more than it.
+                if (inColumn > 2 && sameParagraph(i - 1, i)
+                    && (!sameParagraph(i - 2, i - 1) || !sameParagraph(i, i + 1))) {
+                    laid.lines.removeLast();
+                    --i;
+                }
                 ++column;
                 y = 0;
-                if (gap)
+                inColumn = 0;
+                if (entries[i].paragraph < 0)
                     continue;
             } else {
                 laid.fits = false;
                 if (cutToFit && !laid.lines.isEmpty()) {
                     TextPrimitive::Line &last = laid.lines.last();
                     last.text = withEllipsis(last.text, font, columnWidth);
+                    if (last.rightToLeft || (style.align & Qt::AlignRight))
+                        last.baseline.setX(last.baseline.x() + last.width - measure.advance(last.text));
+                    last.width = measure.advance(last.text);
                 }
                 break;
             }
         }
-        if (!gap) {
-            const double width = widths[i];
+        const Entry &placed = entries[i];
+        if (placed.paragraph >= 0) {
+            const double width = placed.width;
             if (width > columnWidth + 0.5)
                 laid.fits = false; // only when wrapping is off
+            const bool rtl = rightToLeft[placed.paragraph];
             const double x0 = frame.left() + column * (columnWidth + style.columnGap);
+            // A paragraph aligns to its own start: right-to-left text to the right.
+            Qt::Alignment align = style.align & Qt::AlignHorizontal_Mask;
+            if (rtl && (align & Qt::AlignLeft))
+                align = Qt::AlignRight;
+            else if (rtl && (align & Qt::AlignRight))
+                align = Qt::AlignLeft;
             double x = x0;
-            if (style.align & Qt::AlignHCenter)
+            if (align & Qt::AlignHCenter)
                 x = x0 + (columnWidth - width) / 2;
-            else if (style.align & Qt::AlignRight)
+            else if (align & Qt::AlignRight)
                 x = x0 + columnWidth - width;
-            QString shown = lines[i];
+            QString shown = placed.text;
+            double shownWidth = width;
             if (cutToFit && width > columnWidth + 0.5) {
                 shown = withEllipsis(shown, font, columnWidth);
-                x = x0;
+                shownWidth = measure.advance(shown);
+                x = rtl ? x0 + columnWidth - shownWidth : x0;
             }
-            laid.lines.append(
-                { QPointF(x, frame.top() + y + ascent + (lineHeight - height) / 2),
-                    shown });
+            TextPrimitive::Line line { QPointF(x, frame.top() + y + ascent + (lineHeight - height) / 2), shown };
+            line.width = shownWidth;
+            line.rightToLeft = rtl;
+            laid.lines.append(line);
+            ++inColumn;
         }
         y += step;
         columnHeights[column] = y;
+        laid.columnsUsed = column + 1;
     }
 
     // Vertical alignment applies to a single column of text.
@@ -230,11 +267,18 @@ TextFitter::Wrapped TextFitter::breakParagraph(
 
 QString TextFitter::withEllipsis(const QString &line, const QFont &font, double width)
 {
+    // Cut at a word's end: a word cut short ("Summ...") reads as a typing slip.
     const Measure measure(font);
     QString shown = line.trimmed();
-    while (!shown.isEmpty() && measure.advance(shown + ellipsis) > width)
-        shown.chop(1);
-    return shown.trimmed() + ellipsis;
+    while (!shown.isEmpty() && measure.advance(shown + ellipsis) > width) {
+        const qsizetype space = shown.lastIndexOf(QLatin1Char(' '));
+        if (space <= 0) {
+            shown.chop(1); // one word longer than the line: nothing else to do
+            continue;
+        }
+        shown = shown.left(space).trimmed();
+    }
+    return shown + ellipsis;
 }
 
 } // namespace output

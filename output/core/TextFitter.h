@@ -22,6 +22,7 @@ private:
     {
         QList<TextPrimitive::Line> lines;
         bool fits = true;
+        int columnsUsed = 1;
     };
     static Laid layOut(const QString &text, const TextStyle &style, const QRectF &frame, double size,
         bool cutToFit, ParagraphCache &paragraphs);

@@ -75,6 +75,7 @@ void TextPrimitive::paint(QPainter *painter, RenderContext &context) const
         place.translate(at.x(), at.y());
         place.scale(fraction, fraction);
         painter->setTransform(place);
+        painter->setLayoutDirection(line.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         painter->drawText(QPointF(), line.text);
     }
     painter->restore();
@@ -134,6 +135,7 @@ bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, double frac
         for (int i = 0; i < m_lines.size(); ++i) {
             const QPointF at = baselines[i] - QPointF(made.offset);
             layerPainter.setTransform(QTransform::fromTranslate(at.x(), at.y()).scale(fraction, fraction));
+            layerPainter.setLayoutDirection(m_lines[i].rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             layerPainter.drawText(QPointF(), m_lines[i].text);
         }
         layerPainter.end();

@@ -20,6 +20,8 @@ public:
     {
         QPointF baseline; ///< left end of the baseline, in points
         QString text;
+        double width = 0; ///< as measured, in points
+        bool rightToLeft = false; ///< the line's paragraph runs right to left
     };
 
     TextPrimitive(const QRectF &frame, const QString &text, const QFont &font, double pointSize,

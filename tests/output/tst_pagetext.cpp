@@ -97,12 +97,39 @@ void tst_PageText::columnsAreBalanced()
 {
     TextStyle style;
     style.columns = 2;
-    const auto fitted = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 600), paragraphs);
+    // Text that needs both columns is spread evenly over them.
+    const auto fitted = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 300), paragraphs);
+    QVERIFY(!fitted->isCut());
     int left = 0;
     int right = 0;
     for (const TextPrimitive::Line &line : fitted->lines())
         (line.baseline.x() < 200 ? left : right) += 1;
+    QVERIFY(right > 0);
     QVERIFY2(std::abs(left - right) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(left).arg(right)));
+    // Text that fits the first column stays there, not torn over both.
+    const auto short_ = TextFitter::fit(QStringLiteral("word ").repeated(100), style, QRectF(0, 0, 400, 600), paragraphs);
+    for (const TextPrimitive::Line &line : short_->lines())
+        QVERIFY(line.baseline.x() < 200);
+    // No line alone at the top or the foot of a column: a column break never leaves a paragraph's first
+    // line at a column's foot nor its last at the next column's top.
+    const QString paragraphsText = QStringLiteral("%1\n%2\n%3").arg(QStringLiteral("alpha ").repeated(70),
+        QStringLiteral("beta ").repeated(70), QStringLiteral("gamma ").repeated(70));
+    for (const double height : { 120.0, 130.0, 140.0, 150.0, 160.0, 170.0, 180.0 }) {
+        const auto laid = TextFitter::fit(paragraphsText, style, QRectF(0, 0, 400, height), paragraphs);
+        const QList<TextPrimitive::Line> &lines = laid->lines();
+        for (int i = 1; i + 1 < lines.size(); ++i) {
+            if (lines[i].baseline.x() < 200 || lines[i - 1].baseline.x() >= 200)
+                continue; // lines[i] starts the second column
+            const QString before = lines[i - 1].text.section(QLatin1Char(' '), 0, 0);
+            const QString top = lines[i].text.section(QLatin1Char(' '), 0, 0);
+            if (before != top)
+                continue; // the break falls between paragraphs
+            QVERIFY2(i >= 2 && lines[i - 2].text.section(QLatin1Char(' '), 0, 0) == before,
+                qPrintable(QStringLiteral("a first line alone at the foot, height %1").arg(height)));
+            QVERIFY2(lines[i + 1].text.section(QLatin1Char(' '), 0, 0) == top,
+                qPrintable(QStringLiteral("a last line alone at the top, height %1").arg(height)));
+        }
+    }
 }
 
 void tst_PageText::settingAgainFollowsTheStyle_data()
