@@ -1,6 +1,7 @@
 #include "TextPrimitive.h"
 
 #include "RenderContext.h"
+#include "TextStyle.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

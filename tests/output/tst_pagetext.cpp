@@ -10,6 +10,8 @@
 
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 using output::TextFitter;
@@ -277,6 +279,27 @@ void tst_PageText::jpegAndPdfFiles()
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY(bytes.contains("/MediaBox [0 0 612.0"));
     QVERIFY(bytes.contains(" 792.0"));
+
+    // The PDF's text layer reads back every word as printed, ligature letters included.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess reading;
+    reading.start(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+    QVERIFY(reading.waitForFinished(20000));
+    const QString read = QString::fromUtf8(reading.readAllStandardOutput()).simplified();
+    for (const QString &word : { "Grandma", "surprise", "finally", "proud", "The Henderson Family News" })
+        QVERIFY2(read.contains(word), qPrintable(word + QStringLiteral(" in: ") + read.left(300)));
+    store::Table &newsletter = view[QStringLiteral("newsletter")];
+    newsletter.setValue(QStringLiteral("memo1"),
+        QStringLiteral("The coffee was fine in the first week; officially the afflicted fjord flowed."));
+    newsletter.commit(true);
+    QVERIFY(output::writePdf(*output::runReport(view, QStringLiteral("style1"), QStringLiteral("red")), pdf));
+    reading.start(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+    QVERIFY(reading.waitForFinished(20000));
+    const QString ligatures = QString::fromUtf8(reading.readAllStandardOutput()).simplified();
+    for (const QString &word : { "coffee", "fine", "first", "officially", "afflicted", "fjord", "flowed" })
+        QVERIFY2(ligatures.contains(word), qPrintable(word + QStringLiteral(" in: ") + ligatures.left(300)));
 }
 
 QTEST_MAIN(tst_PageText)
