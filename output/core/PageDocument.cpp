@@ -8,7 +8,13 @@
 namespace output {
 
 PageDocument::PageDocument(const QString &title, std::shared_ptr<RenderContext> context)
+    : PageDocument(title, title, std::move(context))
+{
+}
+
+PageDocument::PageDocument(const QString &reportName, const QString &title, std::shared_ptr<RenderContext> context)
     : m_title(title)
+    , m_reportName(reportName)
     , m_context(context ? std::move(context) : RenderContext::standard())
 {
 }

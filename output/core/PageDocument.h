@@ -29,8 +29,10 @@ class PageDocument : public store::PageSet
 public:
     /// The context holds what painting keeps between pages; RenderContext::standard() when none is given.
     explicit PageDocument(const QString &title, std::shared_ptr<RenderContext> context = {});
+    PageDocument(const QString &reportName, const QString &title, std::shared_ptr<RenderContext> context);
 
-    QString title() const override { return m_title; }
+    QString title() const override { return m_title; } ///< as a person names it ("Envelopes")
+    QString reportName() const { return m_reportName; } ///< the layout's name ("envelope")
     int pageCount() const override { return int(m_pages.size()); }
     QSizeF pageSizePoints(int page) const override;
     void paintPage(QPainter *painter, int page, const QRectF &target) const override;
@@ -50,6 +52,7 @@ private:
     void prefetchPictures(const Page &page, const QTransform &transform) const;
 
     QString m_title;
+    QString m_reportName;
     std::shared_ptr<RenderContext> m_context;
     std::vector<std::unique_ptr<Page>> m_pages;
 };

@@ -3,6 +3,7 @@
 #include "PicturePrimitive.h"
 #include "RectPrimitive.h"
 #include "RenderContext.h"
+#include "ReportEngine.h"
 
 namespace output {
 
@@ -35,7 +36,7 @@ ReportBuilder::ReportBuilder(
 
 std::unique_ptr<PageDocument> ReportBuilder::build(int firstPage, int lastPage) const
 {
-    auto document = std::make_unique<PageDocument>(m_layout.name(), m_context);
+    auto document = std::make_unique<PageDocument>(m_layout.name(), reportTitle(m_layout.name()), m_context);
     const int first = std::max(0, firstPage - 1);
     const int last = lastPage < 0 ? -1 : lastPage - 1;
     const QString kind = m_layout.kind();

@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 namespace output {
 
@@ -205,6 +206,27 @@ QString newsletterReport(const QString &layoutCode, const QString &borderFlag, b
         return {};
     return (borderFlag == QLatin1String("t") ? QStringLiteral("theme") : QString()) + name
         + (oneContact ? QStringLiteral("a") : QString());
+}
+
+QString reportTitle(const QString &reportName)
+{
+    static const QHash<QString, QString> titles {
+        { QStringLiteral("additionalimages"), QStringLiteral("Additional Images") },
+        { QStringLiteral("phonebook"), QStringLiteral("Phone Book") },
+        { QStringLiteral("phonebookpics"), QStringLiteral("Phone Book with Images") },
+        { QStringLiteral("addressbook"), QStringLiteral("Address Book") },
+        { QStringLiteral("addressbookdetails"), QStringLiteral("Detailed Address Book") },
+        { QStringLiteral("addresslabels"), QStringLiteral("Address Labels") },
+        { QStringLiteral("envelope"), QStringLiteral("Envelopes") },
+        { QStringLiteral("birthdaylist"), QStringLiteral("Birthday List") },
+    };
+    const auto found = titles.constFind(reportName);
+    if (found != titles.constEnd())
+        return *found;
+    static const QRegularExpression newsletter(QStringLiteral("^(theme)?style[0-9a-z]*$"));
+    if (newsletter.match(reportName).hasMatch())
+        return QStringLiteral("Newsletter");
+    return reportName;
 }
 
 QStringList reportNames()

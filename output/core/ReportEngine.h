@@ -64,6 +64,10 @@ QString newsletterReport(const QString &layoutCode, const QString &borderFlag, b
 QStringList previewNewsletter(store::DataView &view, const QString &report, const QString &extraImages,
                               const QString &themeColour);
 
+/// What a person calls a report, for preview windows and PDF titles: "Newsletter", "Envelopes",
+/// "Phone Book with Images", ... (the report name itself for one the program does not know).
+QString reportTitle(const QString &reportName);
+
 /// Every report name the program runs (the 48 newsletter names, the additional page, the contact book).
 QStringList reportNames();
 

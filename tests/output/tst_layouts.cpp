@@ -109,7 +109,9 @@ void tst_Layouts::everyLayout()
         view.open(QStringLiteral("newsletter"));
     const auto document = output::runReport(view, name, QStringLiteral("purple"));
     QVERIFY(document->pageCount() >= 1);
-    QCOMPARE(document->title(), name);
+    QCOMPARE(document->reportName(), name);
+    QCOMPARE(document->title(), output::reportTitle(name));
+    QVERIFY(!document->title().contains(QLatin1String("style")) && document->title() != QLatin1String("envelope"));
 
     if (name == QLatin1String("additionalimages")) {
         for (int i = 1; i <= 12; ++i) {
