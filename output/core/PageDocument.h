@@ -45,6 +45,10 @@ public:
     QList<const Primitive *> find(int page, const QString &role) const;
     const Primitive *first(int page, const QString &role) const;
 
+    /// Moves everything drawn by this many points right and down (a printer's offset).
+    void setPrintOffset(const QPointF &points) { m_offset = points; }
+    QPointF printOffset() const { return m_offset; }
+
     RenderContext &context() const { return *m_context; }
     std::shared_ptr<RenderContext> sharedContext() const { return m_context; }
 
@@ -53,6 +57,7 @@ private:
 
     QString m_title;
     QString m_reportName;
+    QPointF m_offset;
     std::shared_ptr<RenderContext> m_context;
     std::vector<std::unique_ptr<Page>> m_pages;
 };

@@ -40,6 +40,7 @@ std::unique_ptr<PageDocument> ReportBuilder::build(int firstPage, int lastPage) 
     const int first = std::max(0, firstPage - 1);
     const int last = lastPage < 0 ? -1 : lastPage - 1;
     const QString kind = m_layout.kind();
+    document->setPrintOffset(m_data.placement.offsetMillimetres * 72.0 / 25.4);
     if (kind == QLatin1String("list"))
         buildList(*document);
     else if (kind == QLatin1String("labels"))
@@ -64,6 +65,16 @@ void ReportBuilder::buildPages(PageDocument &document, int first, int last) cons
     }
     for (int i = first; i < m_data.records.size() && (last < 0 || i <= last); ++i)
         addPageElements(document.addPage(m_layout.pageSize()), &m_data.records[i], i + 1);
+    addEmptyNote(document, first);
+}
+
+// With nobody to print, a page says so instead of coming out blank.
+void ReportBuilder::addEmptyNote(PageDocument &document, int first) const
+{
+    const QJsonArray note = array(m_layout.json(), "empty");
+    if (!m_data.records.isEmpty() || note.isEmpty() || first > 0 || document.pageCount() > 0)
+        return;
+    m_elements.add(document.addPage(m_layout.pageSize()), note, ElementContext());
 }
 
 void ReportBuilder::addPageElements(Page &page, const QVariantHash *record, int number) const
@@ -165,10 +176,12 @@ void ReportBuilder::buildLabels(PageDocument &document) const
     const double pitchX = sheet.value(QLatin1String("pitchX")).toDouble();
     const double pitchY = sheet.value(QLatin1String("pitchY")).toDouble();
     const QJsonArray cell = array(m_layout.json(), "cell");
+    // A partly used sheet: the first sheet starts at the first free label.
+    const int skipped = std::clamp(m_data.placement.firstLabel, 1, columns * rows) - 1;
     Page *page = nullptr;
     for (int i = 0; i < m_data.records.size(); ++i) {
-        const int slot = i % (columns * rows);
-        if (slot == 0)
+        const int slot = (i + skipped) % (columns * rows);
+        if (!page || slot == 0)
             page = &document.addPage(m_layout.pageSize());
         ElementContext context;
         context.record = &m_data.records[i];
@@ -177,6 +190,7 @@ void ReportBuilder::buildLabels(PageDocument &document) const
         context.origin = QPointF(left + (slot % columns) * pitchX, top + (slot / columns) * pitchY);
         m_elements.add(*page, cell, context);
     }
+    addEmptyNote(document, 0);
 }
 
 } // namespace output

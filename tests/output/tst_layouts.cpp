@@ -3,6 +3,7 @@
 
 #include "PageDocument.h"
 #include "PicturePrimitive.h"
+#include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "StoreError.h"
@@ -54,6 +55,7 @@ private slots:
     void envelopeAddresses();
     void missingLayoutIsAClearError();
     void userCopyOnTheSearchPathWins();
+    void labelsOnRealStock();
     void refusedLayoutFiles_data();
     void refusedLayoutFiles();
 
@@ -223,8 +225,8 @@ void tst_Layouts::contactBookCounts_data()
         { "phonebookpics", 1, 1, 4 },
         { "addressbook", 1, 1, 5 },
         { "addressbookdetails", 1, 1, 11 },
-        { "addresslabels", 0, 1, 2 },
-        { "envelope", 0, 1, 31 },
+        { "addresslabels", 1, 1, 2 }, // with nobody ticked, the one-line note the lists show
+        { "envelope", 1, 1, 31 },
         { "birthdaylist", 1, 1, 2 },
     };
     for (const auto &[name, none, one, many] : counts) {
@@ -310,7 +312,10 @@ void tst_Layouts::envelopeAddresses()
     QVERIFY(from && to);
     QCOMPARE(from->text(), QStringLiteral("The Hendersons\n12 Oak Lane"));
     QVERIFY(from->frame().right() < 684 / 2.0 && from->frame().bottom() < 297 / 2.0);
-    QCOMPARE(to->frame().center().x(), 684 / 2.0);
+    // The recipient block stands right of the middle, its lines flush left as postal practice wants.
+    QVERIFY(to->frame().left() > 684 / 3.0 && to->frame().right() < 684 - 18);
+    for (const TextPrimitive::Line &line : to->lines())
+        QCOMPARE(line.baseline.x(), to->frame().left());
     QVERIFY(to->text().startsWith(QStringLiteral("10 Maple Street")));
 }
 
@@ -356,6 +361,44 @@ void tst_Layouts::userCopyOnTheSearchPathWins()
     const auto changed = output::runReport(view, QStringLiteral("style6"), QString());
     QVERIFY(textOf(*changed, 0, QStringLiteral("changed")));
     QVERIFY(!textOf(*changed, 0, QStringLiteral("mine")));
+}
+
+// Every line of a four-line address prints; a partly used sheet starts at its first free label; the
+// printer's offset moves the whole page.
+void tst_Layouts::labelsOnRealStock()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::addContacts(view, 3, folders.root() + QStringLiteral("/faces"));
+    store::Table &contacts = view[QStringLiteral("contacts")];
+    contacts.first();
+    contacts.setValue(QStringLiteral("address"),
+        QStringLiteral("Apartment 4B\n1200 Lakeshore Boulevard West\nSpringfield, IL 62704\nUnited States"));
+    contacts.commit(true);
+    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    output::SheetPlacement placement;
+    placement.firstLabel = 5;
+    placement.offsetMillimetres = QPointF(2, -1.5);
+    const auto document = output::runReport(view, QStringLiteral("addresslabels"), QStringLiteral("blue"), placement);
+    QCOMPARE(document->pageCount(), 1);
+    const auto names = document->find(0, QStringLiteral("name"));
+    QCOMPARE(names.size(), 3);
+    // Label 5 is the middle of the second row.
+    QCOMPARE(names[0]->frame().left() - 13.5, 198.0 + 14);
+    QCOMPARE(names[0]->frame().top(), 36 + 72.0 + 6);
+    const auto *address = static_cast<const TextPrimitive *>(document->find(0, QStringLiteral("address"))[0]);
+    QVERIFY(!address->isCut());
+    QCOMPARE(address->lines().size(), 4);
+    QVERIFY(address->pointSize() >= 7);
+    QCOMPARE(document->printOffset(), QPointF(2, -1.5) * 72 / 25.4);
+    // The alignment test shows all thirty labels, moved the same way.
+    const auto test = output::labelAlignmentPage(placement);
+    QCOMPARE(test->find(0, QStringLiteral("label30")).size(), 1);
+    QCOMPARE(test->printOffset(), document->printOffset());
+    const QImage plain = output::renderPage(*output::labelAlignmentPage({}), 0, 72);
+    const QImage moved = output::renderPage(*test, 0, 72);
+    QVERIFY(plain != moved);
 }
 
 void tst_Layouts::refusedLayoutFiles_data()
