@@ -75,6 +75,12 @@ QString asDate(const QString &text)
         if (date.isValid())
             return display(date);
     }
+    // A birthday without its year ("08/17") reads like the others, without the year.
+    for (const QString &form : { QStringLiteral("M/d"), QStringLiteral("MM/dd"), QStringLiteral("MM-dd") }) {
+        const QDate date = QDate::fromString(trimmed + QStringLiteral("/2000"), form + QStringLiteral("/yyyy"));
+        if (date.isValid())
+            return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d"));
+    }
     return trimmed;
 }
 
@@ -148,6 +154,15 @@ QRectF ElementBuilder::frameOf(const QJsonObject &element, const ElementContext 
 
 QString ElementBuilder::value(const QString &reference, const ElementContext &context) const
 {
+    if (reference.contains(QLatin1Char('|'))) {
+        // "a|b": the first of them that is not empty (a cell phone where there is no home phone).
+        for (const QString &each : reference.split(QLatin1Char('|'))) {
+            const QString found = value(each, context);
+            if (!found.trimmed().isEmpty())
+                return found;
+        }
+        return {};
+    }
     const int dot = reference.indexOf(QLatin1Char('.'));
     const QString source = dot < 0 ? reference : reference.left(dot);
     const QString field = dot < 0 ? QString() : reference.mid(dot + 1);
@@ -171,7 +186,7 @@ QString ElementBuilder::value(const QString &reference, const ElementContext &co
 
 QString ElementBuilder::expand(const QString &text, const ElementContext &context, bool *allEmpty) const
 {
-    static const QRegularExpression reference(QStringLiteral("\\{([a-z0-9_.]+)\\}"));
+    static const QRegularExpression reference(QStringLiteral("\\{([a-z0-9_.|]+)\\}"));
     QString result;
     qsizetype at = 0;
     bool empty = true;
@@ -216,6 +231,7 @@ TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
     style.columnGap = number(merged, "gap", 18);
     style.leading = number(merged, "leading", 1.2);
     style.paragraphGap = number(merged, "paragraph", 0.5);
+    style.firstBaseline = number(merged, "baseline", 0);
     return style;
 }
 

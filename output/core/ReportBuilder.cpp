@@ -2,6 +2,8 @@
 
 #include "PicturePrimitive.h"
 #include "RectPrimitive.h"
+
+#include <algorithm>
 #include "RenderContext.h"
 #include "ReportEngine.h"
 
@@ -144,6 +146,15 @@ void ReportBuilder::buildList(PageDocument &document) const
     const double top = body.value(QLatin1String("top")).toDouble(120);
     const double bottom = body.value(QLatin1String("bottom")).toDouble(740);
     const double height = std::max(4.0, detail.value(QLatin1String("height")).toDouble(24));
+    // People without the field a list is ordered by (a birthday) come last, in their order.
+    QList<const QVariantHash *> records;
+    for (const QVariantHash &record : m_data.records)
+        records << &record;
+    const QString lastWhenEmpty = m_layout.json().value(QLatin1String("lastWhenEmpty")).toString();
+    if (!lastWhenEmpty.isEmpty())
+        std::stable_partition(records.begin(), records.end(), [&lastWhenEmpty](const QVariantHash *record) {
+            return !record->value(lastWhenEmpty).toString().trimmed().isEmpty();
+        });
     Page *page = &startListPage(document);
     if (m_data.records.isEmpty()) {
         ElementContext context;
@@ -157,7 +168,7 @@ void ReportBuilder::buildList(PageDocument &document) const
             y = top;
         }
         ElementContext context;
-        context.record = &m_data.records[i];
+        context.record = records[i];
         context.index = i;
         context.page = document.pageCount();
         context.origin = QPointF(0, y);

@@ -212,6 +212,13 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
         laid.columnsUsed = column + 1;
     }
 
+    // A set first baseline lines up texts of different faces and sizes in one row.
+    if (style.firstBaseline > 0 && !laid.lines.isEmpty()) {
+        const double shift = frame.top() + style.firstBaseline - laid.lines.first().baseline.y();
+        for (TextPrimitive::Line &line : laid.lines)
+            line.baseline.ry() += shift;
+        return laid;
+    }
     // Vertical alignment applies to a single column of text.
     if (columns == 1 && !laid.lines.isEmpty() && (style.align & (Qt::AlignVCenter | Qt::AlignBottom))) {
         const double used = std::min(columnHeights[0], frame.height());

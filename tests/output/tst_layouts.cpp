@@ -52,6 +52,7 @@ private slots:
     void contactBookCounts_data();
     void contactBookCounts();
     void birthdayListKeepsTheScratchOrder();
+    void birthdayListReadsAlike();
     void envelopeAddresses();
     void missingLayoutIsAClearError();
     void userCopyOnTheSearchPathWins();
@@ -295,6 +296,42 @@ void tst_Layouts::birthdayListKeepsTheScratchOrder()
     QCOMPARE(textOf(*document, 0, QStringLiteral("birthday"))->text(),
         QLocale(QLocale::English, QLocale::UnitedStates)
             .toString(QDate::fromString(birthdays.first(), Qt::ISODate), QStringLiteral("MMMM d, yyyy")));
+}
+
+// People without a birthday go last, every date reads the same way, the cell phone stands in for a
+// missing home phone, and the texts of a row share one baseline.
+void tst_Layouts::birthdayListReadsAlike()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::addContacts(view, 3, folders.root() + QStringLiteral("/faces"));
+    store::Table &contacts = view[QStringLiteral("contacts")];
+    contacts.first();
+    contacts.setValue(QStringLiteral("birthday"), QString());
+    contacts.commit(true);
+    contacts.next();
+    contacts.setValue(QStringLiteral("birthday"), QStringLiteral("08/17"));
+    contacts.setValue(QStringLiteral("hphone"), QString());
+    contacts.commit(true);
+    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
+    const auto document = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"));
+    const auto names = document->find(0, QStringLiteral("name"));
+    QCOMPARE(names.size(), 3);
+    QCOMPARE(static_cast<const TextPrimitive *>(names.last())->text(), QStringLiteral("Alice Martin"));
+    QStringList dates;
+    for (const auto *date : document->find(0, QStringLiteral("birthday")))
+        dates << static_cast<const TextPrimitive *>(date)->text();
+    QVERIFY2(dates.contains(QStringLiteral("August 17")), qPrintable(dates.join(QLatin1String(", "))));
+    QStringList phones;
+    for (const auto *phone : document->find(0, QStringLiteral("hphone")))
+        phones << static_cast<const TextPrimitive *>(phone)->text();
+    QVERIFY(phones.contains(QStringLiteral("(555) 401-3001"))); // Bob's cell phone
+    for (int row = 0; row < 2; ++row) {
+        const double baseline = static_cast<const TextPrimitive *>(document->find(0, QStringLiteral("birthday"))[row])
+                                    ->lines().first().baseline.y();
+        QCOMPARE(static_cast<const TextPrimitive *>(names[row])->lines().first().baseline.y(), baseline);
+    }
 }
 
 void tst_Layouts::envelopeAddresses()
