@@ -232,6 +232,7 @@ TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
     style.leading = number(merged, "leading", 1.2);
     style.paragraphGap = number(merged, "paragraph", 0.5);
     style.firstBaseline = number(merged, "baseline", 0);
+    style.hyphenate = merged.value(QLatin1String("hyphenate")).toBool();
     return style;
 }
 

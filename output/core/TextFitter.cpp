@@ -1,5 +1,7 @@
 #include "TextFitter.h"
 
+#include "Hyphenator.h"
+
 #include <QCache>
 #include <QFontMetricsF>
 #include <QImage>
@@ -115,6 +117,7 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
         double width = 0;
         int paragraph = -1; ///< -1 for gaps
         bool blank = false; ///< a typed blank line (a gap of a whole line)
+        bool hyphenated = false;
     };
     QList<Entry> entries;
     QList<bool> rightToLeft; // of each paragraph: its direction from its own text
@@ -129,9 +132,10 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
         if (!entries.isEmpty())
             entries.append({ QString(), 0, -1, blank });
         blank = false;
-        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap, kept);
+        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap, style.hyphenate, kept);
         for (int n = 0; n < wrapped.lines.size(); ++n)
-            entries.append({ wrapped.lines[n], wrapped.widths[n], int(rightToLeft.size()), false });
+            entries.append({ wrapped.lines[n], wrapped.widths[n], int(rightToLeft.size()), false,
+                n < wrapped.hyphenated.size() && wrapped.hyphenated[n] });
         rightToLeft << paragraph.isRightToLeft();
     }
     const auto sameParagraph = [&](int a, int b) {
@@ -204,6 +208,7 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
             TextPrimitive::Line line { QPointF(x, frame.top() + y + ascent + (lineHeight - height) / 2), shown };
             line.width = shownWidth;
             line.rightToLeft = rtl;
+            line.hyphenated = placed.hyphenated && shown == placed.text;
             laid.lines.append(line);
             ++inColumn;
         }
@@ -230,26 +235,66 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
     return laid;
 }
 
-TextFitter::Wrapped TextFitter::wrapParagraph(
-    const QString &paragraph, const QFont &font, double width, bool wrap, ParagraphCache &paragraphs)
+TextFitter::Wrapped TextFitter::wrapParagraph(const QString &paragraph, const QFont &font, double width,
+    bool wrap, bool hyphenate, ParagraphCache &paragraphs)
 {
     const QString key = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(','))
         + QLatin1Char('|') + QString::number(width, 'g', 17) + (wrap ? QLatin1Char('w') : QLatin1Char('n'))
+        + (hyphenate ? QLatin1Char('h') : QLatin1Char('-'))
         + QLatin1Char('|') + paragraph;
     Wrapped wrapped;
     if (paragraphs.find(key, &wrapped))
         return wrapped;
-    wrapped = breakParagraph(paragraph, font, width, wrap);
+    wrapped = breakParagraph(paragraph, font, width, wrap, hyphenate);
     paragraphs.insert(key, wrapped);
     return wrapped;
 }
 
 TextFitter::Wrapped TextFitter::breakParagraph(
-    const QString &paragraph, const QFont &font, double width, bool wrap)
+    const QString &paragraph, const QFont &font, double width, bool wrap, bool hyphenate)
 {
     Wrapped wrapped;
     const QString trimmed = paragraph.trimmed();
-    if (!wrap || trimmed.isEmpty()) {
+    if (wrap && hyphenate && !trimmed.isRightToLeft() && Hyphenator::available()) {
+        // Line by line: where the next word does not fit, as much of it as fits goes on this line,
+        // broken at a hyphenation point.
+        const Measure measure(font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QString rest = trimmed;
+        while (!rest.isEmpty()) {
+            QTextLayout layout(rest, measure.font, measureDevice());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(width / measure.unit);
+            const int length = std::max(1, line.textLength());
+            layout.endLayout();
+            QString taken = rest.left(length).trimmed();
+            QString after = rest.mid(length).trimmed();
+            bool broken = false;
+            if (!after.isEmpty() && !taken.isEmpty()) {
+                const qsizetype end = after.indexOf(QLatin1Char(' '));
+                const QString next = end < 0 ? after : after.left(end);
+                qsizetype letters = next.size(); // trailing punctuation stays with the word's end
+                while (letters > 0 && !next.at(letters - 1).isLetter())
+                    --letters;
+                const QList<int> points = Hyphenator::points(next.left(letters));
+                for (qsizetype p = points.size() - 1; p >= 0; --p) {
+                    const QString candidate = taken + QLatin1Char(' ') + next.left(points[p]) + QLatin1Char('-');
+                    if (measure.advance(candidate) <= width) {
+                        taken = candidate;
+                        after = next.mid(points[p]) + after.mid(next.size());
+                        broken = true;
+                        break;
+                    }
+                }
+            }
+            wrapped.lines << taken;
+            wrapped.hyphenated << broken;
+            rest = after;
+        }
+    } else if (!wrap || trimmed.isEmpty()) {
         wrapped.lines << (trimmed.isEmpty() ? QString() : trimmed);
     } else {
         const Measure measure(font);

@@ -35,10 +35,18 @@ TextPrimitive::TextPrimitive(const QRectF &frame, const QString &text, const QFo
 
 QString TextPrimitive::shownText() const
 {
-    QStringList parts;
-    for (const Line &line : m_lines)
-        parts << line.text;
-    return parts.join(QLatin1Char(' '));
+    QString shown;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const Line &line = m_lines[i];
+        if (line.hyphenated) {
+            shown += line.text.chopped(1); // the word goes on on the next line
+        } else {
+            shown += line.text;
+            if (i + 1 < m_lines.size())
+                shown += QLatin1Char(' ');
+        }
+    }
+    return shown;
 }
 
 void TextPrimitive::paint(QPainter *painter, RenderContext &context) const

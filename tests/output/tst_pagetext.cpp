@@ -5,6 +5,7 @@
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "Hyphenator.h"
 #include "TextFitter.h"
 #include "ThemePalette.h"
 
@@ -33,6 +34,7 @@ private slots:
     void linesStayInsideTheFrame();
     void textIsPlain();
     void columnsAreBalanced();
+    void bodyTextIsHyphenated();
     void settingAgainFollowsTheStyle_data();
     void settingAgainFollowsTheStyle();
     void themeColourOnTheBand_data();
@@ -132,6 +134,35 @@ void tst_PageText::columnsAreBalanced()
                 qPrintable(QStringLiteral("a last line alone at the top, height %1").arg(height)));
         }
     }
+}
+
+// Narrow columns of body text break long words with a hyphen at a dictionary's hyphenation point;
+// text not marked as body text never is.
+void tst_PageText::bodyTextIsHyphenated()
+{
+    if (!output::Hyphenator::available())
+        QSKIP("no hyphenation dictionary (hyphen-en-us) is installed");
+    QVERIFY(output::Hyphenator::points(QStringLiteral("hyphenation")).contains(2)); // hy-phen-ation
+    const QString text = QStringLiteral(
+        "Grandpa's extraordinary fishing expedition was unquestionably the most entertaining "
+        "conversation of the summer, and the neighbourhood children were particularly enthusiastic.");
+    TextStyle style;
+    style.hyphenate = true;
+    const auto body = TextFitter::fit(text, style, QRectF(0, 0, 110, 600), paragraphs);
+    int broken = 0;
+    for (const TextPrimitive::Line &line : body->lines()) {
+        if (!line.hyphenated)
+            continue;
+        ++broken;
+        QVERIFY(line.text.endsWith(QLatin1Char('-')));
+        QVERIFY(line.width <= 110 + 0.01);
+    }
+    QVERIFY(broken > 0);
+    QCOMPARE(body->shownText(), text); // every word whole again when read back
+    style.hyphenate = false;
+    const auto title = TextFitter::fit(text, style, QRectF(0, 0, 110, 600), paragraphs);
+    for (const TextPrimitive::Line &line : title->lines())
+        QVERIFY(!line.hyphenated);
 }
 
 void tst_PageText::settingAgainFollowsTheStyle_data()
