@@ -10,6 +10,7 @@
 #include "DataView.h"
 #include "Folders.h"
 #include "PageDocument.h"
+#include "RenderContext.h"
 #include "ReportEngine.h"
 #include "Scratch.h"
 
@@ -91,6 +92,34 @@ void run()
     }
     bench::report(QStringLiteral("render_next_page_ratio"),
         median(std::vector<double>(pages.begin() + 1, pages.end())) / median(baselines));
+
+    // One bordered page at 300 dpi (print resolution), faces looked for in the four photographs: first
+    // in a fresh render context (every photograph decoded and searched), then the next contacts' pages.
+    rows.first();
+    auto context = std::make_shared<output::RenderContext>();
+    std::vector<double> printed;
+    std::vector<double> printBaselines;
+    QImage printSize;
+    for (int n = 1; n <= 12; ++n) {
+        store::refillOneRecord(view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
+        view.select(QStringLiteral("tcontacts"));
+        const QString file = root.filePath(QStringLiteral("print%1.jpg").arg(n));
+        QElapsedTimer timer;
+        timer.start();
+        const auto document
+            = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"), 1, 1, context);
+        output::writeJpeg(*document, 0, file, 300);
+        printed.push_back(timer.nsecsElapsed() / 1e6);
+        if (n == 1)
+            printSize = output::renderPage(*document, 0, 300);
+        printBaselines.push_back(baselineMs(printSize, root.filePath(QStringLiteral("baseline300.jpg"))));
+        rows.next();
+    }
+    bench::report(QStringLiteral("render_page_ms_300dpi"), printed.front());
+    bench::report(QStringLiteral("render_300dpi_ratio"), printed.front() / printBaselines.front());
+    bench::report(QStringLiteral("render_300dpi_next_ratio"),
+        median(std::vector<double>(printed.begin() + 1, printed.end())) / median(printBaselines));
+    bench::report(QStringLiteral("render_300dpi_face_searches"), context->pictures().faceSearchCount());
 }
 
 static bench::Registrar registrar("render", run);

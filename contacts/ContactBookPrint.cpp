@@ -1,5 +1,7 @@
 #include "ContactBookPrint.h"
 
+#include "ReportData.h"
+
 #include "Asker.h"
 #include "DataView.h"
 #include "PageDocument.h"
@@ -63,6 +65,18 @@ void ContactBookPrint::run(store::DataView &view, const Choice &choice, const QS
     prepare(view, choice);
     const std::unique_ptr<output::PageDocument> pages
         = output::runReport(view, choice.report, themeColour.trimmed());
+    store::asker().preview(*pages);
+}
+
+void ContactBookPrint::run(store::DataView &view, const Choice &choice, const QString &themeColour,
+    int firstLabel, const QPointF &offsetMillimetres)
+{
+    prepare(view, choice);
+    output::SheetPlacement placement;
+    placement.firstLabel = firstLabel;
+    placement.offsetMillimetres = offsetMillimetres;
+    const std::unique_ptr<output::PageDocument> pages
+        = output::runReport(view, choice.report, themeColour.trimmed(), placement);
     store::asker().preview(*pages);
 }
 

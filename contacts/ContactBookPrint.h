@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 namespace store {
@@ -37,6 +38,10 @@ public:
     /// The whole run: prepare, then the report of the choice over `tcontacts5` in the theme colour (a blank
     /// or empty colour prints without colour), shown through the Asker's preview.
     static void run(store::DataView &view, const Choice &choice, const QString &themeColour);
+    /// The same with labels from the first free label of a partly used sheet (1-30) and everything
+    /// moved by the printer's offset (millimetres right and down).
+    static void run(store::DataView &view, const Choice &choice, const QString &themeColour, int firstLabel,
+        const QPointF &offsetMillimetres);
 };
 
 } // namespace contacts

@@ -1,17 +1,26 @@
 #include "printcontactbook.h"
 
+#include "Asker.h"
 #include "ContactBookPrint.h"
 #include "ContactChoiceModel.h"
 #include "ContactChoiceView.h"
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
+#include "PageDocument.h"
 #include "PlainLabel.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
 #include "ThemePalette.h"
 #include "editcontact.h"
 #include "returnaddress.h"
 
 #include <QButtonGroup>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QPrinterInfo>
+#include <QSettings>
+#include <QSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +44,7 @@ printcontactbook::printcontactbook(const QString &themeColour, bool hasThemeColo
     auto *options = new QVBoxLayout;
     options->addWidget(makeReportChoice());
     options->addWidget(makeColourChoice());
+    options->addWidget(makeSheetChoice());
     options->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addWidget(makeContactList(), 1);
@@ -193,9 +203,89 @@ int printcontactbook::reportChoice() const
     return std::max(0, m_reports->checkedId());
 }
 
+// Labels and envelopes on real stock: the first free label of a partly used sheet, and the printer's
+// offset (remembered for each printer) with a one-page test to find it.
+QWidget *printcontactbook::makeSheetChoice()
+{
+    auto *group = new QGroupBox(tr("Labels and Envelopes"), this);
+    auto *form = new QFormLayout(group);
+    m_firstLabel = new QSpinBox(group);
+    m_firstLabel->setObjectName(QStringLiteral("firstlabel"));
+    m_firstLabel->setRange(1, 30);
+    auto *first = shell::plainLabel(tr("Start at label"), group);
+    first->setBuddy(m_firstLabel);
+    form->addRow(first, m_firstLabel);
+    const QPointF remembered = printerOffset(printerName());
+    const auto makeOffset = [group](const QString &name, double value) {
+        auto *box = new QDoubleSpinBox(group);
+        box->setObjectName(name);
+        box->setRange(-20, 20);
+        box->setSingleStep(0.5);
+        box->setDecimals(1);
+        box->setSuffix(QStringLiteral(" mm"));
+        box->setValue(value);
+        return box;
+    };
+    m_offsetRight = makeOffset(QStringLiteral("offsetright"), remembered.x());
+    m_offsetDown = makeOffset(QStringLiteral("offsetdown"), remembered.y());
+    auto *right = shell::plainLabel(tr("Printer offset right"), group);
+    right->setBuddy(m_offsetRight);
+    auto *down = shell::plainLabel(tr("Printer offset down"), group);
+    down->setBuddy(m_offsetDown);
+    form->addRow(right, m_offsetRight);
+    form->addRow(down, m_offsetDown);
+    const auto remember = [this] { storePrinterOffset(printerName(), offset()); };
+    connect(m_offsetRight, &QDoubleSpinBox::valueChanged, this, remember);
+    connect(m_offsetDown, &QDoubleSpinBox::valueChanged, this, remember);
+    auto *test = new QPushButton(tr("Print Alignment Test"), group);
+    test->setObjectName(QStringLiteral("alignmenttest"));
+    connect(test, &QPushButton::clicked, this, &printcontactbook::printAlignmentTest);
+    form->addRow(test);
+    return group;
+}
+
+int printcontactbook::firstLabel() const { return m_firstLabel ? m_firstLabel->value() : 1; }
+
+QPointF printcontactbook::offset() const
+{
+    return m_offsetRight ? QPointF(m_offsetRight->value(), m_offsetDown->value()) : QPointF();
+}
+
+QString printcontactbook::printerName()
+{
+    const QString name = QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? QStringLiteral("default") : name;
+}
+
+QPointF printcontactbook::printerOffset(const QString &printer)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("printerOffset"));
+    settings.beginGroup(printer);
+    return { settings.value(QStringLiteral("right"), 0.0).toDouble(),
+        settings.value(QStringLiteral("down"), 0.0).toDouble() };
+}
+
+void printcontactbook::storePrinterOffset(const QString &printer, const QPointF &millimetres)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("printerOffset"));
+    settings.beginGroup(printer);
+    settings.setValue(QStringLiteral("right"), millimetres.x());
+    settings.setValue(QStringLiteral("down"), millimetres.y());
+}
+
+void printcontactbook::printAlignmentTest()
+{
+    output::SheetPlacement placement;
+    placement.offsetMillimetres = offset();
+    store::asker().preview(*output::labelAlignmentPage(placement));
+}
+
 void printcontactbook::previewPrint()
 {
-    ContactBookPrint::run(*m_view, ContactBookPrint::choices().at(reportChoice()), m_colour);
+    ContactBookPrint::run(
+        *m_view, ContactBookPrint::choices().at(reportChoice()), m_colour, firstLabel(), offset());
 }
 
 void printcontactbook::openReturnAddress()

@@ -6,7 +6,9 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QDoubleSpinBox;
 class QGridLayout;
+class QSpinBox;
 
 namespace store {
 class DataView;
@@ -32,6 +34,11 @@ public:
     store::DataView &view() const { return *m_view; }
     ContactChoiceModel *model() const { return m_model; }
     int reportChoice() const; ///< index into ContactBookPrint::choices()
+    int firstLabel() const; ///< "Start at label", 1-30
+
+    /// The printer offset remembered for a printer (millimetres right and down; 0,0 when none is).
+    static QPointF printerOffset(const QString &printer);
+    static void storePrinterOffset(const QString &printer, const QPointF &millimetres);
 
 private:
     QWidget *makeContactList();
@@ -42,6 +49,10 @@ private:
     void markColour(const QString &colour, bool hasColour);
     void previewPrint();
     void openReturnAddress();
+    QWidget *makeSheetChoice();
+    void printAlignmentTest();
+    QPointF offset() const;
+    static QString printerName();
 
     std::unique_ptr<store::DataView> m_view;
     ContactChoiceModel *m_model = nullptr;
@@ -49,6 +60,9 @@ private:
     QButtonGroup *m_reports = nullptr;
     QButtonGroup *m_colours = nullptr;
     QString m_colour;
+    QSpinBox *m_firstLabel = nullptr;
+    QDoubleSpinBox *m_offsetRight = nullptr;
+    QDoubleSpinBox *m_offsetDown = nullptr;
 };
 
 } // namespace contacts

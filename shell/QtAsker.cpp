@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPageLayout>
 #include <QPrinter>
 
 namespace shell {
@@ -94,28 +95,48 @@ void QtAsker::openHelp(const QString &helpFile)
     HelpWindow::showHelp(helpFile);
 }
 
+namespace {
+
+// The page layout a report's first page asks for: its size given upright with the orientation the
+// printer feeds it in (an envelope is a landscape page, not a squeezed portrait one).
+QPageLayout layoutFor(const store::PageSet &pages)
+{
+    const QSizeF size = pages.pageCount() > 0 ? pages.pageSizePoints(0) : QSizeF(612, 792);
+    const bool landscape = size.width() > size.height();
+    const QSizeF upright = landscape ? size.transposed() : size;
+    return QPageLayout(QPageSize(upright, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
+        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
+}
+
+} // namespace
+
 void QtAsker::preview(const store::PageSet &pages)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(pages.title());
-    if (pages.pageCount() > 0) {
-        const QSizeF size = pages.pageSizePoints(0);
-        printer.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
-        printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    } else {
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-    }
     printer.setFullPage(true);
+    const QPageLayout wanted = layoutFor(pages);
+    printer.setPageLayout(wanted);
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(pages.title().isEmpty() ? QStringLiteral("Preview") : pages.title());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&pages](QPrinter *target) {
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&pages, wanted](QPrinter *target) {
+        // A print dialog puts the queue's default paper in place of the report's: the report's own size
+        // and orientation are set again, and where the printer still has other paper the page is scaled
+        // evenly to fit it and centred, never stretched one way.
+        if (target->pageLayout().fullRectPoints().size() != wanted.fullRectPoints().size())
+            target->setPageLayout(wanted);
         QPainter painter(target);
         const int first = target->fromPage() > 0 ? target->fromPage() - 1 : 0;
         const int last = target->toPage() > 0 ? std::min(target->toPage(), pages.pageCount()) : pages.pageCount();
+        const QSizeF paper = target->pageLayout().fullRectPixels(target->resolution()).size();
         for (int page = first; page < last; ++page) {
             if (page > first)
                 target->newPage();
-            pages.paintPage(&painter, page, QRectF(QPointF(0, 0), target->pageLayout().fullRectPixels(target->resolution()).size()));
+            const QSizeF points = pages.pageSizePoints(page);
+            const QSizeF shown = points.isEmpty() ? paper : points.scaled(paper, Qt::KeepAspectRatio);
+            const QRectF place((paper.width() - shown.width()) / 2, (paper.height() - shown.height()) / 2,
+                shown.width(), shown.height());
+            pages.paintPage(&painter, page, place);
         }
     });
     dialog.resize(900, 1000);

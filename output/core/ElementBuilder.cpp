@@ -75,6 +75,12 @@ QString asDate(const QString &text)
         if (date.isValid())
             return display(date);
     }
+    // A birthday without its year ("08/17") reads like the others, without the year.
+    for (const QString &form : { QStringLiteral("M/d"), QStringLiteral("MM/dd"), QStringLiteral("MM-dd") }) {
+        const QDate date = QDate::fromString(trimmed + QStringLiteral("/2000"), form + QStringLiteral("/yyyy"));
+        if (date.isValid())
+            return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d"));
+    }
     return trimmed;
 }
 
@@ -101,8 +107,21 @@ ElementBuilder::ElementBuilder(
 
 void ElementBuilder::add(Page &page, const QJsonArray &elements, const ElementContext &context) const
 {
+    // The main text is set first: side texts are never set larger than it, and headings stay larger.
+    ElementContext withMain = context;
+    for (const QJsonValue &element : elements) {
+        const QJsonObject object = element.toObject();
+        if (word(object, "id") != QLatin1String("main") || word(object, "type") != QLatin1String("text"))
+            continue;
+        Page trial;
+        addOne(trial, object, context);
+        for (const auto &item : trial.items) {
+            if (item->kind() == Primitive::Kind::Text)
+                withMain.mainSize = static_cast<const TextPrimitive &>(*item).pointSize();
+        }
+    }
     for (const QJsonValue &element : elements)
-        addOne(page, element.toObject(), context);
+        addOne(page, element.toObject(), withMain);
 }
 
 void ElementBuilder::addOne(Page &page, const QJsonObject &element, const ElementContext &context) const
@@ -127,13 +146,23 @@ void ElementBuilder::addOne(Page &page, const QJsonObject &element, const Elemen
 
 QRectF ElementBuilder::frameOf(const QJsonObject &element, const ElementContext &context) const
 {
-    const double s = context.scale;
-    return { context.origin.x() + number(element, "x") * s, context.origin.y() + number(element, "y") * s,
-        number(element, "w") * s, number(element, "h") * s };
+    const double sx = context.scaleX;
+    const double sy = context.scaleY;
+    return { context.origin.x() + number(element, "x") * sx, context.origin.y() + number(element, "y") * sy,
+        number(element, "w") * sx, number(element, "h") * sy };
 }
 
 QString ElementBuilder::value(const QString &reference, const ElementContext &context) const
 {
+    if (reference.contains(QLatin1Char('|'))) {
+        // "a|b": the first of them that is not empty (a cell phone where there is no home phone).
+        for (const QString &each : reference.split(QLatin1Char('|'))) {
+            const QString found = value(each, context);
+            if (!found.trimmed().isEmpty())
+                return found;
+        }
+        return {};
+    }
     const int dot = reference.indexOf(QLatin1Char('.'));
     const QString source = dot < 0 ? reference : reference.left(dot);
     const QString field = dot < 0 ? QString() : reference.mid(dot + 1);
@@ -157,7 +186,7 @@ QString ElementBuilder::value(const QString &reference, const ElementContext &co
 
 QString ElementBuilder::expand(const QString &text, const ElementContext &context, bool *allEmpty) const
 {
-    static const QRegularExpression reference(QStringLiteral("\\{([a-z0-9_.]+)\\}"));
+    static const QRegularExpression reference(QStringLiteral("\\{([a-z0-9_.|]+)\\}"));
     QString result;
     qsizetype at = 0;
     bool empty = true;
@@ -185,7 +214,7 @@ TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
     TextStyle style;
     style.families = families(merged.value(QLatin1String("font")));
     style.size = number(merged, "size", 11) * scale;
-    style.minSize = std::max(6.5, number(merged, "min", 8) * scale);
+    style.minSize = std::max(6.5, number(merged, "min", 9) * scale);
     style.bold = merged.value(QLatin1String("bold")).toBool();
     style.italic = merged.value(QLatin1String("italic")).toBool();
     style.colour = colour(merged.value(QLatin1String("colour")), QStringLiteral("ink"));
@@ -199,9 +228,11 @@ TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
                                                     : Qt::AlignTop);
     style.wrap = merged.value(QLatin1String("wrap")).toBool(true);
     style.columns = merged.value(QLatin1String("columns")).toInt(1);
-    style.columnGap = number(merged, "gap", 18) * scale;
+    style.columnGap = number(merged, "gap", 18);
     style.leading = number(merged, "leading", 1.2);
     style.paragraphGap = number(merged, "paragraph", 0.5);
+    style.firstBaseline = number(merged, "baseline", 0);
+    style.hyphenate = merged.value(QLatin1String("hyphenate")).toBool();
     return style;
 }
 
@@ -223,7 +254,16 @@ void ElementBuilder::addText(
         text = asDate(text);
     if (allEmpty || text.trimmed().isEmpty())
         return;
-    const TextStyle textStyle = style(element, context.scale);
+    TextStyle textStyle = style(element, context.typeScale);
+    const QString styleName = word(element, "style");
+    if (context.mainSize > 0 && word(element, "id") != QLatin1String("main")) {
+        if (styleName == QLatin1String("sidebody") || styleName == QLatin1String("caption")) {
+            textStyle.size = std::min(textStyle.size, context.mainSize);
+            textStyle.minSize = std::min(textStyle.minSize, textStyle.size);
+        } else if (styleName == QLatin1String("sidetitle") || styleName == QLatin1String("phototitle")) {
+            textStyle.minSize = std::min(textStyle.size, std::max(textStyle.minSize, context.mainSize + 1));
+        }
+    }
     if (textStyle.colour.alpha() == 0)
         return;
     auto primitive = TextFitter::fit(text, textStyle, frame, m_context.paragraphs());
@@ -264,13 +304,15 @@ void ElementBuilder::addLine(Page &page, const QJsonObject &element, const Eleme
     const QColor lineColour = colour(element.value(QLatin1String("colour")), QStringLiteral("themeRule"));
     if (lineColour.alpha() == 0)
         return;
-    const double s = context.scale;
     const double x1 = number(element, "x1", number(element, "x"));
     const double y1 = number(element, "y1", number(element, "y"));
     const double x2 = number(element, "x2", x1 + number(element, "w"));
     const double y2 = number(element, "y2", y1 + number(element, "h"));
-    const QLineF line(context.origin + QPointF(x1, y1) * s, context.origin + QPointF(x2, y2) * s);
-    auto primitive = std::make_unique<LinePrimitive>(line, lineColour, number(element, "width", 1) * s);
+    const QPointF scale(context.scaleX, context.scaleY);
+    const QLineF line(context.origin + QPointF(x1 * scale.x(), y1 * scale.y()),
+        context.origin + QPointF(x2 * scale.x(), y2 * scale.y()));
+    auto primitive
+        = std::make_unique<LinePrimitive>(line, lineColour, number(element, "width", 1) * context.typeScale);
     primitive->setRole(word(element, "id"));
     page.items.push_back(std::move(primitive));
 }
@@ -281,8 +323,8 @@ void ElementBuilder::addGrid(
     // Cells are numbered from 1, row by row; "{n}" in a cell element stands for the cell's number.
     const int columns = std::max(1, element.value(QLatin1String("columns")).toInt(1));
     const int rows = std::max(1, element.value(QLatin1String("rows")).toInt(1));
-    const double gapX = number(element, "gapX") * context.scale;
-    const double gapY = number(element, "gapY") * context.scale;
+    const double gapX = number(element, "gapX") * context.scaleX;
+    const double gapY = number(element, "gapY") * context.scaleY;
     const double cellW = (frame.width() - gapX * (columns - 1)) / columns;
     const double cellH = (frame.height() - gapY * (rows - 1)) / rows;
     const QByteArray cell

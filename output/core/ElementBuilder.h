@@ -20,7 +20,10 @@ struct ElementContext
     int page = 1; ///< 1-based, for "{page}"
     int index = 0; ///< the record's place in the run, for alternating bands
     QPointF origin; ///< added to every element position
-    double scale = 1; ///< applied to positions and type sizes (bordered pages)
+    double scaleX = 1; ///< applied to positions and widths (bordered pages map the design into the border)
+    double scaleY = 1; ///< applied to positions and heights
+    double typeScale = 1; ///< applied to type sizes
+    double mainSize = 0; ///< the size the page's main text was set at (0: none yet)
 };
 
 /// Turns layout elements (text, picture, rect, line, grid) into page primitives, reading bound fields

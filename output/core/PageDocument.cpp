@@ -8,7 +8,13 @@
 namespace output {
 
 PageDocument::PageDocument(const QString &title, std::shared_ptr<RenderContext> context)
+    : PageDocument(title, title, std::move(context))
+{
+}
+
+PageDocument::PageDocument(const QString &reportName, const QString &title, std::shared_ptr<RenderContext> context)
     : m_title(title)
+    , m_reportName(reportName)
     , m_context(context ? std::move(context) : RenderContext::standard())
 {
 }
@@ -29,8 +35,9 @@ void PageDocument::paintPage(QPainter *painter, int page, const QRectF &target) 
     painter->translate(target.topLeft());
     painter->scale(target.width() / shown.size.width(), target.height() / shown.size.height());
     painter->setClipRect(QRectF(QPointF(), shown.size), Qt::IntersectClip);
-    prefetchPictures(shown, painter->transform());
     painter->fillRect(QRectF(QPointF(), shown.size), Qt::white);
+    painter->translate(m_offset);
+    prefetchPictures(shown, painter->transform());
     for (const auto &item : shown.items)
         item->paint(painter, *m_context);
     painter->restore();

@@ -29,8 +29,10 @@ class PageDocument : public store::PageSet
 public:
     /// The context holds what painting keeps between pages; RenderContext::standard() when none is given.
     explicit PageDocument(const QString &title, std::shared_ptr<RenderContext> context = {});
+    PageDocument(const QString &reportName, const QString &title, std::shared_ptr<RenderContext> context);
 
-    QString title() const override { return m_title; }
+    QString title() const override { return m_title; } ///< as a person names it ("Envelopes")
+    QString reportName() const { return m_reportName; } ///< the layout's name ("envelope")
     int pageCount() const override { return int(m_pages.size()); }
     QSizeF pageSizePoints(int page) const override;
     void paintPage(QPainter *painter, int page, const QRectF &target) const override;
@@ -43,6 +45,10 @@ public:
     QList<const Primitive *> find(int page, const QString &role) const;
     const Primitive *first(int page, const QString &role) const;
 
+    /// Moves everything drawn by this many points right and down (a printer's offset).
+    void setPrintOffset(const QPointF &points) { m_offset = points; }
+    QPointF printOffset() const { return m_offset; }
+
     RenderContext &context() const { return *m_context; }
     std::shared_ptr<RenderContext> sharedContext() const { return m_context; }
 
@@ -50,6 +56,8 @@ private:
     void prefetchPictures(const Page &page, const QTransform &transform) const;
 
     QString m_title;
+    QString m_reportName;
+    QPointF m_offset;
     std::shared_ptr<RenderContext> m_context;
     std::vector<std::unique_ptr<Page>> m_pages;
 };

@@ -1,5 +1,7 @@
 #include "PictureCache.h"
 
+#include "FaceFinder.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,7 @@ namespace {
 constexpr qint64 maxPixels = 400LL * 1000 * 1000; // beyond this a picture is not read at all
 constexpr qint64 maxFullDecodeBytes = 128LL << 20; // formats that cannot decode scaled
 constexpr int maxSide = 6000; // no drawn picture needs more
+constexpr qint64 maxPixelsPerByte = 2000; // even a flat colour takes more than a byte per 2000 pixels
 constexpr qint64 maxParallelFullDecodeBytes = 16LL << 20; // larger unscalable files are read one by one
 
 } // namespace
@@ -44,6 +47,12 @@ int PictureCache::decodeCount() const
     return m_decodes;
 }
 
+int PictureCache::faceSearchCount() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_faceSearches;
+}
+
 void PictureCache::clear()
 {
     std::map<QString, std::shared_future<QImage>> running;
@@ -52,7 +61,9 @@ void PictureCache::clear()
         running.swap(m_pending);
         m_images.clear();
         m_infos.clear();
+        m_faces.clear();
         m_decodes = 0;
+        m_faceSearches = 0;
     }
     for (auto &entry : running)
         entry.second.wait(); // decodes still running end before the cache is reused
@@ -109,7 +120,10 @@ PictureCache::Info PictureCache::readHeader(const QString &path, const QString &
     const QSize raw = reader.size();
     const bool scalable = reader.supportsOption(QImageIOHandler::ScaledSize);
     const qint64 pixels = qint64(raw.width()) * raw.height();
-    if (reader.canRead() && raw.isValid() && !raw.isEmpty() && pixels <= maxPixels
+    // A header that claims far more pixels than the file could hold (a damaged or doctored file) is
+    // not read: its decode would come out as a flat grey block.
+    const bool plausible = QFileInfo(path).size() * maxPixelsPerByte >= pixels;
+    if (reader.canRead() && raw.isValid() && !raw.isEmpty() && pixels <= maxPixels && plausible
         && (scalable || pixels * 4 <= maxFullDecodeBytes) && !looksTruncated(path, reader.format())) {
         result.ok = true;
         result.scalable = scalable;
@@ -207,13 +221,30 @@ void PictureCache::prefetch(const QList<Request> &requests)
         const QString path = request.path;
         const QSize size = request.pixelSize;
         const bool crop = request.crop;
-        m_pool->start([promise, path, about, size, crop] {
+        m_pool->start([this, promise, path, about, size, crop] {
             promise->set_value(decodeFile(path, about, size, crop));
         });
     }
 }
 
-// Reads one file with no state of the cache, so several can be read at once.
+QList<QRectF> PictureCache::facesIn(const QString &stamped, const QImage &picture)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        const auto found = m_faces.constFind(stamped);
+        if (found != m_faces.constEnd())
+            return *found;
+    }
+    const QList<QRectF> faces = FaceFinder::faces(picture);
+    QMutexLocker locker(&m_lock);
+    ++m_faceSearches;
+    if (m_faces.size() > 2000)
+        m_faces.clear();
+    m_faces.insert(stamped, faces);
+    return faces;
+}
+
+// Reads one file, holding no lock, so several can be read at once.
 QImage PictureCache::decodeFile(const QString &path, const Info &about, const QSize &pixelSize, bool crop)
 {
     QImageReader reader(path);
@@ -229,10 +260,11 @@ QImage PictureCache::decodeFile(const QString &path, const Info &about, const QS
     if (image.isNull())
         return {};
     if (crop) {
-        // Cut the middle part with the frame's proportions (at the frame's size when the file has it).
+        // Cut a part with the frame's proportions (at the frame's size when the file has it), placed so
+        // the faces stay in it.
         const QSize part = pixelSize.scaled(image.size(), Qt::KeepAspectRatio);
-        image = image.copy(
-            QRect(QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part));
+        if (part != image.size())
+            image = image.copy(FaceFinder::placeCrop(image.size(), part, facesIn(stamp(path), image)));
     }
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(

@@ -47,7 +47,8 @@ public:
     /// Missing, unreadable, truncated and enormous files are not ok.
     Info info(const QString &path);
     /// The upright picture decoded at the given pixel size; a null image when it cannot be read. With
-    /// crop, the picture is scaled to cover that size, keeping its proportions, and cut to it centrally.
+    /// crop, the picture is scaled to cover that size, keeping its proportions, and cut to it so that the
+    /// faces in it stay in the frame (FaceFinder; faces are looked for once per picture and kept).
     QImage image(const QString &path, const QSize &pixelSize, bool crop = false);
     /// Starts decoding the requested pictures that are not held yet, several at a time and while the
     /// rest of the page is painted; image() then waits for its picture's decode instead of doing it.
@@ -57,13 +58,15 @@ public:
     void clear();
     void setMaxBytes(qint64 bytes);
     int decodeCount() const; ///< decodes since the last clear (for tests and benches)
+    int faceSearchCount() const; ///< pictures searched for faces since the last clear
 
 private:
     static QString stamp(const QString &path);
     static bool looksTruncated(const QString &path, const QByteArray &format);
     static QString keyOf(const QString &stamped, const QSize &pixelSize, bool crop);
     Info readHeader(const QString &path, const QString &key);
-    static QImage decodeFile(const QString &path, const Info &about, const QSize &pixelSize, bool crop);
+    QImage decodeFile(const QString &path, const Info &about, const QSize &pixelSize, bool crop);
+    QList<QRectF> facesIn(const QString &stamped, const QImage &picture);
     void keep(const QString &key, const QImage &image);
 
     QThreadPool *m_pool;
@@ -71,7 +74,9 @@ private:
     QCache<QString, QImage> m_images; ///< cost in kilobytes
     std::map<QString, std::shared_future<QImage>> m_pending; ///< decodes running, by key
     QHash<QString, Info> m_infos;
+    QHash<QString, QList<QRectF>> m_faces; ///< by file stamp: found once per picture per run
     int m_decodes = 0;
+    int m_faceSearches = 0;
 };
 
 } // namespace output

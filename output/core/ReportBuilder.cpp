@@ -2,16 +2,21 @@
 
 #include "PicturePrimitive.h"
 #include "RectPrimitive.h"
+
+#include <algorithm>
 #include "RenderContext.h"
+#include "ReportEngine.h"
 
 namespace output {
 
 namespace {
 
-// Bordered pages: the design shrinks into the middle and the seven pictures stand around it,
-// three along the top, one at the middle of each side and one in each bottom corner.
-constexpr double borderBand = 60;
+// Bordered pages: the seven pictures stand around the page, three along the top, one at the middle of
+// each side and one in each bottom corner; the design is laid out again for the frame inside them
+// (its type keeps its size; frames narrow and text refits).
 constexpr double borderPicture = 56;
+constexpr double borderClearance = 6; // between the border pictures and the design
+constexpr double designMargin = 36; // the plain design's margin on every side
 constexpr double borderEdge = 10;
 
 QJsonArray array(const QJsonObject &object, const char *key)
@@ -33,10 +38,11 @@ ReportBuilder::ReportBuilder(
 
 std::unique_ptr<PageDocument> ReportBuilder::build(int firstPage, int lastPage) const
 {
-    auto document = std::make_unique<PageDocument>(m_layout.name(), m_context);
+    auto document = std::make_unique<PageDocument>(m_layout.name(), reportTitle(m_layout.name()), m_context);
     const int first = std::max(0, firstPage - 1);
     const int last = lastPage < 0 ? -1 : lastPage - 1;
     const QString kind = m_layout.kind();
+    document->setPrintOffset(m_data.placement.offsetMillimetres * 72.0 / 25.4);
     if (kind == QLatin1String("list"))
         buildList(*document);
     else if (kind == QLatin1String("labels"))
@@ -61,6 +67,16 @@ void ReportBuilder::buildPages(PageDocument &document, int first, int last) cons
     }
     for (int i = first; i < m_data.records.size() && (last < 0 || i <= last); ++i)
         addPageElements(document.addPage(m_layout.pageSize()), &m_data.records[i], i + 1);
+    addEmptyNote(document, first);
+}
+
+// With nobody to print, a page says so instead of coming out blank.
+void ReportBuilder::addEmptyNote(PageDocument &document, int first) const
+{
+    const QJsonArray note = array(m_layout.json(), "empty");
+    if (!m_data.records.isEmpty() || note.isEmpty() || first > 0 || document.pageCount() > 0)
+        return;
+    m_elements.add(document.addPage(m_layout.pageSize()), note, ElementContext());
 }
 
 void ReportBuilder::addPageElements(Page &page, const QVariantHash *record, int number) const
@@ -69,8 +85,12 @@ void ReportBuilder::addPageElements(Page &page, const QVariantHash *record, int 
     context.record = record;
     context.page = number;
     if (m_layout.hasBorder()) {
-        context.scale = (page.size.width() - 2 * borderBand) / page.size.width();
-        context.origin = QPointF(borderBand, (page.size.height() - page.size.height() * context.scale) / 2);
+        const double inner = borderEdge + borderPicture + borderClearance;
+        const QSizeF design = page.size - QSizeF(2 * designMargin, 2 * designMargin);
+        const QSizeF inside = page.size - QSizeF(2 * inner, 2 * inner);
+        context.scaleX = inside.width() / design.width();
+        context.scaleY = inside.height() / design.height();
+        context.origin = QPointF(inner - designMargin * context.scaleX, inner - designMargin * context.scaleY);
     }
     m_elements.add(page, array(m_layout.json(), "elements"), context);
     if (m_layout.hasBorder())
@@ -126,6 +146,15 @@ void ReportBuilder::buildList(PageDocument &document) const
     const double top = body.value(QLatin1String("top")).toDouble(120);
     const double bottom = body.value(QLatin1String("bottom")).toDouble(740);
     const double height = std::max(4.0, detail.value(QLatin1String("height")).toDouble(24));
+    // People without the field a list is ordered by (a birthday) come last, in their order.
+    QList<const QVariantHash *> records;
+    for (const QVariantHash &record : m_data.records)
+        records << &record;
+    const QString lastWhenEmpty = m_layout.json().value(QLatin1String("lastWhenEmpty")).toString();
+    if (!lastWhenEmpty.isEmpty())
+        std::stable_partition(records.begin(), records.end(), [&lastWhenEmpty](const QVariantHash *record) {
+            return !record->value(lastWhenEmpty).toString().trimmed().isEmpty();
+        });
     Page *page = &startListPage(document);
     if (m_data.records.isEmpty()) {
         ElementContext context;
@@ -139,7 +168,7 @@ void ReportBuilder::buildList(PageDocument &document) const
             y = top;
         }
         ElementContext context;
-        context.record = &m_data.records[i];
+        context.record = records[i];
         context.index = i;
         context.page = document.pageCount();
         context.origin = QPointF(0, y);
@@ -158,10 +187,12 @@ void ReportBuilder::buildLabels(PageDocument &document) const
     const double pitchX = sheet.value(QLatin1String("pitchX")).toDouble();
     const double pitchY = sheet.value(QLatin1String("pitchY")).toDouble();
     const QJsonArray cell = array(m_layout.json(), "cell");
+    // A partly used sheet: the first sheet starts at the first free label.
+    const int skipped = std::clamp(m_data.placement.firstLabel, 1, columns * rows) - 1;
     Page *page = nullptr;
     for (int i = 0; i < m_data.records.size(); ++i) {
-        const int slot = i % (columns * rows);
-        if (slot == 0)
+        const int slot = (i + skipped) % (columns * rows);
+        if (!page || slot == 0)
             page = &document.addPage(m_layout.pageSize());
         ElementContext context;
         context.record = &m_data.records[i];
@@ -170,6 +201,7 @@ void ReportBuilder::buildLabels(PageDocument &document) const
         context.origin = QPointF(left + (slot % columns) * pitchX, top + (slot / columns) * pitchY);
         m_elements.add(*page, cell, context);
     }
+    addEmptyNote(document, 0);
 }
 
 } // namespace output

@@ -28,6 +28,7 @@ private:
     void addPageElements(Page &page, const QVariantHash *record, int number) const;
     void addBorder(Page &page) const;
     Page &startListPage(PageDocument &document) const;
+    void addEmptyNote(PageDocument &document, int first) const;
 
     const ReportLayout &m_layout;
     const ReportData &m_data;

@@ -5,15 +5,20 @@
 #include "ReportBuilder.h"
 #include "ReportData.h"
 #include "ReportLayout.h"
+#include "LinePrimitive.h"
+#include "RectPrimitive.h"
+#include "TextFitter.h"
 #include "RenderContext.h"
 #include "StoreError.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QImageWriter>
+#include <QJsonObject>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 namespace output {
 
@@ -80,6 +85,53 @@ std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &re
     const ReportLayout layout = ReportLayout::load(reportName, context.get());
     const ReportData data = gatherReportData(view, themeColour);
     return ReportBuilder(layout, data, context).build(firstPage, lastPage);
+}
+
+std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
+    const QString &themeColour, const SheetPlacement &placement)
+{
+    auto context = RenderContext::standard();
+    const ReportLayout layout = ReportLayout::load(reportName, context.get());
+    ReportData data = gatherReportData(view, themeColour);
+    data.placement = placement;
+    return ReportBuilder(layout, data, context).build(1, -1);
+}
+
+std::unique_ptr<PageDocument> labelAlignmentPage(const SheetPlacement &placement)
+{
+    const ReportLayout layout = ReportLayout::load(QStringLiteral("addresslabels"));
+    const QJsonObject sheet = layout.json().value(QLatin1String("sheet")).toObject();
+    const int columns = std::max(1, sheet.value(QLatin1String("columns")).toInt(3));
+    const int rows = std::max(1, sheet.value(QLatin1String("rows")).toInt(10));
+    const double left = sheet.value(QLatin1String("left")).toDouble();
+    const double top = sheet.value(QLatin1String("top")).toDouble();
+    const double pitchX = sheet.value(QLatin1String("pitchX")).toDouble();
+    const double pitchY = sheet.value(QLatin1String("pitchY")).toDouble();
+    const QSizeF label(sheet.value(QLatin1String("width")).toDouble(pitchX),
+        sheet.value(QLatin1String("height")).toDouble(pitchY));
+    auto document = std::make_unique<PageDocument>(
+        QStringLiteral("alignment"), QStringLiteral("Label Alignment Test"), RenderContext::standard());
+    document->setPrintOffset(placement.offsetMillimetres * 72.0 / 25.4);
+    Page &page = document->addPage(layout.pageSize());
+    TextStyle numberStyle;
+    numberStyle.size = 14;
+    numberStyle.align = Qt::AlignCenter;
+    const QColor ink(0x40, 0x40, 0x40);
+    for (int n = 0; n < columns * rows; ++n) {
+        const QRectF box(QPointF(left + (n % columns) * pitchX, top + (n / columns) * pitchY), label);
+        auto outline = std::make_unique<RectPrimitive>(box, Qt::transparent, ink, 0.5, 6);
+        outline->setRole(QStringLiteral("label%1").arg(n + 1));
+        page.items.push_back(std::move(outline));
+        page.items.push_back(std::make_unique<LinePrimitive>(
+            QLineF(box.topLeft() + QPointF(-6, 0), box.topLeft() + QPointF(6, 0)), ink, 0.5));
+        page.items.push_back(std::make_unique<LinePrimitive>(
+            QLineF(box.topLeft() + QPointF(0, -6), box.topLeft() + QPointF(0, 6)), ink, 0.5));
+        auto number = TextFitter::fit(QString::number(n + 1), numberStyle, box,
+            document->context().paragraphs());
+        number->setRole(QStringLiteral("number%1").arg(n + 1));
+        page.items.push_back(std::move(number));
+    }
+    return document;
 }
 
 QImage renderPage(const PageDocument &document, int page, int dpi)
@@ -205,6 +257,27 @@ QString newsletterReport(const QString &layoutCode, const QString &borderFlag, b
         return {};
     return (borderFlag == QLatin1String("t") ? QStringLiteral("theme") : QString()) + name
         + (oneContact ? QStringLiteral("a") : QString());
+}
+
+QString reportTitle(const QString &reportName)
+{
+    static const QHash<QString, QString> titles {
+        { QStringLiteral("additionalimages"), QStringLiteral("Additional Images") },
+        { QStringLiteral("phonebook"), QStringLiteral("Phone Book") },
+        { QStringLiteral("phonebookpics"), QStringLiteral("Phone Book with Images") },
+        { QStringLiteral("addressbook"), QStringLiteral("Address Book") },
+        { QStringLiteral("addressbookdetails"), QStringLiteral("Detailed Address Book") },
+        { QStringLiteral("addresslabels"), QStringLiteral("Address Labels") },
+        { QStringLiteral("envelope"), QStringLiteral("Envelopes") },
+        { QStringLiteral("birthdaylist"), QStringLiteral("Birthday List") },
+    };
+    const auto found = titles.constFind(reportName);
+    if (found != titles.constEnd())
+        return *found;
+    static const QRegularExpression newsletter(QStringLiteral("^(theme)?style[0-9a-z]*$"));
+    if (newsletter.match(reportName).hasMatch())
+        return QStringLiteral("Newsletter");
+    return reportName;
 }
 
 QStringList reportNames()

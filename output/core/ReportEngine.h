@@ -19,6 +19,7 @@ namespace output {
 class PageDocument; // a store::PageSet of primitives, inspected by tests
 class RenderContext;
 struct ReportData;
+struct SheetPlacement;
 
 /// Runs a named report layout (found along the search path, "reports/<name>.json") over the view's
 /// current table from its first record, with the newsletter record, the current records of the side-title
@@ -30,6 +31,16 @@ struct ReportData;
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
     const QString &themeColour, int firstPage = 1, int lastPage = -1,
     std::shared_ptr<RenderContext> context = {});
+
+/// runReport for labels and envelopes on real stock: from the given first label, moved by the printer's
+/// offset.
+std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
+    const QString &themeColour, const SheetPlacement &placement);
+
+/// A one-page alignment test for a sheet of labels (the `addresslabels` sheet): every label's outline
+/// and number, a cross at its top left corner, moved by the printer's offset, so a test print laid on
+/// a sheet shows which way and how far the printer is off.
+std::unique_ptr<PageDocument> labelAlignmentPage(const SheetPlacement &placement);
 
 /// The first half of runReport: what a report reads, copied out of the view's tables. Runs on the thread
 /// that owns the view; the result is plain data that may be handed to any thread.
@@ -63,6 +74,10 @@ QString newsletterReport(const QString &layoutCode, const QString &borderFlag, b
 /// "t", the `additionalimages` page after it, the same way. Returns the names previewed, in order.
 QStringList previewNewsletter(store::DataView &view, const QString &report, const QString &extraImages,
                               const QString &themeColour);
+
+/// What a person calls a report, for preview windows and PDF titles: "Newsletter", "Envelopes",
+/// "Phone Book with Images", ... (the report name itself for one the program does not know).
+QString reportTitle(const QString &reportName);
 
 /// Every report name the program runs (the 48 newsletter names, the additional page, the contact book).
 QStringList reportNames();

@@ -61,6 +61,7 @@ constexpr Bounds bounds[] = {
     { "bottom", 0, 5000, "margin" },
     { "pitchX", 1, 5000, "label spacing" },
     { "pitchY", 1, 5000, "label spacing" },
+    { "baseline", 0, 500, "baseline" },
 };
 
 void checkNumbers(const QJsonValue &value, const QString &name, const QString &path, const QString &where)

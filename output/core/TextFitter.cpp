@@ -1,5 +1,7 @@
 #include "TextFitter.h"
 
+#include "Hyphenator.h"
+
 #include <QCache>
 #include <QFontMetricsF>
 #include <QImage>
@@ -64,7 +66,8 @@ std::unique_ptr<TextPrimitive> TextFitter::fit(
     if (!laid.fits) {
         laid = layOut(text, style, frame, size, true, paragraphs);
         cut = true;
-    } else if (style.columns > 1) {
+    } else if (style.columns > 1 && laid.columnsUsed > 1) {
+        // The first column is filled first; only text that needs more columns is balanced over them.
         laid = balanced(text, style, frame, size, laid, paragraphs);
     }
     return std::make_unique<TextPrimitive>(
@@ -106,10 +109,18 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
     const double columnWidth = (frame.width() - style.columnGap * (columns - 1)) / columns;
     const double lineHeight = height * style.leading;
 
-    // Break into lines; an empty entry marks a paragraph gap, a "\n" entry a typed blank line (one or more
+    // Break into lines; gaps stand between paragraphs, a blank gap for a typed blank line (one or more
     // empty paragraphs in a row are one blank line).
-    QStringList lines;
-    QList<double> widths; // of each entry of lines; 0 for gaps
+    struct Entry
+    {
+        QString text;
+        double width = 0;
+        int paragraph = -1; ///< -1 for gaps
+        bool blank = false; ///< a typed blank line (a gap of a whole line)
+        bool hyphenated = false;
+    };
+    QList<Entry> entries;
+    QList<bool> rightToLeft; // of each paragraph: its direction from its own text
     const QStringList paragraphs
         = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
     bool blank = false;
@@ -118,63 +129,101 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
             blank = true;
             continue;
         }
-        if (!lines.isEmpty()) {
-            lines << (blank ? QStringLiteral("\n") : QString());
-            widths << 0;
-        }
+        if (!entries.isEmpty())
+            entries.append({ QString(), 0, -1, blank });
         blank = false;
-        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap, kept);
-        lines += wrapped.lines;
-        widths += wrapped.widths;
+        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap, style.hyphenate, kept);
+        for (int n = 0; n < wrapped.lines.size(); ++n)
+            entries.append({ wrapped.lines[n], wrapped.widths[n], int(rightToLeft.size()), false,
+                n < wrapped.hyphenated.size() && wrapped.hyphenated[n] });
+        rightToLeft << paragraph.isRightToLeft();
     }
+    const auto sameParagraph = [&](int a, int b) {
+        return a >= 0 && b < entries.size() && entries[a].paragraph >= 0
+            && entries[a].paragraph == entries[b].paragraph;
+    };
 
     Laid laid;
     int column = 0;
+    int inColumn = 0; // lines in the current column
     double y = 0;
     QList<double> columnHeights(columns, 0);
-    for (int i = 0; i < lines.size(); ++i) {
-        const bool gap = lines[i].isEmpty() || lines[i] == QLatin1String("\n");
-        const double step = lines[i].isEmpty() ? lineHeight * style.paragraphGap : lineHeight;
+    for (int i = 0; i < entries.size(); ++i) {
+        const Entry &entry = entries[i];
+        const bool gap = entry.paragraph < 0;
+        const double step = gap && !entry.blank ? lineHeight * style.paragraphGap : lineHeight;
         if (y + step > frame.height() + 0.01) {
             if (gap && y > 0)
                 continue; // a paragraph gap at a column end is simply dropped
             if (column + 1 < columns && y > 0) {
+                // No line alone at a column's foot (a paragraph's first line) or top (its last line):
+                // the line before goes over too, when the column keeps more than it.
+                if (inColumn > 2 && sameParagraph(i - 1, i)
+                    && (!sameParagraph(i - 2, i - 1) || !sameParagraph(i, i + 1))) {
+                    laid.lines.removeLast();
+                    --i;
+                }
                 ++column;
                 y = 0;
-                if (gap)
+                inColumn = 0;
+                if (entries[i].paragraph < 0)
                     continue;
             } else {
                 laid.fits = false;
                 if (cutToFit && !laid.lines.isEmpty()) {
                     TextPrimitive::Line &last = laid.lines.last();
                     last.text = withEllipsis(last.text, font, columnWidth);
+                    if (last.rightToLeft || (style.align & Qt::AlignRight))
+                        last.baseline.setX(last.baseline.x() + last.width - measure.advance(last.text));
+                    last.width = measure.advance(last.text);
                 }
                 break;
             }
         }
-        if (!gap) {
-            const double width = widths[i];
+        const Entry &placed = entries[i];
+        if (placed.paragraph >= 0) {
+            const double width = placed.width;
             if (width > columnWidth + 0.5)
                 laid.fits = false; // only when wrapping is off
+            const bool rtl = rightToLeft[placed.paragraph];
             const double x0 = frame.left() + column * (columnWidth + style.columnGap);
+            // A paragraph aligns to its own start: right-to-left text to the right.
+            Qt::Alignment align = style.align & Qt::AlignHorizontal_Mask;
+            if (rtl && (align & Qt::AlignLeft))
+                align = Qt::AlignRight;
+            else if (rtl && (align & Qt::AlignRight))
+                align = Qt::AlignLeft;
             double x = x0;
-            if (style.align & Qt::AlignHCenter)
+            if (align & Qt::AlignHCenter)
                 x = x0 + (columnWidth - width) / 2;
-            else if (style.align & Qt::AlignRight)
+            else if (align & Qt::AlignRight)
                 x = x0 + columnWidth - width;
-            QString shown = lines[i];
+            QString shown = placed.text;
+            double shownWidth = width;
             if (cutToFit && width > columnWidth + 0.5) {
                 shown = withEllipsis(shown, font, columnWidth);
-                x = x0;
+                shownWidth = measure.advance(shown);
+                x = rtl ? x0 + columnWidth - shownWidth : x0;
             }
-            laid.lines.append(
-                { QPointF(x, frame.top() + y + ascent + (lineHeight - height) / 2),
-                    shown });
+            TextPrimitive::Line line { QPointF(x, frame.top() + y + ascent + (lineHeight - height) / 2), shown };
+            line.width = shownWidth;
+            line.rightToLeft = rtl;
+            line.hyphenated = placed.hyphenated && shown == placed.text;
+            laid.lines.append(line);
+            ++inColumn;
         }
         y += step;
         columnHeights[column] = y;
+        laid.columnsUsed = column + 1;
     }
 
+    // A set first baseline lines up texts of different faces and sizes in one row.
+    if (style.firstBaseline > 0 && !laid.lines.isEmpty()) {
+        const double shift = frame.top() + style.firstBaseline - laid.lines.first().baseline.y();
+        for (TextPrimitive::Line &line : laid.lines)
+            line.baseline.ry() += shift;
+        return laid;
+    }
     // Vertical alignment applies to a single column of text.
     if (columns == 1 && !laid.lines.isEmpty() && (style.align & (Qt::AlignVCenter | Qt::AlignBottom))) {
         const double used = std::min(columnHeights[0], frame.height());
@@ -186,26 +235,66 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
     return laid;
 }
 
-TextFitter::Wrapped TextFitter::wrapParagraph(
-    const QString &paragraph, const QFont &font, double width, bool wrap, ParagraphCache &paragraphs)
+TextFitter::Wrapped TextFitter::wrapParagraph(const QString &paragraph, const QFont &font, double width,
+    bool wrap, bool hyphenate, ParagraphCache &paragraphs)
 {
     const QString key = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(','))
         + QLatin1Char('|') + QString::number(width, 'g', 17) + (wrap ? QLatin1Char('w') : QLatin1Char('n'))
+        + (hyphenate ? QLatin1Char('h') : QLatin1Char('-'))
         + QLatin1Char('|') + paragraph;
     Wrapped wrapped;
     if (paragraphs.find(key, &wrapped))
         return wrapped;
-    wrapped = breakParagraph(paragraph, font, width, wrap);
+    wrapped = breakParagraph(paragraph, font, width, wrap, hyphenate);
     paragraphs.insert(key, wrapped);
     return wrapped;
 }
 
 TextFitter::Wrapped TextFitter::breakParagraph(
-    const QString &paragraph, const QFont &font, double width, bool wrap)
+    const QString &paragraph, const QFont &font, double width, bool wrap, bool hyphenate)
 {
     Wrapped wrapped;
     const QString trimmed = paragraph.trimmed();
-    if (!wrap || trimmed.isEmpty()) {
+    if (wrap && hyphenate && !trimmed.isRightToLeft() && Hyphenator::available()) {
+        // Line by line: where the next word does not fit, as much of it as fits goes on this line,
+        // broken at a hyphenation point.
+        const Measure measure(font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QString rest = trimmed;
+        while (!rest.isEmpty()) {
+            QTextLayout layout(rest, measure.font, measureDevice());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(width / measure.unit);
+            const int length = std::max(1, line.textLength());
+            layout.endLayout();
+            QString taken = rest.left(length).trimmed();
+            QString after = rest.mid(length).trimmed();
+            bool broken = false;
+            if (!after.isEmpty() && !taken.isEmpty()) {
+                const qsizetype end = after.indexOf(QLatin1Char(' '));
+                const QString next = end < 0 ? after : after.left(end);
+                qsizetype letters = next.size(); // trailing punctuation stays with the word's end
+                while (letters > 0 && !next.at(letters - 1).isLetter())
+                    --letters;
+                const QList<int> points = Hyphenator::points(next.left(letters));
+                for (qsizetype p = points.size() - 1; p >= 0; --p) {
+                    const QString candidate = taken + QLatin1Char(' ') + next.left(points[p]) + QLatin1Char('-');
+                    if (measure.advance(candidate) <= width) {
+                        taken = candidate;
+                        after = next.mid(points[p]) + after.mid(next.size());
+                        broken = true;
+                        break;
+                    }
+                }
+            }
+            wrapped.lines << taken;
+            wrapped.hyphenated << broken;
+            rest = after;
+        }
+    } else if (!wrap || trimmed.isEmpty()) {
         wrapped.lines << (trimmed.isEmpty() ? QString() : trimmed);
     } else {
         const Measure measure(font);
@@ -230,11 +319,18 @@ TextFitter::Wrapped TextFitter::breakParagraph(
 
 QString TextFitter::withEllipsis(const QString &line, const QFont &font, double width)
 {
+    // Cut at a word's end: a word cut short ("Summ...") reads as a typing slip.
     const Measure measure(font);
     QString shown = line.trimmed();
-    while (!shown.isEmpty() && measure.advance(shown + ellipsis) > width)
-        shown.chop(1);
-    return shown.trimmed() + ellipsis;
+    while (!shown.isEmpty() && measure.advance(shown + ellipsis) > width) {
+        const qsizetype space = shown.lastIndexOf(QLatin1Char(' '));
+        if (space <= 0) {
+            shown.chop(1); // one word longer than the line: nothing else to do
+            continue;
+        }
+        shown = shown.left(space).trimmed();
+    }
+    return shown + ellipsis;
 }
 
 } // namespace output

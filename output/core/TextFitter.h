@@ -22,6 +22,7 @@ private:
     {
         QList<TextPrimitive::Line> lines;
         bool fits = true;
+        int columnsUsed = 1;
     };
     static Laid layOut(const QString &text, const TextStyle &style, const QRectF &frame, double size,
         bool cutToFit, ParagraphCache &paragraphs);
@@ -29,9 +30,10 @@ private:
         const Laid &full, ParagraphCache &paragraphs);
     /// A paragraph broken into lines, with each line's width.
     using Wrapped = ParagraphCache::Wrapped;
-    static Wrapped wrapParagraph(
-        const QString &paragraph, const QFont &font, double width, bool wrap, ParagraphCache &paragraphs);
-    static Wrapped breakParagraph(const QString &paragraph, const QFont &font, double width, bool wrap);
+    static Wrapped wrapParagraph(const QString &paragraph, const QFont &font, double width, bool wrap,
+        bool hyphenate, ParagraphCache &paragraphs);
+    static Wrapped breakParagraph(
+        const QString &paragraph, const QFont &font, double width, bool wrap, bool hyphenate);
     static QString withEllipsis(const QString &line, const QFont &font, double width);
 };
 

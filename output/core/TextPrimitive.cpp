@@ -1,6 +1,7 @@
 #include "TextPrimitive.h"
 
 #include "RenderContext.h"
+#include "TextStyle.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -34,10 +35,18 @@ TextPrimitive::TextPrimitive(const QRectF &frame, const QString &text, const QFo
 
 QString TextPrimitive::shownText() const
 {
-    QStringList parts;
-    for (const Line &line : m_lines)
-        parts << line.text;
-    return parts.join(QLatin1Char(' '));
+    QString shown;
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const Line &line = m_lines[i];
+        if (line.hyphenated) {
+            shown += line.text.chopped(1); // the word goes on on the next line
+        } else {
+            shown += line.text;
+            if (i + 1 < m_lines.size())
+                shown += QLatin1Char(' ');
+        }
+    }
+    return shown;
 }
 
 void TextPrimitive::paint(QPainter *painter, RenderContext &context) const
@@ -75,6 +84,7 @@ void TextPrimitive::paint(QPainter *painter, RenderContext &context) const
         place.translate(at.x(), at.y());
         place.scale(fraction, fraction);
         painter->setTransform(place);
+        painter->setLayoutDirection(line.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         painter->drawText(QPointF(), line.text);
     }
     painter->restore();
@@ -134,6 +144,7 @@ bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, double frac
         for (int i = 0; i < m_lines.size(); ++i) {
             const QPointF at = baselines[i] - QPointF(made.offset);
             layerPainter.setTransform(QTransform::fromTranslate(at.x(), at.y()).scale(fraction, fraction));
+            layerPainter.setLayoutDirection(m_lines[i].rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             layerPainter.drawText(QPointF(), m_lines[i].text);
         }
         layerPainter.end();

@@ -20,6 +20,9 @@ public:
     {
         QPointF baseline; ///< left end of the baseline, in points
         QString text;
+        double width = 0; ///< as measured, in points
+        bool rightToLeft = false; ///< the line's paragraph runs right to left
+        bool hyphenated = false; ///< ends in a hyphen that breaks a word over to the next line
     };
 
     TextPrimitive(const QRectF &frame, const QString &text, const QFont &font, double pointSize,

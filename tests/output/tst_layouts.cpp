@@ -3,6 +3,7 @@
 
 #include "PageDocument.h"
 #include "PicturePrimitive.h"
+#include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "StoreError.h"
@@ -51,9 +52,11 @@ private slots:
     void contactBookCounts_data();
     void contactBookCounts();
     void birthdayListKeepsTheScratchOrder();
+    void birthdayListReadsAlike();
     void envelopeAddresses();
     void missingLayoutIsAClearError();
     void userCopyOnTheSearchPathWins();
+    void labelsOnRealStock();
     void refusedLayoutFiles_data();
     void refusedLayoutFiles();
 
@@ -109,7 +112,9 @@ void tst_Layouts::everyLayout()
         view.open(QStringLiteral("newsletter"));
     const auto document = output::runReport(view, name, QStringLiteral("purple"));
     QVERIFY(document->pageCount() >= 1);
-    QCOMPARE(document->title(), name);
+    QCOMPARE(document->reportName(), name);
+    QCOMPARE(document->title(), output::reportTitle(name));
+    QVERIFY(!document->title().contains(QLatin1String("style")) && document->title() != QLatin1String("envelope"));
 
     if (name == QLatin1String("additionalimages")) {
         for (int i = 1; i <= 12; ++i) {
@@ -221,8 +226,8 @@ void tst_Layouts::contactBookCounts_data()
         { "phonebookpics", 1, 1, 4 },
         { "addressbook", 1, 1, 5 },
         { "addressbookdetails", 1, 1, 11 },
-        { "addresslabels", 0, 1, 2 },
-        { "envelope", 0, 1, 31 },
+        { "addresslabels", 1, 1, 2 }, // with nobody ticked, the one-line note the lists show
+        { "envelope", 1, 1, 31 },
         { "birthdaylist", 1, 1, 2 },
     };
     for (const auto &[name, none, one, many] : counts) {
@@ -293,6 +298,42 @@ void tst_Layouts::birthdayListKeepsTheScratchOrder()
             .toString(QDate::fromString(birthdays.first(), Qt::ISODate), QStringLiteral("MMMM d, yyyy")));
 }
 
+// People without a birthday go last, every date reads the same way, the cell phone stands in for a
+// missing home phone, and the texts of a row share one baseline.
+void tst_Layouts::birthdayListReadsAlike()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::addContacts(view, 3, folders.root() + QStringLiteral("/faces"));
+    store::Table &contacts = view[QStringLiteral("contacts")];
+    contacts.first();
+    contacts.setValue(QStringLiteral("birthday"), QString());
+    contacts.commit(true);
+    contacts.next();
+    contacts.setValue(QStringLiteral("birthday"), QStringLiteral("08/17"));
+    contacts.setValue(QStringLiteral("hphone"), QString());
+    contacts.commit(true);
+    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
+    const auto document = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"));
+    const auto names = document->find(0, QStringLiteral("name"));
+    QCOMPARE(names.size(), 3);
+    QCOMPARE(static_cast<const TextPrimitive *>(names.last())->text(), QStringLiteral("Alice Martin"));
+    QStringList dates;
+    for (const auto *date : document->find(0, QStringLiteral("birthday")))
+        dates << static_cast<const TextPrimitive *>(date)->text();
+    QVERIFY2(dates.contains(QStringLiteral("August 17")), qPrintable(dates.join(QLatin1String(", "))));
+    QStringList phones;
+    for (const auto *phone : document->find(0, QStringLiteral("hphone")))
+        phones << static_cast<const TextPrimitive *>(phone)->text();
+    QVERIFY(phones.contains(QStringLiteral("(555) 401-3001"))); // Bob's cell phone
+    for (int row = 0; row < 2; ++row) {
+        const double baseline = static_cast<const TextPrimitive *>(document->find(0, QStringLiteral("birthday"))[row])
+                                    ->lines().first().baseline.y();
+        QCOMPARE(static_cast<const TextPrimitive *>(names[row])->lines().first().baseline.y(), baseline);
+    }
+}
+
 void tst_Layouts::envelopeAddresses()
 {
     TestFolders folders;
@@ -308,7 +349,10 @@ void tst_Layouts::envelopeAddresses()
     QVERIFY(from && to);
     QCOMPARE(from->text(), QStringLiteral("The Hendersons\n12 Oak Lane"));
     QVERIFY(from->frame().right() < 684 / 2.0 && from->frame().bottom() < 297 / 2.0);
-    QCOMPARE(to->frame().center().x(), 684 / 2.0);
+    // The recipient block stands right of the middle, its lines flush left as postal practice wants.
+    QVERIFY(to->frame().left() > 684 / 3.0 && to->frame().right() < 684 - 18);
+    for (const TextPrimitive::Line &line : to->lines())
+        QCOMPARE(line.baseline.x(), to->frame().left());
     QVERIFY(to->text().startsWith(QStringLiteral("10 Maple Street")));
 }
 
@@ -354,6 +398,44 @@ void tst_Layouts::userCopyOnTheSearchPathWins()
     const auto changed = output::runReport(view, QStringLiteral("style6"), QString());
     QVERIFY(textOf(*changed, 0, QStringLiteral("changed")));
     QVERIFY(!textOf(*changed, 0, QStringLiteral("mine")));
+}
+
+// Every line of a four-line address prints; a partly used sheet starts at its first free label; the
+// printer's offset moves the whole page.
+void tst_Layouts::labelsOnRealStock()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::addContacts(view, 3, folders.root() + QStringLiteral("/faces"));
+    store::Table &contacts = view[QStringLiteral("contacts")];
+    contacts.first();
+    contacts.setValue(QStringLiteral("address"),
+        QStringLiteral("Apartment 4B\n1200 Lakeshore Boulevard West\nSpringfield, IL 62704\nUnited States"));
+    contacts.commit(true);
+    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    output::SheetPlacement placement;
+    placement.firstLabel = 5;
+    placement.offsetMillimetres = QPointF(2, -1.5);
+    const auto document = output::runReport(view, QStringLiteral("addresslabels"), QStringLiteral("blue"), placement);
+    QCOMPARE(document->pageCount(), 1);
+    const auto names = document->find(0, QStringLiteral("name"));
+    QCOMPARE(names.size(), 3);
+    // Label 5 is the middle of the second row.
+    QCOMPARE(names[0]->frame().left() - 13.5, 198.0 + 14);
+    QCOMPARE(names[0]->frame().top(), 36 + 72.0 + 6);
+    const auto *address = static_cast<const TextPrimitive *>(document->find(0, QStringLiteral("address"))[0]);
+    QVERIFY(!address->isCut());
+    QCOMPARE(address->lines().size(), 4);
+    QVERIFY(address->pointSize() >= 7);
+    QCOMPARE(document->printOffset(), QPointF(2, -1.5) * 72 / 25.4);
+    // The alignment test shows all thirty labels, moved the same way.
+    const auto test = output::labelAlignmentPage(placement);
+    QCOMPARE(test->find(0, QStringLiteral("label30")).size(), 1);
+    QCOMPARE(test->printOffset(), document->printOffset());
+    const QImage plain = output::renderPage(*output::labelAlignmentPage({}), 0, 72);
+    const QImage moved = output::renderPage(*test, 0, 72);
+    QVERIFY(plain != moved);
 }
 
 void tst_Layouts::refusedLayoutFiles_data()

@@ -5,11 +5,14 @@
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "Hyphenator.h"
 #include "TextFitter.h"
 #include "ThemePalette.h"
 
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 using output::TextFitter;
@@ -31,6 +34,7 @@ private slots:
     void linesStayInsideTheFrame();
     void textIsPlain();
     void columnsAreBalanced();
+    void bodyTextIsHyphenated();
     void settingAgainFollowsTheStyle_data();
     void settingAgainFollowsTheStyle();
     void themeColourOnTheBand_data();
@@ -97,12 +101,68 @@ void tst_PageText::columnsAreBalanced()
 {
     TextStyle style;
     style.columns = 2;
-    const auto fitted = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 600), paragraphs);
+    // Text that needs both columns is spread evenly over them.
+    const auto fitted = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 300), paragraphs);
+    QVERIFY(!fitted->isCut());
     int left = 0;
     int right = 0;
     for (const TextPrimitive::Line &line : fitted->lines())
         (line.baseline.x() < 200 ? left : right) += 1;
+    QVERIFY(right > 0);
     QVERIFY2(std::abs(left - right) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(left).arg(right)));
+    // Text that fits the first column stays there, not torn over both.
+    const auto short_ = TextFitter::fit(QStringLiteral("word ").repeated(100), style, QRectF(0, 0, 400, 600), paragraphs);
+    for (const TextPrimitive::Line &line : short_->lines())
+        QVERIFY(line.baseline.x() < 200);
+    // No line alone at the top or the foot of a column: a column break never leaves a paragraph's first
+    // line at a column's foot nor its last at the next column's top.
+    const QString paragraphsText = QStringLiteral("%1\n%2\n%3").arg(QStringLiteral("alpha ").repeated(70),
+        QStringLiteral("beta ").repeated(70), QStringLiteral("gamma ").repeated(70));
+    for (const double height : { 120.0, 130.0, 140.0, 150.0, 160.0, 170.0, 180.0 }) {
+        const auto laid = TextFitter::fit(paragraphsText, style, QRectF(0, 0, 400, height), paragraphs);
+        const QList<TextPrimitive::Line> &lines = laid->lines();
+        for (int i = 1; i + 1 < lines.size(); ++i) {
+            if (lines[i].baseline.x() < 200 || lines[i - 1].baseline.x() >= 200)
+                continue; // lines[i] starts the second column
+            const QString before = lines[i - 1].text.section(QLatin1Char(' '), 0, 0);
+            const QString top = lines[i].text.section(QLatin1Char(' '), 0, 0);
+            if (before != top)
+                continue; // the break falls between paragraphs
+            QVERIFY2(i >= 2 && lines[i - 2].text.section(QLatin1Char(' '), 0, 0) == before,
+                qPrintable(QStringLiteral("a first line alone at the foot, height %1").arg(height)));
+            QVERIFY2(lines[i + 1].text.section(QLatin1Char(' '), 0, 0) == top,
+                qPrintable(QStringLiteral("a last line alone at the top, height %1").arg(height)));
+        }
+    }
+}
+
+// Narrow columns of body text break long words with a hyphen at a dictionary's hyphenation point;
+// text not marked as body text never is.
+void tst_PageText::bodyTextIsHyphenated()
+{
+    if (!output::Hyphenator::available())
+        QSKIP("no hyphenation dictionary (hyphen-en-us) is installed");
+    QVERIFY(output::Hyphenator::points(QStringLiteral("hyphenation")).contains(2)); // hy-phen-ation
+    const QString text = QStringLiteral(
+        "Grandpa's extraordinary fishing expedition was unquestionably the most entertaining "
+        "conversation of the summer, and the neighbourhood children were particularly enthusiastic.");
+    TextStyle style;
+    style.hyphenate = true;
+    const auto body = TextFitter::fit(text, style, QRectF(0, 0, 110, 600), paragraphs);
+    int broken = 0;
+    for (const TextPrimitive::Line &line : body->lines()) {
+        if (!line.hyphenated)
+            continue;
+        ++broken;
+        QVERIFY(line.text.endsWith(QLatin1Char('-')));
+        QVERIFY(line.width <= 110 + 0.01);
+    }
+    QVERIFY(broken > 0);
+    QCOMPARE(body->shownText(), text); // every word whole again when read back
+    style.hyphenate = false;
+    const auto title = TextFitter::fit(text, style, QRectF(0, 0, 110, 600), paragraphs);
+    for (const TextPrimitive::Line &line : title->lines())
+        QVERIFY(!line.hyphenated);
 }
 
 void tst_PageText::settingAgainFollowsTheStyle_data()
@@ -250,6 +310,27 @@ void tst_PageText::jpegAndPdfFiles()
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY(bytes.contains("/MediaBox [0 0 612.0"));
     QVERIFY(bytes.contains(" 792.0"));
+
+    // The PDF's text layer reads back every word as printed, ligature letters included.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QProcess reading;
+    reading.start(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+    QVERIFY(reading.waitForFinished(20000));
+    const QString read = QString::fromUtf8(reading.readAllStandardOutput()).simplified();
+    for (const QString &word : { "Grandma", "surprise", "finally", "proud", "The Henderson Family News" })
+        QVERIFY2(read.contains(word), qPrintable(word + QStringLiteral(" in: ") + read.left(300)));
+    store::Table &newsletter = view[QStringLiteral("newsletter")];
+    newsletter.setValue(QStringLiteral("memo1"),
+        QStringLiteral("The coffee was fine in the first week; officially the afflicted fjord flowed."));
+    newsletter.commit(true);
+    QVERIFY(output::writePdf(*output::runReport(view, QStringLiteral("style1"), QStringLiteral("red")), pdf));
+    reading.start(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+    QVERIFY(reading.waitForFinished(20000));
+    const QString ligatures = QString::fromUtf8(reading.readAllStandardOutput()).simplified();
+    for (const QString &word : { "coffee", "fine", "first", "officially", "afflicted", "fjord", "flowed" })
+        QVERIFY2(ligatures.contains(word), qPrintable(word + QStringLiteral(" in: ") + ligatures.left(300)));
 }
 
 QTEST_MAIN(tst_PageText)

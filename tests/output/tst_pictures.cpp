@@ -4,6 +4,7 @@
 #include "PageDocument.h"
 #include "PictureCache.h"
 #include "RenderContext.h"
+#include "FaceFinder.h"
 #include "PicturePrimitive.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
@@ -50,13 +51,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // A real JPEG whose frame header claims 30000 x 30000 pixels.
-QByteArray enormousJpeg()
+QByteArray enormousJpeg(int side = 30000)
 {
     QByteArray bytes = jpegBytes(fixture::photo(QSize(64, 48), 3));
     const qsizetype sof = bytes.indexOf(QByteArray("\xff\xc0", 2));
     if (sof < 0)
         return {};
-    const char big[4] = { char(0x75), char(0x30), char(0x75), char(0x30) }; // 30000, 30000
+    const char big[4] = { char(side >> 8), char(side & 0xff), char(side >> 8), char(side & 0xff) };
     bytes.replace(sof + 5, 4, QByteArray(big, 4));
     return bytes;
 }
@@ -80,6 +81,8 @@ private slots:
     void readTogetherAsOneByOne_data();
     void readTogetherAsOneByOne();
     void changedFileIsReadAgain();
+    void facesStayInTheFrame();
+    void portraitWithoutFacesKeepsItsUpperThird();
 
 private:
     std::unique_ptr<TestFolders> m_folders;
@@ -99,6 +102,7 @@ void tst_Pictures::unusableFilesDrawThePlaceholder_data()
     QTest::newRow("not a picture") << QByteArray("This is a letter, not a photograph.\n").repeated(40);
     QTest::newRow("truncated JPEG") << whole.left(whole.size() / 2);
     QTest::newRow("header claims 30000 x 30000") << enormousJpeg();
+    QTest::newRow("header claims 20000 x 20000") << enormousJpeg(20000);
 }
 
 void tst_Pictures::unusableFilesDrawThePlaceholder()
@@ -252,6 +256,45 @@ void tst_Pictures::changedFileIsReadAgain()
     changed.close();
     const PicturePrimitive after(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QVERIFY(paintAlone(after).pixelColor(25, 25).blue() > 180);
+}
+
+// A real photograph with a face (from Debian's opencv-doc), as a tall portrait picture, drawn into a
+// wide frame: the cut keeps the face, where a centred cut would show the player's shirt.
+void tst_Pictures::facesStayInTheFrame()
+{
+    const QString source = QStringLiteral("/usr/share/doc/opencv-doc/examples/data/messi5.jpg");
+    if (!QFile::exists(source) || !output::FaceFinder::available())
+        QSKIP("opencv-doc's photographs or opencv-data's face detector are not installed");
+    const QImage whole(source);
+    QVERIFY(!output::FaceFinder::faces(whole).isEmpty());
+    const QString path = m_folders->root() + QStringLiteral("/portrait.jpg");
+    QVERIFY(whole.copy(150, 0, 220, 342).scaled(660, 1026).save(path, "JPEG", 92));
+    output::PictureCache &cache = context->pictures();
+    const QImage centred = QImage(path).copy(0, (1026 - 330) / 2, 660, 330);
+    QVERIFY(output::FaceFinder::faces(centred).isEmpty()); // what the old centred cut showed
+    const QImage cut = cache.image(path, QSize(660, 330), true);
+    QCOMPARE(cut.size(), QSize(660, 330));
+    QVERIFY(!output::FaceFinder::faces(cut).isEmpty());
+    QCOMPARE(cache.faceSearchCount(), 1);
+    cache.image(path, QSize(400, 200), true); // another frame: the faces found before are used
+    cache.image(path, QSize(200, 300), true);
+    QCOMPARE(cache.faceSearchCount(), 1);
+}
+
+// Without a face, a portrait picture is cut around its upper third rather than its middle.
+void tst_Pictures::portraitWithoutFacesKeepsItsUpperThird()
+{
+    QImage rows(200, 600, QImage::Format_RGB32); // each row's green tells its height in the picture
+    QPainter painter(&rows);
+    for (int y = 0; y < rows.height(); ++y)
+        painter.fillRect(0, y, 200, 1, QColor(0, y * 255 / 599, 0));
+    painter.end();
+    const QString path = m_folders->root() + QStringLiteral("/rows.png");
+    QVERIFY(rows.save(path));
+    const QImage cut = context->pictures().image(path, QSize(200, 100), true);
+    QCOMPARE(cut.size(), QSize(200, 100));
+    const int middle = cut.pixelColor(100, 50).green() * 599 / 255;
+    QVERIFY2(std::abs(middle - 200) <= 6, qPrintable(QString::number(middle)));
 }
 
 QTEST_MAIN(tst_Pictures)

@@ -135,7 +135,10 @@ void tst_ReportSelection::previewPrint()
     QStringList titles;
     for (const auto &shown : asker.shown)
         titles << shown.title;
-    QCOMPARE(titles, previews);
+    QStringList named; // preview windows are titled as a person names the report
+    for (const QString &report : previews)
+        named << output::reportTitle(report);
+    QCOMPARE(titles, named);
     QCOMPARE(pageCounts, QStringList(previews.size(), QStringLiteral("1")));
     QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
     QCOMPARE(view[QStringLiteral("newsletter")].position(), 0);
@@ -223,7 +226,7 @@ void tst_ReportSelection::printToContactsWithNoTicks()
     output::ContactsPrint(view).run(
         QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString());
     QCOMPARE(asker.shown.size(), 1);
-    QCOMPARE(asker.shown[0].title, QStringLiteral("style1a"));
+    QCOMPARE(asker.shown[0].title, QStringLiteral("Newsletter")); // style1a, as a person names it
     QCOMPARE(asker.shown[0].pages, 0);
     QCOMPARE(view[QStringLiteral("tcontacts")].count(), 0);
 }

@@ -1,0 +1,77 @@
+#include "Hyphenator.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <hyphen.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace output {
+
+namespace {
+
+constexpr int shortest = 2; // letters kept on either side of a break
+
+HyphenDict *dictionary()
+{
+    static HyphenDict *loaded = [] {
+        const QString folder = QStringLiteral("/usr/share/hyphen/");
+        QStringList names;
+        const QString locale = QLocale::system().name(); // "de_DE"
+        names << QStringLiteral("hyph_%1.dic").arg(locale) << QStringLiteral("hyph_%1.dic").arg(locale.left(2))
+              << QStringLiteral("hyph_en_US.dic") << QStringLiteral("hyph_en.dic");
+        for (const QString &name : names) {
+            if (QFile::exists(folder + name)) {
+                if (HyphenDict *dict = hnj_hyphen_load(QFile::encodeName(folder + name).constData()))
+                    return dict;
+            }
+        }
+        return static_cast<HyphenDict *>(nullptr);
+    }();
+    return loaded;
+}
+
+} // namespace
+
+bool Hyphenator::available() { return dictionary() != nullptr; }
+
+QList<int> Hyphenator::points(const QString &word)
+{
+    QList<int> found;
+    HyphenDict *dict = dictionary();
+    if (!dict || word.size() < 2 * shortest + 1)
+        return found;
+    for (const QChar c : word) {
+        if (!c.isLetter() || c.script() != QChar::Script_Latin)
+            return found;
+    }
+    const QByteArray bytes = word.toLower().toUtf8();
+    std::vector<char> hyphens(size_t(bytes.size()) + 5, 0);
+    char **rep = nullptr;
+    int *pos = nullptr;
+    int *cut = nullptr;
+    if (hnj_hyphen_hyphenate2(dict, bytes.constData(), int(bytes.size()), hyphens.data(), nullptr, &rep, &pos, &cut) != 0)
+        return found;
+    // Byte offsets to character indexes (the word is Latin, but may hold accented letters).
+    int character = 0;
+    for (int i = 0; i < bytes.size(); ++i) {
+        if ((uchar(bytes[i]) & 0xc0) != 0x80)
+            ++character; // characters up to and including this byte's
+        const bool lastByte = i + 1 >= bytes.size() || (uchar(bytes[i + 1]) & 0xc0) != 0x80;
+        if (lastByte && (hyphens[size_t(i)] & 1) && !(rep && rep[i]) && character >= shortest
+            && word.size() - character >= shortest)
+            found << character;
+    }
+    if (rep) {
+        for (int i = 0; i < bytes.size(); ++i)
+            std::free(rep[i]);
+        std::free(rep);
+    }
+    std::free(pos);
+    std::free(cut);
+    return found;
+}
+
+} // namespace output

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace output {
+
+/// Where words may be broken with a hyphen, from the hyphenation dictionaries Debian installs
+/// (/usr/share/hyphen, read with libhyphen), in the language of the locale, English when there is no
+/// dictionary for it. Any thread may call it.
+class Hyphenator
+{
+public:
+    /// The positions (character indexes, 2 or more from either end) after which the word may be broken.
+    /// Empty for words of other scripts, words with digits, and when no dictionary is installed.
+    static QList<int> points(const QString &word);
+    static bool available();
+};
+
+} // namespace output
