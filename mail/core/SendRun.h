@@ -82,7 +82,6 @@ signals:
     void finished();
 
 private:
-    class Pages;
     void run();
     ContactResult sendOne(const SendJob &job, const QString &pageProblem, Outbox *outbox);
     bool pause(int ms, const QString &text); ///< false when stopped meanwhile
