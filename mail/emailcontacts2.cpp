@@ -94,6 +94,8 @@ emailcontacts2::emailcontacts2(store::DataView &editorView, const QString &which
     for (const char *name : {"selectall", "deselectall", "sendemails", "preview", "configure"})
         m_runControls.append(findChild<QPushButton *>(QLatin1String(name)));
     refreshResumeBar();
+    if (!m_resumeBar->isHidden()) // the list keeps its room below the offers
+        resize(width(), height() + m_resumeBar->sizeHint().height());
 }
 
 emailcontacts2::~emailcontacts2()
