@@ -10,6 +10,8 @@
 //   render_parallel_ratio: 1,000 personalised pages rendered and encoded by the run's page workers,
 //     against only encoding the same 1,000 finished images on one core. Goal <= 0.6 with two or more
 //     cores (printed beside it as cores).
+//     email_pipeline_ratio_outbox_unsynced: the same with the outbox's commits not waiting for the disk,
+//     to tell the disk's share (one synchronous commit per contact) from the pipeline's.
 //   email_stop_ms: from Stop to the run's end while the server sits silent on a message. Goal <= 1000.
 //   email_rss_mb_100 / email_rss_mb_1000: the most memory the process held during runs of 100 and
 //     1,000 contacts; flat when the run keeps only a few pages at a time.
@@ -221,7 +223,7 @@ mail::SendLoop designLoop(store::DataView &editor, mail::PasswordStore &password
     return loop;
 }
 
-void pipelineRatio()
+void pipelineRatio(const QString &suffix = {})
 {
     constexpr int count = 1000;
     SmtpTestServer::Options options;
@@ -251,10 +253,11 @@ void pipelineRatio()
             return;
     }
     const double alone = timer.nsecsElapsed() / 1e6;
-    bench::report(QStringLiteral("email_run_1000_per_contact_ms"), whole / count);
-    bench::report(QStringLiteral("email_send_alone_per_contact_ms"), alone / count);
-    bench::report(QStringLiteral("email_pipeline_ratio"), whole / alone);
-    bench::report(QStringLiteral("email_rss_mb_1000"), peak);
+    bench::report(QStringLiteral("email_run_1000_per_contact_ms") + suffix, whole / count);
+    bench::report(QStringLiteral("email_send_alone_per_contact_ms") + suffix, alone / count);
+    bench::report(QStringLiteral("email_pipeline_ratio") + suffix, whole / alone);
+    if (suffix.isEmpty())
+        bench::report(QStringLiteral("email_rss_mb_1000"), peak);
 }
 
 void renderParallelRatio()
@@ -392,6 +395,10 @@ void run()
     stopTime();
     rss100();
     pipelineRatio();
+    // The same without waiting for the disk at each contact's outbox commit: the pipeline's own share.
+    mail::Outbox::setDurable(false);
+    pipelineRatio(QStringLiteral("_outbox_unsynced"));
+    mail::Outbox::setDurable(true);
     renderParallelRatio();
     resumeExact();
 }
