@@ -97,6 +97,7 @@ void SendRun::run()
     m_outcome.runId = m_plan.runId;
     m_outcome.note = m_plan.note;
     emit progress(0, m_outcome.contacts);
+    m_clock.start();
     m_sender = std::make_unique<SmtpSender>(m_plan.account); // one connection for the whole run
     m_sender->setStopFlag(&m_stop);
     QString additional;
@@ -159,12 +160,9 @@ ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, O
         record(outbox, result);
         return result;
     }
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
     const int number = int(m_outcome.results.size()) + 1;
     for (int attempt = 0;; ++attempt) {
-        const int wait = m_throttle.waitMs(clock.elapsed());
+        const int wait = m_throttle.waitMs(m_clock.elapsed());
         if (wait > 0 && !pause(wait, m_throttle.waitText(wait)))
             break;
         if (m_stop)
@@ -172,7 +170,7 @@ ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, O
         emit sending(number, m_outcome.contacts, job.name, job.address);
         // Not recorded as in flight: one synchronous commit per contact (its result) is what a run can
         // afford, and a contact still waiting after a kill is the one that may have gone out.
-        m_throttle.started(clock.elapsed());
+        m_throttle.started(m_clock.elapsed());
         const SmtpSender::Result sent = m_sender->send(message(job));
         if (sent.ok) {
             result.state = SendState::Sent;

@@ -5,6 +5,7 @@
 #include "SendResult.h"
 #include "SmtpAccount.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -97,6 +98,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::unique_ptr<QThread> m_thread;
+    QElapsedTimer m_clock; ///< for the message limit
     int m_timeOutsInRow = 0;
     QString m_stopBecause; ///< the failure that ends the run early
 };
