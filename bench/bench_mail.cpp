@@ -4,6 +4,19 @@
 //     200 messages over one connection (a config file of per-message blocks joined by "next").
 //   email_run_per_contact_ms: a whole Send Emails (selection, one page per contact rendered and written,
 //     the additional-images page, the send) over 200 ticked contacts, per contact.
+//   email_pipeline_ratio: a whole run over 1,000 ticked contacts (pages rendered on the run's workers
+//     while messages travel) per contact, against sending the same 1,000 finished pages alone over one
+//     connection. Goal <= 1.15: the run waits for the server, not for the painting.
+//   render_parallel_ratio: 1,000 personalised pages rendered and encoded by the run's page workers,
+//     against only encoding the same 1,000 finished images on one core. Goal <= 0.6 with two or more
+//     cores (printed beside it as cores).
+//     email_pipeline_ratio_outbox_unsynced: the same with the outbox's commits not waiting for the disk,
+//     to tell the disk's share (one synchronous commit per contact) from the pipeline's.
+//   email_stop_ms: from Stop to the run's end while the server sits silent on a message. Goal <= 1000.
+//   email_rss_mb_100 / email_rss_mb_1000: the most memory the process held during runs of 100 and
+//     1,000 contacts; flat when the run keeps only a few pages at a time.
+//   email_resume_exact: 1 when a run in a child process killed at a random point and resumed reached
+//     every contact, none twice but the one in flight at the kill; else 0.
 
 #include "Bench.h"
 
@@ -11,17 +24,32 @@
 #include "../tests/mail/SmtpTestServer.h"
 #include "../tests/output/ReportFixture.h"
 
+#include "Outbox.h"
+#include "PageMaker.h"
+#include "PagePipeline.h"
 #include "PasswordStore.h"
 #include "SendLoop.h"
+#include "SendRun.h"
 #include "SmtpSender.h"
+
+#include "PageDocument.h"
+#include "ReportBuilder.h"
+#include "ReportEngine.h"
 
 #include "DataFolder.h"
 #include "DataView.h"
 #include "Folders.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImageWriter>
+#include <QJsonArray>
+#include <QMap>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -158,10 +186,221 @@ void wholeRun()
     bench::report(QStringLiteral("email_run_per_contact_ms"), ms / messages);
 }
 
+// A data folder with a newsletter and `count` ticked contacts, mail settings pointing at `server`.
+struct RunFolders
+{
+    explicit RunFolders(int count, const QString &server)
+    {
+        QDir(root.path()).mkpath(QStringLiteral("data"));
+        QDir(root.path()).mkpath(QStringLiteral("pages"));
+        store::Folders::setUp(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data());
+        store::ensureDataFolder(data());
+        store::DataView setUp(data());
+        fixture::fillNewsletter(setUp, root.filePath(QStringLiteral("photos")), QSize(1600, 1200));
+        store::Table &book = setUp.open(QStringLiteral("contacts"));
+        for (int i = 1; i <= count; ++i) {
+            book.append();
+            book.setValue(QStringLiteral("fname"), QStringLiteral("Name%1").arg(i));
+            book.setValue(QStringLiteral("email"), QStringLiteral("c%1@example.org").arg(i));
+            book.setValue(QStringLiteral("newsletter"), true);
+        }
+        store::Table &packrat = setUp.open(QStringLiteral("packrat"));
+        packrat.setValue(QStringLiteral("mailserver"), server);
+        packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com"));
+    }
+    QString data() const { return root.filePath(QStringLiteral("data")); }
+    QString pages() const { return root.filePath(QStringLiteral("pages")); }
+
+    QTemporaryDir root;
+};
+
+mail::SendLoop designLoop(store::DataView &editor, mail::PasswordStore &passwords)
+{
+    editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
+    editor.open(QStringLiteral("contacts"), store::Buffering::Record);
+    mail::SendLoop loop(editor, {QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString()});
+    loop.setPasswordStore(&passwords);
+    return loop;
+}
+
+void pipelineRatio(const QString &suffix = {})
+{
+    constexpr int count = 1000;
+    SmtpTestServer::Options options;
+    options.rawOnly = true;
+    SmtpTestServer server(options);
+    if (!server.isRunning())
+        return;
+    RunFolders folders(count, server.server());
+    store::DataView editor(folders.data());
+    mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
+    mail::SendLoop loop = designLoop(editor, passwords);
+    double peak = 0;
+    loop.setProgress([&peak](int, int) { peak = std::max(peak, bench::rssMegabytes()); });
+    QElapsedTimer timer;
+    timer.start();
+    mail::SendOutcome outcome = loop.send(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages());
+    const double whole = timer.nsecsElapsed() / 1e6;
+    if (outcome.sent != count)
+        return;
+    mail::SmtpAccount account;
+    account.server = server.server();
+    mail::SmtpSender sender(account);
+    timer.restart();
+    for (int n = 1; n <= count; ++n) {
+        mail::MailMessage m = message(n, {folders.pages() + QStringLiteral("/newsletter%1.jpg").arg(n)});
+        if (!sender.send(m).ok)
+            return;
+    }
+    const double alone = timer.nsecsElapsed() / 1e6;
+    bench::report(QStringLiteral("email_run_1000_per_contact_ms") + suffix, whole / count);
+    bench::report(QStringLiteral("email_send_alone_per_contact_ms") + suffix, alone / count);
+    bench::report(QStringLiteral("email_pipeline_ratio") + suffix, whole / alone);
+    if (suffix.isEmpty())
+        bench::report(QStringLiteral("email_rss_mb_1000"), peak);
+}
+
+void renderParallelRatio()
+{
+    constexpr int count = 1000;
+    RunFolders folders(count, QStringLiteral("127.0.0.1:1"));
+    store::DataView editor(folders.data());
+    mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
+    mail::SendLoop loop = designLoop(editor, passwords);
+    QString problem;
+    mail::SendPlan plan = loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages(), &problem);
+    if (!problem.isEmpty() || plan.jobs.size() != count)
+        return;
+    QElapsedTimer timer;
+    int workers = 0;
+    timer.start();
+    {
+        mail::PagePipeline pipeline(plan);
+        workers = pipeline.workers();
+        for (int i = 0; i < count; ++i) {
+            if (!pipeline.take(i).isEmpty())
+                return;
+        }
+    }
+    const double parallel = timer.nsecsElapsed() / 1e6;
+    // The same pages finished beforehand (one at a time, not timed), then only encoded, on this thread.
+    const output::ReportLayout layout = output::ReportLayout::load(plan.pages ? loop.reportName() : QString());
+    output::ReportData data = output::gatherReportData(editor, QStringLiteral("blue"));
+    qint64 encoding = 0;
+    for (int i = 0; i < count; ++i) {
+        data.records = {plan.jobs[i].record};
+        std::unique_ptr<output::PageDocument> page = output::ReportBuilder(layout, data).build(1, 1);
+        const QImage image = output::renderPage(*page, 0, 150);
+        QElapsedTimer encode;
+        encode.start();
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(85);
+        writer.write(image);
+        encoding += encode.nsecsElapsed();
+    }
+    bench::report(QStringLiteral("render_parallel_ratio"), parallel / (encoding / 1e6));
+    bench::report(QStringLiteral("render_parallel_cores"), QThread::idealThreadCount());
+    bench::report(QStringLiteral("render_parallel_workers"), workers);
+}
+
+void stopTime()
+{
+    SmtpTestServer::Options options;
+    options.stallData = true;
+    SmtpTestServer server(options);
+    if (!server.isRunning())
+        return;
+    RunFolders folders(5, server.server());
+    store::DataView editor(folders.data());
+    mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
+    mail::SendLoop loop = designLoop(editor, passwords);
+    QString problem;
+    mail::SendRun run(loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages(), &problem));
+    std::atomic<bool> sending{false};
+    std::atomic<bool> ended{false};
+    QObject::connect(&run, &mail::SendRun::sending, [&sending] { sending = true; });
+    QObject::connect(&run, &mail::SendRun::finished, [&ended] { ended = true; });
+    run.start();
+    QElapsedTimer timer;
+    timer.start();
+    while (!sending && timer.elapsed() < 20000)
+        QThread::msleep(5);
+    QThread::msleep(500); // the text is with the server, which says nothing
+    timer.restart();
+    run.stop();
+    while (!ended && timer.elapsed() < 60000)
+        QThread::msleep(1);
+    bench::report(QStringLiteral("email_stop_ms"), timer.nsecsElapsed() / 1e6);
+    run.wait();
+}
+
+void rss100()
+{
+    SmtpTestServer::Options options;
+    options.rawOnly = true;
+    SmtpTestServer server(options);
+    if (!server.isRunning())
+        return;
+    RunFolders folders(100, server.server());
+    store::DataView editor(folders.data());
+    mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
+    mail::SendLoop loop = designLoop(editor, passwords);
+    double peak = 0;
+    loop.setProgress([&peak](int, int) { peak = std::max(peak, bench::rssMegabytes()); });
+    if (loop.send(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages()).sent == 100)
+        bench::report(QStringLiteral("email_rss_mb_100"), peak);
+}
+
+// One child-process run killed at a random point, then resumed to its end.
+void resumeExact()
+{
+    const QString driver = QStringLiteral(FENDRY_BINARY_DIR "/tests/mail/sendrun-driver");
+    if (!QFileInfo(driver).isExecutable())
+        return;
+    constexpr int count = 300;
+    SmtpTestServer server;
+    if (!server.isRunning())
+        return;
+    RunFolders folders(count, server.server());
+    QDir(folders.root.path()).mkpath(QStringLiteral("bin"));
+    const QStringList common{folders.root.filePath(QStringLiteral("bin")), QStringLiteral(FENDRY_SOURCE_DIR),
+                             folders.data(), folders.pages()};
+    QProcess first;
+    first.start(driver, common + QStringList{QStringLiteral("send")});
+    if (!first.waitForFinished(int(QRandomGenerator::global()->bounded(600, 3000)))) {
+        first.kill();
+        first.waitForFinished(5000);
+    }
+    QProcess second;
+    second.start(driver, common + QStringList{QStringLiteral("resume")});
+    if (!second.waitForFinished(300000))
+        return;
+    QMap<QString, int> received;
+    for (const QJsonObject &m : server.messages())
+        ++received[m["rcpt_tos"].toArray()[0].toString()];
+    int twice = 0;
+    bool everyone = received.size() == count;
+    for (int n : received)
+        twice += n - 1;
+    bench::report(QStringLiteral("email_resume_exact"), everyone && twice <= 1 ? 1 : 0);
+}
+
 void run()
 {
     sendRatio();
     wholeRun();
+    stopTime();
+    rss100();
+    pipelineRatio();
+    // The same without waiting for the disk at each contact's outbox commit: the pipeline's own share.
+    mail::Outbox::setDurable(false);
+    pipelineRatio(QStringLiteral("_outbox_unsynced"));
+    mail::Outbox::setDurable(true);
+    renderParallelRatio();
+    resumeExact();
 }
 
 static bench::Registrar registrar("mail", run);

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -95,6 +96,8 @@ emailcontacts2::emailcontacts2(store::DataView &editorView, const QString &which
     for (const char *name : {"selectall", "deselectall", "sendemails", "sendtest", "preview", "configure"})
         m_runControls.append(findChild<QPushButton *>(QLatin1String(name)));
     refreshResumeBar();
+    if (!m_resumeBar->isHidden()) // the list keeps its room below the offers
+        resize(width(), height() + m_resumeBar->sizeHint().height());
 }
 
 emailcontacts2::~emailcontacts2()
@@ -254,6 +257,8 @@ void emailcontacts2::startRun(SendPlan plan, const QString &problem)
     connect(m_run.get(), &SendRun::finished, this, &emailcontacts2::runEnded, Qt::QueuedConnection);
     connect(m_progress, &sendprogress::stopRequested, m_run.get(), &SendRun::stop);
     setRunning(true);
+    m_progress->adjustSize();
+    m_progress->move(frameGeometry().center() - m_progress->rect().center());
     m_progress->show();
     m_run->start();
 }
@@ -274,6 +279,13 @@ void emailcontacts2::runEnded()
     refreshResumeBar();
     m_results = new sendresults(m_outcome, this);
     connect(m_results, &sendresults::tickOnly, this, &emailcontacts2::tickOnly);
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+    QRect place(QPoint(), m_results->size());
+    place.moveCenter(frameGeometry().center());
+    if (screen.isValid()) // on the screen whole, however large the window it was opened from
+        place.moveTopLeft(QPoint(std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - place.width())),
+                                 std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - place.height()))));
+    m_results->move(place.topLeft());
     m_results->show();
     emit runFinished();
 }

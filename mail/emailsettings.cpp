@@ -91,6 +91,8 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     QLineEdit *limit = addBox(grid, 7, QStringLiteral("Limit:"), QStringLiteral("mpermin"),
                               QStringLiteral("messages a minute at most (blank: no limit)"));
     limit->setMaxLength(4);
+    limit->setMinimumWidth(limit->fontMetrics().averageCharWidth() * 8);
+    limit->setMaximumWidth(limit->minimumWidth());
     limit->setValidator(new QIntValidator(1, 9999, limit));
     limit->setAccessibleName(QStringLiteral("Messages a minute at most"));
 

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace mail {
 
 sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
@@ -37,6 +39,14 @@ sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_total->setBuddy(m_table);
     fill(outcome);
+    m_detail = shell::plainLabel(QString(), this);
+    m_detail->setObjectName(QStringLiteral("detail"));
+    m_detail->setWordWrap(true);
+    m_detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) {
+        QTableWidgetItem *reason = m_table->item(row, 3);
+        m_detail->setText(reason ? reason->text() : QString()); // the whole reason, wrapped
+    });
 
     auto *copy = new QPushButton(QStringLiteral("Copy"), this);
     copy->setObjectName(QStringLiteral("copy"));
@@ -59,6 +69,7 @@ sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_total);
     layout->addWidget(m_table, 1);
+    layout->addWidget(m_detail);
     layout->addLayout(buttons);
     fitScreen();
     close->setFocus();
@@ -100,8 +111,13 @@ QString sendresults::totalLine(const SendOutcome &outcome)
 void sendresults::fill(const SendOutcome &outcome)
 {
     m_table->setRowCount(int(outcome.results.size()));
+    // Those who did not get it come first: they are what the person has to act on.
+    QList<ContactResult> ordered = outcome.results;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const ContactResult &a, const ContactResult &b) {
+        return (a.state == SendState::Sent ? 1 : 0) < (b.state == SendState::Sent ? 1 : 0);
+    });
     int row = 0;
-    for (const ContactResult &result : outcome.results) {
+    for (const ContactResult &result : ordered) {
         const QString where = result.address.isEmpty() ? QStringLiteral("(no e-mail address)") : result.address;
         const QStringList cells{HeaderText::stripLineBreaks(result.name), HeaderText::stripLineBreaks(where),
                                 stateText(result.state), HeaderText::stripLineBreaks(result.error)};

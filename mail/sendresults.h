@@ -35,6 +35,7 @@ private:
     void fitScreen();
 
     QLabel *m_total = nullptr;
+    QLabel *m_detail = nullptr; ///< the chosen row's reason in full
     QTableWidget *m_table = nullptr;
     QList<qint64> m_failed;
 };

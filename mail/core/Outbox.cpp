@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <atomic>
+
 namespace mail {
 
 namespace {
@@ -29,6 +31,15 @@ QVariantHash recordOf(const QString &json)
 
 } // namespace
 
+namespace {
+std::atomic<bool> durableWrites{true};
+}
+
+void Outbox::setDurable(bool durable)
+{
+    durableWrites = durable;
+}
+
 QString Outbox::fileName(const QString &dataFolder)
 {
     return QDir(dataFolder).filePath(QStringLiteral("outbox.db"));
@@ -46,7 +57,8 @@ Outbox::Outbox(const QString &dataFolder)
         return;
     }
     // WAL with full syncs: a committed state survives a power cut, and readers never block the run.
-    m_open = exec(QStringLiteral("PRAGMA journal_mode=WAL")) && exec(QStringLiteral("PRAGMA synchronous=FULL"))
+    m_open = exec(QStringLiteral("PRAGMA journal_mode=WAL")) && exec(durableWrites ? QStringLiteral("PRAGMA synchronous=FULL")
+                                         : QStringLiteral("PRAGMA synchronous=OFF"))
         && exec(QStringLiteral("CREATE TABLE IF NOT EXISTS outboxrun (runid INTEGER PRIMARY KEY, started TEXT, "
                                "subject TEXT, body TEXT, whichpage TEXT, extraimages TEXT, swhatbackcolor TEXT, "
                                "tborder TEXT, finished INTEGER DEFAULT 0, dismissed INTEGER DEFAULT 0)"))

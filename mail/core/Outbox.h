@@ -74,6 +74,10 @@ public:
     /// The contacts of a run in row order, only those in the given states (all when empty).
     QList<Entry> entries(qint64 run, const QList<SendState> &states = {});
 
+    /// Whether each change waits for the disk (the default). Only the benchmark that measures the page
+    /// pipeline alone turns it off, to tell the disk's share of a run from the rest.
+    static void setDurable(bool durable);
+
     static QString stateName(SendState state);
     static SendState stateFromName(const QString &name);
 

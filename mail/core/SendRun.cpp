@@ -2,14 +2,11 @@
 
 #include "Outbox.h"
 #include "PageMaker.h"
+#include "PagePipeline.h"
 #include "SmtpSender.h"
 
 #include <QElapsedTimer>
-#include <QThreadPool>
-
-#include <deque>
 #include <exception>
-#include <future>
 
 namespace mail {
 
@@ -22,65 +19,7 @@ QString lowerFirst(QString text)
     return text;
 }
 
-QString pageFile(const SendPlan &plan, const SendJob &job)
-{
-    return plan.pictureFolder + QStringLiteral("newsletter%1.jpg").arg(job.row);
-}
-
 } // namespace
-
-// The pages of the coming contacts, made on worker threads a few ahead of the one being sent, so that
-// the run waits for the server and not for the painting. Memory stays flat: only a few are in the making.
-class SendRun::Pages
-{
-public:
-    explicit Pages(const SendPlan &plan)
-        : m_plan(plan)
-    {
-        int workers = plan.workers > 0 ? plan.workers : std::max(1, QThread::idealThreadCount());
-        if (!PageMaker::parallel())
-            workers = 1;
-        m_pool.setMaxThreadCount(workers);
-        m_ahead = std::max(2, workers * 2);
-    }
-
-    ~Pages()
-    {
-        m_pool.clear();
-        m_pool.waitForDone();
-    }
-
-    /// The page of job `index` (the jobs are taken in order): why it could not be made, or empty.
-    QString take(int index)
-    {
-        while (m_next < m_plan.jobs.size() && m_next <= index + m_ahead)
-            queue(m_next++);
-        std::future<QString> page = std::move(m_pages.front());
-        m_pages.pop_front();
-        return page.get();
-    }
-
-private:
-    void queue(int index)
-    {
-        auto promise = std::make_shared<std::promise<QString>>();
-        m_pages.push_back(promise->get_future());
-        const SendJob *job = &m_plan.jobs[index];
-        m_pool.start([this, promise, job] {
-            try {
-                promise->set_value(m_plan.pages->writeContactPage(job->record, pageFile(m_plan, *job)));
-            } catch (const std::exception &e) {
-                promise->set_value(QString::fromUtf8(e.what()));
-            }
-        });
-    }
-
-    const SendPlan &m_plan;
-    QThreadPool m_pool;
-    std::deque<std::future<QString>> m_pages;
-    int m_next = 0;
-    int m_ahead = 2;
-};
 
 SendRun::SendRun(SendPlan plan, QObject *parent)
     : QObject(parent)
@@ -122,7 +61,7 @@ bool SendRun::wait(int ms)
 
 MailMessage SendRun::message(const SendJob &job) const
 {
-    QStringList attachments{pageFile(m_plan, job)};
+    QStringList attachments{PagePipeline::pageFile(m_plan, job)};
     if (m_plan.additionalPage)
         attachments.append(m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"));
     return {m_plan.senderAddress, m_plan.senderName, job.address, {}, {}, m_plan.subject, m_plan.body, attachments};
@@ -158,6 +97,7 @@ void SendRun::run()
     m_outcome.runId = m_plan.runId;
     m_outcome.note = m_plan.note;
     emit progress(0, m_outcome.contacts);
+    m_clock.start();
     m_sender = std::make_unique<SmtpSender>(m_plan.account); // one connection for the whole run
     m_sender->setStopFlag(&m_stop);
     QString additional;
@@ -170,7 +110,7 @@ void SendRun::run()
         }
     }
     {
-        Pages pages(m_plan);
+        PagePipeline pages(m_plan);
         for (int i = 0; i < jobs.size(); ++i) {
             if (m_stop || !m_stopBecause.isEmpty()) {
                 markRest(i, outbox.get());
@@ -220,20 +160,17 @@ ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, O
         record(outbox, result);
         return result;
     }
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
     const int number = int(m_outcome.results.size()) + 1;
     for (int attempt = 0;; ++attempt) {
-        const int wait = m_throttle.waitMs(clock.elapsed());
+        const int wait = m_throttle.waitMs(m_clock.elapsed());
         if (wait > 0 && !pause(wait, m_throttle.waitText(wait)))
             break;
         if (m_stop)
             break;
         emit sending(number, m_outcome.contacts, job.name, job.address);
-        result.state = SendState::Sending;
-        record(outbox, result);
-        m_throttle.started(clock.elapsed());
+        // Not recorded as in flight: one synchronous commit per contact (its result) is what a run can
+        // afford, and a contact still waiting after a kill is the one that may have gone out.
+        m_throttle.started(m_clock.elapsed());
         const SmtpSender::Result sent = m_sender->send(message(job));
         if (sent.ok) {
             result.state = SendState::Sent;

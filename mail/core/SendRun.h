@@ -5,6 +5,7 @@
 #include "SendResult.h"
 #include "SmtpAccount.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -82,7 +83,6 @@ signals:
     void finished();
 
 private:
-    class Pages;
     void run();
     ContactResult sendOne(const SendJob &job, const QString &pageProblem, Outbox *outbox);
     bool pause(int ms, const QString &text); ///< false when stopped meanwhile
@@ -98,6 +98,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::unique_ptr<QThread> m_thread;
+    QElapsedTimer m_clock; ///< for the message limit
     int m_timeOutsInRow = 0;
     QString m_stopBecause; ///< the failure that ends the run early
 };

@@ -80,7 +80,8 @@ private slots:
         for (int i = 1; i <= contacts; ++i) {
             const int n = received.value(QStringLiteral("c%1@example.org").arg(i));
             QVERIFY2(n >= 1, qPrintable(QStringLiteral("c%1 never received it").arg(i)));
-            QVERIFY2(n <= 2, qPrintable(QStringLiteral("c%1 received it %2 times").arg(i).arg(n)));
+            // the same contact may be the one in flight at two kills in a row
+            QVERIFY2(n <= 1 + kills, qPrintable(QStringLiteral("c%1 received it %2 times").arg(i).arg(n)));
             twice += n - 1;
         }
         qInfo("%d kills, %d contacts received it twice", kills, twice);

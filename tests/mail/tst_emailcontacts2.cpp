@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -222,9 +223,15 @@ private slots:
         QCOMPARE(results->objectName(), QStringLiteral("sendresults"));
         QCOMPARE(results->totalText(), QStringLiteral("2 of 3 sent, 1 failed."));
         QCOMPARE(results->table()->rowCount(), 3);
-        QCOMPARE(results->table()->item(1, 0)->text(), QStringLiteral("NoMail"));
-        QCOMPARE(results->table()->item(1, 2)->text(), QStringLiteral("Failed"));
-        QVERIFY(results->table()->item(1, 3)->text().contains(QStringLiteral("no e-mail address")));
+        // the one who did not get it comes first, with the reason in full below the table when chosen
+        QCOMPARE(results->table()->item(0, 0)->text(), QStringLiteral("NoMail"));
+        QCOMPARE(results->table()->item(0, 2)->text(), QStringLiteral("Failed"));
+        QVERIFY(results->table()->item(0, 3)->text().contains(QStringLiteral("no e-mail address")));
+        results->table()->setCurrentCell(0, 0);
+        QCOMPARE(results->findChild<QLabel *>(QStringLiteral("detail"))->text(),
+                 results->table()->item(0, 3)->text());
+        QVERIFY(results->width() <= results->screen()->availableGeometry().width());
+        QVERIFY(results->height() <= results->screen()->availableGeometry().height());
         QVERIFY(results->tableText().contains(QStringLiteral("Cleo\tcleo@example.org\tSent")));
         QVERIFY(shell::Application::handlerEnabled()); // the global error handler stays in force
         QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter3.jpg"))));
@@ -242,6 +249,36 @@ private slots:
         QVERIFY(!flagOf(m_folders->data(), 3));
         QPointer<mail::sendresults> guard(results);
         QTest::keyClick(results, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+    }
+
+    void resultsWindowFitsTheScreenWhateverTheCount()
+    {
+        mail::SendOutcome outcome;
+        outcome.contacts = 500;
+        for (int i = 1; i <= 500; ++i) {
+            mail::ContactResult result;
+            result.row = i;
+            result.name = QStringLiteral("Person %1").arg(i);
+            result.address = i == 1 ? QStringLiteral("sly@example.org\r\nRCPT TO:<x@y>") : QStringLiteral("p%1@x.org").arg(i);
+            result.state = mail::SendState::Failed;
+            result.error = QStringLiteral("The server refused this address.\nCheck it.");
+            outcome.results.append(result);
+        }
+        auto *results = new mail::sendresults(outcome);
+        QPointer<mail::sendresults> guard(results);
+        results->show();
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        const QRect screen = results->screen()->availableGeometry();
+        QVERIFY(results->frameGeometry().height() <= screen.height());
+        QVERIFY(results->frameGeometry().width() <= screen.width());
+        QCOMPARE(results->table()->rowCount(), 500);
+        QCOMPARE(results->totalText(), QStringLiteral("0 of 500 sent, 500 failed."));
+        for (int column : {1, 3})
+            QVERIFY(!results->table()->item(0, column)->text().contains(u'\n'));
+        QVERIFY(!results->table()->item(0, 1)->text().contains(u'\r'));
+        QTest::keyClick(results, Qt::Key_Return); // Enter closes, as Escape does
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
     }

@@ -1,0 +1,55 @@
+#include "PagePipeline.h"
+
+#include "PageMaker.h"
+
+#include <exception>
+
+namespace mail {
+
+PagePipeline::PagePipeline(const SendPlan &plan)
+    : m_plan(plan)
+{
+    int workers = plan.workers > 0 ? plan.workers : std::max(1, QThread::idealThreadCount());
+    if (!PageMaker::parallel())
+        workers = 1;
+    m_pool.setMaxThreadCount(workers);
+    m_ahead = std::max(2, workers * 2);
+}
+
+PagePipeline::~PagePipeline()
+{
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+QString PagePipeline::pageFile(const SendPlan &plan, const SendJob &job)
+{
+    return plan.pictureFolder + QStringLiteral("newsletter%1.jpg").arg(job.row);
+}
+
+QString PagePipeline::take(int index)
+{
+    while (m_next < m_plan.jobs.size() && m_next <= index + m_ahead)
+        queue(m_next++);
+    if (m_pages.empty())
+        return QStringLiteral("The page was not made.");
+    std::future<QString> page = std::move(m_pages.front());
+    m_pages.pop_front();
+    return page.get();
+}
+
+void PagePipeline::queue(int index)
+{
+    auto promise = std::make_shared<std::promise<QString>>();
+    m_pages.push_back(promise->get_future());
+    const SendJob *job = &m_plan.jobs[index];
+    m_pool.start([this, promise, job] {
+        try {
+            promise->set_value(m_plan.pages->writeContactPage(job->record, pageFile(m_plan, *job)));
+        } catch (const std::exception &e) {
+            promise->set_value(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+} // namespace mail
