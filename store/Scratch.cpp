@@ -5,8 +5,6 @@
 #include "DataView.h"
 #include "StoreError.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace store {
 
@@ -72,9 +70,8 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
                                         "WHERE %4newsletter <> 0 ORDER BY %5")
                              .arg(def.name, fields.join(QLatin1Char(',')), memo, where, orderBy),
                          binds);
-        QSqlQuery &count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
-        rows = count.next() ? count.value(0).toInt() : 0;
-        count.finish();
+        const Rows count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
+        rows = count.isEmpty() ? 0 : count.value(0, 0).toInt();
         connection->commitWrite();
     } catch (...) {
         connection->rollback();
@@ -103,15 +100,15 @@ QList<QVariantMap> queryList(DataView &view, const QString &table, const QString
         sql += QStringLiteral(" WHERE ") + where.join(QLatin1String(" AND "));
     sql += orderBy.isEmpty() ? QStringLiteral(" ORDER BY recno")
                              : QStringLiteral(" ORDER BY \"%1\" COLLATE BINARY, recno").arg(def.field(orderBy).name);
-    QSqlQuery &query = connection->exec(sql);
+    const Rows found = connection->exec(sql);
     QList<QVariantMap> rows;
-    while (query.next()) {
-        QVariantMap row{{QStringLiteral("recno"), query.value(0)}};
+    rows.reserve(found.size());
+    for (int r = 0; r < found.size(); ++r) {
+        QVariantMap row{{QStringLiteral("recno"), found.value(r, 0)}};
         for (int i = 0; i < def.fields.size(); ++i)
-            row.insert(def.fields[i].name, connection->fromSql(i, query.value(i + 1)));
+            row.insert(def.fields[i].name, connection->fromSql(i, found.value(r, i + 1)));
         rows << row;
     }
-    query.finish();
     return rows;
 }
 

@@ -545,12 +545,11 @@ private slots:
         Table &c = view[QStringLiteral("contacts")];
         c.setBuffering(Buffering::Record);
         c.setValue(QStringLiteral("lname"), QStringLiteral("Mine"));
-        try {
-            c.commit(true);
-            QFAIL("the commit went through a held lock");
-        } catch (const StoreError &error) {
-            QVERIFY2(error.message().contains(QStringLiteral("in use by another copy")), qPrintable(error.message()));
-        }
+        const CommitResult refused = c.commit(true);
+        QVERIFY2(!refused.ok, "the commit went through a held lock");
+        QVERIFY2(refused.error.contains(QStringLiteral("in use by another copy")), qPrintable(refused.error));
+        QVERIFY2(refused.error.contains(QStringLiteral("contacts.db")), qPrintable(refused.error));
+        QVERIFY(refused.conflicts.isEmpty());
         QVERIFY(c.hasPending()); // nothing typed is lost
         QVERIFY(holder.waitForFinished(10000));
         QVERIFY(c.commit(true));
