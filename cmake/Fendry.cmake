@@ -19,7 +19,7 @@ function(fendry_add_tests)
         endforeach()
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${FENDRY_TEST_LOCALE}")
     endforeach()
 endfunction()
 
