@@ -178,7 +178,7 @@ void Connection::refuseForeignFile(bool existed)
                                     "belong to another program) and start the program again: the table is then "
                                     "made anew. If you have a copy of your own %3, put it back in its place.")
                          .arg(name, m_def.name, QFileInfo(m_file).fileName()),
-                     m_file);
+                     m_file, StoreError::Kind::Foreign);
 }
 
 bool Connection::reopenIfWritableNow()
@@ -314,41 +314,48 @@ void Connection::fail(const QString &operation, const QSqlError &error) const
                                         "Nothing was written to it. Move the file to another folder (keep it as a "
                                         "copy) and start the program again: the table is then made anew.")
                              .arg(name),
-                         m_file);
-    if (code == QLatin1String("11") || text.contains(QLatin1String("malformed")))
+                         m_file, StoreError::Kind::Damaged);
+    if (code == QLatin1String("11") || text.contains(QLatin1String("malformed")) || operation == QLatin1String("check"))
         throw StoreError(QStringLiteral("The table file %1 is damaged: part of it cannot be read.\n\nNothing was "
                                         "printed, sent or written from it. Close the program and put back a copy "
                                         "of the file if you have one, or let SQLite's recovery (sqlite3 %1 .recover) "
                                         "save what can be read into a new file and put that in its place.")
                              .arg(name),
-                         m_file);
+                         m_file, StoreError::Kind::Damaged);
     if (code == QLatin1String("8") || text.contains(QLatin1String("readonly")) || text.contains(QLatin1String("read-only")))
         throw StoreError(QStringLiteral("The table file %1 cannot be written: the file or its data folder is "
                                         "read-only.\n\nAsk the owner of the folder for write permission, or "
                                         "give yourself write permission to the file, then try again.")
                              .arg(name),
-                         m_file);
+                         m_file, StoreError::Kind::ReadOnly);
     if (isBusy(error))
         throw StoreError(QStringLiteral("The table file %1 is in use by another copy of the program and stayed "
                                         "locked after %2 retries.\n\nWait a moment and try again.")
                              .arg(name)
                              .arg(m_retries),
-                         m_file);
+                         m_file, StoreError::Kind::Locked);
     if (code == QLatin1String("13") || text.contains(QLatin1String("full")))
         throw StoreError(QStringLiteral("The table file %1 cannot be written: the disk holding the folder %2 is "
                                         "full.\n\nNothing was lost that was stored before. Free some space on "
                                         "that disk and try again.")
                              .arg(name, folder),
-                         m_file);
+                         m_file, StoreError::Kind::Full);
     if (code == QLatin1String("14") || operation == QLatin1String("open"))
         throw StoreError(QStringLiteral("The table file %1 cannot be opened (%2).\n\nCheck that the data folder "
                                         "%3 exists and that you may read and write it, then try again.")
                              .arg(name, text, folder),
-                         m_file);
+                         m_file, StoreError::Kind::Other);
     throw StoreError(QStringLiteral("The table file %1 could not be read or written (%2: %3).\n\nTry again; if it "
                                     "keeps failing, make a copy of the data folder %4 before anything else.")
                          .arg(name, operation, text, folder),
                      m_file);
+}
+
+void Connection::checkWhole()
+{
+    const Rows found = exec(QStringLiteral("PRAGMA quick_check(1)"));
+    if (found.isEmpty() || found.value(0, 0).toString() != QLatin1String("ok"))
+        fail(QStringLiteral("check"), QSqlError());
 }
 
 QVariant Connection::toSql(int field, const QVariant &value) const

@@ -29,7 +29,10 @@ public:
     const TableDef &def() const { return m_def; }
     QSqlDatabase database() const;
     bool usesWal() const { return m_wal; }
+    int lockRetries() const { return m_retries; }
     void setLockRetries(int retries) { m_retries = retries; }
+    /// How long one refused lock is waited for before it is retried, in milliseconds.
+    static constexpr int lockWaitMs = 250;
 
     /// Runs one statement and reads its rows whole; refused locks are retried, other failures (a read
     /// that stops on a damaged page included) throw StoreError with a clear text. Statements with
@@ -53,6 +56,9 @@ public:
     const QStringList &foldedFields() const { return m_folded; } ///< fields that carry a stored sort key
 
     [[noreturn]] void fail(const QString &operation, const class QSqlError &error) const;
+    /// Throws the "damaged" StoreError of this file when SQLite's quick check finds any fault in it: a
+    /// statement over several files tells which of them is damaged so.
+    void checkWhole();
 
 private:
     Connection(const QString &file, const TableDef &def, int retries);

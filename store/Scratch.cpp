@@ -43,8 +43,8 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
     Table &target = view.open(scratchTable);
     const TableDef &def = target.def();
     auto connection = Connection::open(tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
-    Connection::open(tableFile(view.dataFolder(), QStringLiteral("contacts")), Schema::table(QStringLiteral("contacts")),
-                     view.settings().lockRetries);
+    auto contacts = Connection::open(tableFile(view.dataFolder(), QStringLiteral("contacts")),
+                                     Schema::table(QStringLiteral("contacts")), view.settings().lockRetries);
     QStringList fields = Schema::table(QStringLiteral("contacts")).fieldNames();
     for (QString &f : fields)
         f = QStringLiteral("\"%1\"").arg(f);
@@ -73,9 +73,10 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
         const Rows count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
         rows = count.isEmpty() ? 0 : count.value(0, 0).toInt();
         connection->commitWrite();
-    } catch (...) {
+    } catch (const StoreError &) {
         connection->rollback();
         connection->exec(QStringLiteral("DETACH DATABASE src"));
+        contacts->checkWhole(); // a damaged contact book is named as such, not the scratch table
         throw;
     }
     connection->exec(QStringLiteral("DETACH DATABASE src"));

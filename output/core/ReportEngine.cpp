@@ -41,8 +41,12 @@ ReportData gather(store::DataView &view, const QString &themeColour)
     const QString current = view.currentName();
     data.currentTable = current;
     if (store::Table *table = view.current()) {
+        table->takeFailure();
         for (qint64 recno : table->recnos())
             data.records << recordAt(*table, recno);
+        // Pages from a read that stopped on a damaged file would leave people out: none are made.
+        if (const QString failure = table->takeFailure(); !failure.isEmpty())
+            throw store::StoreError(failure, table->fileName());
     }
     store::Table &newsletter = ensureOpen(view, QStringLiteral("newsletter"));
     if (!newsletter.recnos().isEmpty())

@@ -22,7 +22,8 @@ class PageDocument; // a store::PageSet of primitives, inspected by tests
 /// current table from its first record, with the newsletter record, the current records of the side-title
 /// tables, userdata, and the calling window's theme colour. lastPage -1 means all pages.
 /// Tables the report reads that the view does not hold yet are opened; the current table stays current.
-/// Throws store::StoreError (clear message) when the layout is missing or unreadable.
+/// Throws store::StoreError (clear message) when the layout is missing or unreadable, or when a record of
+/// the current table could not be read (a damaged file): no pages are made from a partial read.
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
     const QString &themeColour, int firstPage = 1, int lastPage = -1);
 
