@@ -8,21 +8,15 @@
 
 namespace store {
 
-QString personalise(const QString &mainText, const QString &firstName)
+PersonalisedText personalisedText(const QString &mainText, const QString &firstName)
 {
     static const QString placeholder = QStringLiteral("<CONTACTNAME>");
-    const int at = int(mainText.indexOf(placeholder, 0, Qt::CaseInsensitive));
+    const QString text = mainText.isNull() ? QStringLiteral("") : mainText;
+    const int at = int(text.indexOf(placeholder, 0, Qt::CaseInsensitive));
     if (at < 0)
-        return mainText;
-    // Blanks, tabs and line breaks around the name go, as the scratch builds do it in SQL.
-    static const QString blanks = QStringLiteral(" \t\n\v\f\r");
-    qsizetype first = 0;
-    qsizetype last = firstName.size();
-    while (first < last && blanks.contains(firstName[first]))
-        ++first;
-    while (last > first && blanks.contains(firstName[last - 1]))
-        --last;
-    return mainText.left(at) + firstName.mid(first, last - first) + mainText.mid(at + placeholder.size());
+        return { QStringLiteral("?"), { text } };
+    return { QStringLiteral("? || trim(%1, ' ' || char(9, 10, 11, 12, 13)) || ?").arg(firstName),
+             { text.left(at), text.mid(at + placeholder.size()) } };
 }
 
 namespace {
@@ -56,20 +50,11 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
         connection->exec(QStringLiteral("DELETE FROM \"%1\"").arg(def.name));
         const QString where = view.settings().deletedHidden ? QStringLiteral("deleted = 0 AND ") : QString();
         const QString orderBy = order == ScratchOrder::Birthday ? QStringLiteral("birthday, recno") : QStringLiteral("recno");
-        // The personalised text is put together by SQLite as each row is copied: the text before the
-        // first placeholder, the trimmed first name, the text after it.
-        static const QString placeholder = QStringLiteral("<CONTACTNAME>");
-        const int at = withText ? int(mainText.indexOf(placeholder, 0, Qt::CaseInsensitive)) : -1;
-        QString memo = QStringLiteral("?");
-        QVariantList binds{withText ? (mainText.isNull() ? QStringLiteral("") : mainText) : QStringLiteral("")};
-        if (at >= 0) {
-            memo = QStringLiteral("? || trim(fname, ' ' || char(9, 10, 11, 12, 13)) || ?");
-            binds = {mainText.left(at), mainText.mid(at + placeholder.size())};
-        }
+        const PersonalisedText memo = withText ? personalisedText(mainText) : personalisedText(QString());
         connection->exec(QStringLiteral("INSERT INTO main.\"%1\" (%2, smemo) SELECT %2, %3 FROM src.contacts "
                                         "WHERE %4newsletter <> 0 ORDER BY %5")
-                             .arg(def.name, fields.join(QLatin1Char(',')), memo, where, orderBy),
-                         binds);
+                             .arg(def.name, fields.join(QLatin1Char(',')), memo.sql, where, orderBy),
+                         memo.binds);
         const Rows count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
         rows = count.isEmpty() ? 0 : count.value(0, 0).toInt();
         connection->commitWrite();

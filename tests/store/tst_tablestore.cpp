@@ -436,7 +436,23 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, name);
         QFETCH(QString, result);
-        QCOMPARE(personalise(text, name), result);
+        // The rule as the scratch builds run it, evaluated by SQLite over one first name.
+        const PersonalisedText memo = personalisedText(text);
+        QString personalised;
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rule"));
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(QStringLiteral("WITH c(fname) AS (SELECT ?) SELECT %1 FROM c").arg(memo.sql)));
+            query.addBindValue(name);
+            for (const QVariant &bind : memo.binds)
+                query.addBindValue(bind);
+            QVERIFY(query.exec() && query.next());
+            personalised = query.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("rule"));
+        QCOMPARE(personalised, result);
     }
 
     void settingAFieldOfEveryRecord()
