@@ -7,7 +7,9 @@
 #include "ReportLayout.h"
 #include "StoreError.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QHash>
 #include <QImageWriter>
 #include <QPageSize>
@@ -105,9 +107,18 @@ bool writeRendered(const PageDocument &document, int page, const QString &fileNa
     QImageWriter writer(fileName, format);
     writer.setQuality(quality);
     if (!writer.write(image)) {
-        if (error)
-            *error = QStringLiteral("The page could not be written to \"%1\": %2.")
-                         .arg(fileName, writer.errorString());
+        if (error) {
+            const QString folder = QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
+            const QStorageInfo disk(QFileInfo(fileName).absolutePath());
+            QString why = writer.errorString();
+            if (disk.isValid() && disk.bytesAvailable() < qint64(image.sizeInBytes()))
+                why = QStringLiteral("the disk holding the folder %1 is full").arg(folder);
+            else if (writer.error() == QImageWriter::DeviceError || why == QLatin1String("Unknown error"))
+                why = QStringLiteral("the folder %1 cannot be written or its disk is full").arg(folder);
+            *error = QStringLiteral("The page could not be written to \"%1\": %2.\n\nFree some space on that "
+                                    "disk or make the folder writable, then try again.")
+                         .arg(QDir::toNativeSeparators(fileName), why);
+        }
         return false;
     }
     return true;
