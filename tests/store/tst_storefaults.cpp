@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -18,6 +20,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace store;
 
@@ -213,6 +216,55 @@ private slots:
         QVERIFY(!part.exists());
         DataView view(m_data);
         QCOMPARE(view.open(QStringLiteral("newsletter")).count(), 1);
+    }
+
+    void aFileMadeWritableAgainIsWrittenOnTheNextTry()
+    {
+        ensureDataFolder(m_data);
+        const QStringList files { tableFile(m_data, QStringLiteral("newsletter")),
+                                  tableFile(m_data, QStringLiteral("contacts")) };
+        // The superuser writes past permission bits; the immutable flag stops even it.
+        const bool root = ::geteuid() == 0;
+        auto setWritable = [&](bool writable) {
+            bool ok = true;
+            for (const QString &file : files) {
+                ok = ok
+                    && (root ? QProcess::execute(QStringLiteral("chattr"),
+                                                 { writable ? QStringLiteral("-i") : QStringLiteral("+i"), file })
+                                   == 0
+                             : QFile::setPermissions(file, writable ? QFile::ReadOwner | QFile::WriteOwner
+                                                                    : QFile::ReadOwner));
+            }
+            return ok;
+        };
+        if (!setWritable(false)) {
+            setWritable(true);
+            QSKIP("this file system cannot make a file read-only for this user");
+        }
+        const auto cleanup = qScopeGuard([&] { setWritable(true); });
+        {
+            DataView view(m_data);
+            Table &n = view.open(QStringLiteral("newsletter"), Buffering::Record);
+            n.setValue(QStringLiteral("title1"), QStringLiteral("Typed"));
+            const CommitResult refused = n.commit();
+            QVERIFY(!refused.ok);
+            QVERIFY2(refused.error.contains(QStringLiteral("newsletter.db"))
+                         && refused.error.contains(QStringLiteral("read-only")),
+                     qPrintable(refused.error));
+            QVERIFY(n.hasPending()); // nothing typed is lost
+
+            Table &c = view.open(QStringLiteral("contacts"));
+            QCOMPARE(c.append(), qint64(0)); // appending stores at once: refused, and said so
+            QVERIFY2(c.failure().contains(QStringLiteral("read-only")), qPrintable(c.failure()));
+
+            QVERIFY(setWritable(true)); // the person fixes it: the next try opens the files again
+            const CommitResult stored = n.commit();
+            QVERIFY2(stored.ok, qPrintable(stored.error));
+            QVERIFY(c.append() > 0);
+        }
+        DataView later(m_data);
+        QCOMPARE(later.open(QStringLiteral("newsletter")).text(QStringLiteral("title1")), QStringLiteral("Typed"));
+        QCOMPARE(later.open(QStringLiteral("contacts")).count(), 1);
     }
 
     void aTextTooLargeForAFieldIsRefusedOnce()
