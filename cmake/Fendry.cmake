@@ -23,14 +23,7 @@ function(fendry_add_tests)
     endforeach()
 endfunction()
 
-# fendry_library(<name> <sources...>): a static library that still configures while its folder is
-# being filled in.
+# fendry_library(<name> <sources...>): one folder's static library.
 function(fendry_library name)
-    set(sources ${ARGN})
-    list(FILTER sources INCLUDE REGEX "\\.cpp$")
-    if(NOT sources)
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp "")
-        list(APPEND ARGN ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    endif()
     add_library(${name} STATIC ${ARGN})
 endfunction()
