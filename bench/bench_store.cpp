@@ -75,7 +75,8 @@ qint64 storeAppend(const QString &folder)
         c.setValue(QStringLiteral("fname"), QStringLiteral("First%1").arg(contactCount - i));
         c.setValue(QStringLiteral("lname"), QStringLiteral("Last%1").arg(i * 7 % contactCount));
         c.setValue(QStringLiteral("newsletter"), true);
-        c.commit();
+        if (!c.commit())
+            qFatal("The benchmark contact could not be stored.");
     }
     return timer.nsecsElapsed();
 }

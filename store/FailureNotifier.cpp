@@ -1,5 +1,6 @@
 #include "FailureNotifier.h"
 #include "StoreError.h"
+#include "Table.h"
 
 namespace store {
 
@@ -12,6 +13,13 @@ FailureNotifier &FailureNotifier::instance()
 void FailureNotifier::notify(const StoreError &error)
 {
     emit failed(error.message(), error.file());
+}
+
+bool FailureNotifier::tell(const CommitResult &result)
+{
+    if (!result.ok && !result.error.isEmpty())
+        notify(StoreError(result.error, result.file));
+    return result.ok;
 }
 
 } // namespace store

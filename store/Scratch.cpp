@@ -24,8 +24,10 @@ namespace {
 // Ticks the person just made in this view are part of the selection.
 void storeTicks(DataView &view)
 {
-    if (Table *contacts = view.table(QStringLiteral("contacts")); contacts && contacts->hasPending())
-        contacts->commitAll(true);
+    if (Table *contacts = view.table(QStringLiteral("contacts")); contacts && contacts->hasPending()) {
+        if (const CommitResult stored = contacts->commitAll(true); !stored)
+            throw StoreError(stored.error, stored.file);
+    }
 }
 
 } // namespace
@@ -104,7 +106,8 @@ bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QStri
     if (!titles.hasCurrent())
         return false;
     titles.setValue(QStringLiteral("title1"), text.trimmed().left(30));
-    titles.commitAll(true);
+    if (const CommitResult stored = titles.commitAll(true); !stored)
+        throw StoreError(stored.error, stored.file);
     return true;
 }
 

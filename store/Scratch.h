@@ -36,7 +36,8 @@ QList<QVariantMap> queryList(DataView &view, const QString &table, const QString
                              const QString &orderBy = {});
 
 /// Stores a chosen side-column title: trimmed, cut to 30 characters, written into the current record
-/// of the side-title table and committed forced. Returns false when the table has no current record.
+/// of the side-title table and committed forced. Returns false when the table has no current record;
+/// throws StoreError when the file refused the commit.
 bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QString &text);
 
 /// Makes scratch table `target` hold exactly one visible record, a copy of the current record of

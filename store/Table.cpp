@@ -60,6 +60,12 @@ int Table::knownField(const QString &field) const
     return index;
 }
 
+void Table::throwIfStoreFailed() const
+{
+    if (!m_lastConflict.ok && !m_lastConflict.error.isEmpty())
+        throw StoreError(m_lastConflict.error, m_lastConflict.file);
+}
+
 // ---- reading ---------------------------------------------------------------------------------------
 
 QVariantList Table::readRecord(qint64 recno) const
@@ -198,6 +204,7 @@ QVariant Table::storedValue(const QString &field) const
 
 bool Table::leaveCurrent()
 {
+    m_lastConflict = {};
     if (m_buffering != Buffering::Record || !m_pending.contains(recno()))
         return true;
     CommitResult result = tryCommitRecord(recno(), false);

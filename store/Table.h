@@ -22,7 +22,7 @@ enum class Buffering { None, Record, Table };
 /// The outcome of a commit. Converts to true on success. A failed commit has either conflicts (another
 /// writer changed fields since this view read them) or an error text for the person (a lock, a full
 /// disk, a damaged file); its edits stay pending either way.
-struct CommitResult
+struct [[nodiscard]] CommitResult
 {
     bool ok = true;
     QList<FieldConflict> conflicts; ///< fields another writer changed since this view read them
@@ -111,6 +111,9 @@ public:
     QVariant storedValue(const QString &field) const; ///< reads the value on disk now
 
     CommitResult lastConflict() const { return m_lastConflict; }
+    /// For commands that store pending edits on their way (setting the newsletter record again before a
+    /// print): throws the StoreError of the last implicit commit when it failed on an error, not a conflict.
+    void throwIfStoreFailed() const;
 
     /// The first failure met since the last takeFailure() (or successful refresh), for the person; empty
     /// when none. Code that must not go on from a partial read (printing, sending) checks it.

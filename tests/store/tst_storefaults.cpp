@@ -222,7 +222,8 @@ private slots:
     {
         ensureDataFolder(m_data);
         const QStringList files { tableFile(m_data, QStringLiteral("newsletter")),
-                                  tableFile(m_data, QStringLiteral("contacts")) };
+                                  tableFile(m_data, QStringLiteral("contacts")),
+                                  tableFile(m_data, QStringLiteral("sidetitle1")) };
         // The superuser writes past permission bits; the immutable flag stops even it.
         const bool root = ::geteuid() == 0;
         auto setWritable = [&](bool writable) {
@@ -256,6 +257,11 @@ private slots:
             Table &c = view.open(QStringLiteral("contacts"));
             QCOMPARE(c.append(), qint64(0)); // appending stores at once: refused, and said so
             QVERIFY2(c.failure().contains(QStringLiteral("read-only")), qPrintable(c.failure()));
+
+            // A command that stores on its way fails with the reason instead of going on.
+            view.open(QStringLiteral("sidetitle1"), Buffering::Record);
+            const QString title = message([&] { storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("X")); });
+            QVERIFY2(title.contains(QStringLiteral("sidetitle1.db")), qPrintable(title));
 
             QVERIFY(setWritable(true)); // the person fixes it: the next try opens the files again
             const CommitResult stored = n.commit();
