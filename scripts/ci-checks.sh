@@ -29,7 +29,8 @@ asan() {
     cmake --build build-asan &&
     (
       cd build-asan && headless
-      export ASAN_OPTIONS="detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1"
+      export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+      export LSAN_OPTIONS="suppressions=$top/.ci/lsan.supp"
       export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
       ctest --output-on-failure -j "$jobs" --timeout 900
     )
