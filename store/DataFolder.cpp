@@ -157,9 +157,14 @@ QString remadeTablesNotice(const QString &dataFolder, const QStringList &created
     QStringList files;
     for (const QString &name : created)
         files << QDir::toNativeSeparators(tableFile(dataFolder, name));
-    return QStringLiteral("These table files were missing from the data folder and were made anew, with the "
+    if (files.size() == 1)
+        return QStringLiteral("The table file %1 was missing from the data folder, so it was made anew with the "
+                              "content the program is installed with.\n\nIf you have a copy of it, close the "
+                              "program and put the copy in its place.")
+            .arg(files.first());
+    return QStringLiteral("These table files were missing from the data folder, so they were made anew with the "
                           "content the program is installed with:\n\n%1\n\nIf you have a copy of them, close the "
-                          "program and put the copy in place of the new files.")
+                          "program and put the copies in their place.")
         .arg(files.join(QLatin1Char('\n')));
 }
 

@@ -25,8 +25,13 @@ Table::Table(DataView &view, const TableDef &def, std::shared_ptr<Connection> co
         if (table == m_def.name)
             m_changedElsewhere = true;
     });
-    // A table that cannot even list its records is not opened: the opening command fails with the reason.
-    m_cursor.reorder(readOrder());
+    // A table whose records cannot be listed (a damaged page) opens empty and says so once: the windows
+    // that do not need it go on, and nothing is printed or sent from it.
+    try {
+        m_cursor.reorder(readOrder());
+    } catch (const StoreError &error) {
+        failedWith(error);
+    }
     moveTo(m_cursor.isEmpty() ? -1 : 0);
 }
 

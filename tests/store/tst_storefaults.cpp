@@ -104,8 +104,20 @@ private slots:
             f.write(QByteArray(4096, '\xA5'));
         }
         f.close();
+        {
+            // The book opens empty and says once why; it does not list the part it could read.
+            QSignalSpy told(&FailureNotifier::instance(), &FailureNotifier::failed);
+            DataView view(m_data);
+            Table &book = view.open(QStringLiteral("contacts"));
+            QCOMPARE(book.count(), 0);
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(book.failure().contains(QStringLiteral("contacts.db")) && book.failure().contains(QStringLiteral("damaged")),
+                     qPrintable(book.failure()));
+            book.setOrder(QStringLiteral("LNAME"));
+            QCOMPARE(book.count(), 0);
+            QCOMPARE(told.size(), 1);
+        }
         for (const auto &[what, work] : std::initializer_list<std::pair<const char *, std::function<void()>>> {
-                 { "opening the book", [&] { DataView(m_data).open(QStringLiteral("contacts")); } },
                  { "building a scratch table",
                    [&] {
                        DataView view(m_data);
