@@ -75,7 +75,8 @@ qint64 storeAppend(const QString &folder)
         c.setValue(QStringLiteral("fname"), QStringLiteral("First%1").arg(contactCount - i));
         c.setValue(QStringLiteral("lname"), QStringLiteral("Last%1").arg(i * 7 % contactCount));
         c.setValue(QStringLiteral("newsletter"), true);
-        c.commit();
+        if (!c.commit())
+            qFatal("The benchmark contact could not be stored.");
     }
     return timer.nsecsElapsed();
 }
@@ -129,17 +130,22 @@ qint64 directScratch(const QString &folder)
     d.exec("INSERT INTO main.tcontacts2 (fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,"
            "birthday,cimage,newsletter,smemo) SELECT fname,lname,email,hphone,cophone,cellphone,fax,address,notes,"
            "interest,birthday,cimage,newsletter,'' FROM src.contacts WHERE deleted = 0 AND newsletter <> 0 ORDER BY recno");
-    sqlite3_stmt *names = d.prepare("SELECT recno, fname FROM tcontacts2");
-    QList<QPair<qint64, QString>> people;
+    sqlite3_stmt *names = d.prepare("SELECT recno FROM tcontacts2");
+    QList<qint64> people;
     while (sqlite3_step(names) == SQLITE_ROW)
-        people.append({sqlite3_column_int64(names, 0),
-                       QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(names, 1)))});
+        people.append(sqlite3_column_int64(names, 0));
     sqlite3_finalize(names);
-    sqlite3_stmt *update = d.prepare("UPDATE tcontacts2 SET smemo = ? WHERE recno = ?");
-    for (const auto &[recno, name] : people) {
-        const QByteArray text = store::personalise(QStringLiteral("Dear <CONTACTNAME>, news."), name).toUtf8();
-        sqlite3_bind_text(update, 1, text.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(update, 2, recno);
+    // Row by row, with the store's own personalisation rule.
+    const store::PersonalisedText memo = store::personalisedText(QStringLiteral("Dear <CONTACTNAME>, news."));
+    const QByteArray sql = "UPDATE tcontacts2 SET smemo = " + memo.sql.toUtf8() + " WHERE recno = ?";
+    sqlite3_stmt *update = d.prepare(sql.constData());
+    QList<QByteArray> parts;
+    for (const QVariant &bind : memo.binds)
+        parts << bind.toString().toUtf8();
+    for (qint64 recno : people) {
+        for (int i = 0; i < parts.size(); ++i)
+            sqlite3_bind_text(update, i + 1, parts[i].constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(update, int(parts.size()) + 1, recno);
         sqlite3_step(update);
         sqlite3_reset(update);
     }

@@ -2,7 +2,6 @@
 
 #include "Bindable.h"
 #include "ControlSource.h"
-#include "FormWidget.h"
 #include "RecordForm.h"
 
 #include <QApplication>
@@ -17,11 +16,6 @@ RecordForm *FormLookup::formOf(const QWidget *control)
             return form;
     }
     return dynamic_cast<RecordForm *>(QApplication::activeWindow());
-}
-
-FormWidget *FormLookup::formWidgetOf(const QWidget *control)
-{
-    return dynamic_cast<FormWidget *>(formOf(control));
 }
 
 void FormLookup::markChanged(const QWidget *control)

@@ -4,7 +4,6 @@ class QWidget;
 
 namespace classlib {
 
-class FormWidget;
 class RecordForm;
 
 /// Finds the record window a control works for.
@@ -13,7 +12,6 @@ class FormLookup
 public:
     /// The control's own window when it is a record window, else the active window when that is one.
     static RecordForm *formOf(const QWidget *control);
-    static FormWidget *formWidgetOf(const QWidget *control);
     /// An interactive change in `control`: its window's changemade becomes true.
     static void markChanged(const QWidget *control);
     /// Writes a bound control's value to its control source in its window's data view.

@@ -24,11 +24,6 @@ hvfr2wtb::hvfr2wtb(const QString &dataFolder, QWidget *parent)
     shell::Application::setHandlerEnabled(true);
 }
 
-store::Table &hvfr2wtb::openTable(const QString &name)
-{
-    return dataView().open(name, store::Buffering::Table);
-}
-
 void hvfr2wtb::initialise()
 {
     if (store::Table *selected = dataView().current()) {

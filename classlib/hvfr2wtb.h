@@ -19,9 +19,6 @@ class hvfr2wtb : public FormWidget
 public:
     explicit hvfr2wtb(const QString &dataFolder = {}, QWidget *parent = nullptr);
 
-    /// Opens a table of the data folder in this window's view with optimistic buffering.
-    store::Table &openTable(const QString &name);
-
     void first() override;
     void previous() override;
     void next() override;

@@ -19,19 +19,12 @@ function(fendry_add_tests)
         endforeach()
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${FENDRY_TEST_LOCALE}")
     endforeach()
 endfunction()
 
-# fendry_library(<name> <sources...>): a static library that still configures while its folder is
-# being filled in.
+# fendry_library(<name> <sources...>): one folder's static library.
 function(fendry_library name)
-    set(sources ${ARGN})
-    list(FILTER sources INCLUDE REGEX "\\.cpp$")
-    if(NOT sources)
-        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp "")
-        list(APPEND ARGN ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    endif()
     add_library(${name} STATIC ${ARGN})
 endfunction()
 

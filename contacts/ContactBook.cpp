@@ -1,5 +1,6 @@
 #include "ContactBook.h"
 
+#include "FailureNotifier.h"
 #include "Table.h"
 
 namespace contacts {
@@ -10,7 +11,7 @@ qint64 ContactBook::addContact(store::Table &contacts)
     if (recno <= 0)
         return 0;
     contacts.setValue(QStringLiteral("cimage"), QString::fromLatin1(placeholderPicture()));
-    contacts.commit();
+    store::FailureNotifier::instance().tell(contacts.commit());
     return recno;
 }
 
@@ -22,7 +23,7 @@ qint64 ContactBook::deleteCurrent(store::Table &contacts)
     const int pos = contacts.position();
     const qint64 follower = pos + 1 < order.size() ? order.at(pos + 1) : (pos > 0 ? order.at(pos - 1) : 0);
     contacts.markDeleted();
-    contacts.commit();
+    store::FailureNotifier::instance().tell(contacts.commit());
     if (follower > 0 && contacts.recno() != follower)
         contacts.goTo(follower);
     return contacts.recno();

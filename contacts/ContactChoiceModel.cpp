@@ -1,6 +1,7 @@
 #include "ContactChoiceModel.h"
 
 #include "ChangeNotifier.h"
+#include "FailureNotifier.h"
 #include "Table.h"
 
 #include <algorithm>
@@ -125,10 +126,9 @@ void ContactChoiceModel::storeAtOnce(qint64 recno)
     // committed at once, forced, as an unbuffered table would write it.
     if (m_table.buffering() == store::Buffering::None || !m_table.isPending(recno))
         return;
-    if (recno == m_table.recno())
-        m_table.commit(true);
-    else
-        m_table.commitAll(true);
+    // A model cannot hand the result up: a refused commit (a lock, a full disk) is told once, the tick
+    // stays pending.
+    store::FailureNotifier::instance().tell(recno == m_table.recno() ? m_table.commit(true) : m_table.commitAll(true));
 }
 
 qint64 ContactChoiceModel::recnoAt(int row) const

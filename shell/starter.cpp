@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "FailureNotifier.h"
 #include "Folders.h"
 #include "MainWindow.h"
 #include "Notice.h"
@@ -15,6 +16,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 namespace shell {
@@ -33,6 +35,24 @@ void sayGoodbye()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// A store failure met where it could not be handed up (a list, a model, a page being drawn) is told
+// here, after that code has returned; the same text is not stacked while it is already up.
+void tellStoreFailures()
+{
+    static QSet<QString> shown;
+    QObject::connect(
+        &store::FailureNotifier::instance(), &store::FailureNotifier::failed, qApp,
+        [](const QString &message, const QString &) {
+            if (shown.contains(message))
+                return;
+            shown.insert(message);
+            store::asker().message(QString::fromLatin1(title), message, store::Asker::Buttons::Ok,
+                                   store::Asker::Icon::Critical);
+            shown.remove(message);
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 int starter(Application &app, const EditorFactory &makeEditor)
@@ -41,15 +61,18 @@ int starter(Application &app, const EditorFactory &makeEditor)
     if (!store::Asker::isInstalled())
         store::Asker::install(&asker);
 
-    // 1–3: the launch folder holds the help file; the working folder becomes current.
-    // Beside the launch folder (the portable layout), or the person's own folders when the program is
-    // installed for the whole computer.
+    // The folders: beside the launch folder (which holds the help file) in the portable layout, or the
+    // person's own folders when the program is installed for the whole computer. The data folder gets its
+    // tables on the first start, and a table file lost since then is named once. The working folder
+    // becomes current only after that, so relative names given at launch still resolve.
     store::Folders::choose(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    QDir().mkpath(store::Folders::data());
     QDir().mkpath(store::Folders::working());
     std::unique_ptr<store::DataView> mainView;
     try {
-        store::ensureDataFolder(store::Folders::data());
+        const QStringList created = store::ensureDataFolder(store::Folders::data());
+        if (const QString notice = store::remadeTablesNotice(store::Folders::data(), created); !notice.isEmpty())
+            store::asker().message(QString::fromLatin1(title), notice, store::Asker::Buttons::Ok,
+                                   store::Asker::Icon::Exclamation);
         mainView = std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full());
     } catch (const store::StoreError &error) {
         store::asker().message(QString::fromLatin1(title), error.message(), store::Asker::Buttons::Ok,
@@ -57,13 +80,15 @@ int starter(Application &app, const EditorFactory &makeEditor)
         return 1;
     }
     QDir::setCurrent(store::Folders::working());
+    tellStoreFailures();
 
-    // 4–7: the window in its normal state, the error handler, and the end from outside (close box).
+    // The main window in its normal state; from here on a failure no code handles reaches the error
+    // handler. Its close box ends the program at once (MainWindow), without the farewell.
     auto *window = new MainWindow;
     window->setWindowState(Qt::WindowNoState);
     Application::setHandlerEnabled(true);
 
-    // 9–10: menu, font, title.
+    // The main menu, the fixed-pitch frame font at 9 points, the title and the icon.
     it::install(window);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
@@ -73,7 +98,7 @@ int starter(Application &app, const EditorFactory &makeEditor)
     const QString icon = store::Folders::image(QStringLiteral("icon.png"));
     app.setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName(), icon.isEmpty() ? QIcon() : QIcon(icon)));
 
-    // 11: the editor lives inside the main window for the whole run.
+    // The editor lives inside the main window for the whole run.
     QWidget *editor = nullptr;
     try {
         editor = makeEditor(window);
@@ -89,10 +114,11 @@ int starter(Application &app, const EditorFactory &makeEditor)
     window->resize(1280, 800);
     window->show();
 
-    // 12: the event loop, until "Exit" or the close box.
+    // The event loop runs until "Exit" or the close box.
     const int code = app.exec();
 
-    // 13: the orderly end. After the close box the program ends at once, without a farewell.
+    // The orderly end: the windows close, the tables close with the main view, and after "Exit" (not
+    // after the close box) the farewell notice shows.
     window->announceEnd();
     const bool outside = window->closedFromOutside();
     mainView.reset();

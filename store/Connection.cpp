@@ -1,10 +1,12 @@
 #include "Connection.h"
+#include "FileAccess.h"
 #include "StoreError.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QThread>
 #include <QWeakPointer>
 
@@ -76,8 +78,12 @@ Connection::Connection(const QString &file, const TableDef &def, int retries)
 Connection::~Connection()
 {
     openConnections().remove(m_file);
+    disconnect();
+}
+
+void Connection::disconnect()
+{
     m_prepared.clear();
-    m_once = QSqlQuery();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         db.close();
@@ -114,7 +120,17 @@ void Connection::connect()
 {
     const QFileInfo info(m_file);
     if (!info.absoluteDir().exists())
-        throw StoreError(QStringLiteral("The data folder %1 does not exist.").arg(info.absolutePath()), m_file);
+        throw StoreError(QStringLiteral("The data folder %1 does not exist.\n\nStart the program again: it makes "
+                                        "the folder anew. If your tables were there, put back a copy of the folder.")
+                             .arg(QDir::toNativeSeparators(info.absolutePath())),
+                         m_file);
+    const bool existed = info.exists() && info.size() > 0;
+    if (!info.exists() && !FileAccess::makeFile(m_file))
+        throw StoreError(QStringLiteral("The table file %1 cannot be made: the data folder %2 cannot be written "
+                                        "(it may be full or read-only).\n\nFree some space or ask for write "
+                                        "permission, then try again.")
+                             .arg(QDir::toNativeSeparators(m_file), QDir::toNativeSeparators(info.absolutePath())),
+                         m_file);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     if (!db.isValid())
         throw StoreError(QStringLiteral("The table store cannot start: the SQLite driver for Qt is missing. "
@@ -123,22 +139,63 @@ void Connection::connect()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
     if (!db.open())
         fail(QStringLiteral("open"), db.lastError());
-    // The first statement reads the file header: a file that is no table fails here, before any write.
-    exec(QStringLiteral("SELECT count(*) FROM sqlite_master")).finish();
+    // The first statements read the file header and its list of tables: a file that is no table of this
+    // program fails here, before anything (the journal mode included) is written to it.
+    refuseForeignFile(existed);
+    m_openedReadOnly = !QFileInfo(m_file).isWritable();
     m_wal = !onNetworkFileSystem(info.absolutePath());
-    if (info.isWritable() || !info.exists()) {
+    if (!m_openedReadOnly) {
         exec(m_wal ? QStringLiteral("PRAGMA journal_mode=WAL") : QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     }
 }
 
+void Connection::refuseForeignFile(bool existed)
+{
+    const Rows objects = exec(QStringLiteral("SELECT type, name FROM sqlite_master"));
+    if (!existed)
+        return;
+    bool ours = true;
+    for (int i = 0; i < objects.size() && ours; ++i) {
+        const QString type = objects.value(i, 0).toString();
+        const QString name = objects.value(i, 1).toString();
+        if (type == QLatin1String("table") && name.compare(m_def.name, Qt::CaseInsensitive) != 0
+            && !name.startsWith(QLatin1String("sqlite_")))
+            ours = false;
+    }
+    if (ours && !objects.isEmpty()) {
+        const Rows columns = exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(m_def.name));
+        QStringList present;
+        for (int i = 0; i < columns.size(); ++i)
+            present << columns.value(i, 1).toString().toLower();
+        ours = present.isEmpty() || (present.contains(QLatin1String("recno")) && present.contains(QLatin1String("deleted")));
+    }
+    if (ours)
+        return;
+    const QString name = QDir::toNativeSeparators(m_file);
+    throw StoreError(QStringLiteral("The file %1 is a table file of another program, not the %2 table of this "
+                                    "program.\n\nNothing was written to it. Move it to another folder (it may "
+                                    "belong to another program) and start the program again: the table is then "
+                                    "made anew. If you have a copy of your own %3, put it back in its place.")
+                         .arg(name, m_def.name, QFileInfo(m_file).fileName()),
+                     m_file, StoreError::Kind::Foreign);
+}
+
+bool Connection::reopenIfWritableNow()
+{
+    if (!m_openedReadOnly || m_inWrite || !QFileInfo(m_file).isWritable())
+        return false;
+    disconnect();
+    connect();
+    return true;
+}
+
 void Connection::createOrUpgrade()
 {
-    QSqlQuery &info = exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(m_def.name));
+    const Rows info = exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(m_def.name));
     QStringList present;
-    while (info.next())
-        present << info.value(1).toString().toLower();
-    info.finish();
+    for (int i = 0; i < info.size(); ++i)
+        present << info.value(i, 1).toString().toLower();
     if (present.isEmpty()) {
         QStringList columns{QStringLiteral("recno INTEGER PRIMARY KEY"),
                             QStringLiteral("deleted INTEGER NOT NULL DEFAULT 0")};
@@ -176,17 +233,17 @@ void Connection::addColumn(const QString &definition)
         fail(QStringLiteral("alter"), query.lastError());
 }
 
-QSqlQuery &Connection::exec(const QString &sql, const QVariantList &binds)
+Rows Connection::exec(const QString &sql, const QVariantList &binds)
 {
-    QSqlDatabase db = database();
     // Statements with parameters and the transaction statements run many times: they are prepared once.
     const bool reuse = !binds.isEmpty() || sql == QLatin1String("BEGIN IMMEDIATE") || sql == QLatin1String("COMMIT");
     for (int attempt = 0;; ++attempt) {
-        QSqlQuery *query = &m_once;
+        QSqlQuery once;
+        QSqlQuery *query = &once;
         if (reuse) {
             auto prepared = m_prepared.find(sql);
             if (prepared == m_prepared.end()) {
-                QSqlQuery fresh(db);
+                QSqlQuery fresh(database());
                 fresh.setForwardOnly(true);
                 if (!fresh.prepare(sql))
                     fail(sql.section(QLatin1Char(' '), 0, 0).toLower(), fresh.lastError());
@@ -196,13 +253,30 @@ QSqlQuery &Connection::exec(const QString &sql, const QVariantList &binds)
             for (int i = 0; i < binds.size(); ++i)
                 query->bindValue(i, binds[i]);
         } else {
-            m_once = QSqlQuery(db);
-            m_once.setForwardOnly(true);
+            once = QSqlQuery(database());
+            once.setForwardOnly(true);
         }
-        const bool ok = reuse ? query->exec() : query->exec(sql);
-        if (ok)
-            return *query;
+        bool ok = reuse ? query->exec() : query->exec(sql);
+        Rows rows;
+        if (ok && query->isSelect()) {
+            rows.m_columns = query->record().count();
+            while (query->next()) {
+                for (int c = 0; c < rows.m_columns; ++c)
+                    rows.m_values << query->value(c);
+            }
+            // A read that stops early (a damaged page, a lock) leaves its error; a partial list is no list.
+            ok = !query->lastError().isValid();
+        }
+        if (ok) {
+            rows.m_lastInsertId = query->lastInsertId().toLongLong();
+            // An open statement would hold a read snapshot and hide other writers' later changes.
+            query->finish();
+            return rows;
+        }
         const QSqlError error = query->lastError();
+        query->finish();
+        if (error.nativeErrorCode() == QLatin1String("8") && reopenIfWritableNow())
+            continue; // the file was read-only when it was opened and may be written now
         if (!isBusy(error) || attempt >= m_retries)
             fail(sql.section(QLatin1Char(' '), 0, 0).toLower(), error);
         QThread::msleep(50);
@@ -211,16 +285,20 @@ QSqlQuery &Connection::exec(const QString &sql, const QVariantList &binds)
 
 void Connection::beginWrite()
 {
+    reopenIfWritableNow();
     exec(QStringLiteral("BEGIN IMMEDIATE"));
+    m_inWrite = true;
 }
 
 void Connection::commitWrite()
 {
     exec(QStringLiteral("COMMIT"));
+    m_inWrite = false;
 }
 
 void Connection::rollback()
 {
+    m_inWrite = false;
     QSqlQuery query(database());
     query.exec(QStringLiteral("ROLLBACK"));
 }
@@ -230,34 +308,54 @@ void Connection::fail(const QString &operation, const QSqlError &error) const
     const QString code = error.nativeErrorCode();
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     const QString name = QDir::toNativeSeparators(m_file);
-    if (code == QLatin1String("26") || code == QLatin1String("11") || text.contains(QLatin1String("not a database"))
-        || text.contains(QLatin1String("malformed")))
-        throw StoreError(QStringLiteral("The table file %1 is damaged or is not a table of this program.\n\n"
+    const QString folder = QDir::toNativeSeparators(QFileInfo(m_file).absolutePath());
+    if (code == QLatin1String("26") || text.contains(QLatin1String("not a database")))
+        throw StoreError(QStringLiteral("The file %1 is damaged or is not a table file of this program.\n\n"
                                         "Nothing was written to it. Move the file to another folder (keep it as a "
                                         "copy) and start the program again: the table is then made anew.")
                              .arg(name),
-                         m_file);
+                         m_file, StoreError::Kind::Damaged);
+    if (code == QLatin1String("11") || text.contains(QLatin1String("malformed")) || operation == QLatin1String("check"))
+        throw StoreError(QStringLiteral("The table file %1 is damaged: part of it cannot be read.\n\nNothing was "
+                                        "printed, sent or written from it. Close the program and put back a copy "
+                                        "of the file if you have one, or let SQLite's recovery (sqlite3 %1 .recover) "
+                                        "save what can be read into a new file and put that in its place.")
+                             .arg(name),
+                         m_file, StoreError::Kind::Damaged);
     if (code == QLatin1String("8") || text.contains(QLatin1String("readonly")) || text.contains(QLatin1String("read-only")))
         throw StoreError(QStringLiteral("The table file %1 cannot be written: the file or its data folder is "
                                         "read-only.\n\nAsk the owner of the folder for write permission, or "
-                                        "move the data folder to a place you can write to.")
+                                        "give yourself write permission to the file, then try again.")
                              .arg(name),
-                         m_file);
+                         m_file, StoreError::Kind::ReadOnly);
     if (isBusy(error))
         throw StoreError(QStringLiteral("The table file %1 is in use by another copy of the program and stayed "
                                         "locked after %2 retries.\n\nWait a moment and try again.")
                              .arg(name)
                              .arg(m_retries),
-                         m_file);
+                         m_file, StoreError::Kind::Locked);
     if (code == QLatin1String("13") || text.contains(QLatin1String("full")))
-        throw StoreError(QStringLiteral("The disk holding %1 is full. Free some space and try again.").arg(name), m_file);
+        throw StoreError(QStringLiteral("The table file %1 cannot be written: the disk holding the folder %2 is "
+                                        "full.\n\nNothing was lost that was stored before. Free some space on "
+                                        "that disk and try again.")
+                             .arg(name, folder),
+                         m_file, StoreError::Kind::Full);
     if (code == QLatin1String("14") || operation == QLatin1String("open"))
-        throw StoreError(QStringLiteral("The table file %1 cannot be opened (%2). Check that the data folder "
-                                        "exists and that you may read and write it.")
-                             .arg(name, text),
-                         m_file);
-    throw StoreError(QStringLiteral("The table file %1 could not be read or written (%2: %3).").arg(name, operation, text),
+        throw StoreError(QStringLiteral("The table file %1 cannot be opened (%2).\n\nCheck that the data folder "
+                                        "%3 exists and that you may read and write it, then try again.")
+                             .arg(name, text, folder),
+                         m_file, StoreError::Kind::Other);
+    throw StoreError(QStringLiteral("The table file %1 could not be read or written (%2: %3).\n\nTry again; if it "
+                                    "keeps failing, make a copy of the data folder %4 before anything else.")
+                         .arg(name, operation, text, folder),
                      m_file);
+}
+
+void Connection::checkWhole()
+{
+    const Rows found = exec(QStringLiteral("PRAGMA quick_check(1)"));
+    if (found.isEmpty() || found.value(0, 0).toString() != QLatin1String("ok"))
+        fail(QStringLiteral("check"), QSqlError());
 }
 
 QVariant Connection::toSql(int field, const QVariant &value) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Rows.h"
 #include "Schema.h"
 
 #include <QSqlDatabase>
@@ -28,13 +29,18 @@ public:
     const TableDef &def() const { return m_def; }
     QSqlDatabase database() const;
     bool usesWal() const { return m_wal; }
+    int lockRetries() const { return m_retries; }
     void setLockRetries(int retries) { m_retries = retries; }
+    /// How long one refused lock is waited for before it is retried, in milliseconds.
+    static constexpr int lockWaitMs = 250;
 
-    /// Runs one statement; refused locks are retried, other failures throw StoreError with a clear text.
-    /// Statements are prepared once and reused: a caller that reads a SELECT must finish() it, or the
-    /// open statement keeps a read snapshot that hides other writers' changes.
-    QSqlQuery &exec(const QString &sql, const QVariantList &binds = {});
-    void beginWrite(); ///< BEGIN IMMEDIATE, retried while another writer holds the lock
+    /// Runs one statement and reads its rows whole; refused locks are retried, other failures (a read
+    /// that stops on a damaged page included) throw StoreError with a clear text. Statements with
+    /// parameters are prepared once and reused.
+    Rows exec(const QString &sql, const QVariantList &binds = {});
+    /// BEGIN IMMEDIATE, retried while another writer holds the lock. A file that was read-only when it
+    /// was opened and may be written now is opened again first, so a fixed permission takes effect.
+    void beginWrite();
     void commitWrite();
     void rollback();
 
@@ -50,11 +56,17 @@ public:
     const QStringList &foldedFields() const { return m_folded; } ///< fields that carry a stored sort key
 
     [[noreturn]] void fail(const QString &operation, const class QSqlError &error) const;
+    /// Throws the "damaged" StoreError of this file when SQLite's quick check finds any fault in it: a
+    /// statement over several files tells which of them is damaged so.
+    void checkWhole();
 
 private:
     Connection(const QString &file, const TableDef &def, int retries);
     void connect();
+    void disconnect();
+    void refuseForeignFile(bool existed);
     void createOrUpgrade();
+    bool reopenIfWritableNow();
     void addColumn(const QString &definition);
     static bool onNetworkFileSystem(const QString &folder);
 
@@ -63,12 +75,13 @@ private:
     QString m_name;
     int m_retries = 5;
     bool m_wal = false;
+    bool m_openedReadOnly = false;
+    bool m_inWrite = false;
     QStringList m_columns;
     QString m_columnList;
     QString m_selectRow;
     QStringList m_folded;
     std::unordered_map<QString, QSqlQuery> m_prepared; ///< statements with parameters, prepared once
-    QSqlQuery m_once;                                  ///< the last statement run without preparing
 };
 
 } // namespace store

@@ -1,7 +1,9 @@
 #include "DataFolder.h"
 #include "Connection.h"
+#include "FileAccess.h"
 #include "StoreError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,9 @@ QString tableFile(const QString &dataFolder, const QString &table)
 
 namespace {
 
+const QStringList singleRecordTables { QStringLiteral("newsletter"), QStringLiteral("userdata"),
+                                       QStringLiteral("packrat") };
+
 QJsonObject installedContent()
 {
     initSeed();
@@ -37,10 +42,12 @@ QJsonObject installedContent()
 void checkWritable(const QString &folder)
 {
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-test-XXXXXX")));
-    if (!probe.open())
-        throw StoreError(QStringLiteral("The data folder %1 cannot be written.\n\nThe program keeps your newsletter "
-                                        "and contacts there, so it cannot go on. Ask the owner of the folder for "
-                                        "write permission, or copy the folder to a place you can write to.")
+    if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush())
+        throw StoreError(QStringLiteral("The data folder %1 cannot be written (it is read-only or its disk is "
+                                        "full).\n\nThe program keeps your newsletter and contacts there, so it "
+                                        "cannot go on. Free some space on that disk, or ask the owner of the "
+                                        "folder for write permission, or copy the folder to a place you can "
+                                        "write to.")
                              .arg(QDir::toNativeSeparators(folder)),
                          folder);
 }
@@ -76,11 +83,47 @@ void fill(Connection &connection, const QJsonArray &records)
     }
 }
 
+// Builds the table under a temporary name in the same folder, as one file without a journal beside it,
+// and renames it into place: the table file either is whole or is not there.
+void build(const QString &file, const TableDef &def, const QJsonArray &records)
+{
+    // Named for this process: two copies of the program starting at once each build their own.
+    const QString part = file + QStringLiteral(".part-%1").arg(QCoreApplication::applicationPid());
+    for (const QString &stale : { part, part + QStringLiteral("-wal"), part + QStringLiteral("-shm"),
+                                  part + QStringLiteral("-journal") })
+        QFile::remove(stale);
+    {
+        auto connection = Connection::open(part, def, 5);
+        fill(*connection, records);
+        connection->exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        connection->exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    }
+    if (!QFile::rename(part, file)) {
+        QFile::remove(part);
+        if (!QFileInfo::exists(file)) // another copy of the program may have made it at this moment
+            throw StoreError(QStringLiteral("The table file %1 cannot be made in the data folder (it may be full "
+                                            "or read-only).\n\nFree some space or ask for write permission, then "
+                                            "start the program again.")
+                                 .arg(QDir::toNativeSeparators(file)),
+                             file);
+    }
+}
+
+// A single-record table whose record is gone (or never came) gets its installed record back: every
+// reader and writer works on that one record.
+void restoreSingleRecord(Connection &connection, const QJsonArray &records)
+{
+    const Rows visible = connection.exec(
+        QStringLiteral("SELECT count(*) FROM \"%1\" WHERE deleted = 0").arg(connection.def().name));
+    if (!visible.isEmpty() && visible.value(0, 0).toInt() == 0)
+        fill(connection, records);
+}
+
 } // namespace
 
 QStringList ensureDataFolder(const QString &dataFolder)
 {
-    if (!QDir().mkpath(dataFolder))
+    if (!FileAccess::makeFolder(dataFolder))
         throw StoreError(QStringLiteral("The data folder %1 cannot be created. Check that its parent folder exists "
                                         "and that you may write to it.")
                              .arg(QDir::toNativeSeparators(dataFolder)),
@@ -88,18 +131,41 @@ QStringList ensureDataFolder(const QString &dataFolder)
     checkWritable(dataFolder);
     QStringList created;
     QJsonObject content;
-    for (const QString &name : Schema::persistentTables()) {
-        const QString file = tableFile(dataFolder, name);
-        const bool existed = QFileInfo::exists(file);
-        auto connection = Connection::open(file, Schema::table(name), 5);
-        if (existed)
-            continue;
+    auto installed = [&](const QString &name) {
         if (content.isEmpty())
             content = installedContent();
-        fill(*connection, content.value(name).toArray());
-        created << name;
+        return content.value(name).toArray();
+    };
+    for (const QString &name : Schema::persistentTables()) {
+        const QString file = tableFile(dataFolder, name);
+        const TableDef &def = Schema::table(name);
+        if (!QFileInfo::exists(file)) {
+            build(file, def, installed(name));
+            created << name;
+        }
+        auto connection = Connection::open(file, def, 5);
+        if (singleRecordTables.contains(name))
+            restoreSingleRecord(*connection, installed(name));
     }
     return created;
+}
+
+QString remadeTablesNotice(const QString &dataFolder, const QStringList &created)
+{
+    if (created.isEmpty() || created.size() == Schema::persistentTables().size())
+        return {};
+    QStringList files;
+    for (const QString &name : created)
+        files << QDir::toNativeSeparators(tableFile(dataFolder, name));
+    if (files.size() == 1)
+        return QStringLiteral("The table file %1 was missing from the data folder, so it was made anew with the "
+                              "content the program is installed with.\n\nIf you have a copy of it, close the "
+                              "program and put the copy in its place.")
+            .arg(files.first());
+    return QStringLiteral("These table files were missing from the data folder, so they were made anew with the "
+                          "content the program is installed with:\n\n%1\n\nIf you have a copy of them, close the "
+                          "program and put the copies in their place.")
+        .arg(files.join(QLatin1Char('\n')));
 }
 
 } // namespace store

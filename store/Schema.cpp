@@ -173,13 +173,6 @@ bool has(const QString &name)
     return tables().contains(name.toLower());
 }
 
-QStringList tableNames()
-{
-    QStringList names = tables().keys();
-    names.sort();
-    return names;
-}
-
 QStringList persistentTables()
 {
     return {QStringLiteral("newsletter"), QStringLiteral("sidetitle1"), QStringLiteral("sidetitle2"),

@@ -39,6 +39,10 @@ struct TableDef
     QStringList fieldNames() const;
 };
 
+/// The longest text a field takes, in characters: far above any real letter, low enough that a window
+/// showing it stays usable.
+constexpr int maxTextLength = 4 * 1024 * 1024;
+
 /// A text with letter case and accents folded away ("Élodie" → "elodie"): the key of the name orders.
 QString foldedText(const QString &text);
 
@@ -46,7 +50,6 @@ QString foldedText(const QString &text);
 namespace Schema {
 const TableDef &table(const QString &name); ///< throws StoreError for an unknown table
 bool has(const QString &name);
-QStringList tableNames();
 QStringList persistentTables(); ///< every table but the scratch ones
 } // namespace Schema
 

@@ -5,26 +5,18 @@
 #include "DataView.h"
 #include "StoreError.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace store {
 
-QString personalise(const QString &mainText, const QString &firstName)
+PersonalisedText personalisedText(const QString &mainText, const QString &firstName)
 {
     static const QString placeholder = QStringLiteral("<CONTACTNAME>");
-    const int at = int(mainText.indexOf(placeholder, 0, Qt::CaseInsensitive));
+    const QString text = mainText.isNull() ? QStringLiteral("") : mainText;
+    const int at = int(text.indexOf(placeholder, 0, Qt::CaseInsensitive));
     if (at < 0)
-        return mainText;
-    // Blanks, tabs and line breaks around the name go, as the scratch builds do it in SQL.
-    static const QString blanks = QStringLiteral(" \t\n\v\f\r");
-    qsizetype first = 0;
-    qsizetype last = firstName.size();
-    while (first < last && blanks.contains(firstName[first]))
-        ++first;
-    while (last > first && blanks.contains(firstName[last - 1]))
-        --last;
-    return mainText.left(at) + firstName.mid(first, last - first) + mainText.mid(at + placeholder.size());
+        return { QStringLiteral("?"), { text } };
+    return { QStringLiteral("? || trim(%1, ' ' || char(9, 10, 11, 12, 13)) || ?").arg(firstName),
+             { text.left(at), text.mid(at + placeholder.size()) } };
 }
 
 namespace {
@@ -32,8 +24,10 @@ namespace {
 // Ticks the person just made in this view are part of the selection.
 void storeTicks(DataView &view)
 {
-    if (Table *contacts = view.table(QStringLiteral("contacts")); contacts && contacts->hasPending())
-        contacts->commitAll(true);
+    if (Table *contacts = view.table(QStringLiteral("contacts")); contacts && contacts->hasPending()) {
+        if (const CommitResult stored = contacts->commitAll(true); !stored)
+            throw StoreError(stored.error, stored.file);
+    }
 }
 
 } // namespace
@@ -45,8 +39,8 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
     Table &target = view.open(scratchTable);
     const TableDef &def = target.def();
     auto connection = Connection::open(tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
-    Connection::open(tableFile(view.dataFolder(), QStringLiteral("contacts")), Schema::table(QStringLiteral("contacts")),
-                     view.settings().lockRetries);
+    auto contacts = Connection::open(tableFile(view.dataFolder(), QStringLiteral("contacts")),
+                                     Schema::table(QStringLiteral("contacts")), view.settings().lockRetries);
     QStringList fields = Schema::table(QStringLiteral("contacts")).fieldNames();
     for (QString &f : fields)
         f = QStringLiteral("\"%1\"").arg(f);
@@ -58,27 +52,18 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
         connection->exec(QStringLiteral("DELETE FROM \"%1\"").arg(def.name));
         const QString where = view.settings().deletedHidden ? QStringLiteral("deleted = 0 AND ") : QString();
         const QString orderBy = order == ScratchOrder::Birthday ? QStringLiteral("birthday, recno") : QStringLiteral("recno");
-        // The personalised text is put together by SQLite as each row is copied: the text before the
-        // first placeholder, the trimmed first name, the text after it.
-        static const QString placeholder = QStringLiteral("<CONTACTNAME>");
-        const int at = withText ? int(mainText.indexOf(placeholder, 0, Qt::CaseInsensitive)) : -1;
-        QString memo = QStringLiteral("?");
-        QVariantList binds{withText ? (mainText.isNull() ? QStringLiteral("") : mainText) : QStringLiteral("")};
-        if (at >= 0) {
-            memo = QStringLiteral("? || trim(fname, ' ' || char(9, 10, 11, 12, 13)) || ?");
-            binds = {mainText.left(at), mainText.mid(at + placeholder.size())};
-        }
+        const PersonalisedText memo = withText ? personalisedText(mainText) : personalisedText(QString());
         connection->exec(QStringLiteral("INSERT INTO main.\"%1\" (%2, smemo) SELECT %2, %3 FROM src.contacts "
                                         "WHERE %4newsletter <> 0 ORDER BY %5")
-                             .arg(def.name, fields.join(QLatin1Char(',')), memo, where, orderBy),
-                         binds);
-        QSqlQuery &count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
-        rows = count.next() ? count.value(0).toInt() : 0;
-        count.finish();
+                             .arg(def.name, fields.join(QLatin1Char(',')), memo.sql, where, orderBy),
+                         memo.binds);
+        const Rows count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
+        rows = count.isEmpty() ? 0 : count.value(0, 0).toInt();
         connection->commitWrite();
-    } catch (...) {
+    } catch (const StoreError &) {
         connection->rollback();
         connection->exec(QStringLiteral("DETACH DATABASE src"));
+        contacts->checkWhole(); // a damaged contact book is named as such, not the scratch table
         throw;
     }
     connection->exec(QStringLiteral("DETACH DATABASE src"));
@@ -103,15 +88,15 @@ QList<QVariantMap> queryList(DataView &view, const QString &table, const QString
         sql += QStringLiteral(" WHERE ") + where.join(QLatin1String(" AND "));
     sql += orderBy.isEmpty() ? QStringLiteral(" ORDER BY recno")
                              : QStringLiteral(" ORDER BY \"%1\" COLLATE BINARY, recno").arg(def.field(orderBy).name);
-    QSqlQuery &query = connection->exec(sql);
+    const Rows found = connection->exec(sql);
     QList<QVariantMap> rows;
-    while (query.next()) {
-        QVariantMap row{{QStringLiteral("recno"), query.value(0)}};
+    rows.reserve(found.size());
+    for (int r = 0; r < found.size(); ++r) {
+        QVariantMap row{{QStringLiteral("recno"), found.value(r, 0)}};
         for (int i = 0; i < def.fields.size(); ++i)
-            row.insert(def.fields[i].name, connection->fromSql(i, query.value(i + 1)));
+            row.insert(def.fields[i].name, connection->fromSql(i, found.value(r, i + 1)));
         rows << row;
     }
-    query.finish();
     return rows;
 }
 
@@ -121,7 +106,8 @@ bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QStri
     if (!titles.hasCurrent())
         return false;
     titles.setValue(QStringLiteral("title1"), text.trimmed().left(30));
-    titles.commitAll(true);
+    if (const CommitResult stored = titles.commitAll(true); !stored)
+        throw StoreError(stored.error, stored.file);
     return true;
 }
 

@@ -2,14 +2,23 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 namespace store {
 
 class DataView;
 
-/// The main text with its first "<CONTACTNAME>" (any letter case) replaced by the trimmed first name.
-QString personalise(const QString &mainText, const QString &firstName);
+/// The personalised main text as an SQL expression over a contact row, with the values it binds: the
+/// main text with its first "<CONTACTNAME>" (any letter case) replaced by the first name without the
+/// blanks, tabs and line breaks around it. `firstName` is the SQL that gives the first name (a column,
+/// or "?" bound before these binds). The scratch builds run it as they copy each contact.
+struct PersonalisedText
+{
+    QString sql;
+    QVariantList binds;
+};
+PersonalisedText personalisedText(const QString &mainText, const QString &firstName = QStringLiteral("fname"));
 
 enum class ScratchOrder { Stored, Birthday };
 
@@ -27,7 +36,8 @@ QList<QVariantMap> queryList(DataView &view, const QString &table, const QString
                              const QString &orderBy = {});
 
 /// Stores a chosen side-column title: trimmed, cut to 30 characters, written into the current record
-/// of the side-title table and committed forced. Returns false when the table has no current record.
+/// of the side-title table and committed forced. Returns false when the table has no current record;
+/// throws StoreError when the file refused the commit.
 bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QString &text);
 
 /// Makes scratch table `target` hold exactly one visible record, a copy of the current record of

@@ -2,10 +2,11 @@
 
 namespace store {
 
-StoreError::StoreError(const QString &message, const QString &file)
+StoreError::StoreError(const QString &message, const QString &file, Kind kind)
     : std::runtime_error(message.toStdString())
     , m_message(message)
     , m_file(file)
+    , m_kind(kind)
 {
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Cursor.h"
+#include "PendingEdits.h"
+#include "RowCache.h"
 #include "Schema.h"
 
-#include <QElapsedTimer>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QVariant>
@@ -14,31 +15,31 @@ namespace store {
 
 class Connection;
 class DataView;
+class StoreError;
 
 enum class Buffering { None, Record, Table };
 
-/// One field on which an unforced commit met another writer's change.
-struct FieldConflict
-{
-    QString field;
-    QVariant read;   ///< the value this view read the record with
-    QVariant mine;   ///< this view's value (pending edit, or the value read when unchanged here)
-    QVariant stored; ///< the value on disk now
-    bool changedHere = false;
-};
-
-/// The outcome of a commit. Converts to true on success.
-struct CommitResult
+/// The outcome of a commit. Converts to true on success. A failed commit has either conflicts (another
+/// writer changed fields since this view read them) or an error text for the person (a lock, a full
+/// disk, a damaged file); its edits stay pending either way.
+struct [[nodiscard]] CommitResult
 {
     bool ok = true;
     QList<FieldConflict> conflicts; ///< fields another writer changed since this view read them
-    qint64 recno = 0;               ///< the record the conflicts belong to
+    qint64 recno = 0;               ///< the record the commit was about
     QString error;                  ///< set when the commit failed for another reason (locks, disk)
+    QString file;                   ///< the table file the error is about
     explicit operator bool() const { return ok; }
 };
 
-/// A table opened in a data view: its current record, order, buffering and pending edits.
+/// A table opened in a data view: a cursor over the current order, a bounded cache of the records
+/// read, the pending edits of its buffering, and the commits that compare them with the stored values.
 /// Record numbers follow the order of entry. Records marked deleted are hidden from every read.
+///
+/// Nothing here throws: lists, models and report code read through it. A commit hands its failure up
+/// in its CommitResult; any other failure (a read that stops on a damaged page, a write without
+/// buffering that meets a lock) leaves the values as they were, is kept as failure() and is told once
+/// through FailureNotifier.
 class Table : public QObject
 {
     Q_OBJECT
@@ -61,12 +62,12 @@ public:
     bool previous(); ///< false (and stays on the first record) at the beginning
     bool goTo(qint64 recno); ///< false when the record is not visible
     bool setAgain(); ///< "sets the current record again": commits a per-record buffer, rereads it
-    bool isEmpty() const { return m_recnos.isEmpty(); }
-    bool hasCurrent() const { return m_pos >= 0; }
-    qint64 recno() const; ///< 0 when there is no current record
-    int position() const { return m_pos; } ///< index of the current record in the current order, -1 if none
-    int count() const { return int(m_recnos.size()); }
-    const QList<qint64> &recnos() const { return m_recnos; } ///< visible records in the current order
+    bool isEmpty() const { return m_cursor.isEmpty(); }
+    bool hasCurrent() const { return m_cursor.position() >= 0; }
+    qint64 recno() const { return m_cursor.recno(); } ///< 0 when there is no current record
+    int position() const { return m_cursor.position(); } ///< index in the current order, -1 if none
+    int count() const { return m_cursor.count(); }
+    const QList<qint64> &recnos() const { return m_cursor.recnos(); } ///< visible records in the current order
     void refresh(); ///< rereads which records are visible (other writers' appends and deletes)
     /// Refreshes when this program stored a change to the table (in any view) since the last refresh.
     void refreshIfChanged();
@@ -103,18 +104,21 @@ public:
     void revertAll();
     bool hasPending() const { return !m_pending.isEmpty(); }
     bool isPending(qint64 recno) const { return m_pending.contains(recno); }
-    bool isChanged(const QString &field) const; ///< pending edit of the current record's field
 
     /// Conflict resolution: takes the stored value of a field into this view's copy of the current record
     /// as if it had been read so, dropping any pending edit of that field.
     void takeStored(const QString &field);
     QVariant storedValue(const QString &field) const; ///< reads the value on disk now
 
-    /// Copies every field of the source's current record, long texts included, into this table's
-    /// current record, field by field in order (fields are matched by position).
-    void copyFrom(const Table &source);
-
     CommitResult lastConflict() const { return m_lastConflict; }
+    /// For commands that store pending edits on their way (setting the newsletter record again before a
+    /// print): throws the StoreError of the last implicit commit when it failed on an error, not a conflict.
+    void throwIfStoreFailed() const;
+
+    /// The first failure met since the last takeFailure() (or successful refresh), for the person; empty
+    /// when none. Code that must not go on from a partial read (printing, sending) checks it.
+    QString failure() const { return m_failure; }
+    QString takeFailure();
 
 signals:
     void implicitCommitFailed(const store::CommitResult &result);
@@ -122,35 +126,32 @@ signals:
     void dataChanged(); ///< any stored or pending change, or a refresh
 
 private:
-    struct Pending
-    {
-        QVariantList read;
-        QVariantList values;
-        QList<bool> changed;
-    };
-    QVariantList readRecord(qint64 recno) const;
-    const QVariantList &cached(qint64 recno) const;
+    QList<qint64> readOrder() const; ///< throws StoreError
+    QVariantList readRecord(qint64 recno) const; ///< throws StoreError
+    const QVariantList *cached(qint64 recno) const;
+    void readBlock(qint64 recno) const; ///< throws StoreError
+    void reread(qint64 recno) const;
     bool moveTo(int pos, bool reread = false);
     bool leaveCurrent();
-    bool isFresh(qint64 recno) const; ///< read less than a moment ago
-    bool takeUntouched(const CommitResult &conflict);
     CommitResult commitRecord(qint64 recno, bool force);
+    CommitResult tryCommitRecord(qint64 recno, bool force);
     void writeNow(qint64 recno, int fieldIndex, const QVariant &value);
     QVariant normalise(int fieldIndex, const QVariant &value) const;
+    int knownField(const QString &field) const; ///< -1 (and a failure told) for a field the table lacks
+    void failedWith(const StoreError &error) const;
+    void changedNow();
 
     DataView &m_view;
     const TableDef &m_def;
     std::shared_ptr<Connection> m_connection;
-    QList<qint64> m_recnos;
-    int m_pos = -1;
+    Cursor m_cursor;
     QString m_order;
     Buffering m_buffering = Buffering::None;
-    QHash<qint64, Pending> m_pending;
-    mutable QHash<qint64, QVariantList> m_cache; ///< values read, by record, for the records shown
-    mutable QHash<qint64, qint64> m_readAt;      ///< when each cached record was read (ms on m_clock)
-    QElapsedTimer m_clock;
+    PendingEdits m_pending;
+    mutable RowCache m_cache; ///< values read, by record, for the records shown
     CommitResult m_lastConflict;
     bool m_changedElsewhere = false;
+    mutable QString m_failure;
 };
 
 } // namespace store

@@ -1,48 +1,20 @@
 #include "KeyGenerator.h"
 
 #include "Asker.h"
+#include "Connection.h"
 #include "DataFolder.h"
 #include "DataView.h"
 #include "KeySequence.h"
 #include "Schema.h"
+#include "StoreError.h"
 
-#include <QAtomicInt>
 #include <QDateTime>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace classlib {
 
 namespace {
 
 const QString keysTable = QStringLiteral("tblkeys");
-
-/// A connection of its own to the keys file for one draw, removed again afterwards.
-class KeysConnection
-{
-public:
-    explicit KeysConnection(const QString &file)
-    {
-        static QAtomicInt serial;
-        m_name = QStringLiteral("classlib-keys-%1").arg(serial.fetchAndAddRelaxed(1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(KeyGenerator::lockWaitMs));
-        db.open();
-    }
-    ~KeysConnection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
-
-private:
-    QString m_name;
-};
 
 } // namespace
 
@@ -55,10 +27,17 @@ QString KeyGenerator::storedName(const QString &name)
 QString KeyGenerator::hvaddrec(store::DataView &view, const QString &name)
 {
     const QString previous = view.currentName();
-    store::Table &keys = view.open(keysTable, store::Buffering::Record);
-    keys.setBuffering(store::Buffering::Record);
-    const Drawn drawn = draw(store::tableFile(view.dataFolder(), keysTable), name);
-    keys.refresh();
+    Drawn drawn;
+    try {
+        store::Table &keys = view.open(keysTable, store::Buffering::Record);
+        keys.setBuffering(store::Buffering::Record);
+        auto connection = store::Connection::open(
+            store::tableFile(view.dataFolder(), keysTable), keys.def(), view.settings().lockRetries);
+        drawn = draw(*connection, name);
+        keys.refresh();
+    } catch (const store::StoreError &error) {
+        drawn = { Step::Failed, error.message() };
+    }
     if (!previous.isEmpty())
         view.select(previous);
 
@@ -78,71 +57,59 @@ QString KeyGenerator::hvaddrec(store::DataView &view, const QString &name)
                 + QStringLiteral("Please call your developer with this message"),
             Asker::Buttons::Ok, Asker::Icon::Exclamation);
         return {};
+    case Step::Failed:
+        store::asker().message(title(), drawn.key, Asker::Buttons::Ok, Asker::Icon::Critical);
+        return {};
     case Step::Issued:
         break;
     }
     return drawn.key;
 }
 
-KeyGenerator::Drawn KeyGenerator::draw(const QString &file, const QString &name)
+KeyGenerator::Drawn KeyGenerator::draw(store::Connection &keys, const QString &name)
 {
     // The store's commits compare and write one record at a time; issuing a key must read, step and
     // write the last key, or create the name's record, as one step that no other copy of the program
-    // can interleave with. SQLite's write lock, taken with BEGIN IMMEDIATE, is that step's lock.
-    KeysConnection connection(file);
-    QSqlDatabase db = connection.database();
-    QSqlQuery begin(db);
-    if (!db.isOpen() || !begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return { Step::Locked, {} };
+    // can interleave with. SQLite's write lock, taken with BEGIN IMMEDIATE, is that step's lock; it is
+    // waited for up to lockWaitMs, and the connection's own retry setting is put back afterwards.
+    const int retries = keys.lockRetries();
+    keys.setLockRetries(lockWaitMs / store::Connection::lockWaitMs);
     Drawn drawn;
     try {
-        drawn = drawLocked(db, name);
-    } catch (...) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        throw;
+        keys.beginWrite();
+        drawn = drawLocked(keys, name);
+        if (drawn.step == Step::Issued || drawn.step == Step::Created)
+            keys.commitWrite();
+        else
+            keys.rollback();
+    } catch (const store::StoreError &error) {
+        keys.rollback();
+        drawn = error.kind() == store::StoreError::Kind::Locked ? Drawn { Step::Locked, {} }
+                                                                : Drawn { Step::Failed, error.message() };
     }
-    QSqlQuery end(db);
-    const bool wrote = drawn.step == Step::Issued || drawn.step == Step::Created;
-    if (!end.exec(wrote ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) && wrote) {
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return { Step::Locked, {} };
-    }
+    keys.setLockRetries(retries);
     return drawn;
 }
 
-KeyGenerator::Drawn KeyGenerator::drawLocked(QSqlDatabase &db, const QString &name)
+KeyGenerator::Drawn KeyGenerator::drawLocked(store::Connection &keys, const QString &name)
 {
     const QString wanted = storedName(name);
-    QSqlQuery find(db);
-    find.exec(
-        QStringLiteral("SELECT recno, ckeyname, clastkey FROM tblkeys WHERE deleted = 0 ORDER BY recno"));
-    while (find.next()) {
-        if (find.value(1).toString().trimmed().toUpper() != wanted)
+    const store::Rows found
+        = keys.exec(QStringLiteral("SELECT recno, ckeyname, clastkey FROM tblkeys WHERE deleted = 0 ORDER BY recno"));
+    for (int row = 0; row < found.size(); ++row) {
+        if (found.value(row, 1).toString().trimmed().toUpper() != wanted)
             continue;
-        const qint64 recno = find.value(0).toLongLong();
-        const QString last = find.value(2).toString();
-        find.finish();
+        const QString last = found.value(row, 2).toString();
         if (!KeySequence::isValid(last))
             return { Step::Invalid, last };
         const QString next = KeySequence::next(last);
-        QSqlQuery update(db);
-        update.prepare(QStringLiteral("UPDATE tblkeys SET clastkey = ? WHERE recno = ?"));
-        update.addBindValue(next);
-        update.addBindValue(recno);
-        if (!update.exec())
-            return { Step::Locked, {} };
+        keys.exec(QStringLiteral("UPDATE tblkeys SET clastkey = ? WHERE recno = ?"), { next, found.value(row, 0) });
         return { Step::Issued, next };
     }
-    find.finish();
-    QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO tblkeys (deleted, ckeyname, clastkey, clmodwho, clmoddat) "
-                                  "VALUES (0, ?, ?, ?, ?)"));
-    insert.addBindValue(wanted);
-    insert.addBindValue(KeySequence::firstKey());
-    insert.addBindValue(QStringLiteral("init value"));
-    insert.addBindValue(QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
-    if (!insert.exec())
-        return { Step::Locked, {} };
+    keys.exec(QStringLiteral("INSERT INTO tblkeys (deleted, ckeyname, clastkey, clmodwho, clmoddat) "
+                             "VALUES (0, ?, ?, ?, ?)"),
+              { wanted, KeySequence::firstKey(), QStringLiteral("init value"),
+                QDateTime::currentDateTime().toString(Qt::ISODateWithMs) });
     return { Step::Created, KeySequence::firstKey() };
 }
 

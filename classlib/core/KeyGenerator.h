@@ -2,9 +2,8 @@
 
 #include <QString>
 
-class QSqlDatabase;
-
 namespace store {
+class Connection;
 class DataView;
 } // namespace store
 
@@ -22,7 +21,8 @@ public:
     /// The next key for `name` (compared as the whole name, trimmed and in capitals), or an empty text
     /// when no key could be issued; the person has then been told why. An unknown name starts its
     /// sequence at "AAAAA". Opens `tblkeys` in `view` (it stays open) and selects the table that was
-    /// selected before again.
+    /// selected before again. Works through the store's own connection to the keys file; a keys file
+    /// that cannot be read (damaged, foreign, a full disk) is told as such, not as a lock.
     static QString hvaddrec(store::DataView &view, const QString &name);
 
     /// The name as the keys table stores it: trimmed, in capitals, cut to the field's ten characters.
@@ -31,14 +31,14 @@ public:
     static QString title() { return QStringLiteral("Keys"); }
 
 private:
-    enum class Step { Issued, Created, Locked, Invalid };
+    enum class Step { Issued, Created, Locked, Invalid, Failed };
     struct Drawn
     {
         Step step = Step::Locked;
-        QString key;
+        QString key; ///< the key; the stored key for Invalid; the store's message for Failed
     };
-    static Drawn draw(const QString &file, const QString &name);
-    static Drawn drawLocked(QSqlDatabase &db, const QString &name);
+    static Drawn draw(store::Connection &keys, const QString &name);
+    static Drawn drawLocked(store::Connection &keys, const QString &name);
 };
 
 } // namespace classlib

@@ -73,7 +73,8 @@ int SendLoop::buildSelection()
     store::Table &newsletter = m_view[QStringLiteral("newsletter")];
     const QString mainText = newsletter.text(QStringLiteral("memo1"));
     int rows = store::buildScratch(m_view, QStringLiteral("tcontacts2"), mainText, true);
-    m_view[QStringLiteral("newsletter")].setAgain();
+    if (!newsletter.setAgain())
+        newsletter.throwIfStoreFailed(); // a refused store ends the run before anything is sent
     return rows;
 }
 

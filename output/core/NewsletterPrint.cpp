@@ -14,7 +14,8 @@ void NewsletterPrint::positionNewsletter()
 {
     store::Table &newsletter = m_view.open(QStringLiteral("newsletter")); // an open table is made current
     newsletter.first();
-    newsletter.setAgain();
+    if (!newsletter.setAgain())
+        newsletter.throwIfStoreFailed(); // the edits must be stored before the pages are made of them
 }
 
 QStringList NewsletterPrint::run(const QString &layoutCode, const QString &extraImages,

@@ -11,7 +11,9 @@
 #include "RenderContext.h"
 #include "StoreError.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QHash>
 #include <QImageWriter>
 #include <QJsonObject>
@@ -49,8 +51,12 @@ ReportData gatherReportData(store::DataView &view, const QString &themeColour)
     const QString current = view.currentName();
     data.currentTable = current;
     if (store::Table *table = view.current()) {
+        table->takeFailure();
         for (qint64 recno : table->recnos())
             data.records << recordAt(*table, recno);
+        // Pages from a read that stopped on a damaged file would leave people out: none are made.
+        if (const QString failure = table->takeFailure(); !failure.isEmpty())
+            throw store::StoreError(failure, table->fileName());
     }
     store::Table &newsletter = ensureOpen(view, QStringLiteral("newsletter"));
     if (!newsletter.recnos().isEmpty())
@@ -165,9 +171,18 @@ bool writeRendered(const PageDocument &document, int page, const QString &fileNa
     QImageWriter writer(fileName, format);
     writer.setQuality(quality);
     if (!writer.write(image)) {
-        if (error)
-            *error = QStringLiteral("The page could not be written to \"%1\": %2.")
-                         .arg(fileName, writer.errorString());
+        if (error) {
+            const QString folder = QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
+            const QStorageInfo disk(QFileInfo(fileName).absolutePath());
+            QString why = writer.errorString();
+            if (disk.isValid() && disk.bytesAvailable() < qint64(image.sizeInBytes()))
+                why = QStringLiteral("the disk holding the folder %1 is full").arg(folder);
+            else if (writer.error() == QImageWriter::DeviceError || why == QLatin1String("Unknown error"))
+                why = QStringLiteral("the folder %1 cannot be written or its disk is full").arg(folder);
+            *error = QStringLiteral("The page could not be written to \"%1\": %2.\n\nFree some space on that "
+                                    "disk or make the folder writable, then try again.")
+                         .arg(QDir::toNativeSeparators(fileName), why);
+        }
         return false;
     }
     return true;

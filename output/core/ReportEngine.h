@@ -25,7 +25,8 @@ struct SheetPlacement;
 /// current table from its first record, with the newsletter record, the current records of the side-title
 /// tables, userdata, and the calling window's theme colour. lastPage -1 means all pages.
 /// Tables the report reads that the view does not hold yet are opened; the current table stays current.
-/// Throws store::StoreError (clear message) when the layout is missing or unreadable.
+/// Throws store::StoreError (clear message) when the layout is missing or unreadable, or when a record of
+/// the current table could not be read (a damaged file): no pages are made from a partial read.
 /// The pages paint through the given context (RenderContext::standard() when none is given).
 /// Runs on the thread that owns the view (it reads the tables).
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -159,9 +160,16 @@ QJsonObject ReportLayout::parse(const QString &name, const QString &path, Layout
         throw store::StoreError(QStringLiteral("The report layout \"%1\" cannot be read.").arg(name), path);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (!document.isObject())
-        throw store::StoreError(
-            QStringLiteral("The report layout \"%1\" is damaged: %2.").arg(name, error.errorString()), path);
+    if (!document.isObject()) {
+        const QString what = error.error == QJsonParseError::NoError
+            ? QStringLiteral("it holds no layout")
+            : QStringLiteral("%1 at character %2").arg(error.errorString()).arg(error.offset);
+        throw store::StoreError(QStringLiteral("The report layout file %1 cannot be used: %2.\n\nPut back the "
+                                               "layout as installed (reinstall the program), or mend your own "
+                                               "copy of it.")
+                                    .arg(QDir::toNativeSeparators(path), what),
+            path);
+    }
     checkNumbers(document.object(), name, path, QStringLiteral("the layout"));
     const QJsonObject page = document.object().value(QLatin1String("page")).toObject();
     for (const char *side : { "width", "height" }) {

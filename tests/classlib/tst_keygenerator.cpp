@@ -7,6 +7,7 @@
 #include "TestFolders.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
@@ -74,6 +75,7 @@ private slots:
     void invalidStoredKey_data();
     void invalidStoredKey();
     void lockedTableGivesNoKey();
+    void unreadableKeysFileIsToldAsSuch();
     void selectedTableIsKept();
     void twoProcessesNeverShareAKey();
 
@@ -207,6 +209,22 @@ void TstKeyGenerator::lockedTableGivesNoKey()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
     QCOMPARE(KeyGenerator::hvaddrec(*m_view, QStringLiteral("ORDERS")), QStringLiteral("AAAAB"));
+}
+
+void TstKeyGenerator::unreadableKeysFileIsToldAsSuch()
+{
+    // A keys file that is no table (here a shopping list) is not "locked": the person learns which file
+    // it is and what to do, and no key is issued.
+    const QString file = store::tableFile(m_folders->data(), keys);
+    QFile junk(file);
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray("eggs, milk, bread\n").repeated(300));
+    junk.close();
+    QCOMPARE(KeyGenerator::hvaddrec(*m_view, QStringLiteral("ORDERS")), QString());
+    const QStringList shown = m_asker->texts(QStringLiteral("message"));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains(QStringLiteral("tblkeys.db")) && !shown[0].contains(QStringLiteral("locked")),
+             qPrintable(shown[0]));
 }
 
 void TstKeyGenerator::selectedTableIsKept()

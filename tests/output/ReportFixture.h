@@ -110,7 +110,8 @@ inline void fillNewsletter(
     for (int i = 1; i <= 7; ++i)
         newsletter.setValue(QStringLiteral("themepic%1").arg(i),
             writePhoto(pictures + QStringLiteral("/border%1.jpg").arg(i), QSize(160, 160), 40 + i));
-    newsletter.commit(true);
+    if (const store::CommitResult stored = newsletter.commit(true); !stored)
+        qFatal("The test newsletter could not be stored: %s", qPrintable(stored.error));
 }
 
 struct Person

@@ -436,7 +436,23 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, name);
         QFETCH(QString, result);
-        QCOMPARE(personalise(text, name), result);
+        // The rule as the scratch builds run it, evaluated by SQLite over one first name.
+        const PersonalisedText memo = personalisedText(text);
+        QString personalised;
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rule"));
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(QStringLiteral("WITH c(fname) AS (SELECT ?) SELECT %1 FROM c").arg(memo.sql)));
+            query.addBindValue(name);
+            for (const QVariant &bind : memo.binds)
+                query.addBindValue(bind);
+            QVERIFY(query.exec() && query.next());
+            personalised = query.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("rule"));
+        QCOMPARE(personalised, result);
     }
 
     void settingAFieldOfEveryRecord()
@@ -545,12 +561,11 @@ private slots:
         Table &c = view[QStringLiteral("contacts")];
         c.setBuffering(Buffering::Record);
         c.setValue(QStringLiteral("lname"), QStringLiteral("Mine"));
-        try {
-            c.commit(true);
-            QFAIL("the commit went through a held lock");
-        } catch (const StoreError &error) {
-            QVERIFY2(error.message().contains(QStringLiteral("in use by another copy")), qPrintable(error.message()));
-        }
+        const CommitResult refused = c.commit(true);
+        QVERIFY2(!refused.ok, "the commit went through a held lock");
+        QVERIFY2(refused.error.contains(QStringLiteral("in use by another copy")), qPrintable(refused.error));
+        QVERIFY2(refused.error.contains(QStringLiteral("contacts.db")), qPrintable(refused.error));
+        QVERIFY(refused.conflicts.isEmpty());
         QVERIFY(c.hasPending()); // nothing typed is lost
         QVERIFY(holder.waitForFinished(10000));
         QVERIFY(c.commit(true));

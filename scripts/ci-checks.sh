@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The checks CI runs after the tests: formatting, the tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the rendering tests under ThreadSanitizer, and the tests under a German
+# locale. Expects ./scripts/test.sh to have built build/ first. Each sanitizer build has a folder of its
+# own (build-asan, build-tsan). Every check runs; the script fails when any of them failed.
+set -uo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$top"
+jobs="$(nproc)"
+failed=()
+step() { echo; echo "==== $1"; }
+check() {
+  local name="$1"
+  shift
+  step "$name"
+  if ! "$@"; then
+    failed+=("$name")
+    echo "==== FAILED: $name"
+  fi
+}
+
+headless() {
+  export QT_QPA_PLATFORM=offscreen
+  unset DISPLAY
+}
+
+asan() {
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DFENDRY_SANITIZE=address;undefined" >/dev/null &&
+    cmake --build build-asan &&
+    (
+      cd build-asan && headless
+      export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+      export LSAN_OPTIONS="suppressions=$top/.ci/lsan.supp"
+      export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+      ctest --output-on-failure -j "$jobs" --timeout 900
+    )
+}
+
+tsan() {
+  # The build runs the picture tools, which use Qt's threads: the suppressions apply there too.
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$top/.ci/tsan.supp"
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFENDRY_SANITIZE=thread >/dev/null || return 1
+  local rendering
+  mapfile -t rendering < <(cd build-tsan && ctest -N -L '^output$' | sed -n 's/^ *Test *#[0-9]*: *//p')
+  [ ${#rendering[@]} -gt 0 ] || return 1
+  cmake --build build-tsan --target "${rendering[@]}" &&
+    (cd build-tsan && headless && ctest --output-on-failure -j "$jobs" --timeout 900 -L '^output$')
+}
+
+german() {
+  ./scripts/locales.sh || return 1
+  cmake -B build -DFENDRY_TEST_LOCALE=de_DE.UTF-8 >/dev/null || return 1
+  (cd build && headless && ctest --output-on-failure -j "$jobs")
+  local result=$?
+  cmake -B build -DFENDRY_TEST_LOCALE=C.UTF-8 >/dev/null
+  return $result
+}
+
+check "Formatting (.clang-format)" ./scripts/check-format.sh
+check "Tests under AddressSanitizer and UndefinedBehaviorSanitizer" asan
+check "Rendering tests under ThreadSanitizer" tsan
+check "Tests under the de_DE.UTF-8 locale" german
+
+echo
+if [ ${#failed[@]} -gt 0 ]; then
+  printf '==== Checks that failed:\n'
+  printf '  %s\n' "${failed[@]}"
+  exit 1
+fi
+echo "==== Every check passed."
