@@ -162,7 +162,7 @@ void contactbook::exportContacts()
         store::asker().message(windowTitle(), error, store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
         return;
     }
-    store::asker().notice(tr("%1 contacts exported").arg(rows.size()));
+    store::asker().notice(rows.size() == 1 ? tr("1 contact exported") : tr("%1 contacts exported").arg(rows.size()));
 }
 
 void contactbook::findDuplicates()
