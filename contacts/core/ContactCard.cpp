@@ -54,6 +54,19 @@ void ContactCard::check()
         problems << QObject::tr("\u201c%1\u201d is not an e-mail address").arg(email);
 }
 
+QString joinFilled(const QStringList &parts, const QString &separator)
+{
+    QString out;
+    for (const QString &part : parts) {
+        if (part.trimmed().isEmpty())
+            continue;
+        if (!out.isEmpty())
+            out += separator;
+        out += part;
+    }
+    return out;
+}
+
 bool looksLikeEmail(const QString &text)
 {
     static const QRegularExpression address(QStringLiteral("^[^@\\s,;<>]+@[^@\\s,;<>]+\\.[^@\\s,;<>.]+$"));
@@ -84,6 +97,26 @@ namespace contacts {
 QString importedBirthday(const QString &text)
 {
     const QString t = text.trimmed();
+    // The forms of vCard and web-mail exports, read without a pattern match: most files have only these.
+    auto digits = [&t](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (i >= t.size() || !t[i].isDigit())
+                return -1;
+            n = n * 10 + t[i].digitValue();
+        }
+        return n;
+    };
+    if (t.size() == 8 && digits(0, 8) >= 0) {
+        const QDate date(digits(0, 4), digits(4, 2), digits(6, 2));
+        if (date.isValid())
+            return date.toString(QStringLiteral("MM/dd/yyyy"));
+    }
+    if (t.size() == 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-') && digits(0, 4) >= 0) {
+        const QDate date(digits(0, 4), digits(5, 2), digits(8, 2));
+        if (date.isValid())
+            return date.toString(QStringLiteral("MM/dd/yyyy"));
+    }
     static const QRegularExpression full(QStringLiteral("^(\\d{4})-?(\\d{2})-?(\\d{2})(T.*)?$"));
     static const QRegularExpression monthDay(QStringLiteral("^--(\\d{2})-?(\\d{2})$"));
     if (const auto m = full.match(t); m.hasMatch()) {

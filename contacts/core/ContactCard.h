@@ -39,6 +39,9 @@ private:
     QHash<QString, QString> m_values;
 };
 
+/// The texts that hold more than blanks, joined by the separator.
+QString joinFilled(const QStringList &parts, const QString &separator);
+
 /// Whether a text looks like one e-mail address (name@domain.tld, no blanks).
 bool looksLikeEmail(const QString &text);
 

@@ -10,9 +10,12 @@
 #include "StoreError.h"
 
 #include <QDir>
+#include <QSqlDriver>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+
+#include <sqlite3.h>
 
 namespace contacts {
 
@@ -141,6 +144,51 @@ QStringList writePhotos(const QString &dataFolder, const QList<ImportEntry> &ent
     return paths;
 }
 
+// Appending thousands of rows: one statement prepared on the store's own SQLite connection, inside
+// the transaction the store began, bound and stepped without the SQL layer's per-row overhead.
+class Inserter
+{
+public:
+    Inserter(store::Connection &connection, const QString &sql)
+    {
+        const QVariant handle = connection.database().driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_db = *static_cast<sqlite3 *const *>(handle.data());
+        if (!m_db || sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &m_statement, nullptr) != SQLITE_OK)
+            throw store::StoreError(QObject::tr("the contacts table could not be written (%1)")
+                                        .arg(m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("no connection")));
+    }
+    ~Inserter() { sqlite3_finalize(m_statement); }
+    Inserter(const Inserter &) = delete;
+    Inserter &operator=(const Inserter &) = delete;
+
+    void insert(const QVariantList &values)
+    {
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant &v = values[i];
+            if (v.isNull()) {
+                sqlite3_bind_null(m_statement, i + 1);
+            } else if (v.typeId() == QMetaType::QString) {
+                const QByteArray text = v.toString().toUtf8();
+                sqlite3_bind_text(m_statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            } else if (v.typeId() == QMetaType::Double) {
+                sqlite3_bind_double(m_statement, i + 1, v.toDouble());
+            } else {
+                sqlite3_bind_int64(m_statement, i + 1, v.toLongLong());
+            }
+        }
+        const int step = sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+        if (step != SQLITE_DONE)
+            throw store::StoreError(QObject::tr("the contacts table could not be written (%1)")
+                                        .arg(QString::fromUtf8(sqlite3_errmsg(m_db))));
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
 } // namespace
 
 ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntry> &entries)
@@ -163,6 +211,7 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
                                         QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
         connection->beginWrite();
         inTransaction = true;
+        Inserter inserter(*connection, insert);
         for (int i = 0; i < entries.size(); ++i) {
             const ImportEntry &e = entries[i];
             if (e.action == ImportAction::Skip) {
@@ -188,7 +237,7 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
             }
             for (const QString &f : connection->foldedFields())
                 binds << store::Connection::sortKey(values.value(f));
-            connection->exec(insert, binds).finish();
+            inserter.insert(binds);
             ++summary.added;
         }
         connection->commitWrite();

@@ -346,10 +346,12 @@ void fillRow(ContactCard &card, const QStringList &headers, const QStringList &r
     }
     if (!middle.isEmpty())
         card.setValue(QStringLiteral("fname"), (card.value(QStringLiteral("fname")) + QLatin1Char(' ') + middle).trimmed());
-    const QString town = QStringList{city, QStringList{region, code}.join(QLatin1Char(' ')).trimmed()}
-                             .filter(QRegularExpression(QStringLiteral("\\S")))
-                             .join(QStringLiteral(", "));
-    QStringList lines = street.filter(QRegularExpression(QStringLiteral("\\S")));
+    const QString town = joinFilled({city, joinFilled({region, code}, QStringLiteral(" "))}, QStringLiteral(", "));
+    QStringList lines;
+    for (const QString &s : std::as_const(street)) {
+        if (!s.trimmed().isEmpty())
+            lines << s;
+    }
     if (!town.isEmpty())
         lines << town;
     if (!country.isEmpty())

@@ -1,6 +1,7 @@
 #include "VCardReader.h"
 
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -30,9 +31,13 @@ struct Property
         }
         return {};
     }
-    QSet<QString> types() const
+    mutable std::optional<QSet<QString>> typeCache;
+
+    const QSet<QString> &types() const
     {
-        QSet<QString> all;
+        if (typeCache)
+            return *typeCache;
+        QSet<QString> &all = typeCache.emplace();
         for (const auto &[k, v] : params) {
             if (k == QLatin1String("TYPE")) {
                 for (const QString &t : v.split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -41,11 +46,12 @@ struct Property
         }
         return all;
     }
+    int pref = -1; ///< preference(), once worked out
     int preference() const
     {
-        const QString pref = param(QStringLiteral("PREF"));
-        if (!pref.isEmpty())
-            return pref.toInt() > 0 ? pref.toInt() : 1;
+        const QString given = param(QStringLiteral("PREF"));
+        if (!given.isEmpty())
+            return given.toInt() > 0 ? given.toInt() : 1;
         return types().contains(QStringLiteral("pref")) ? 1 : 1000;
     }
     bool isBinary() const
@@ -84,17 +90,16 @@ QString decodeText(const QByteArray &bytes, const QString &charset)
                 return text;
         }
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder latin(QStringDecoder::Latin1);
-    return latin(bytes);
+    if (QByteArrayView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
+    return QString::fromLatin1(bytes);
 }
 
 // Splits on an unescaped separator, keeping the escapes for unescape().
 QStringList splitEscaped(const QString &value, QChar separator)
 {
+    if (!value.contains(QLatin1Char('\\')))
+        return value.split(separator);
     QStringList parts;
     QString part;
     for (int i = 0; i < value.size(); ++i) {
@@ -115,6 +120,8 @@ QStringList splitEscaped(const QString &value, QChar separator)
 
 QString unescape(const QString &value)
 {
+    if (!value.contains(QLatin1Char('\\')) && !value.contains(QLatin1Char('\r')))
+        return value;
     QString out;
     out.reserve(value.size());
     for (int i = 0; i < value.size(); ++i) {
@@ -127,7 +134,8 @@ QString unescape(const QString &value)
         }
     }
     // Line breaks stay line breaks whatever the file used.
-    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (out.contains(QLatin1Char('\r')))
+        out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return out;
 }
 
@@ -148,26 +156,27 @@ QString unescapeParam(QString value)
         }
         out += value[i];
     }
-    return out.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    if (out.contains(QLatin1Char('\\')))
+        out.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    return out;
 }
 
 // Splits "a;b=\"x;y\";c" on separators outside double quotes.
 QList<QByteArray> splitOutsideQuotes(const QByteArray &text, char separator)
 {
     QList<QByteArray> parts;
-    QByteArray part;
     bool quoted = false;
-    for (char c : text) {
-        if (c == '"')
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
             quoted = !quoted;
-        if (c == separator && !quoted) {
-            parts << part;
-            part.clear();
-        } else {
-            part += c;
+        } else if (c == separator && !quoted) {
+            parts << text.mid(start, i - start);
+            start = i + 1;
         }
     }
-    parts << part;
+    parts << text.mid(start);
     return parts;
 }
 
@@ -243,7 +252,10 @@ QList<QPair<int, QByteArray>> logicalLines(const QByteArray &data)
             continue;
         }
         lines.append({i + 1, line});
-        const QByteArray head = line.left(line.indexOf(':')).toUpper();
+        // Only a line with parameters can be encoded.
+        const qsizetype colon = line.indexOf(':');
+        const qsizetype semicolon = line.indexOf(';');
+        const QByteArray head = semicolon >= 0 && semicolon < colon ? line.left(colon).toUpper() : QByteArray();
         base64 = head.contains("BASE64") || head.contains("ENCODING=B");
         if (head.contains("QUOTED-PRINTABLE")) {
             while (lines.last().second.endsWith('=') && i + 1 < physical.size()) {
@@ -270,7 +282,7 @@ QString typeLabel(const Property &p, const QHash<QString, QString> &labels)
 {
     if (!p.group.isEmpty() && labels.contains(p.group))
         return labels.value(p.group);
-    QStringList types = p.types().values();
+    QStringList types(p.types().cbegin(), p.types().cend());
     types.removeAll(QStringLiteral("pref"));
     types.removeAll(QStringLiteral("voice"));
     types.removeAll(QStringLiteral("internet"));
@@ -289,7 +301,7 @@ class CardBuilder
 public:
     explicit CardBuilder(int line) { m_card.line = line; }
 
-    void add(const Property &p) { m_properties << p; }
+    void add(Property &&p) { m_properties.append(std::move(p)); }
     ContactCard build();
 
 private:
@@ -319,8 +331,10 @@ ContactCard CardBuilder::build()
         }
     }
     // The preferred phone and e-mail address take the fields first.
+    for (Property &p : m_properties)
+        p.pref = p.preference();
     std::stable_sort(m_properties.begin(), m_properties.end(),
-                     [](const Property &a, const Property &b) { return a.preference() < b.preference(); });
+                     [](const Property &a, const Property &b) { return a.pref < b.pref; });
     QList<Property> emails;
     for (const Property &p : std::as_const(m_properties)) {
         if (p.name == QLatin1String("N"))
@@ -339,7 +353,9 @@ ContactCard CardBuilder::build()
             other(p);
     }
     for (const Property &p : std::as_const(emails)) {
-        const QString value = unescape(textOf(p)).trimmed().remove(QRegularExpression(QStringLiteral("^mailto:"), {}));
+        QString value = unescape(textOf(p)).trimmed();
+        if (value.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+            value = value.mid(7);
         if (m_card.value(QStringLiteral("email")).isEmpty())
             m_card.setValue(QStringLiteral("email"), value);
         else
@@ -415,9 +431,7 @@ void CardBuilder::address(const Property &p)
             if (!part(i).isEmpty())
                 lines << part(i);
         }
-        const QString town = QStringList{part(3), QStringList{part(4), part(5)}.join(QLatin1Char(' ')).trimmed()}
-                                 .filter(QRegularExpression(QStringLiteral("\\S")))
-                                 .join(QStringLiteral(", "));
+        const QString town = joinFilled({part(3), joinFilled({part(4), part(5)}, QStringLiteral(" "))}, QStringLiteral(", "));
         if (!town.isEmpty())
             lines << town;
         if (!part(6).isEmpty())
@@ -500,7 +514,12 @@ void CardBuilder::other(const Property &p)
             {QStringLiteral("X-ABDATE"), QObject::tr("Date")}};
         QString shown = value;
         if (p.name == QLatin1String("ORG"))
-            shown = splitEscaped(textOf(p), QLatin1Char(';')).replaceInStrings(QRegularExpression(QStringLiteral("\\\\(.)")), QStringLiteral("\\1")).filter(QRegularExpression(QStringLiteral("\\S"))).join(QStringLiteral(", "));
+        {
+            QStringList parts = splitEscaped(textOf(p), QLatin1Char(';'));
+            for (QString &part : parts)
+                part = unescape(part).trimmed();
+            shown = joinFilled(parts, QStringLiteral(", "));
+        }
         else
             shown.replace(QLatin1Char('\n'), QStringLiteral(" / "));
         note(names.value(p.name, p.name.toLower()), p, shown);
@@ -522,35 +541,38 @@ bool VCardReader::looksLikeVCard(const QByteArray &data)
     return start.trimmed().toUpper().startsWith("BEGIN:VCARD");
 }
 
-CardsRead VCardReader::read(const QByteArray &data)
+namespace {
+
+// Reads the cards of one piece of the file; line numbers count from firstLine.
+CardsRead readPiece(const QByteArray &bytes, int firstLine)
 {
     CardsRead result;
-    QByteArray bytes = data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data;
     std::optional<CardBuilder> card;
     int cardLine = 0;
-    for (const auto &[number, line] : logicalLines(bytes)) {
+    for (auto &[number, line] : logicalLines(bytes)) {
         Property p;
-        if (!parseLine(line, number, p)) {
+        if (!parseLine(line, number + firstLine - 1, p)) {
             if (card) {
                 result.error = QObject::tr("Line %1 is not part of a contact card (%2).")
-                                   .arg(number)
+                                   .arg(number + firstLine - 1)
                                    .arg(QString::fromUtf8(line.left(40)));
                 result.cards.clear();
                 return result;
             }
             continue;
         }
-        const QString value = QString::fromLatin1(p.raw).trimmed().toUpper();
-        if (p.name == QLatin1String("BEGIN") && value == QLatin1String("VCARD")) {
+        const bool marker = p.name == QLatin1String("BEGIN") || p.name == QLatin1String("END");
+        const bool vcard = marker && p.raw.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0;
+        if (p.name == QLatin1String("BEGIN") && vcard) {
             if (card)
                 break; // a card that never ended
-            card.emplace(number);
-            cardLine = number;
-        } else if (p.name == QLatin1String("END") && value == QLatin1String("VCARD") && card) {
+            card.emplace(p.line);
+            cardLine = p.line;
+        } else if (p.name == QLatin1String("END") && vcard && card) {
             result.cards << card->build();
             card.reset();
         } else if (card) {
-            card->add(p);
+            card->add(std::move(p));
         }
     }
     if (card) {
@@ -558,9 +580,57 @@ CardsRead VCardReader::read(const QByteArray &data)
                                    "it may have been cut short. Export it again from the other program.")
                            .arg(cardLine);
         result.cards.clear();
-    } else if (result.cards.isEmpty()) {
-        result.error = QObject::tr("The file holds no contact card.");
     }
+    return result;
+}
+
+struct Piece
+{
+    QByteArray bytes;
+    int firstLine = 1;
+};
+
+// Cuts the file before a BEGIN:VCARD line about every 256 KB, so that the pieces are read side by side.
+QList<Piece> pieces(const QByteArray &bytes)
+{
+    QList<Piece> all;
+    constexpr qsizetype size = 256 * 1024;
+    qsizetype start = 0;
+    int line = 1;
+    while (start < bytes.size()) {
+        qsizetype cut = bytes.size();
+        for (qsizetype at = bytes.indexOf('\n', start + size); at >= 0 && at + 1 < bytes.size();
+             at = bytes.indexOf('\n', at + 1)) {
+            if (bytes.size() - at - 1 >= 11 && qstrnicmp(bytes.constData() + at + 1, "BEGIN:VCARD", 11) == 0) {
+                cut = at + 1;
+                break;
+            }
+        }
+        all.append({bytes.mid(start, cut - start), line});
+        line += int(std::count(bytes.cbegin() + start, bytes.cbegin() + cut, '\n'));
+        start = cut;
+    }
+    return all;
+}
+
+} // namespace
+
+CardsRead VCardReader::read(const QByteArray &data)
+{
+    const QByteArray bytes = data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data;
+    const QList<Piece> all = pieces(bytes);
+    const QList<CardsRead> read = QtConcurrent::blockingMapped(all, [](const Piece &p) { return readPiece(p.bytes, p.firstLine); });
+    CardsRead result;
+    for (const CardsRead &piece : read) {
+        if (!piece.ok()) {
+            result.error = piece.error;
+            result.cards.clear();
+            return result;
+        }
+        result.cards << piece.cards;
+    }
+    if (result.cards.isEmpty())
+        result.error = QObject::tr("The file holds no contact card.");
     return result;
 }
 

@@ -103,6 +103,11 @@ private slots:
         QTest::newRow("cut short mid-card")
             << QByteArray("BEGIN:VCARD\nVERSION:3.0\nN:A;B;;;\nEND:VCARD\nBEGIN:VCARD\nVERSION:3.0\nN:C;D;;;\n")
             << "cut.vcf" << "ends in the middle of a contact card (the card that starts on line 5)";
+        QByteArray big;
+        for (int i = 0; i < 3000; ++i)
+            big += "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ann" + QByteArray::number(i) + "@example.org\nEND:VCARD\n";
+        QTest::newRow("a long file cut short") << big + "BEGIN:VCARD\nVERSION:3.0\nN:Lee" << "long.vcf"
+                                               << "the card that starts on line 15001";
         QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "x.png" << "not a text file";
         QTest::newRow("CSV cut inside quotes") << QByteArray("First Name,Notes\nAnn,\"open\nnever closed\n") << "c.csv"
                                                << "ends inside a quoted value that starts on line 2";
