@@ -47,10 +47,12 @@ findduplicates::findduplicates(QWidget *parent)
     m_groups = new QListWidget(this);
     m_groups->setObjectName(QStringLiteral("groups"));
     m_groups->setAccessibleName(tr("Likely duplicates"));
+    m_groups->setSpacing(3);
+    m_groups->setAlternatingRowColors(true);
     body->addWidget(m_groups, 1);
     m_fieldsBox = new QWidget(this);
     m_fields = new QFormLayout(m_fieldsBox);
-    body->addWidget(m_fieldsBox, 2);
+    body->addWidget(m_fieldsBox, 1);
     layout->addLayout(body, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -91,7 +93,7 @@ void findduplicates::reload()
         QStringList names;
         for (qint64 recno : group)
             names << shown.value(recno);
-        m_groups->addItem(names.join(QStringLiteral("  +  ")));
+        m_groups->addItem(names.join(QLatin1Char('\n')));
     }
     if (m_found.isEmpty())
         m_groups->addItem(tr("No likely duplicates were found."));

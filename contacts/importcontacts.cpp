@@ -73,7 +73,7 @@ importcontacts::importcontacts(ContactImport::File file, QWidget *parent)
     m_pages->addWidget(makeMappingPage());
     m_pages->addWidget(makePreviewPage());
     layout->addWidget(m_pages, 1);
-    resize(980, 560);
+    resize(1100, 560);
     if (m_file.mappingNeeded) {
         fillMapping();
         m_pages->setCurrentIndex(0);
@@ -116,6 +116,7 @@ QWidget *importcontacts::makeMappingPage()
     m_mapping->setColumnCount(3);
     m_mapping->setHorizontalHeaderLabels({tr(" Column"), tr(" Goes into"), tr(" First rows")});
     m_mapping->verticalHeader()->hide();
+    m_mapping->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_mapping->horizontalHeader()->setStretchLastSection(true);
     m_mapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_mapping, 1);
@@ -192,7 +193,7 @@ QWidget *importcontacts::makePreviewPage()
     m_preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_preview->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_preview->horizontalHeader()->setStretchLastSection(true);
-    for (const auto &[column, width] : {std::pair{0, 190}, {1, 110}, {2, 110}, {3, 190}, {4, 110}, {5, 200}})
+    for (const auto &[column, width] : {std::pair{0, 175}, {1, 95}, {2, 95}, {3, 165}, {4, 85}, {5, 200}})
         m_preview->setColumnWidth(column, width);
     layout->addWidget(m_preview, 1);
     auto *buttons = new QHBoxLayout;

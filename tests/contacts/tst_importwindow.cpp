@@ -169,7 +169,7 @@ private slots:
         window->show();
         QCOMPARE(window->groupList()->count(), 1);
         QCOMPARE(window->groupList()->item(0)->text(),
-                 QString("Élodie Martin <elodie@example.fr>  +  elodie MARTIN <e.martin@example.fr>"));
+                 QString("Élodie Martin <elodie@example.fr>\nelodie MARTIN <e.martin@example.fr>"));
         QVERIFY(!window->choiceFor("hphone")); // only one of them has a home phone: it is kept
         QComboBox *email = window->choiceFor("email");
         QVERIFY(email);
