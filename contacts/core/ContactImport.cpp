@@ -80,9 +80,22 @@ QList<ImportEntry> ContactImport::entries(store::DataView &view, const QList<Con
     const StoredContacts stored(view);
     QList<ImportEntry> all;
     all.reserve(cards.size());
+    QHash<QString, int> seenEmail; // the same person twice in one file is shown, not decided
+    QHash<QString, int> seenName;
     for (const ContactCard &card : cards) {
         ImportEntry entry;
         entry.card = card;
+        const QString email = StoredContacts::emailKey(card.value(QStringLiteral("email")));
+        const QString name = StoredContacts::nameKey(card.value(QStringLiteral("fname")), card.value(QStringLiteral("lname")));
+        if (!email.isEmpty() && seenEmail.contains(email))
+            entry.card.problems << QObject::tr("The same e-mail address as the contact on line %1 of the file")
+                                       .arg(seenEmail.value(email));
+        else if (!name.isEmpty() && seenName.contains(name))
+            entry.card.problems << QObject::tr("The same name as the contact on line %1 of the file").arg(seenName.value(name));
+        if (!email.isEmpty() && !seenEmail.contains(email))
+            seenEmail.insert(email, card.line);
+        if (!name.isEmpty() && !seenName.contains(name))
+            seenName.insert(name, card.line);
         if (const StoredContacts::Match match = stored.match(card.value(QStringLiteral("fname")),
                                                              card.value(QStringLiteral("lname")),
                                                              card.value(QStringLiteral("email")));

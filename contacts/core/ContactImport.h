@@ -63,7 +63,8 @@ public:
 
     /// The entries of the contacts read, each checked against the stored contacts of the view's data
     /// folder: the same e-mail address (letter case ignored), or the same first and last name (letter
-    /// case and accents ignored). A likely duplicate starts as Skip, every other contact as Add.
+    /// case and accents ignored). A likely duplicate starts as Skip, every other contact as Add. A contact
+    /// that the file holds twice gets a remark naming the line of the first.
     static QList<ImportEntry> entries(store::DataView &view, const QList<ContactCard> &cards);
 
     /// Stores the entries in one transaction: Add appends a contact (not ticked), Update writes the

@@ -200,6 +200,11 @@ private slots:
         QCOMPARE(entries[1].duplicateOf, eloise);
         QCOMPARE(entries[1].duplicateReason, QString("same name"));
         QCOMPARE(entries[2].duplicateOf, 0);
+        QCOMPARE(entries[3].card.problems, QStringList()); // another Eve: a different first name
+        QList<ImportEntry> twice = ContactImport::entries(view, ContactImport::readData(
+            "Name,E-mail\nJo Ray,jo@example.org\nJo Ray,\nJoanne Ray,JO@example.org\n", "t.csv").read.cards);
+        QCOMPARE(twice[1].card.problems, QStringList{"The same name as the contact on line 2 of the file"});
+        QCOMPARE(twice[2].card.problems, QStringList{"The same e-mail address as the contact on line 2 of the file"});
         QCOMPARE(entries[0].action, ImportAction::Skip);
         QCOMPARE(entries[2].action, ImportAction::Add);
         entries[0].action = ImportAction::Update;

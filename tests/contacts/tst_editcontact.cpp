@@ -325,6 +325,26 @@ private slots:
         }
     }
 
+    void steppingAwayFromAContactDeletedMeanwhileKeepsTheTyping()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        asker.answer(store::Asker::Button::Yes);
+        editcontact *editor = open(recnos[1]);
+        type(editor, QStringLiteral("hphone"), QStringLiteral("555-0142"));
+        fixture.markDeleted(recnos[1]);
+        ContactsFixture::click(editor, QStringLiteral("next"));
+        QCOMPARE(asker.texts(QStringLiteral("message")).size(), 1);
+        // The typing is a new contact, shown at once; the hidden record is untouched.
+        QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("fname")),
+                 QStringList({"Carol", "Bob", "Dora", "Alice"}));
+        QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("hphone")).last(), QStringLiteral("555-0142"));
+        QCOMPARE(fixture.stored(recnos[1], QStringLiteral("hphone")).toString(), QString());
+        QCOMPARE(line(editor, QStringLiteral("hphone"))->text(), QStringLiteral("555-0142"));
+        QCOMPARE(editor->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("4 of 4"));
+    }
+
     void enterIsOkAndEscapeIsCancel_data()
     {
         QTest::addColumn<int>("key");
