@@ -1,10 +1,12 @@
 #include "CsvReader.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <QUrl>
 
 namespace contacts {
 
@@ -328,6 +330,17 @@ void fillRow(ContactCard &card, const QStringList &headers, const QStringList &r
                     card.unmapped << QStringLiteral("%1%2: %3").arg(phone ? QObject::tr("Phone") : QObject::tr("E-mail"),
                                                                      type.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(type),
                                                                      one.trimmed());
+            }
+        } else if (target == QLatin1String("cimage")) {
+            // The program keeps paths: a picture that is not on this computer is kept in the notes.
+            const QString path = value.trimmed();
+            const QUrl url(path);
+            const QString local = url.isLocalFile() ? url.toLocalFile() : path;
+            if (QFileInfo(local).isFile()) {
+                card.setValue(target, local);
+            } else {
+                card.unmapped << QStringLiteral("%1: %2").arg(headers.value(c).trimmed(), path);
+                card.problems << QObject::tr("The picture %1 was not found").arg(path);
             }
         } else if (target == QLatin1String("notes") || target == QLatin1String("interest")
                    || target == QLatin1String("address")) {

@@ -173,11 +173,13 @@ private slots:
 
     void problemsAreShown()
     {
-        const ContactImport::File file
-            = ContactImport::readData("Name,E-mail\n,not-an-address\nAnn Lee,ann@example.org\n", "p.csv");
+        const ContactImport::File file = ContactImport::readData(
+            "Name,E-mail,Photo\n,not-an-address,/nowhere/ann.jpg\nAnn Lee,ann@example.org,\n", "p.csv");
         QCOMPARE(file.read.cards.size(), 2);
         QCOMPARE(file.read.cards[0].problems,
-                 QStringList({"No name", "\u201cnot-an-address\u201d is not an e-mail address"}));
+                 QStringList({"The picture /nowhere/ann.jpg was not found", "No name",
+                              "\u201cnot-an-address\u201d is not an e-mail address"}));
+        QCOMPARE(file.read.cards[0].storedNotes(), QString("Photo: /nowhere/ann.jpg"));
         QVERIFY(file.read.cards[1].problems.isEmpty());
     }
 
