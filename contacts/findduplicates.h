@@ -6,6 +6,7 @@
 #include <memory>
 
 class QComboBox;
+class QKeyEvent;
 class QFormLayout;
 class QListWidget;
 class QPushButton;
@@ -31,6 +32,9 @@ public:
     QListWidget *groupList() const { return m_groups; }
     /// The choice offered for a field of the chosen group, nullptr when its contacts agree.
     QComboBox *choiceFor(const QString &field) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override; ///< Escape closes, as Cancel/Close do
 
 private:
     void reload();

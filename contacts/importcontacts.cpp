@@ -247,4 +247,13 @@ void importcontacts::importAll()
     close();
 }
 
+void importcontacts::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 } // namespace contacts

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -41,6 +42,9 @@ public:
     /// Reads a file chosen by the person and opens the window on it; a file that cannot be imported is
     /// reported and nothing opens. Returns the window, or nullptr.
     static importcontacts *open(const QString &path, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override; ///< Escape closes, as Cancel/Close do
 
 private:
     QWidget *makeMappingPage();

@@ -88,6 +88,11 @@ private slots:
         QVERIFY(window);
         ContactsFixture::click(window, "cancel");
         QCOMPARE(fixture.column("contacts", "fname"), QStringList());
+        window = importcontacts::open(good);
+        QTest::keyClick(window->preview(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!ContactsFixture::topLevel<importcontacts>("importcontacts"));
+        QCOMPARE(fixture.column("contacts", "fname"), QStringList());
     }
 
     void unknownColumnsAreMappedFirst()
