@@ -248,6 +248,22 @@ private slots:
         }
     }
 
+    void aFailedStoreLeavesNothingBehind()
+    {
+        ContactsFixture fixture;
+        fixture.add({"Kept", "One"});
+        QFile blocker(QDir(fixture.data()).filePath("contactphotos")); // a file where the folder should go
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray data = "BEGIN:VCARD\nVERSION:3.0\nN:Doe;Ann;;;\nEND:VCARD\n"
+                                "BEGIN:VCARD\nVERSION:3.0\nN:Doe;Jane;;;\nPHOTO;ENCODING=b;TYPE=JPEG:"
+            + jpeg().toBase64() + "\nEND:VCARD\n";
+        const ImportSummary summary = importAll(fixture, data, "p.vcf");
+        QVERIFY2(summary.error.contains("could not be made"), qPrintable(summary.error));
+        QVERIFY(summary.error.contains("Nothing was imported"));
+        QCOMPARE(fixture.column("contacts", "fname"), QStringList{"Kept"});
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<int>("format");
