@@ -226,13 +226,22 @@ void importcontacts::showPreview()
 {
     m_model->setEntries(ContactImport::entries(*m_view, m_file.read.cards));
     m_changeColumns->setVisible(m_file.isCsv);
-    m_summary->setText(tr("%1 contacts read. %2 may already be in the contact book: choose for each whether to skip "
-                          "it, update the existing contact or add it anyway. %3 have something that could not be "
-                          "mapped (it goes into the notes) or that looks wrong. Nothing is stored until you press "
-                          "Import.")
-                           .arg(m_model->rowCount())
-                           .arg(m_model->duplicates())
-                           .arg(m_model->withRemarks()));
+    const int read = m_model->rowCount();
+    const int duplicates = m_model->duplicates();
+    const int remarks = m_model->withRemarks();
+    QStringList text{read == 1 ? tr("1 contact read.") : tr("%1 contacts read.").arg(read)};
+    if (duplicates > 0)
+        text << tr("%1 may already be in the contact book: choose for each whether to skip it, update the "
+                   "existing contact or add it anyway.")
+                    .arg(duplicates);
+    if (remarks > 0)
+        text << (remarks == 1 ? tr("1 has something that could not be mapped (it goes into the notes) or that "
+                                   "looks wrong.")
+                              : tr("%1 have something that could not be mapped (it goes into the notes) or that "
+                                   "looks wrong.")
+                                    .arg(remarks));
+    text << tr("Nothing is stored until you press Import.");
+    m_summary->setText(text.join(QLatin1Char(' ')));
     m_pages->setCurrentIndex(1);
 }
 

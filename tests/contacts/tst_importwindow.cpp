@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -57,6 +58,10 @@ private slots:
         QAbstractItemModelTester tester(window->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         ImportPreviewModel *model = window->model();
         QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(window->findChild<QLabel *>("summary")->text(),
+                 QString("3 contacts read. 1 may already be in the contact book: choose for each whether to skip it, "
+                         "update the existing contact or add it anyway. 1 has something that could not be mapped "
+                         "(it goes into the notes) or that looks wrong. Nothing is stored until you press Import."));
         QCOMPARE(model->index(0, ImportPreviewModel::Action).data().toString(), QString("Skip"));
         QCOMPARE(model->index(0, ImportPreviewModel::Duplicate).data().toString(),
                  QString("Ann Lee <ann@example.org> (same e-mail)"));
