@@ -107,15 +107,24 @@ CsvTable CsvReader::parse(const QByteArray &data)
         table.error = QObject::tr("The file is not a text file.");
         return table;
     }
-    const QString text = decode(data);
-    table.delimiter = guessDelimiter(text);
+    QString text = decode(data);
+    int skipped = 0;
+    // Spreadsheets may write their separator on a line of its own first: "sep=;".
+    if (text.startsWith(QLatin1String("sep="), Qt::CaseInsensitive) && text.size() > 4) {
+        table.delimiter = text[4];
+        const qsizetype end = text.indexOf(QLatin1Char('\n'));
+        text = end < 0 ? QString() : text.mid(end + 1);
+        skipped = 1;
+    } else {
+        table.delimiter = guessDelimiter(text);
+    }
     QList<QStringList> records;
     QStringList record;
     QString value;
     bool quoted = false;
     bool wasQuoted = false;
-    int line = 1;
-    int recordLine = 1;
+    int line = 1 + skipped;
+    int recordLine = line;
     int quoteLine = 0;
     auto endValue = [&] {
         record << (wasQuoted ? value : value.trimmed());

@@ -56,6 +56,8 @@ private:
     bool m_named = false;
     bool m_addressed = false;
     QString m_formatted;
+    QString m_organisation; ///< the first ORG, for a card without a person's name
+    bool m_company = false; ///< KIND:org, or another program's "show as company"
 };
 
 ContactCard CardBuilder::build()
@@ -99,7 +101,12 @@ ContactCard CardBuilder::build()
         else
             note(QObject::tr("E-mail"), p, value);
     }
-    if (!m_named && !m_formatted.isEmpty()) {
+    if (!m_named && m_company) {
+        // A firm's card: its whole name is the one name, filed as the last name.
+        m_card.setValue(QStringLiteral("lname"), m_formatted.isEmpty() ? m_organisation : m_formatted);
+    } else if (!m_named && m_formatted.isEmpty() && !m_organisation.isEmpty()) {
+        m_card.setValue(QStringLiteral("lname"), m_organisation);
+    } else if (!m_named && !m_formatted.isEmpty()) {
         const int space = int(m_formatted.lastIndexOf(QLatin1Char(' ')));
         m_card.setValue(QStringLiteral("fname"), space < 0 ? m_formatted : m_formatted.left(space).trimmed());
         m_card.setValue(QStringLiteral("lname"), space < 0 ? QString() : m_formatted.mid(space + 1));
@@ -228,6 +235,10 @@ void CardBuilder::other(const VCardProperty &p)
         QStringLiteral("X-ABADR"),  QStringLiteral("NAME"),          QStringLiteral("PROFILE"),
         QStringLiteral("MAILER"),   QStringLiteral("SORT-STRING"),   QStringLiteral("LABEL"),
         QStringLiteral("X-MS-OL-DEFAULT-POSTAL-ADDRESS"), QStringLiteral("X-MS-OL-DESIGN")};
+    if (p.name == QLatin1String("KIND") || p.name == QLatin1String("X-ABSHOWAS")) {
+        const QString kind = QString::fromUtf8(p.raw).trimmed().toLower();
+        m_company = m_company || kind == QLatin1String("org") || kind == QLatin1String("company");
+    }
     if (technical.contains(p.name))
         return;
     const QString value = vCardUnescape(vCardText(p)).trimmed();
@@ -251,15 +262,16 @@ void CardBuilder::other(const VCardProperty &p)
             {QStringLiteral("X-ABRELATEDNAMES"), QObject::tr("Related")},
             {QStringLiteral("X-ABDATE"), QObject::tr("Date")}};
         QString shown = value;
-        if (p.name == QLatin1String("ORG"))
-        {
+        if (p.name == QLatin1String("ORG")) {
             QStringList parts = vCardSplit(vCardText(p), QLatin1Char(';'));
             for (QString &part : parts)
                 part = vCardUnescape(part).trimmed();
             shown = joinFilled(parts, QStringLiteral(", "));
-        }
-        else
+            if (m_organisation.isEmpty())
+                m_organisation = shown;
+        } else {
             shown.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        }
         note(names.value(p.name, p.name.toLower()), p, shown);
     }
 }

@@ -87,6 +87,11 @@ private slots:
                           "ADR;LABEL=\"12 Elm St^nSpringfield\":;;12 Elm St;Springfield;;;\r\nEND:VCARD\r\n")
             << Fields{{"fname", ""}, {"lname", "Grant"}, {"birthday", "circa 1950"},
                       {"address", "12 Elm St\nSpringfield"}};
+        QTest::newRow("a firm's card")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:Acme Garden Supplies\r\nORG:Acme Garden Supplies;\r\n"
+                          "X-ABShowAs:COMPANY\r\nTEL;TYPE=WORK:555-2\r\nEND:VCARD\r\n")
+            << Fields{{"fname", ""}, {"lname", "Acme Garden Supplies"}, {"cophone", "555-2"},
+                      {"notes", "Organisation: Acme Garden Supplies"}};
     }
     void vCardFieldsInTheirForms()
     {
@@ -148,6 +153,9 @@ private slots:
             << QByteArray("First Name;Last Name;Display Name;Primary Email;Birth Year;Birth Month;Birth Day\n"
                           "\"Zoë\";\"d'Arc; Jr\";Zoë d'Arc;zoe@example.fr;1984;7;9\n")
             << Fields{{"fname", "Zoë"}, {"lname", "d'Arc; Jr"}, {"email", "zoe@example.fr"}, {"birthday", "07/09/1984"}};
+        QTest::newRow("a spreadsheet's separator line")
+            << QByteArray("sep=;\r\nFirst Name;Last Name;Birthday\r\nAl;\"Ng, Jr\";4/1/1990\r\n")
+            << Fields{{"fname", "Al"}, {"lname", "Ng, Jr"}, {"birthday", "04/01/1990"}};
     }
     void csvExportsOfOtherProgramsAreRecognised()
     {
