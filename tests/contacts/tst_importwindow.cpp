@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(model->index(0, ImportPreviewModel::Duplicate).data().toString(),
                  QString("Ann Lee <ann@example.org> (same e-mail)"));
         QCOMPARE(model->index(1, ImportPreviewModel::Remarks).data().toString(),
-                 QString("No name. \u201cnobody\u201d is not an e-mail address. Into the notes: Organisation: Club"));
+                 QString("\u201cnobody\u201d is not an e-mail address. Into the notes: Organisation: Club"));
         QCOMPARE(model->index(2, ImportPreviewModel::Action).data().toString(), QString("Add"));
         QVERIFY(model->setData(model->index(0, ImportPreviewModel::Action), "Update the existing contact"));
         QVERIFY(!model->setData(model->index(2, ImportPreviewModel::Action), "Update the existing contact"));
@@ -75,6 +75,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!ContactsFixture::topLevel<importcontacts>("importcontacts"));
         QCOMPARE(fixture.column("contacts", "fname"), QStringList({"Ann", "", "Carl"}));
+        QCOMPARE(fixture.column("contacts", "lname"), QStringList({"Lee", "Club", "Berg"})); // filed by its club
         QCOMPARE(fixture.column("contacts", "cellphone"), QStringList({"555-7", "", ""}));
         QCOMPARE(fixture.column("contacts", "notes"), QStringList({"", "Organisation: Club", ""}));
         QTRY_COMPARE(book->model()->rowCount(), 3);
