@@ -6,14 +6,13 @@
 #include "DataFolder.h"
 #include "DataView.h"
 #include "Schema.h"
-#include "Scratch.h"
 #include "StoreError.h"
 
 #include <QDir>
-#include <QSqlDriver>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QSqlDriver>
 
 #include <sqlite3.h>
 
