@@ -80,6 +80,27 @@ QString ImportPreviewModel::remarks(const ImportEntry &entry) const
     return parts.join(QStringLiteral(". "));
 }
 
+QString ImportPreviewModel::details(const ImportEntry &entry)
+{
+    // Everything the contact will hold, so the person can check an address or a birthday before storing.
+    static const QList<QPair<QString, const char *>> captions = {
+        {QStringLiteral("fname"), QT_TR_NOOP("First Name")}, {QStringLiteral("lname"), QT_TR_NOOP("Last Name")},
+        {QStringLiteral("email"), QT_TR_NOOP("E-mail")},      {QStringLiteral("hphone"), QT_TR_NOOP("Home Phone")},
+        {QStringLiteral("cophone"), QT_TR_NOOP("Work Phone")}, {QStringLiteral("cellphone"), QT_TR_NOOP("Cell Phone")},
+        {QStringLiteral("fax"), QT_TR_NOOP("Fax")},           {QStringLiteral("address"), QT_TR_NOOP("Address")},
+        {QStringLiteral("birthday"), QT_TR_NOOP("Birthday")}, {QStringLiteral("interest"), QT_TR_NOOP("Interest")},
+        {QStringLiteral("notes"), QT_TR_NOOP("Notes")},       {QStringLiteral("cimage"), QT_TR_NOOP("Picture")}};
+    QStringList lines;
+    for (const auto &[field, caption] : captions) {
+        QString value = entry.card.stored(field);
+        if (field == QLatin1String("cimage") && value.isEmpty() && !entry.card.photo.isEmpty())
+            value = tr("the photo in the card");
+        if (!value.isEmpty())
+            lines << tr("%1: %2").arg(tr(caption), value.replace(QLatin1Char('\n'), QStringLiteral("\n    ")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_entries.size() || index.column() >= ColumnCount)
@@ -89,7 +110,9 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
         return int(e.action);
     if (role == Qt::ForegroundRole && index.column() == Remarks && !e.card.problems.isEmpty())
         return QBrush(QColor(0xa0, 0x20, 0x10));
-    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole)
+    if (role == Qt::ToolTipRole)
+        return details(e);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     auto line = [](const QString &text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / ")); };
     switch (index.column()) {

@@ -40,6 +40,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    /// Every field the contact will be stored with, one "Caption: value" per line (the rows' tool tip).
+    static QString details(const ImportEntry &entry);
+
     static constexpr int ActionRole = Qt::UserRole + 1; ///< the row's ImportAction as an int
 
 private:

@@ -44,8 +44,12 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.add({"Ann", "Lee", "ann@example.org"});
+        QFile jpeg(fixture.picture("ann.jpg"));
+        QVERIFY(jpeg.open(QIODevice::ReadOnly));
+        const QByteArray photo = jpeg.readAll().toBase64();
         const QString path = write(fixture, "book.vcf",
-                                   "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ANN@example.org\nTEL;TYPE=CELL:555-7\nEND:VCARD\n"
+                                   "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ANN@example.org\nTEL;TYPE=CELL:555-7\nPHOTO;ENCODING=b:"
+                                   + photo + "\nEND:VCARD\n"
                                    "BEGIN:VCARD\nVERSION:3.0\nN:;;;;\nEMAIL:nobody\nORG:Club\nEND:VCARD\n"
                                    "BEGIN:VCARD\nVERSION:3.0\nFN:Carl Berg\nEND:VCARD\n");
         store::ScriptedAsker asker;
@@ -68,6 +72,9 @@ private slots:
         QCOMPARE(model->index(1, ImportPreviewModel::Remarks).data().toString(),
                  QString("\u201cnobody\u201d is not an e-mail address. Into the notes: Organisation: Club"));
         QCOMPARE(model->index(2, ImportPreviewModel::Action).data().toString(), QString("Add"));
+        QCOMPARE(model->index(0, ImportPreviewModel::LastName).data(Qt::ToolTipRole).toString(),
+                 QString("First Name: Ann\nLast Name: Lee\nE-mail: ANN@example.org\nCell Phone: 555-7\n"
+                         "Picture: the photo in the card"));
         QVERIFY(model->setData(model->index(0, ImportPreviewModel::Action), "Update the existing contact"));
         QVERIFY(!model->setData(model->index(2, ImportPreviewModel::Action), "Update the existing contact"));
         ContactsFixture::click(window, "import");
