@@ -328,6 +328,10 @@ private slots:
             }
             QCOMPARE(got, expected);
         }
+        // Written out again, the new book gives the same bytes.
+        store::DataView view(to.data());
+        const auto again = ContactExport::contacts(view, ContactExport::Which::All);
+        QCOMPARE(vcard ? ContactExport::vCard(again) : ContactExport::csv(again), bytes);
     }
 
     void exportOfTickedOnly()
