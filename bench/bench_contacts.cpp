@@ -5,12 +5,16 @@
 #include "Bench.h"
 #include "Connection.h"
 #include "ContactChoiceModel.h"
+#include "ContactImport.h"
 #include "DataFolder.h"
 #include "DataView.h"
 #include "DirectSqlite.h"
 #include "Table.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -202,6 +206,87 @@ void benchSelectAll(const QString &folder)
     model.setAllTicked(false);
 }
 
+// A phone's export: 10,000 vCard 3.0 cards, every hundredth with an embedded photo.
+QByteArray vCardBook()
+{
+    QImage image(96, 96, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    QByteArray photo = jpeg.toBase64();
+    QByteArray folded;
+    for (int at = 0; at < photo.size(); at += 74)
+        folded += (at == 0 ? "" : "\r\n ") + photo.mid(at, 74);
+    QByteArray out;
+    for (int i = 0; i < contactCount; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        out += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:M\xc3\xbcller" + n + ";J\xc3\xb6rg;;;\r\nFN:J\xc3\xb6rg M\xc3\xbcller" + n
+            + "\r\nEMAIL;TYPE=INTERNET,PREF:jorg" + n + "@example.org\r\nTEL;TYPE=HOME:555-0" + n
+            + "\r\nTEL;TYPE=CELL:555-1" + n + "\r\nADR;TYPE=HOME:;;12 Elm Street\\, Flat " + n
+            + ";Springfield;IL;62701;USA\r\nBDAY:1970-04-12\r\nNOTE:Met at the fair\\; likes tea\r\n";
+        if (i % 100 == 0)
+            out += "PHOTO;ENCODING=b;TYPE=JPEG:" + folded + "\r\n";
+        out += "END:VCARD\r\n";
+    }
+    return out;
+}
+
+// Importing the file into an empty book (read, preview entries, store with the photos written) against
+// inserting the same rows with sqlite3 in one transaction.
+void benchImport()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("phone.vcf"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(vCardBook());
+    }
+    QList<contacts::ImportEntry> entries;
+    double ours = 0;
+    int added = 0;
+    for (int round = 0; round < 3; ++round) {
+        QTemporaryDir data;
+        store::ensureDataFolder(data.path());
+        ours += timed([&] {
+            store::DataView view(data.path(), store::DataSettings::brief());
+            const contacts::ContactImport::File file = contacts::ContactImport::readFile(path);
+            entries = contacts::ContactImport::entries(view, file.read.cards);
+            added = contacts::ContactImport::store(view, entries).added;
+        });
+    }
+    if (added != contactCount)
+        qWarning("contacts bench: the import stored %d of %d contacts", added, contactCount);
+    double direct = 0;
+    for (int round = 0; round < 3; ++round) {
+        QTemporaryDir data;
+        store::ensureDataFolder(data.path());
+        direct += timed([&] {
+            Direct d(store::tableFile(data.path(), QStringLiteral("contacts")));
+            d.exec("BEGIN IMMEDIATE");
+            sqlite3_stmt *insert = d.prepare(QByteArray("INSERT INTO contacts (") + fieldList
+                                             + ",_key_fname,_key_lname) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,0,?,?)");
+            for (const contacts::ImportEntry &e : std::as_const(entries)) {
+                int column = 1;
+                QList<QByteArray> values;
+                for (const QString &field : contacts::ContactCard::fields())
+                    values << e.card.stored(field).toUtf8();
+                values << e.card.value(QStringLiteral("fname")).toUtf8() << e.card.value(QStringLiteral("lname")).toUtf8();
+                for (const QByteArray &v : std::as_const(values))
+                    sqlite3_bind_text(insert, column++, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            }
+            sqlite3_finalize(insert);
+            d.exec("COMMIT");
+        });
+    }
+    bench::report(QStringLiteral("contacts_import_ms"), ours / 3 / 1e6);
+    bench::report(QStringLiteral("contacts_import_ratio"), ours / direct);
+}
+
 void run()
 {
     QTemporaryDir dir;
@@ -218,6 +303,7 @@ void run()
     benchOrder(folder, file);
     benchStep(folder, file);
     benchSelectAll(folder);
+    benchImport();
 }
 
 bench::Registrar registrar("contacts", run);

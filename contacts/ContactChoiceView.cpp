@@ -14,7 +14,9 @@ ContactChoiceView::ContactChoiceView(ContactChoiceModel *model, QWidget *parent)
     setModel(model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A name changes only on purpose: F2, or a click into the cell already selected. A stray key while
+    // the list has the focus does not replace it; Escape while editing gives the name back.
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setAlternatingRowColors(true);
     setWordWrap(false);
     verticalHeader()->hide();
@@ -31,12 +33,22 @@ ContactChoiceView::ContactChoiceView(ContactChoiceModel *model, QWidget *parent)
         }
     }
     connect(horizontalHeader(), &QHeaderView::sectionClicked, model, &ContactChoiceModel::headerClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ContactChoiceView::showOrder);
+    showOrder();
     connect(model, &ContactChoiceModel::currentRowChanged, this, &ContactChoiceView::showCurrent);
     connect(model, &QAbstractItemModel::modelReset, this, [this] { showCurrent(m_model->currentRow()); });
     connect(this, &QAbstractItemView::doubleClicked, this, &ContactChoiceView::onDoubleClicked);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ContactChoiceView::onCurrentChanged);
     showCurrent(model->currentRow());
+}
+
+void ContactChoiceView::showOrder()
+{
+    // The header of the column the list is ordered by carries the sort mark; in stored order none does.
+    const int column = m_model->orderedColumn();
+    horizontalHeader()->setSortIndicatorShown(column >= 0);
+    horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
 }
 
 qint64 ContactChoiceView::currentRecno() const

@@ -9,7 +9,10 @@
 #include "Folders.h"
 #include "PlainLabel.h"
 #include "Table.h"
+#include "ContactExport.h"
 #include "editcontact.h"
+#include "findduplicates.h"
+#include "importcontacts.h"
 #include "printcontactbook.h"
 
 #include <QHBoxLayout>
@@ -82,6 +85,10 @@ QWidget *contactbook::makeButtons()
     add(tr("  Delete"), QStringLiteral("delete"), &contactbook::deleteContact);
     layout->addSpacing(16);
     add(tr(" Preview / Print"), QStringLiteral("previewprint"), &contactbook::previewPrint);
+    layout->addSpacing(16);
+    add(tr("Import…"), QStringLiteral("import"), &contactbook::importContacts);
+    add(tr("Export…"), QStringLiteral("export"), &contactbook::exportContacts);
+    add(tr("Find Duplicates"), QStringLiteral("findduplicates"), &contactbook::findDuplicates);
     layout->addStretch();
     auto *close = new QPushButton(tr("Close"), column);
     close->setObjectName(QStringLiteral("close"));
@@ -122,6 +129,45 @@ void contactbook::deleteContact()
 void contactbook::previewPrint()
 {
     (new printcontactbook(m_themeColour, true, parentWidget()))->show();
+}
+
+void contactbook::importContacts()
+{
+    const QString path = store::asker().chooseFile(tr("Import Contacts"),
+                                                   tr("Address books (*.vcf *.vcard *.csv *.txt);;All files (*)"), false);
+    if (!path.isEmpty())
+        importcontacts::open(path, parentWidget());
+}
+
+void contactbook::exportContacts()
+{
+    store::DataView &view = *m_view;
+    const int ticked = int(ContactExport::contacts(view, ContactExport::Which::Ticked).size());
+    ContactExport::Which which = ContactExport::Which::All;
+    if (ticked > 0
+        && store::asker().message(windowTitle(),
+                                  tr("Export only the %1 ticked contacts? No exports every contact.").arg(ticked),
+                                  store::Asker::Buttons::YesNo, store::Asker::Icon::Question, store::Asker::Button::No)
+            == store::Asker::Button::Yes)
+        which = ContactExport::Which::Ticked;
+    const QString path = store::asker().chooseFile(tr("Export Contacts"),
+                                                   tr("vCard 4.0 (*.vcf);;CSV, for spreadsheets and web mail (*.csv)"),
+                                                   true, tr("contacts.vcf"));
+    if (path.isEmpty())
+        return;
+    const QList<QVariantMap> rows = ContactExport::contacts(view, which);
+    const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    const QString error = ContactExport::write(path, csv ? ContactExport::csv(rows) : ContactExport::vCard(rows));
+    if (!error.isEmpty()) {
+        store::asker().message(windowTitle(), error, store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
+        return;
+    }
+    store::asker().notice(rows.size() == 1 ? tr("1 contact exported") : tr("%1 contacts exported").arg(rows.size()));
+}
+
+void contactbook::findDuplicates()
+{
+    (new findduplicates(parentWidget()))->show();
 }
 
 } // namespace contacts

@@ -35,6 +35,9 @@ private:
     void newContact();
     void deleteContact();
     void previewPrint();
+    void importContacts();
+    void exportContacts();
+    void findDuplicates();
 
     std::unique_ptr<store::DataView> m_view;
     QString m_themeColour;

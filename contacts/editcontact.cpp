@@ -23,6 +23,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <QKeyEvent>
+
+#include <algorithm>
 #include <functional>
 
 namespace contacts {
@@ -182,11 +185,16 @@ QWidget *editcontact::makeButtons()
         layout->addWidget(button);
         return button;
     };
-    add(tr("<"), QStringLiteral("previous"), [this] { step(false); })->setAccessibleName(tr("Previous contact"));
-    add(tr(">"), QStringLiteral("next"), [this] { step(true); })->setAccessibleName(tr("Next contact"));
+    m_previous = add(tr("<"), QStringLiteral("previous"), [this] { step(false); });
+    m_previous->setAccessibleName(tr("Previous contact"));
+    m_next = add(tr(">"), QStringLiteral("next"), [this] { step(true); });
+    m_next->setAccessibleName(tr("Next contact"));
+    m_position = shell::plainLabel(QString(), row);
+    m_position->setObjectName(QStringLiteral("position"));
+    layout->addWidget(m_position);
     layout->addStretch();
     add(tr(" Preview / Print"), QStringLiteral("previewprint"), [this] { previewPrint(); });
-    add(tr("OK"), QStringLiteral("ok"), [this] { accept(); });
+    add(tr("OK"), QStringLiteral("ok"), [this] { accept(); })->setDefault(true);
     add(tr("  Cancel"), QStringLiteral("cancel"), [this] { cancel(); });
     return row;
 }
@@ -203,6 +211,53 @@ void editcontact::showContact()
         edit->setPlainText(has ? m_table->text(field) : QString());
     m_picture->setPicture(has ? m_table->text(QStringLiteral("cimage")) : QString());
     m_loading = false;
+    const int pos = m_table->position();
+    const int count = m_table->count();
+    m_position->setText(has ? tr("%1 of %2").arg(pos + 1).arg(count) : QString());
+    m_previous->setEnabled(has && pos > 0);
+    m_next->setEnabled(has && pos + 1 < count);
+}
+
+bool editcontact::isGone(qint64 recno)
+{
+    m_table->refresh();
+    return recno > 0 && !m_table->recnos().contains(recno);
+}
+
+QHash<QString, QString> editcontact::typed() const
+{
+    QHash<QString, QString> values;
+    for (const auto &[field, edit] : m_lines)
+        values.insert(field, edit->text());
+    for (const auto &[field, edit] : m_texts)
+        values.insert(field, edit->toPlainText());
+    values.insert(QStringLiteral("cimage"), m_picture->picture());
+    return values;
+}
+
+bool editcontact::offerToKeep(qint64 gone)
+{
+    // The contact was deleted while it was open here: what was typed into it is not thrown away unasked.
+    const bool typedSomething = m_table->isPending(gone);
+    const QHash<QString, QString> values = typed();
+    m_table->revertAll();
+    if (!typedSomething) {
+        store::asker().notice(tr("This contact was deleted meanwhile."));
+        return false;
+    }
+    const store::Asker::Button answer = store::asker().message(
+        windowTitle(),
+        tr("This contact was deleted meanwhile, in the contact book or by another copy of the program.\n"
+           "Keep what you typed as a new contact?"),
+        store::Asker::Buttons::YesNo, store::Asker::Icon::Exclamation, store::Asker::Button::Yes);
+    if (answer != store::Asker::Button::Yes)
+        return false;
+    if (m_table->append() <= 0)
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m_table->setValue(it.key(), it.value());
+    m_table->commit(true);
+    return true;
 }
 
 void editcontact::storeBirthday()
@@ -224,9 +279,26 @@ void editcontact::step(bool forward)
 {
     storeBirthday();
     const qint64 before = m_table->recno();
-    forward ? m_table->next() : m_table->previous();
-    if (m_table->recno() != before)
+    // Contacts deleted since the editor opened (here, in the contact book or by another copy of the
+    // program) are stepped over; typing made in one that went is offered back as a new contact.
+    if (isGone(before) && offerToKeep(before)) {
         showContact();
+        return;
+    }
+    const QList<qint64> &order = m_table->recnos();
+    qint64 target = 0;
+    if (forward) {
+        const auto it = std::upper_bound(order.cbegin(), order.cend(), before);
+        target = it == order.cend() ? 0 : *it;
+    } else {
+        const auto it = std::lower_bound(order.cbegin(), order.cend(), before);
+        target = it == order.cbegin() ? 0 : *(it - 1);
+    }
+    if (target > 0)
+        m_table->goTo(target);
+    else if (!m_table->recnos().contains(before) && !order.isEmpty())
+        forward ? m_table->last() : m_table->first();
+    showContact();
 }
 
 void editcontact::browse()
@@ -248,6 +320,12 @@ void editcontact::enlarge()
 void editcontact::accept()
 {
     storeBirthday();
+    if (const qint64 recno = m_table->recno(); isGone(recno)) {
+        offerToKeep(recno);
+        m_finished = true;
+        close();
+        return;
+    }
     const store::CommitResult result = m_table->commitAll(true);
     if (!result.ok) {
         store::asker().message(windowTitle(), tr("The contact could not be stored: %1").arg(result.error),
@@ -268,6 +346,21 @@ void editcontact::previewPrint()
     auto *window = new printcontactbook(m_themeColour, m_hasThemeColour, parentWidget());
     window->show();
     close();
+}
+
+void editcontact::keyPressEvent(QKeyEvent *event)
+{
+    // Enter is "OK" except in the multi-line boxes, where it starts a new line; Escape is "  Cancel".
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !qobject_cast<QPlainTextEdit *>(focusWidget())) {
+        accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void editcontact::closeEvent(QCloseEvent *event)

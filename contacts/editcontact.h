@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QWidget>
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
@@ -41,6 +43,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QWidget *makeFields();
@@ -59,6 +62,9 @@ private:
     void cancel();
     void previewPrint();
     void showConflict(const store::CommitResult &result);
+    bool isGone(qint64 recno);
+    QHash<QString, QString> typed() const;
+    bool offerToKeep(qint64 gone);
 
     std::unique_ptr<store::DataView> m_view;
     store::Table *m_table = nullptr;
@@ -70,6 +76,9 @@ private:
     QList<QPair<QString, QPlainTextEdit *>> m_texts;
     QLineEdit *m_birthday = nullptr;
     ContactPicture *m_picture = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_next = nullptr;
+    QLabel *m_position = nullptr;
 };
 
 } // namespace contacts

@@ -13,6 +13,7 @@
 #include "BorderThemeArea.h"
 #include "ColorThemeArea.h"
 #include "NewsletterPrint.h"
+#include "OpenWindow.h"
 #include "contactbook.h"
 #include "emailcontacts2.h"
 #include "ideas.h"
@@ -212,6 +213,8 @@ void contactdetails::takeDesignSettings()
 
 void contactdetails::openContactBook()
 {
+    if (contacts::raiseOpenWindow(this, QStringLiteral("contactbook")))
+        return;
     const QString colour = markedColour();
     m_state.setSwhatbackcolor(colour.isEmpty() ? QStringLiteral(" ") : colour);
     auto *book = new contacts::contactbook(swhatbackcolor(), this);
@@ -224,6 +227,10 @@ void contactdetails::showPrintPanel() { m_panel->show(); }
 
 void contactdetails::openEmail()
 {
+    if (contacts::raiseOpenWindow(this, QStringLiteral("emailcontacts2"))) {
+        hidePanel();
+        return;
+    }
     takeDesignSettings();
     auto *window
         = new mail::emailcontacts2(dataView(), whichpage(), extraimages(), swhatbackcolor(), tborder(), this);

@@ -85,6 +85,13 @@ QString QtAsker::choosePicture(const QString &startFolder)
                                         pictureFilter());
 }
 
+QString QtAsker::chooseFile(const QString &title, const QString &filter, bool forSaving, const QString &suggested)
+{
+    QWidget *parent = QApplication::activeWindow();
+    return forSaving ? QFileDialog::getSaveFileName(parent, title, suggested, filter)
+                     : QFileDialog::getOpenFileName(parent, title, suggested, filter);
+}
+
 void QtAsker::openWebPage(const QUrl &url)
 {
     QDesktopServices::openUrl(url);

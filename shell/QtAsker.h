@@ -15,6 +15,7 @@ public:
                   Icon icon, Button defaultButton) override;
     void notice(const QString &text) override;
     QString choosePicture(const QString &startFolder) override;
+    QString chooseFile(const QString &title, const QString &filter, bool forSaving, const QString &suggested) override;
     void openWebPage(const QUrl &url) override;
     void openHelp(const QString &helpFile) override;
     void preview(const store::PageSet &pages) override;

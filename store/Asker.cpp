@@ -76,10 +76,22 @@ void ScriptedAsker::notice(const QString &text)
     shown.append({QStringLiteral("notice"), {}, text, Buttons::Ok, Icon::None, Button::Ok, 0});
 }
 
+QString Asker::chooseFile(const QString &, const QString &, bool, const QString &)
+{
+    return {};
+}
+
 QString ScriptedAsker::choosePicture(const QString &startFolder)
 {
     shown.append({QStringLiteral("picture"), {}, startFolder, Buttons::Ok, Icon::None, Button::Ok, 0});
     return m_pictures.isEmpty() ? QString() : m_pictures.takeFirst();
+}
+
+QString ScriptedAsker::chooseFile(const QString &title, const QString &filter, bool, const QString &suggested)
+{
+    shown.append({QStringLiteral("file"), title, filter + QLatin1Char('|') + suggested, Buttons::Ok, Icon::None,
+                  Button::Ok, 0});
+    return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
 void ScriptedAsker::openWebPage(const QUrl &url)

@@ -46,6 +46,10 @@ public:
     virtual void notice(const QString &text) = 0;
     /// A picture file's full path, or an empty text when the person cancels.
     virtual QString choosePicture(const QString &startFolder = {}) = 0;
+    /// A file to read (forSaving false) or to write, chosen by the person with the filter given in the
+    /// file-dialog form ("vCard files (*.vcf);;CSV files (*.csv)"); an empty text when the person cancels.
+    virtual QString chooseFile(const QString &title, const QString &filter, bool forSaving,
+                               const QString &suggested = {});
     virtual void openWebPage(const QUrl &url) = 0;
     virtual void openHelp(const QString &helpFile) = 0;
     /// Shows the pages until the person closes the preview; printing from it asks for the printer first.
@@ -64,7 +68,7 @@ class ScriptedAsker : public Asker
 public:
     struct Shown
     {
-        QString kind; ///< "message", "choice", "notice", "picture", "web", "help", "preview"
+        QString kind; ///< "message", "choice", "notice", "picture", "file", "web", "help", "preview"
         QString title;
         QString text;
         Buttons buttons = Buttons::Ok;
@@ -79,6 +83,7 @@ public:
 
     void answer(Button button) { m_answers.append(button); }
     void answerPicture(const QString &path) { m_pictures.append(path); }
+    void answerFile(const QString &path) { m_files.append(path); }
     QList<Shown> shown;
     QList<const PageSet *> previewed; ///< valid only during the preview call
     std::function<void(const PageSet &)> onPreview; ///< lets a test inspect the pages while shown
@@ -92,6 +97,7 @@ public:
                   Icon icon, Button defaultButton) override;
     void notice(const QString &text) override;
     QString choosePicture(const QString &startFolder) override;
+    QString chooseFile(const QString &title, const QString &filter, bool forSaving, const QString &suggested) override;
     void openWebPage(const QUrl &url) override;
     void openHelp(const QString &helpFile) override;
     void preview(const PageSet &pages) override;
@@ -99,6 +105,7 @@ public:
 private:
     QList<Button> m_answers;
     QStringList m_pictures;
+    QStringList m_files;
     Asker *m_previous = nullptr;
 };
 

@@ -8,12 +8,14 @@
 #include "Table.h"
 #include "TestFolders.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QImage>
 #include <QStringList>
 #include <QTest>
+#ifdef QT_WIDGETS_LIB
+#include <QAbstractButton>
+#include <QApplication>
 #include <QWidget>
+#endif
 
 struct ContactRow
 {
@@ -115,6 +117,8 @@ public:
         return path;
     }
 
+#ifdef QT_WIDGETS_LIB
+    // Window helpers, for the tests that link the contact windows.
     template<typename W>
     static W *topLevel(const QString &objectName)
     {
@@ -140,6 +144,7 @@ public:
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+#endif
 
 private:
     TestFolders m_folders;

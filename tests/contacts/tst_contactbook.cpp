@@ -72,7 +72,8 @@ private slots:
         QStringList captions;
         for (auto *button : book->findChildren<QPushButton *>())
             captions << button->text();
-        QCOMPARE(captions, QStringList({"  New Contact", "  Edit Contact", "  Delete", " Preview / Print", "Close"}));
+        QCOMPARE(captions, QStringList({"  New Contact", "  Edit Contact", "  Delete", " Preview / Print", "Import…",
+                                        "Export…", "Find Duplicates", "Close"}));
     }
 
     void headerClicks_data()

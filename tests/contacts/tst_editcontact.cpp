@@ -58,11 +58,12 @@ private slots:
         QStringList labels;
         for (QLabel *label : editor->findChildren<QLabel *>()) {
             labels << label->text();
-            if (label->buddy() == nullptr && qobject_cast<contacts::ContactPicture *>(label) == nullptr)
+            // The "2 of 4" beside "<" and ">" labels no box.
+            if (label->buddy() == nullptr && label->objectName() != QLatin1String("position"))
                 QFAIL(qPrintable(QStringLiteral("label without buddy: ") + label->text()));
         }
         QCOMPARE(labels, QStringList({"First Name:", "Last Name:", "Home Phone:", " Work Phone:", "Cell Phone:",
-                                      "Fax:", "E-mail:", "Birthday:", "Interest:"}));
+                                      "Fax:", "E-mail:", "Birthday:", "Interest:", "2 of 4"}));
         QVERIFY(qobject_cast<classlib::slabel *>(editor->findChild<QLabel *>(QStringLiteral("birthdayLabel"))));
         auto *tabs = editor->findChild<QTabWidget *>();
         QCOMPARE(tabs->count(), 3);
@@ -260,6 +261,125 @@ private slots:
         QVERIFY(!editor->grab().isNull());
         ContactsFixture::click(editor, QStringLiteral("next"));
         QVERIFY(picture->showsPlaceholder());
+    }
+
+    void stepsOverContactsDeletedMeanwhileAndShowsWhereItIs()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[0]);
+        auto *position = editor->findChild<QLabel *>(QStringLiteral("position"));
+        auto *previous = editor->findChild<QPushButton *>(QStringLiteral("previous"));
+        auto *next = editor->findChild<QPushButton *>(QStringLiteral("next"));
+        QCOMPARE(position->text(), QStringLiteral("1 of 4"));
+        QVERIFY(!previous->isEnabled());
+        QVERIFY(next->isEnabled());
+        fixture.markDeleted(recnos[1]); // by the contact book or another copy of the program
+        ContactsFixture::click(editor, QStringLiteral("next"));
+        QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QStringLiteral("Bob"));
+        QCOMPARE(position->text(), QStringLiteral("2 of 3"));
+        type(editor, QStringLiteral("fname"), QStringLiteral("Robert"));
+        ContactsFixture::click(editor, QStringLiteral("next"));
+        QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QStringLiteral("Dora"));
+        QVERIFY(!next->isEnabled());
+        QCOMPARE(fixture.stored(recnos[1], QStringLiteral("fname")).toString(), QStringLiteral("Alice"));
+        QCOMPARE(fixture.stored(recnos[2], QStringLiteral("fname")).toString(), QStringLiteral("Robert"));
+        fixture.markDeleted(recnos[2]);
+        ContactsFixture::click(editor, QStringLiteral("previous"));
+        QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QStringLiteral("Carol"));
+        QCOMPARE(position->text(), QStringLiteral("1 of 2"));
+        QVERIFY(asker.shown.isEmpty());
+    }
+
+    void okOnAContactDeletedMeanwhileOffersToKeepTheTyping_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept as a new contact") << true;
+        QTest::newRow("dropped") << false;
+    }
+    void okOnAContactDeletedMeanwhileOffersToKeepTheTyping()
+    {
+        QFETCH(bool, keep);
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        asker.answer(keep ? store::Asker::Button::Yes : store::Asker::Button::No);
+        editcontact *editor = open(recnos[3]);
+        type(editor, QStringLiteral("cellphone"), QStringLiteral("555-0199"));
+        fixture.markDeleted(recnos[3]);
+        ContactsFixture::click(editor, QStringLiteral("ok"));
+        QCOMPARE(asker.texts(QStringLiteral("message")).size(), 1);
+        QVERIFY(asker.texts(QStringLiteral("message")).first().contains(QStringLiteral("deleted meanwhile")));
+        QCOMPARE(asker.shown.first().defaultButton, store::Asker::Button::Yes);
+        QApplication::processEvents();
+        QVERIFY(!ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact")));
+        const QStringList expected = keep ? QStringList({"Carol", "Alice", "Bob", "Dora"})
+                                          : QStringList({"Carol", "Alice", "Bob"});
+        QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("fname")), expected);
+        if (keep) {
+            QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("cellphone")).last(),
+                     QStringLiteral("555-0199"));
+            QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("email")).last(),
+                     QStringLiteral("dora@example.org"));
+        }
+    }
+
+    void steppingAwayFromAContactDeletedMeanwhileKeepsTheTyping()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        asker.answer(store::Asker::Button::Yes);
+        editcontact *editor = open(recnos[1]);
+        type(editor, QStringLiteral("hphone"), QStringLiteral("555-0142"));
+        fixture.markDeleted(recnos[1]);
+        ContactsFixture::click(editor, QStringLiteral("next"));
+        QCOMPARE(asker.texts(QStringLiteral("message")).size(), 1);
+        // The typing is a new contact, shown at once; the hidden record is untouched.
+        QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("fname")),
+                 QStringList({"Carol", "Bob", "Dora", "Alice"}));
+        QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("hphone")).last(), QStringLiteral("555-0142"));
+        QCOMPARE(fixture.stored(recnos[1], QStringLiteral("hphone")).toString(), QString());
+        QCOMPARE(line(editor, QStringLiteral("hphone"))->text(), QStringLiteral("555-0142"));
+        QCOMPARE(editor->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("4 of 4"));
+    }
+
+    void enterIsOkAndEscapeIsCancel_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "Alicia";
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "Alice";
+    }
+    void enterIsOkAndEscapeIsCancel()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, stored);
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[1]);
+        type(editor, QStringLiteral("fname"), QStringLiteral("Alicia"));
+        QTest::keyClick(line(editor, QStringLiteral("fname")), Qt::Key(key));
+        QApplication::processEvents();
+        QVERIFY(!ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact")));
+        QCOMPARE(fixture.stored(recnos[1], QStringLiteral("fname")).toString(), stored);
+    }
+
+    void enterInTheAddressStartsANewLine()
+    {
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        store::ScriptedAsker asker;
+        editcontact *editor = open(recnos[1]);
+        auto *address = editor->findChild<QPlainTextEdit *>(QStringLiteral("address"));
+        address->setFocus();
+        QTest::keyClicks(address, QStringLiteral("1 Elm St"));
+        QTest::keyClick(address, Qt::Key_Return);
+        QTest::keyClicks(address, QStringLiteral("Springfield"));
+        QVERIFY(ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact")));
+        QCOMPARE(address->toPlainText(), QStringLiteral("1 Elm St\nSpringfield"));
     }
 
     void aContactDeletedMeanwhileIsNotShownInsteadOfAnother()

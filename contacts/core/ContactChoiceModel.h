@@ -65,6 +65,7 @@ public:
     qint64 recnoAt(int row) const; ///< 0 for a row outside the list
     int rowOf(qint64 recno) const; ///< -1 when the record is not listed
     int currentRow() const;        ///< the table's current record as a row, -1 when none
+    int orderedColumn() const;     ///< the column whose order tag the table is ordered by, -1 when none
     void setCurrentRow(int row);   ///< moves the table's current record to the row
 
     /// Sets the tick field of every listed record, from the first row to the last in the current order,

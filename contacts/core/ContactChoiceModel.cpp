@@ -149,6 +149,16 @@ int ContactChoiceModel::currentRow() const
     return rowOf(m_table.recno());
 }
 
+int ContactChoiceModel::orderedColumn() const
+{
+    const QString order = m_table.order();
+    for (int c = 0; c < m_columns.size() && !order.isEmpty(); ++c) {
+        if (m_columns.at(c).orderTag.compare(order, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return -1;
+}
+
 void ContactChoiceModel::setCurrentRow(int row)
 {
     const qint64 recno = recnoAt(row);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace contacts {
+
+/// One contact as read from or written to an address-book file: the text fields of `contacts` by name,
+/// an embedded picture not yet written to a file, what had no field of its own (it goes into the
+/// notes) and what looks wrong, for the import preview.
+struct ContactCard
+{
+    /// The fields a card carries, in the order of `contacts` (the contact choice flag is not one).
+    static const QStringList &fields();
+
+    QString value(const QString &field) const { return m_values.value(field); }
+    void setValue(const QString &field, const QString &value) { m_values.insert(field, value); }
+    /// Adds a text to a field, on a line of its own when the field already holds something.
+    void appendLine(const QString &field, const QString &line);
+    bool isEmpty() const; ///< no field holds anything and there is no picture
+
+    /// The notes as they are stored: the notes read, then each unmapped line.
+    QString storedNotes() const;
+    /// The value stored for a field: the notes with the unmapped lines, the others as read.
+    QString stored(const QString &field) const;
+
+    /// Checks the card and fills `problems`: no name, an e-mail address that is not one.
+    void check();
+
+    QByteArray photo;       ///< an embedded picture, written into the photo folder when stored
+    QString photoSuffix;    ///< "jpg", "png", "gif"
+    QStringList unmapped;   ///< "Label: value" lines with no field of their own
+    QStringList problems;   ///< what looks wrong, in words
+    int line = 0;           ///< where the card starts in its file (1-based)
+
+private:
+    QHash<QString, QString> m_values;
+};
+
+/// The texts that hold more than blanks, joined by the separator.
+QString joinFilled(const QStringList &parts, const QString &separator);
+
+/// Whether a text looks like one e-mail address (name@domain.tld, no blanks).
+bool looksLikeEmail(const QString &text);
+
+/// The suffix of a picture's bytes ("jpg", "png", "gif", "webp", "bmp"), empty when they are no picture.
+QString pictureSuffix(const QByteArray &bytes);
+
+} // namespace contacts
+
+namespace contacts {
+
+/// A birthday from another program as the contact editor stores it: "MM/DD/YYYY" for a date
+/// (19850412, 1985-04-12, 1985-04-12T00:00:00Z, 4/12/1985), "MM/DD" for a month and day (--0412,
+/// --04-12); any other text is kept as it is.
+QString importedBirthday(const QString &text);
+
+} // namespace contacts

@@ -1,0 +1,232 @@
+#include "ContactDuplicates.h"
+
+#include "ChangeNotifier.h"
+#include "Connection.h"
+#include "ContactCard.h"
+#include "DataFolder.h"
+#include "DataView.h"
+#include "Schema.h"
+#include "Scratch.h"
+
+#include <QObject>
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <numeric>
+
+namespace contacts {
+
+StoredContacts::StoredContacts(store::DataView &view)
+    : m_rows(store::queryList(view, QStringLiteral("contacts")))
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QVariantMap &row = m_rows[i];
+        const QString email = emailKey(row.value(QStringLiteral("email")).toString());
+        if (!email.isEmpty() && !m_byEmail.contains(email))
+            m_byEmail.insert(email, i);
+        const QString name = nameKey(row.value(QStringLiteral("fname")).toString(), row.value(QStringLiteral("lname")).toString());
+        if (!name.isEmpty() && !m_byName.contains(name))
+            m_byName.insert(name, i);
+    }
+}
+
+StoredContacts::Match StoredContacts::match(const QString &fname, const QString &lname, const QString &email) const
+{
+    Match m;
+    int row = -1;
+    if (const QString key = emailKey(email); !key.isEmpty() && m_byEmail.contains(key)) {
+        row = m_byEmail.value(key);
+        m.reason = QObject::tr("same e-mail");
+    } else if (const QString name = nameKey(fname, lname); !name.isEmpty() && m_byName.contains(name)) {
+        row = m_byName.value(name);
+        m.reason = QObject::tr("same name");
+    }
+    if (row >= 0) {
+        m.recno = m_rows[row].value(QStringLiteral("recno")).toLongLong();
+        m.shown = shown(m_rows[row]);
+    }
+    return m;
+}
+
+QString StoredContacts::emailKey(const QString &email)
+{
+    return email.trimmed().toLower();
+}
+
+QString StoredContacts::nameKey(const QString &fname, const QString &lname)
+{
+    const QString first = store::foldedText(fname.simplified());
+    const QString last = store::foldedText(lname.simplified());
+    if (first.isEmpty() && last.isEmpty())
+        return {};
+    return first + QChar(0x1f) + last;
+}
+
+QString StoredContacts::shown(const QVariantMap &row)
+{
+    const QString name = (row.value(QStringLiteral("fname")).toString() + QLatin1Char(' ')
+                          + row.value(QStringLiteral("lname")).toString())
+                             .simplified();
+    const QString email = row.value(QStringLiteral("email")).toString().trimmed();
+    if (email.isEmpty())
+        return name;
+    return name.isEmpty() ? email : QStringLiteral("%1 <%2>").arg(name, email);
+}
+
+void StoredContacts::update(store::Connection &connection, qint64 recno, const QHash<QString, QString> &values)
+{
+    const store::TableDef &def = connection.def();
+    QSqlQuery &read = connection.exec(QStringLiteral("SELECT notes FROM contacts WHERE recno = ?"), {recno});
+    const QString notes = read.next() ? read.value(0).toString() : QString();
+    read.finish();
+    QStringList sets;
+    QVariantList binds;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const int index = def.fieldIndex(it.key());
+        if (index < 0 || it.value().trimmed().isEmpty())
+            continue;
+        QString value = it.value();
+        if (it.key() == QLatin1String("notes")) {
+            if (notes.contains(value))
+                continue;
+            value = notes.isEmpty() ? value : notes + QLatin1Char('\n') + value;
+        }
+        if (it.key() == QLatin1String("cimage") && value == QLatin1String("imagenotavailable.jpg"))
+            continue;
+        sets << QStringLiteral("\"%1\" = ?").arg(it.key());
+        binds << connection.toSql(index, value);
+        if (connection.foldedFields().contains(it.key())) {
+            sets << QStringLiteral("%1 = ?").arg(store::Connection::sortKeyColumn(it.key()));
+            binds << store::Connection::sortKey(value);
+        }
+    }
+    if (sets.isEmpty())
+        return;
+    binds << recno;
+    connection.exec(QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds)
+        .finish();
+}
+
+namespace {
+
+int root(QList<int> &parent, int i)
+{
+    while (parent[i] != i)
+        i = parent[i] = parent[parent[i]];
+    return i;
+}
+
+} // namespace
+
+QList<QList<qint64>> ContactDuplicates::groups(store::DataView &view)
+{
+    const StoredContacts stored(view);
+    const QList<QVariantMap> &rows = stored.rows();
+    QList<int> parent(rows.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    QHash<QString, int> seen;
+    auto link = [&](const QString &key, int i) {
+        if (key.isEmpty())
+            return;
+        const auto it = seen.constFind(key);
+        if (it == seen.constEnd()) {
+            seen.insert(key, i);
+            return;
+        }
+        const int a = root(parent, it.value());
+        const int b = root(parent, i);
+        if (a != b)
+            parent[std::max(a, b)] = std::min(a, b);
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        const QString email = StoredContacts::emailKey(rows[i].value(QStringLiteral("email")).toString());
+        if (!email.isEmpty())
+            link(QStringLiteral("e:") + email, i);
+        const QString name = StoredContacts::nameKey(rows[i].value(QStringLiteral("fname")).toString(),
+                                                     rows[i].value(QStringLiteral("lname")).toString());
+        if (!name.isEmpty())
+            link(QStringLiteral("n:") + name, i);
+    }
+    QHash<int, int> groupOf;
+    QList<QList<qint64>> all;
+    for (int i = 0; i < rows.size(); ++i) {
+        const int r = root(parent, i);
+        if (!groupOf.contains(r)) {
+            groupOf.insert(r, int(all.size()));
+            all.append(QList<qint64>());
+        }
+        all[groupOf.value(r)] << rows[i].value(QStringLiteral("recno")).toLongLong();
+    }
+    all.erase(std::remove_if(all.begin(), all.end(), [](const QList<qint64> &g) { return g.size() < 2; }), all.end());
+    return all;
+}
+
+QList<ContactDuplicates::Field> ContactDuplicates::fields(store::DataView &view, const QList<qint64> &group)
+{
+    const StoredContacts stored(view);
+    QList<Field> result;
+    for (const QString &field : ContactCard::fields()) {
+        Field f{field, {}};
+        for (qint64 recno : group) {
+            for (const QVariantMap &row : stored.rows()) {
+                if (row.value(QStringLiteral("recno")).toLongLong() != recno)
+                    continue;
+                const QString value = row.value(field).toString();
+                const bool placeholder = field == QLatin1String("cimage") && value == QLatin1String("imagenotavailable.jpg");
+                if (!value.trimmed().isEmpty() && !placeholder && !f.values.contains(value))
+                    f.values << value;
+            }
+        }
+        result << f;
+    }
+    return result;
+}
+
+qint64 ContactDuplicates::merge(store::DataView &view, const QList<qint64> &group, const QHash<QString, QString> &chosen)
+{
+    if (group.size() < 2)
+        return group.value(0);
+    const QList<Field> all = fields(view, group);
+    const StoredContacts stored(view);
+    bool ticked = false;
+    for (const QVariantMap &row : stored.rows()) {
+        if (group.contains(row.value(QStringLiteral("recno")).toLongLong()) && row.value(QStringLiteral("newsletter")).toBool())
+            ticked = true;
+    }
+    const store::TableDef &def = store::Schema::table(QStringLiteral("contacts"));
+    auto connection = store::Connection::open(store::tableFile(view.dataFolder(), def.name), def,
+                                              view.settings().lockRetries);
+    const qint64 kept = group.first();
+    QStringList sets;
+    QVariantList binds;
+    for (const Field &f : all) {
+        QString value = chosen.contains(f.field) ? chosen.value(f.field) : f.values.value(0);
+        if (f.field == QLatin1String("cimage") && value.isEmpty())
+            value = QStringLiteral("imagenotavailable.jpg");
+        const int index = def.fieldIndex(f.field);
+        sets << QStringLiteral("\"%1\" = ?").arg(f.field);
+        binds << connection->toSql(index, value);
+        if (connection->foldedFields().contains(f.field)) {
+            sets << QStringLiteral("%1 = ?").arg(store::Connection::sortKeyColumn(f.field));
+            binds << store::Connection::sortKey(value);
+        }
+    }
+    sets << QStringLiteral("newsletter = ?");
+    binds << connection->toSql(def.fieldIndex(QStringLiteral("newsletter")), ticked) << kept;
+    connection->beginWrite();
+    try {
+        connection->exec(QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds)
+            .finish();
+        for (qint64 recno : group.mid(1))
+            connection->exec(QStringLiteral("UPDATE contacts SET deleted = 1 WHERE recno = ?"), {recno}).finish();
+        connection->commitWrite();
+    } catch (...) {
+        connection->rollback();
+        throw;
+    }
+    store::ChangeNotifier::instance().notify(def.name);
+    return kept;
+}
+
+} // namespace contacts

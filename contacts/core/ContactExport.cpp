@@ -1,0 +1,173 @@
+#include "ContactExport.h"
+
+#include "CsvReader.h"
+#include "Folders.h"
+#include "Scratch.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QMimeDatabase>
+#include <QObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace contacts {
+
+namespace {
+
+QString field(const QVariantMap &row, const char *name)
+{
+    return row.value(QString::fromLatin1(name)).toString();
+}
+
+// Folds a content line at 75 octets, never inside a UTF-8 sequence.
+void appendFolded(QByteArray &out, const QString &line)
+{
+    const QByteArray bytes = line.toUtf8();
+    int start = 0;
+    int limit = 75;
+    while (bytes.size() - start > limit) {
+        int cut = start + limit;
+        while (cut > start && (uchar(bytes[cut]) & 0xC0) == 0x80)
+            --cut;
+        out += bytes.mid(start, cut - start);
+        out += "\r\n ";
+        start = cut;
+        limit = 74;
+    }
+    out += bytes.mid(start);
+    out += "\r\n";
+}
+
+QString birthdayValue(const QString &birthday)
+{
+    static const QRegularExpression full(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
+    static const QRegularExpression monthDay(QStringLiteral("^(\\d{2})/(\\d{2})$"));
+    if (const auto m = full.match(birthday); m.hasMatch()
+        && QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt()).isValid())
+        return QStringLiteral("BDAY:%1%2%3").arg(m.captured(3), m.captured(1), m.captured(2));
+    if (const auto m = monthDay.match(birthday); m.hasMatch())
+        return QStringLiteral("BDAY:--%1%2").arg(m.captured(1), m.captured(2));
+    return QStringLiteral("BDAY;VALUE=text:") + ContactExport::escaped(birthday);
+}
+
+QString photoValue(const QString &stored)
+{
+    if (stored.trimmed().isEmpty() || stored.trimmed() == QLatin1String("imagenotavailable.jpg"))
+        return {};
+    QFile file(store::Folders::resolve(stored.trimmed()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const QString mime = QMimeDatabase().mimeTypeForData(bytes).name();
+    if (!mime.startsWith(QLatin1String("image/")))
+        return {};
+    return QStringLiteral("PHOTO:data:%1;base64,%2").arg(mime, QString::fromLatin1(bytes.toBase64()));
+}
+
+// A parameter value with RFC 6868 caret escapes.
+QString paramValue(const QString &value)
+{
+    QString out = value;
+    out.replace(QLatin1Char('^'), QStringLiteral("^^")).replace(QLatin1Char('"'), QStringLiteral("^'"));
+    out.replace(QLatin1String("\r\n"), QStringLiteral("^n")).replace(QLatin1Char('\n'), QStringLiteral("^n"));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+} // namespace
+
+QList<QVariantMap> ContactExport::contacts(store::DataView &view, Which which)
+{
+    return store::queryList(view, QStringLiteral("contacts"),
+                            which == Which::Ticked ? QStringLiteral("newsletter") : QString());
+}
+
+QString ContactExport::escaped(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == QLatin1Char('\\') || c == QLatin1Char(',') || c == QLatin1Char(';')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (c == QLatin1Char('\r')) {
+            if (i + 1 < value.size() && value[i + 1] == QLatin1Char('\n'))
+                ++i;
+            out += QStringLiteral("\\n");
+        } else if (c == QLatin1Char('\n')) {
+            out += QStringLiteral("\\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QByteArray ContactExport::vCard(const QList<QVariantMap> &contacts)
+{
+    QByteArray out;
+    for (const QVariantMap &row : contacts) {
+        const QString first = field(row, "fname");
+        const QString last = field(row, "lname");
+        out += "BEGIN:VCARD\r\nVERSION:4.0\r\n";
+        appendFolded(out, QStringLiteral("FN:") + escaped((first + QLatin1Char(' ') + last).trimmed()));
+        appendFolded(out, QStringLiteral("N:%1;%2;;;").arg(escaped(last), escaped(first)));
+        if (!field(row, "email").isEmpty())
+            appendFolded(out, QStringLiteral("EMAIL;PREF=1:") + escaped(field(row, "email")));
+        const QList<QPair<const char *, const char *>> phones = {
+            {"hphone", "home,voice"}, {"cophone", "work,voice"}, {"cellphone", "cell"}, {"fax", "fax"}};
+        for (const auto &[name, type] : phones) {
+            if (!field(row, name).isEmpty())
+                appendFolded(out, QStringLiteral("TEL;TYPE=\"%1\";VALUE=text:%2").arg(QString::fromLatin1(type), escaped(field(row, name))));
+        }
+        if (const QString address = field(row, "address"); !address.isEmpty())
+            appendFolded(out, QStringLiteral("ADR;LABEL=%1:;;%2;;;;").arg(paramValue(address), escaped(address)));
+        if (!field(row, "notes").isEmpty())
+            appendFolded(out, QStringLiteral("NOTE:") + escaped(field(row, "notes")));
+        if (!field(row, "interest").isEmpty())
+            appendFolded(out, QStringLiteral("X-INTEREST:") + escaped(field(row, "interest")));
+        if (!field(row, "birthday").trimmed().isEmpty())
+            appendFolded(out, birthdayValue(field(row, "birthday")));
+        if (const QString photo = photoValue(field(row, "cimage")); !photo.isEmpty())
+            appendFolded(out, photo);
+        out += "END:VCARD\r\n";
+    }
+    return out;
+}
+
+QByteArray ContactExport::csv(const QList<QVariantMap> &contacts)
+{
+    static const QStringList fields = {QStringLiteral("fname"),   QStringLiteral("lname"),    QStringLiteral("email"),
+                                       QStringLiteral("hphone"),  QStringLiteral("cophone"),  QStringLiteral("cellphone"),
+                                       QStringLiteral("fax"),     QStringLiteral("address"),  QStringLiteral("notes"),
+                                       QStringLiteral("interest"), QStringLiteral("birthday"), QStringLiteral("cimage")};
+    QStringList lines;
+    QStringList header;
+    for (const QString &h : CsvReader::exportHeaders())
+        header << CsvReader::quoted(h);
+    lines << header.join(QLatin1Char(','));
+    for (const QVariantMap &row : contacts) {
+        QStringList values;
+        for (const QString &f : fields) {
+            QString value = row.value(f).toString();
+            if (f == QLatin1String("cimage") && value == QLatin1String("imagenotavailable.jpg"))
+                value.clear();
+            values << CsvReader::quoted(value);
+        }
+        lines << values.join(QLatin1Char(','));
+    }
+    return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+QString ContactExport::write(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QObject::tr("The contacts could not be written to %1: %2. Choose another folder or file name.")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    return {};
+}
+
+} // namespace contacts

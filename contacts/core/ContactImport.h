@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CsvReader.h"
+#include "VCardReader.h"
+
+#include <QList>
+#include <QString>
+
+namespace store {
+class DataView;
+}
+
+namespace contacts {
+
+/// What the person chose for one contact of an import.
+enum class ImportAction { Add, Skip, Update };
+
+/// One contact to import, with the stored contact it may duplicate.
+struct ImportEntry
+{
+    ContactCard card;
+    qint64 duplicateOf = 0;  ///< record number of a likely duplicate, 0 when none
+    QString duplicateName;   ///< that contact's name and e-mail, for the preview
+    QString duplicateReason; ///< "same e-mail" or "same name"
+    ImportAction action = ImportAction::Add;
+};
+
+/// How an import ended.
+struct ImportSummary
+{
+    int added = 0;
+    int updated = 0;
+    int skipped = 0;
+    QString error; ///< set when nothing was stored
+    bool ok() const { return error.isEmpty(); }
+    QString text() const; ///< "12 contacts added, 1 updated, 2 skipped."
+};
+
+/// Importing an address-book file into `contacts`: read it (vCard or CSV), find likely duplicates
+/// among the stored contacts, and store what the person chose, all in one transaction. Embedded
+/// photos are written into the folder `contactphotos` of the data folder when the contacts are stored.
+class ContactImport
+{
+public:
+    /// A file read for import: vCard cards, or a CSV table with the mapping guessed from its header.
+    struct File
+    {
+        QString path;
+        bool isCsv = false;
+        CsvTable csv;
+        QStringList mapping; ///< CSV only: the target of each column
+        bool mappingNeeded = false;
+        CardsRead read;      ///< the contacts (for CSV: under the current mapping)
+        QString error() const { return read.error; }
+    };
+
+    /// Reads a file; a file that is neither a vCard nor a CSV file with a header row, a truncated
+    /// one, or one that cannot be read gives File::error() naming the file and what to do.
+    static File readFile(const QString &path);
+    static File readData(const QByteArray &data, const QString &name);
+    /// Turns a CSV file's rows into contacts again under another mapping.
+    static void remap(File &file, const QStringList &mapping);
+
+    /// The entries of the contacts read, each checked against the stored contacts of the view's data
+    /// folder: the same e-mail address (letter case ignored), or the same first and last name (letter
+    /// case and accents ignored). A likely duplicate starts as Skip, every other contact as Add. A contact
+    /// that the file holds twice gets a remark naming the line of the first.
+    static QList<ImportEntry> entries(store::DataView &view, const QList<ContactCard> &cards);
+
+    /// Stores the entries in one transaction: Add appends a contact (not ticked), Update writes the
+    /// imported values that are not empty over the stored contact's (notes are added below its own),
+    /// Skip stores nothing. On a failure nothing is stored and no photo file is left behind.
+    static ImportSummary store(store::DataView &view, const QList<ImportEntry> &entries);
+
+    static QString photoFolder(const QString &dataFolder); ///< <data>/contactphotos
+};
+
+} // namespace contacts

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ContactCard.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace contacts {
+
+/// What reading an address-book file gave: the contacts, or a message saying why nothing can be taken.
+struct CardsRead
+{
+    QList<ContactCard> cards;
+    QString error; ///< set when the file cannot be imported at all
+    bool ok() const { return error.isEmpty(); }
+};
+
+/// Reads vCard 2.1, 3.0 and 4.0 files with any number of cards: folded lines, quoted-printable values
+/// with their character sets, escaped commas and semicolons, grouped properties, embedded and linked
+/// photos, birthdays in their forms, and several phones, e-mail addresses and addresses told apart by
+/// their types. Whatever has no field of its own is kept as an unmapped line for the notes.
+class VCardReader
+{
+public:
+    static bool looksLikeVCard(const QByteArray &data); ///< starts (after blanks) with BEGIN:VCARD
+    /// A file that ends in the middle of a card gives an error and no cards.
+    static CardsRead read(const QByteArray &data);
+};
+
+} // namespace contacts

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QKeyEvent;
+class QFormLayout;
+class QListWidget;
+class QPushButton;
+
+namespace store {
+class DataView;
+}
+
+namespace contacts {
+
+/// "Find Duplicates": the groups of likely duplicates in the contact book (same e-mail address, or
+/// same first and last name with letter case and accents ignored). For the chosen group it shows each
+/// field where the contacts differ with a choice of their values; "Merge" keeps one contact with the
+/// non-empty and chosen values and deletes the others.
+class findduplicates : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit findduplicates(QWidget *parent = nullptr);
+    ~findduplicates() override;
+
+    QListWidget *groupList() const { return m_groups; }
+    /// The choice offered for a field of the chosen group, nullptr when its contacts agree.
+    QComboBox *choiceFor(const QString &field) const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override; ///< Escape closes, as Cancel/Close do
+
+private:
+    void reload();
+    void showGroup(int row);
+    void mergeGroup();
+
+    std::unique_ptr<store::DataView> m_view;
+    QList<QList<qint64>> m_found;
+    QListWidget *m_groups = nullptr;
+    QWidget *m_fieldsBox = nullptr;
+    QFormLayout *m_fields = nullptr;
+    QPushButton *m_merge = nullptr;
+    QList<QPair<QString, QComboBox *>> m_choices;
+};
+
+} // namespace contacts

@@ -1,0 +1,268 @@
+#include "importcontacts.h"
+
+#include "Asker.h"
+#include "DataSettings.h"
+#include "DataView.h"
+#include "Folders.h"
+#include "ImportPreviewModel.h"
+#include "PlainLabel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace contacts {
+
+namespace {
+
+// The action cell: a drop-down of the actions the row offers.
+class ActionDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        auto *model = qobject_cast<const ImportPreviewModel *>(index.model());
+        auto *box = new QComboBox(parent);
+        box->setAccessibleName(tr("Import as"));
+        const bool duplicate = model->entries().at(index.row()).duplicateOf > 0;
+        for (ImportAction a : model->actionsOf(index.row()))
+            box->addItem(ImportPreviewModel::caption(a, duplicate), int(a));
+        connect(box, &QComboBox::activated, this, [this, box] {
+            auto *self = const_cast<ActionDelegate *>(this);
+            emit self->commitData(box);
+        });
+        return box;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *box = static_cast<QComboBox *>(editor);
+        box->setCurrentIndex(box->findData(index.data(ImportPreviewModel::ActionRole)));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QComboBox *>(editor)->currentData(), ImportPreviewModel::ActionRole);
+    }
+};
+
+} // namespace
+
+importcontacts::importcontacts(ContactImport::File file, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::brief()))
+    , m_file(std::move(file))
+{
+    setObjectName(QStringLiteral("importcontacts"));
+    setWindowTitle(tr("Import Contacts"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    QLabel *heading = shell::headingLabel(tr("Import %1").arg(QFileInfo(m_file.path).fileName()), this, 1.3);
+    layout->addWidget(heading);
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(makeMappingPage());
+    m_pages->addWidget(makePreviewPage());
+    layout->addWidget(m_pages, 1);
+    resize(1100, 560);
+    if (m_file.mappingNeeded) {
+        fillMapping();
+        m_pages->setCurrentIndex(0);
+    } else {
+        showPreview();
+    }
+}
+
+importcontacts::~importcontacts() = default;
+
+importcontacts *importcontacts::open(const QString &path, QWidget *parent)
+{
+    ContactImport::File file = ContactImport::readFile(path);
+    if (!file.read.ok() && !file.mappingNeeded) {
+        store::asker().message(tr("Import Contacts"), file.error(), store::Asker::Buttons::Ok,
+                               store::Asker::Icon::Exclamation);
+        return nullptr;
+    }
+    auto *window = new importcontacts(std::move(file), parent);
+    window->show();
+    return window;
+}
+
+bool importcontacts::showsMapping() const
+{
+    return m_pages->currentIndex() == 0;
+}
+
+QWidget *importcontacts::makeMappingPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(shell::plainLabel(tr("The columns of this file were not recognised. Choose for each column "
+                                           "the field it goes into; the first rows show what it holds."),
+                                        page));
+    m_mapping = new QTableWidget(page);
+    m_mapping->setObjectName(QStringLiteral("columnmapping"));
+    m_mapping->setAccessibleName(tr("Columns and fields"));
+    m_mapping->setColumnCount(3);
+    m_mapping->setHorizontalHeaderLabels({tr(" Column"), tr(" Goes into"), tr(" First rows")});
+    m_mapping->verticalHeader()->hide();
+    m_mapping->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_mapping->horizontalHeader()->setStretchLastSection(true);
+    m_mapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(m_mapping, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *next = new QPushButton(tr("Continue"), page);
+    next->setObjectName(QStringLiteral("continue"));
+    auto *cancel = new QPushButton(tr("  Cancel"), page);
+    cancel->setObjectName(QStringLiteral("cancelmapping"));
+    buttons->addWidget(next);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(next, &QPushButton::clicked, this, &importcontacts::applyMapping);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    return page;
+}
+
+void importcontacts::fillMapping()
+{
+    const CsvTable &csv = m_file.csv;
+    m_mapping->setRowCount(int(csv.headers.size()));
+    for (int c = 0; c < csv.headers.size(); ++c) {
+        m_mapping->setItem(c, 0, new QTableWidgetItem(csv.headers[c]));
+        auto *box = new QComboBox(m_mapping);
+        box->setAccessibleName(tr("Field for the column %1").arg(csv.headers[c]));
+        for (const CsvReader::Target &t : CsvReader::targets())
+            box->addItem(t.caption, t.key);
+        const int at = box->findData(m_file.mapping.value(c));
+        box->setCurrentIndex(at >= 0 ? at : box->findData(QString()));
+        m_mapping->setCellWidget(c, 1, box);
+        QStringList first;
+        for (int r = 0; r < csv.rows.size() && r < 3; ++r)
+            first << QString(csv.rows[r].value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        m_mapping->setItem(c, 2, new QTableWidgetItem(first.join(QStringLiteral(" | "))));
+    }
+    m_mapping->resizeColumnToContents(0);
+    m_mapping->setColumnWidth(1, 300);
+}
+
+void importcontacts::applyMapping()
+{
+    QStringList mapping;
+    for (int c = 0; c < m_mapping->rowCount(); ++c)
+        mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
+    ContactImport::remap(m_file, mapping);
+    if (!m_file.read.ok()) {
+        store::asker().message(windowTitle(), m_file.error(), store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
+        return;
+    }
+    showPreview();
+}
+
+QWidget *importcontacts::makePreviewPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_summary = shell::plainLabel(QString(), page);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setWordWrap(true);
+    layout->addWidget(m_summary);
+    m_model = new ImportPreviewModel({}, this);
+    m_preview = new QTableView(page);
+    m_preview->setObjectName(QStringLiteral("importpreview"));
+    m_preview->setAccessibleName(tr("Contacts to import"));
+    m_preview->setModel(m_model);
+    m_preview->setItemDelegateForColumn(ImportPreviewModel::Action, new ActionDelegate(m_preview));
+    m_preview->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
+                               | QAbstractItemView::EditKeyPressed);
+    m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_preview->setAlternatingRowColors(true);
+    m_preview->setWordWrap(false);
+    m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_preview->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_preview->horizontalHeader()->setStretchLastSection(true);
+    for (const auto &[column, width] : {std::pair{0, 175}, {1, 95}, {2, 95}, {3, 165}, {4, 85}, {5, 200}})
+        m_preview->setColumnWidth(column, width);
+    layout->addWidget(m_preview, 1);
+    auto *buttons = new QHBoxLayout;
+    auto add = [&](const QString &caption, const QString &name) {
+        auto *button = new QPushButton(caption, page);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        return button;
+    };
+    connect(add(tr("Skip All Duplicates"), QStringLiteral("skipduplicates")), &QPushButton::clicked, this,
+            [this] { m_model->setDuplicateActions(ImportAction::Skip); });
+    connect(add(tr("Update All Duplicates"), QStringLiteral("updateduplicates")), &QPushButton::clicked, this,
+            [this] { m_model->setDuplicateActions(ImportAction::Update); });
+    connect(add(tr("Add All Duplicates"), QStringLiteral("addduplicates")), &QPushButton::clicked, this,
+            [this] { m_model->setDuplicateActions(ImportAction::Add); });
+    m_changeColumns = add(tr("Change Columns…"), QStringLiteral("changecolumns"));
+    connect(m_changeColumns, &QPushButton::clicked, this, [this] {
+        fillMapping();
+        m_pages->setCurrentIndex(0);
+    });
+    buttons->addStretch();
+    connect(add(tr("Import"), QStringLiteral("import")), &QPushButton::clicked, this, &importcontacts::importAll);
+    connect(add(tr("  Cancel"), QStringLiteral("cancel")), &QPushButton::clicked, this, &QWidget::close);
+    layout->addLayout(buttons);
+    return page;
+}
+
+void importcontacts::showPreview()
+{
+    m_model->setEntries(ContactImport::entries(*m_view, m_file.read.cards));
+    m_changeColumns->setVisible(m_file.isCsv);
+    const int read = m_model->rowCount();
+    const int duplicates = m_model->duplicates();
+    const int remarks = m_model->withRemarks();
+    QStringList text{read == 1 ? tr("1 contact read.") : tr("%1 contacts read.").arg(read)};
+    if (duplicates > 0)
+        text << tr("%1 may already be in the contact book: choose for each whether to skip it, update the "
+                   "existing contact or add it anyway.")
+                    .arg(duplicates);
+    if (remarks > 0)
+        text << (remarks == 1 ? tr("1 has something that could not be mapped (it goes into the notes) or that "
+                                   "looks wrong.")
+                              : tr("%1 have something that could not be mapped (it goes into the notes) or that "
+                                   "looks wrong.")
+                                    .arg(remarks));
+    text << tr("Nothing is stored until you press Import.");
+    m_summary->setText(text.join(QLatin1Char(' ')));
+    m_pages->setCurrentIndex(1);
+}
+
+void importcontacts::importAll()
+{
+    const ImportSummary summary = ContactImport::store(*m_view, m_model->entries());
+    if (!summary.ok()) {
+        store::asker().message(windowTitle(), summary.error, store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
+        return;
+    }
+    store::asker().message(windowTitle(), summary.text(), store::Asker::Buttons::Ok, store::Asker::Icon::Information);
+    close();
+}
+
+void importcontacts::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace contacts

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ContactImport.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QTableWidget;
+
+namespace store {
+class DataView;
+}
+
+namespace contacts {
+
+class ImportPreviewModel;
+
+/// The import window: for a CSV file whose columns are not recognised, first a column → field chooser
+/// with the first rows; then the preview of every contact to import with what could not be mapped,
+/// what looks wrong and the stored contact it may duplicate, each with its action. "Import" stores
+/// them all in one transaction and says how many were added, updated and skipped; "  Cancel" stores
+/// nothing.
+class importcontacts : public QWidget
+{
+    Q_OBJECT
+
+public:
+    importcontacts(ContactImport::File file, QWidget *parent = nullptr);
+    ~importcontacts() override;
+
+    ImportPreviewModel *model() const { return m_model; }
+    QTableView *preview() const { return m_preview; }
+    QTableWidget *mapping() const { return m_mapping; }
+    bool showsMapping() const;
+
+    /// Reads a file chosen by the person and opens the window on it; a file that cannot be imported is
+    /// reported and nothing opens. Returns the window, or nullptr.
+    static importcontacts *open(const QString &path, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override; ///< Escape closes, as Cancel/Close do
+
+private:
+    QWidget *makeMappingPage();
+    QWidget *makePreviewPage();
+    void fillMapping();
+    void applyMapping();
+    void showPreview();
+    void importAll();
+
+    std::unique_ptr<store::DataView> m_view;
+    ContactImport::File m_file;
+    QStackedWidget *m_pages = nullptr;
+    QTableWidget *m_mapping = nullptr;
+    QTableView *m_preview = nullptr;
+    ImportPreviewModel *m_model = nullptr;
+    QLabel *m_summary = nullptr;
+    QPushButton *m_changeColumns = nullptr;
+};
+
+} // namespace contacts
