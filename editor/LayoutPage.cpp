@@ -64,7 +64,7 @@ LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget
     auto *body = new QBoxLayout(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     body->addLayout(textColumn, 3);
     if (lower)
-        body->insertWidget(m_contents.placement == Placement::Above ? 0 : 1, lower, beside ? 2 : 2);
+        body->insertWidget(m_contents.placement == Placement::Above ? 0 : 1, lower, 2);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

@@ -5,7 +5,6 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace editor {
 
@@ -245,29 +244,10 @@ void LayoutSketch::drawPicture(QPainter &painter, const QRectF &area) const
     if (!m_placeholder.isNull())
         painter.drawImage(area, m_placeholder);
     else
-        drawMountain(painter, area);
+        painter.fillRect(area, QColor(0xcf, 0xe4, 0xf7));
     painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
-}
-
-// A sky, a sun and two hills: what a picture frame looks like while no picture is installed.
-void LayoutSketch::drawMountain(QPainter &painter, const QRectF &area) const
-{
-    painter.fillRect(area, QColor(0xcf, 0xe4, 0xf7));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xf2, 0xc1, 0x3a));
-    const qreal sun = qMin(area.width(), area.height()) * 0.18;
-    painter.drawEllipse(QPointF(area.right() - sun * 1.6, area.top() + sun * 1.6), sun, sun);
-    QPainterPath hills;
-    hills.moveTo(area.bottomLeft());
-    hills.lineTo(area.left() + area.width() * 0.35, area.top() + area.height() * 0.35);
-    hills.lineTo(area.left() + area.width() * 0.6, area.top() + area.height() * 0.7);
-    hills.lineTo(area.left() + area.width() * 0.75, area.top() + area.height() * 0.55);
-    hills.lineTo(area.bottomRight());
-    hills.closeSubpath();
-    painter.setBrush(QColor(0x5c, 0x8a, 0x4a));
-    painter.drawPath(hills);
 }
 
 void LayoutSketch::mouseReleaseEvent(QMouseEvent *event)

@@ -48,7 +48,6 @@ private:
     void drawLines(QPainter &painter, const QRectF &area, qreal gap) const;
     void drawSideText(QPainter &painter, const QRectF &area) const;
     void drawPicture(QPainter &painter, const QRectF &area) const;
-    void drawMountain(QPainter &painter, const QRectF &area) const;
 
     QString m_code;
     bool m_marked = false;

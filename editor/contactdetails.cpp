@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -65,7 +66,7 @@ QWidget *contactdetails::create(shell::MainWindow *mainWindow)
 {
     auto *editor = new contactdetails(store::Folders::data(), mainWindow);
     // Nothing typed is lost, whether the run ends by "Exit" or by closing the main window.
-    connect(mainWindow, &shell::MainWindow::endingRun, editor, &contactdetails::storePending);
+    mainWindow->setPendingStore([editor = QPointer<contactdetails>(editor)] { return !editor || editor->storePending(); });
     return editor;
 }
 

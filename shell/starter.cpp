@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "EndSignals.h"
 #include "Folders.h"
 #include "MainWindow.h"
 #include "Notice.h"
@@ -10,11 +11,12 @@
 #include "it.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSessionManager>
 #include <QTimer>
 
 namespace shell {
@@ -27,10 +29,30 @@ void sayGoodbye()
 {
     // The notice does not wait for the person; the program lingers just long enough for it to be seen.
     store::asker().notice(QStringLiteral("See you next time"));
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < 1500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop lingering;
+    QTimer::singleShot(1500, &lingering, &QEventLoop::quit);
+    lingering.exec();
+}
+
+// The system asks the program to end (shutdown, log-off, kill): what is typed is stored and the run ends
+// as after the close box, so the tables are closed cleanly.
+void watchForTheEnd(MainWindow *window, EndSignals &endSignals)
+{
+    QObject::connect(&endSignals, &EndSignals::endRequested, window, [window](int) {
+        window->markOutside();
+        window->announceEnd(MainWindow::OnFailure::Quit);
+        QCoreApplication::exit(0);
+    });
+    // The desktop session is about to end: store now; the person may still cancel the log-off when the
+    // store failed. The run itself ends when the session manager says so.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, window, [window](QSessionManager &manager) {
+        const bool mayAsk = manager.allowsInteraction();
+        const bool goOn = window->storeForSessionEnd(mayAsk);
+        if (mayAsk)
+            manager.release();
+        if (!goOn)
+            manager.cancel();
+    });
 }
 
 } // namespace
@@ -83,14 +105,16 @@ int starter(Application &app, const EditorFactory &makeEditor)
     // The fixed-pitch font is the frame's own; the menu keeps the desktop's font.
     window->menuBar()->setFont(QApplication::font(window->menuBar()));
     window->setCentralWidget(editor);
-    window->resize(1280, 800);
+    window->restorePlacement();
     window->show();
+    EndSignals endSignals;
+    watchForTheEnd(window, endSignals);
 
     // 12: the event loop, until "Exit" or the close box.
     const int code = app.exec();
 
     // 13: the orderly end. After the close box the program ends at once, without a farewell.
-    window->announceEnd();
+    window->announceEnd(MainWindow::OnFailure::Quit);
     const bool outside = window->closedFromOutside();
     mainView.reset();
     QApplication::closeAllWindows();
