@@ -82,6 +82,7 @@ QWidget *LayoutPage::makeLowerArea()
         for (const SectionContents &section : m_contents.sections)
             m_tabs->addTab(makeSection(section), section.tab);
         m_tabs->setCurrentIndex(0);
+        connect(m_tabs, &QTabWidget::currentChanged, this, &LayoutPage::bringUpToDate);
         return m_tabs;
     }
     auto *area = new QWidget(this);
@@ -171,6 +172,14 @@ PictureSlot *LayoutPage::pictureSlot(int slot) const
 }
 
 void LayoutPage::reloadMainText() { m_mainText->reload(); }
+
+void LayoutPage::bringUpToDate()
+{
+    for (BoundTextEdit *box : findChildren<BoundTextEdit *>()) {
+        if (box->isVisibleTo(window()))
+            box->bringUpToDate();
+    }
+}
 
 void LayoutPage::reloadPictures()
 {

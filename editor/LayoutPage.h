@@ -33,6 +33,8 @@ public:
 
     void reloadMainText();
     void reloadPictures();
+    /// Brings the boxes that can be seen up to date with changes made while they were hidden.
+    void bringUpToDate();
 
 signals:
     void backgroundClicked();

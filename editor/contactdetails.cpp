@@ -54,6 +54,12 @@ contactdetails::contactdetails(const QString &dataFolder, QWidget *parent)
     layout->addWidget(makePageArea(), 1);
     layout->addWidget(makeCommandColumn(), 0);
     m_pages->setCurrentIndex(0);
+    // Only the shown page's boxes follow every change; a page is brought up to date when it is shown.
+    connect(m_pages, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (LayoutPage *shown = page(index))
+            shown->bringUpToDate();
+    });
+    currentPage()->bringUpToDate();
 }
 
 // The boxes work on the state, so they go before it does (a box that loses focus may still store).

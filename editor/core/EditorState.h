@@ -31,6 +31,12 @@ public:
 
     /// A field of the newsletter record as the editor holds it (pending edits included).
     QString field(const QString &name) const;
+    /// How many characters a box bound to the field takes: a one-line field's width, and for the long
+    /// texts (and paths) far more than any real letter.
+    int fieldLimit(const QString &name) const;
+    static constexpr int longTextLimit = 1000000;
+    /// How many characters a title of the box's table takes (30).
+    int titleLimit(int titleBox) const;
     /// Changes a field of the newsletter record; pending until storePending().
     void setField(const QString &name, const QString &value);
     /// Sets the newsletter record again, which stores its pending edits. False when that failed.

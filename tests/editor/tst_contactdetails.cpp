@@ -99,6 +99,11 @@ private slots:
     void printPanelVisibility();
     void headlineTypedOnPageOneShowsOnPageFive();
     void sideTextTwoSurvivesLayoutWithoutIt();
+    void headlineTakesALongLineAndIsNeverRewritten();
+    void boxesTakeNoMoreThanTheirField();
+    void textBeyondTheLimitIsLeftOut();
+    void tooLongStoredTextIsShownCutAndKept();
+    void hiddenPagesCatchUpWhenShown();
     void pendingEditsReachTheTable_data();
     void pendingEditsReachTheTable();
     void titleTypedButNotLeftIsStoredAtExit();
@@ -314,7 +319,101 @@ void tst_contactdetails::sideTextTwoSurvivesLayoutWithoutIt()
     QCOMPARE(m_editor->state().field(QStringLiteral("sidetwo")), QStringLiteral("Bake sale on Friday"));
     m_editor->applyTemplateAnswer(QStringLiteral("1f"));
     QCOMPARE(m_editor->currentPage()->sideText(2)->toPlainText(), QStringLiteral("Bake sale on Friday"));
-    QCOMPARE(m_editor->page(3)->sideText(2)->toPlainText(), QStringLiteral("Bake sale on Friday"));
+    m_editor->applyTemplateAnswer(QStringLiteral("4f")); // a page shown for the first time since
+    QCOMPARE(m_editor->currentPage()->sideText(2)->toPlainText(), QStringLiteral("Bake sale on Friday"));
+}
+
+// A headline of a whole line: typing at its start goes in where the cursor is, the cursor stays
+// there, and what is stored is what the box shows.
+void tst_contactdetails::headlineTakesALongLineAndIsNeverRewritten()
+{
+    editor::BoundLineEdit *headline = m_editor->page(0)->headline();
+    const QString line = QStringLiteral("The Smith Family Christmas Letter, with all the news of the year from "
+                                        "Anna, Ben and Grandma");
+    QVERIFY(line.size() > 90);
+    headline->setFocus();
+    headline->selectAll();
+    QTest::keyClicks(headline, line);
+    QCOMPARE(headline->text(), line);
+    QTest::keyClick(headline, Qt::Key_Home);
+    QTest::keyClicks(headline, QStringLiteral("Our "));
+    QCOMPARE(headline->text(), QStringLiteral("Our ") + line);
+    QCOMPARE(headline->cursorPosition(), 4);
+    QCOMPARE(m_editor->state().field(QStringLiteral("title1")), headline->text());
+    QVERIFY(m_editor->storePending());
+    QCOMPARE(storedField(m_folders->data(), QStringLiteral("newsletter"), QStringLiteral("title1")),
+        QStringLiteral("Our ") + line);
+}
+
+void tst_contactdetails::boxesTakeNoMoreThanTheirField()
+{
+    editor::BoundLineEdit *headline = m_editor->page(0)->headline();
+    QVERIFY(headline->maxLength() >= 120);
+    headline->setFocus();
+    headline->selectAll();
+    const QString tooLong(headline->maxLength() + 10, QLatin1Char('x'));
+    QTest::keyClicks(headline, tooLong);
+    QCOMPARE(headline->text().size(), headline->maxLength());
+    QCOMPARE(m_editor->state().field(QStringLiteral("title1")), headline->text());
+    QCOMPARE(m_asker->texts(QStringLiteral("notice")).size(), 10);
+    QVERIFY(m_asker->texts(QStringLiteral("notice")).first().startsWith(QStringLiteral("The headline takes at most")));
+    for (editor::TitleBox *box : m_editor->page(0)->findChildren<editor::TitleBox *>())
+        QCOMPARE(box->combo()->lineEdit()->maxLength(), 30);
+    QCOMPARE(m_editor->page(0)->mainText()->limit(), editor::EditorState::longTextLimit);
+}
+
+// Pasting a whole book: the box keeps what it takes, says so, and stays usable.
+void tst_contactdetails::textBeyondTheLimitIsLeftOut()
+{
+    editor::BoundTextEdit *text = m_editor->page(0)->mainText();
+    const QString line = QStringLiteral("A line of the family's news, as long as lines are in a letter.\n");
+    QString book;
+    while (book.size() < text->limit() + 500)
+        book += line;
+    text->selectAll();
+    text->insertPlainText(book);
+    QCOMPARE(text->toPlainText().size(), text->limit());
+    QCOMPARE(text->toPlainText(), book.left(text->limit()));
+    QCOMPARE(m_editor->state().field(QStringLiteral("memo1")), text->toPlainText());
+    QCOMPARE(m_asker->texts(QStringLiteral("notice")).size(), 1);
+    QVERIFY(m_asker->texts(QStringLiteral("notice")).first().contains(QStringLiteral("left out")));
+    QTest::keyClicks(text, QStringLiteral("more")); // refused too: still the limit, and no crash
+    QCOMPARE(text->toPlainText().size(), text->limit());
+}
+
+void tst_contactdetails::tooLongStoredTextIsShownCutAndKept()
+{
+    m_editor.reset();
+    // One paragraph of words, longer than any box takes, as another program might have stored it.
+    QString huge;
+    while (huge.size() < editor::EditorState::longTextLimit + 1000)
+        huge += QStringLiteral("word ");
+    {
+        store::DataView view(m_folders->data());
+        store::Table &newsletter = view.open(QStringLiteral("newsletter"));
+        newsletter.setValue(QStringLiteral("memo1"), huge);
+    }
+    m_editor = std::make_unique<contactdetails>(m_folders->data());
+    m_editor->show();
+    editor::BoundTextEdit *text = m_editor->page(0)->mainText();
+    QCOMPARE(text->toPlainText().size(), text->limit());
+    QVERIFY(text->isReadOnly());
+    QVERIFY(!text->toolTip().isEmpty());
+    QVERIFY(m_editor->storePending());
+    QCOMPARE(storedField(m_folders->data(), QStringLiteral("newsletter"), QStringLiteral("memo1")), huge);
+}
+
+// Only the shown page follows each keystroke; another page shows the same text once it is shown.
+void tst_contactdetails::hiddenPagesCatchUpWhenShown()
+{
+    editor::BoundTextEdit *text = m_editor->page(0)->mainText();
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("Dear <CONTACTNAME>,"));
+    QVERIFY(m_editor->page(6)->mainText()->isStale());
+    QVERIFY(!text->isStale());
+    m_editor->applyTemplateAnswer(QStringLiteral("7f"));
+    QCOMPARE(m_editor->currentPage()->mainText()->toPlainText(), text->toPlainText());
+    QVERIFY(!m_editor->currentPage()->mainText()->isStale());
 }
 
 void tst_contactdetails::pendingEditsReachTheTable_data()
@@ -472,9 +571,11 @@ void tst_contactdetails::typedTitleIsStoredTrimmedAndCut()
     QLineEdit *edit = box->combo()->lineEdit();
     edit->setFocus();
     edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("  Our Very Own Big Family Reunion Weekend  "));
+    const QString typed = QStringLiteral("  Our Very Own Big Family Reunion Weekend  ");
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed.left(30)); // the box takes no more than the table holds
     QTest::keyClick(edit, Qt::Key_Tab);
-    const QString expected = QStringLiteral("Our Very Own Big Family Reunion Weekend").left(30);
+    const QString expected = typed.left(30).trimmed();
     QCOMPARE(storedTitles(m_folders->data(), 2).first(), expected);
     QCOMPARE(box->combo()->currentText(), expected);
     QCOMPARE(m_editor->page(0)->titleBoxes(2).first()->combo()->currentText(), expected);
