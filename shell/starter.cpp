@@ -29,9 +29,12 @@ void sayGoodbye()
 {
     // The notice does not wait for the person; the program lingers just long enough for it to be seen.
     store::asker().notice(QStringLiteral("See you next time"));
-    QEventLoop lingering;
-    QTimer::singleShot(1500, &lingering, &QEventLoop::quit);
-    lingering.exec();
+    // The main loop has been told to quit, so no new loop would run: wait for events (the notice's
+    // painting, the timer) without spinning until the time is up.
+    bool shownLongEnough = false;
+    QTimer::singleShot(1500, [&shownLongEnough] { shownLongEnough = true; });
+    while (!shownLongEnough)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The system asks the program to end (shutdown, log-off, kill): what is typed is stored and the run ends
