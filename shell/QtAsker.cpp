@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 
 namespace shell {
@@ -104,7 +106,16 @@ void QtAsker::preview(const store::PageSet &pages)
             pages.paintPage(&painter, page, QRectF(QPointF(0, 0), target->pageLayout().fullRectPixels(target->resolution()).size()));
         }
     });
-    dialog.resize(900, 1000);
+    // Within the screen the person is working on, the whole page in view.
+    QScreen *screen = QApplication::activeWindow() ? QApplication::activeWindow()->screen()
+                                                   : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize size = QSize(900, 1000).boundedTo(available.size() - QSize(40, 60));
+    dialog.resize(size);
+    dialog.move(available.topLeft()
+        + QPoint((available.width() - size.width()) / 2, qMax(0, (available.height() - size.height() - 40) / 2)));
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+        view->setZoomMode(QPrintPreviewWidget::FitInView);
     dialog.exec();
 }
 

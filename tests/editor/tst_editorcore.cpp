@@ -4,6 +4,7 @@
 #include "DataView.h"
 #include "EditorState.h"
 #include "TestFolders.h"
+#include "TitleList.h"
 
 #include <QtTest>
 
@@ -71,6 +72,32 @@ private slots:
         }();
         store::DataView other(m_folders->data());
         QCOMPARE(other.open(QStringLiteral("newsletter")).text(field), value);
+    }
+
+    // A title just added takes its place in the window's order at once, before the window stores it.
+    void addedTitleTakesItsPlaceAtOnce()
+    {
+        editor::TitleList list(2, m_folders->data());
+        const QStringList before = list.titles();
+        QVERIFY(before.size() >= 2);
+        list.add();
+        list.type(QStringLiteral("Zz Last of All"));
+        QVERIFY(list.first());
+        QCOMPARE(list.title(), before.first());
+        QCOMPARE(list.titles(), before + QStringList { QStringLiteral("Zz Last of All") });
+        QVERIFY(list.last());
+        QCOMPARE(list.title(), QStringLiteral("Zz Last of All"));
+        QCOMPARE(list.position(), int(before.size()));
+        // "<<" then "Edit" renames the first title, not the one just added.
+        QVERIFY(list.first());
+        QVERIFY(list.edit());
+        list.type(QStringLiteral("Aa First"));
+        QVERIFY(list.next());
+        QVERIFY(list.titles().contains(QStringLiteral("Zz Last of All")));
+        QCOMPARE(list.titles().first(), QStringLiteral("Aa First"));
+        QVERIFY(list.store());
+        editor::TitleList reopened(2, m_folders->data());
+        QCOMPARE(reopened.titles(), list.titles());
     }
 
 private:
