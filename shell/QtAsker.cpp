@@ -1,6 +1,7 @@
 #include "QtAsker.h"
 #include "HelpWindow.h"
 #include "Notice.h"
+#include "PictureChooser.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -33,14 +34,6 @@ QMessageBox::Icon toQt(store::Asker::Icon icon)
     }
 }
 
-QString pictureFilter()
-{
-    QStringList patterns;
-    for (const QByteArray &format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
-}
-
 } // namespace
 
 store::Asker::Button QtAsker::message(const QString &title, const QString &text, Buttons buttons, Icon icon,
@@ -68,8 +61,7 @@ void QtAsker::notice(const QString &text)
 
 QString QtAsker::choosePicture(const QString &startFolder)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Choose a Picture"), startFolder,
-                                        pictureFilter());
+    return PictureChooser::choose(QApplication::activeWindow(), startFolder);
 }
 
 void QtAsker::openWebPage(const QUrl &url)

@@ -7,6 +7,7 @@
 #include "DataView.h"
 #include "LayoutPage.h"
 #include "MainWindow.h"
+#include "PictureFiles.h"
 #include "PictureFrame.h"
 #include "PictureSlot.h"
 #include "PrintPanel.h"
@@ -110,6 +111,8 @@ private slots:
     void editsStoredWhenAnotherWindowChangedTheRecord_data();
     void editsStoredWhenAnotherWindowChangedTheRecord();
     void cancellingBrowseKeepsThePicture();
+    void photosOfEveryFormatShow_data();
+    void photosOfEveryFormatShow();
     void unreadablePictureShowsPlaceholder_data();
     void unreadablePictureShowsPlaceholder();
     void choosingAnotherRecordsTitleListsItTwice();
@@ -521,6 +524,38 @@ void tst_contactdetails::cancellingBrowseKeepsThePicture()
     QCOMPARE(m_editor->currentPage()->pictureSlot(1)->frame()->path(), chosen);
     QVERIFY(m_editor->currentPage()->pictureSlot(1)->frame()->keepProportions());
     QVERIFY(!m_editor->page(0)->pictureSlot(1)->frame()->keepProportions());
+}
+
+// The formats phones and cameras write: the frame shows the picture itself, the right way up.
+void tst_contactdetails::photosOfEveryFormatShow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("HEIC from a phone") << "IMG_0001.HEIC";
+    QTest::newRow("HEIF") << "holiday.heif";
+    QTest::newRow("TIFF") << "scan.tif";
+    QTest::newRow("WebP") << "download.webp";
+}
+
+void tst_contactdetails::photosOfEveryFormatShow()
+{
+    QFETCH(QString, name);
+    QTemporaryDir pictures;
+    const QString path = pictures.filePath(name);
+    const QImage photo = testPhoto(QColor(200, 40, 40));
+    if (name.endsWith(QLatin1String("HEIC"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".heif")))
+        QVERIFY(writeHeic(photo, path));
+    else
+        QVERIFY(photo.save(path));
+    m_asker->answerPicture(path);
+    m_editor->page(0)->pictureSlot(1)->browseButton()->click();
+    m_editor->page(0)->tabs()->setCurrentIndex(1);
+    editor::PictureFrame *frame = m_editor->page(0)->pictureSlot(1)->frame();
+    QCOMPARE(frame->state(), editor::PictureFrame::State::Picture);
+    const QImage shown = frame->grab().toImage();
+    const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() * 3 / 4);
+    QVERIFY2(middle.red() > 150 && middle.green() < 90, qPrintable(middle.name()));
+    const QColor top = shown.pixelColor(shown.width() / 2, shown.height() / 10 + 1);
+    QVERIFY2(top.red() < 120, qPrintable(top.name())); // the dark band is still at the top
 }
 
 void tst_contactdetails::unreadablePictureShowsPlaceholder_data()
