@@ -4,6 +4,7 @@
 #include "LinePrimitive.h"
 #include "PicturePrimitive.h"
 #include "RectPrimitive.h"
+#include "RenderContext.h"
 #include "TextFitter.h"
 
 #include <QDate>
@@ -88,18 +89,33 @@ PicturePrimitive::Fit fitOf(const QString &name)
 
 } // namespace
 
-ElementBuilder::ElementBuilder(const ReportData &data, const QJsonObject &styles, bool oneContact)
+ElementBuilder::ElementBuilder(
+    const ReportData &data, const QJsonObject &styles, bool oneContact, RenderContext &context)
     : m_data(data)
     , m_styles(styles)
     , m_oneContact(oneContact)
     , m_palette(data.theme)
+    , m_context(context)
 {
 }
 
 void ElementBuilder::add(Page &page, const QJsonArray &elements, const ElementContext &context) const
 {
+    // The main text is set first: side texts are never set larger than it, and headings stay larger.
+    ElementContext withMain = context;
+    for (const QJsonValue &element : elements) {
+        const QJsonObject object = element.toObject();
+        if (word(object, "id") != QLatin1String("main") || word(object, "type") != QLatin1String("text"))
+            continue;
+        Page trial;
+        addOne(trial, object, context);
+        for (const auto &item : trial.items) {
+            if (item->kind() == Primitive::Kind::Text)
+                withMain.mainSize = static_cast<const TextPrimitive &>(*item).pointSize();
+        }
+    }
     for (const QJsonValue &element : elements)
-        addOne(page, element.toObject(), context);
+        addOne(page, element.toObject(), withMain);
 }
 
 void ElementBuilder::addOne(Page &page, const QJsonObject &element, const ElementContext &context) const
@@ -124,9 +140,10 @@ void ElementBuilder::addOne(Page &page, const QJsonObject &element, const Elemen
 
 QRectF ElementBuilder::frameOf(const QJsonObject &element, const ElementContext &context) const
 {
-    const double s = context.scale;
-    return { context.origin.x() + number(element, "x") * s, context.origin.y() + number(element, "y") * s,
-        number(element, "w") * s, number(element, "h") * s };
+    const double sx = context.scaleX;
+    const double sy = context.scaleY;
+    return { context.origin.x() + number(element, "x") * sx, context.origin.y() + number(element, "y") * sy,
+        number(element, "w") * sx, number(element, "h") * sy };
 }
 
 QString ElementBuilder::value(const QString &reference, const ElementContext &context) const
@@ -182,7 +199,7 @@ TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
     TextStyle style;
     style.families = families(merged.value(QLatin1String("font")));
     style.size = number(merged, "size", 11) * scale;
-    style.minSize = std::max(6.5, number(merged, "min", 8) * scale);
+    style.minSize = std::max(6.5, number(merged, "min", 9) * scale);
     style.bold = merged.value(QLatin1String("bold")).toBool();
     style.italic = merged.value(QLatin1String("italic")).toBool();
     style.colour = colour(merged.value(QLatin1String("colour")), QStringLiteral("ink"));
@@ -196,7 +213,7 @@ TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
                                                     : Qt::AlignTop);
     style.wrap = merged.value(QLatin1String("wrap")).toBool(true);
     style.columns = merged.value(QLatin1String("columns")).toInt(1);
-    style.columnGap = number(merged, "gap", 18) * scale;
+    style.columnGap = number(merged, "gap", 18);
     style.leading = number(merged, "leading", 1.2);
     style.paragraphGap = number(merged, "paragraph", 0.5);
     return style;
@@ -220,10 +237,19 @@ void ElementBuilder::addText(
         text = asDate(text);
     if (allEmpty || text.trimmed().isEmpty())
         return;
-    const TextStyle textStyle = style(element, context.scale);
+    TextStyle textStyle = style(element, context.typeScale);
+    const QString styleName = word(element, "style");
+    if (context.mainSize > 0 && word(element, "id") != QLatin1String("main")) {
+        if (styleName == QLatin1String("sidebody") || styleName == QLatin1String("caption")) {
+            textStyle.size = std::min(textStyle.size, context.mainSize);
+            textStyle.minSize = std::min(textStyle.minSize, textStyle.size);
+        } else if (styleName == QLatin1String("sidetitle") || styleName == QLatin1String("phototitle")) {
+            textStyle.minSize = std::min(textStyle.size, std::max(textStyle.minSize, context.mainSize + 1));
+        }
+    }
     if (textStyle.colour.alpha() == 0)
         return;
-    auto primitive = TextFitter::fit(text, textStyle, frame);
+    auto primitive = TextFitter::fit(text, textStyle, frame, m_context.paragraphs());
     primitive->setRole(word(element, "id"));
     page.items.push_back(std::move(primitive));
 }
@@ -239,7 +265,7 @@ void ElementBuilder::addPicture(
     }
     if (path.isEmpty() && element.value(QLatin1String("hideEmpty")).toBool())
         return;
-    auto primitive = std::make_unique<PicturePrimitive>(frame, path, fitOf(word(element, "fit")));
+    auto primitive = std::make_unique<PicturePrimitive>(frame, path, fitOf(word(element, "fit")), m_context.pictures());
     primitive->setRole(word(element, "id"));
     page.items.push_back(std::move(primitive));
 }
@@ -261,13 +287,15 @@ void ElementBuilder::addLine(Page &page, const QJsonObject &element, const Eleme
     const QColor lineColour = colour(element.value(QLatin1String("colour")), QStringLiteral("themeRule"));
     if (lineColour.alpha() == 0)
         return;
-    const double s = context.scale;
     const double x1 = number(element, "x1", number(element, "x"));
     const double y1 = number(element, "y1", number(element, "y"));
     const double x2 = number(element, "x2", x1 + number(element, "w"));
     const double y2 = number(element, "y2", y1 + number(element, "h"));
-    const QLineF line(context.origin + QPointF(x1, y1) * s, context.origin + QPointF(x2, y2) * s);
-    auto primitive = std::make_unique<LinePrimitive>(line, lineColour, number(element, "width", 1) * s);
+    const QPointF scale(context.scaleX, context.scaleY);
+    const QLineF line(context.origin + QPointF(x1 * scale.x(), y1 * scale.y()),
+        context.origin + QPointF(x2 * scale.x(), y2 * scale.y()));
+    auto primitive
+        = std::make_unique<LinePrimitive>(line, lineColour, number(element, "width", 1) * context.typeScale);
     primitive->setRole(word(element, "id"));
     page.items.push_back(std::move(primitive));
 }
@@ -278,8 +306,8 @@ void ElementBuilder::addGrid(
     // Cells are numbered from 1, row by row; "{n}" in a cell element stands for the cell's number.
     const int columns = std::max(1, element.value(QLatin1String("columns")).toInt(1));
     const int rows = std::max(1, element.value(QLatin1String("rows")).toInt(1));
-    const double gapX = number(element, "gapX") * context.scale;
-    const double gapY = number(element, "gapY") * context.scale;
+    const double gapX = number(element, "gapX") * context.scaleX;
+    const double gapY = number(element, "gapY") * context.scaleY;
     const double cellW = (frame.width() - gapX * (columns - 1)) / columns;
     const double cellH = (frame.height() - gapY * (rows - 1)) / rows;
     const QByteArray cell

@@ -11,6 +11,8 @@
 
 namespace output {
 
+class RenderContext;
+
 /// Where a group of layout elements is being placed and which record it reads.
 struct ElementContext
 {
@@ -18,7 +20,10 @@ struct ElementContext
     int page = 1; ///< 1-based, for "{page}"
     int index = 0; ///< the record's place in the run, for alternating bands
     QPointF origin; ///< added to every element position
-    double scale = 1; ///< applied to positions and type sizes (bordered pages)
+    double scaleX = 1; ///< applied to positions and widths (bordered pages map the design into the border)
+    double scaleY = 1; ///< applied to positions and heights
+    double typeScale = 1; ///< applied to type sizes
+    double mainSize = 0; ///< the size the page's main text was set at (0: none yet)
 };
 
 /// Turns layout elements (text, picture, rect, line, grid) into page primitives, reading bound fields
@@ -28,7 +33,7 @@ struct ElementContext
 class ElementBuilder
 {
 public:
-    ElementBuilder(const ReportData &data, const QJsonObject &styles, bool oneContact);
+    ElementBuilder(const ReportData &data, const QJsonObject &styles, bool oneContact, RenderContext &context);
 
     void add(Page &page, const QJsonArray &elements, const ElementContext &context) const;
     QString value(const QString &reference, const ElementContext &context) const;
@@ -54,6 +59,7 @@ private:
     QJsonObject m_styles;
     bool m_oneContact;
     ThemePalette m_palette;
+    RenderContext &m_context;
 };
 
 } // namespace output

@@ -12,7 +12,7 @@ LinePrimitive::LinePrimitive(const QLineF &line, const QColor &colour, double wi
 {
 }
 
-void LinePrimitive::paint(QPainter *painter) const
+void LinePrimitive::paint(QPainter *painter, RenderContext &) const
 {
     if (m_colour.alpha() == 0)
         return;

@@ -14,7 +14,7 @@ public:
     LinePrimitive(const QLineF &line, const QColor &colour, double width);
 
     Kind kind() const override { return Kind::Line; }
-    void paint(QPainter *painter) const override;
+    void paint(QPainter *painter, RenderContext &context) const override;
 
     QLineF line() const { return m_line; }
     QColor colour() const { return m_colour; }

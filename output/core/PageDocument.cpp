@@ -1,14 +1,15 @@
 #include "PageDocument.h"
 
-#include "PictureCache.h"
+#include "RenderContext.h"
 #include "PicturePrimitive.h"
 
 #include <QPainter>
 
 namespace output {
 
-PageDocument::PageDocument(const QString &title)
+PageDocument::PageDocument(const QString &title, std::shared_ptr<RenderContext> context)
     : m_title(title)
+    , m_context(context ? std::move(context) : RenderContext::standard())
 {
 }
 
@@ -31,12 +32,12 @@ void PageDocument::paintPage(QPainter *painter, int page, const QRectF &target) 
     prefetchPictures(shown, painter->transform());
     painter->fillRect(QRectF(QPointF(), shown.size), Qt::white);
     for (const auto &item : shown.items)
-        item->paint(painter);
+        item->paint(painter, *m_context);
     painter->restore();
 }
 
 // Every item paints under the page's transform, so the sizes its pictures will ask for are known here.
-void PageDocument::prefetchPictures(const Page &page, const QTransform &transform)
+void PageDocument::prefetchPictures(const Page &page, const QTransform &transform) const
 {
     QList<PictureCache::Request> requests;
     for (const auto &item : page.items) {
@@ -47,7 +48,7 @@ void PageDocument::prefetchPictures(const Page &page, const QTransform &transfor
         if (!size.isEmpty())
             requests.append({ picture.path(), size, picture.fit() == PicturePrimitive::Fit::Cover });
     }
-    PictureCache::instance().prefetch(requests);
+    m_context->pictures().prefetch(requests);
 }
 
 Page &PageDocument::addPage(const QSizeF &size)

@@ -12,6 +12,8 @@
 
 namespace output {
 
+class RenderContext;
+
 /// One page: its size in points and what is drawn on it, in drawing order.
 struct Page
 {
@@ -20,11 +22,13 @@ struct Page
 };
 
 /// The pages a report run made, as primitives. The preview, the printer, the JPEG and the PDF all paint
-/// them through paintPage.
+/// them through paintPage. Painting may run on any thread (each with its own painter and device); several
+/// threads may paint pages of one document, or of documents sharing one context, at the same time.
 class PageDocument : public store::PageSet
 {
 public:
-    explicit PageDocument(const QString &title);
+    /// The context holds what painting keeps between pages; RenderContext::standard() when none is given.
+    explicit PageDocument(const QString &title, std::shared_ptr<RenderContext> context = {});
 
     QString title() const override { return m_title; }
     int pageCount() const override { return int(m_pages.size()); }
@@ -39,10 +43,14 @@ public:
     QList<const Primitive *> find(int page, const QString &role) const;
     const Primitive *first(int page, const QString &role) const;
 
+    RenderContext &context() const { return *m_context; }
+    std::shared_ptr<RenderContext> sharedContext() const { return m_context; }
+
 private:
-    static void prefetchPictures(const Page &page, const QTransform &transform);
+    void prefetchPictures(const Page &page, const QTransform &transform) const;
 
     QString m_title;
+    std::shared_ptr<RenderContext> m_context;
     std::vector<std::unique_ptr<Page>> m_pages;
 };
 

@@ -1,11 +1,15 @@
 #include "PictureCache.h"
 
+#include "FaceFinder.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QList>
+#include <QMutexLocker>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <future>
@@ -18,26 +22,51 @@ namespace {
 constexpr qint64 maxPixels = 400LL * 1000 * 1000; // beyond this a picture is not read at all
 constexpr qint64 maxFullDecodeBytes = 128LL << 20; // formats that cannot decode scaled
 constexpr int maxSide = 6000; // no drawn picture needs more
+constexpr qint64 maxPixelsPerByte = 2000; // even a flat colour takes more than a byte per 2000 pixels
 constexpr qint64 maxParallelFullDecodeBytes = 16LL << 20; // larger unscalable files are read one by one
 
 } // namespace
 
-PictureCache &PictureCache::instance()
+PictureCache::PictureCache(QThreadPool *decodePool)
+    : m_pool(decodePool)
 {
-    static PictureCache cache;
-    return cache;
+    setMaxBytes(96LL << 20);
 }
 
-PictureCache::PictureCache() { setMaxBytes(96LL << 20); }
+PictureCache::~PictureCache() { clear(); }
 
-void PictureCache::setMaxBytes(qint64 bytes) { m_images.setMaxCost(int(bytes / 1024)); }
+void PictureCache::setMaxBytes(qint64 bytes)
+{
+    QMutexLocker locker(&m_lock);
+    m_images.setMaxCost(int(bytes / 1024));
+}
+
+int PictureCache::decodeCount() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_decodes;
+}
+
+int PictureCache::faceSearchCount() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_faceSearches;
+}
 
 void PictureCache::clear()
 {
-    m_pending.clear(); // waits for decodes still running
-    m_images.clear();
-    m_infos.clear();
-    m_decodes = 0;
+    std::map<QString, std::shared_future<QImage>> running;
+    {
+        QMutexLocker locker(&m_lock);
+        running.swap(m_pending);
+        m_images.clear();
+        m_infos.clear();
+        m_faces.clear();
+        m_decodes = 0;
+        m_faceSearches = 0;
+    }
+    for (auto &entry : running)
+        entry.second.wait(); // decodes still running end before the cache is reused
 }
 
 QString PictureCache::stamp(const QString &path)
@@ -67,25 +96,40 @@ PictureCache::Info PictureCache::info(const QString &path)
     const QString key = stamp(path);
     if (key.isEmpty())
         return {};
-    const auto found = m_infos.constFind(key);
-    if (found != m_infos.constEnd())
-        return *found;
+    {
+        QMutexLocker locker(&m_lock);
+        const auto found = m_infos.constFind(key);
+        if (found != m_infos.constEnd())
+            return *found;
+    }
+    const Info result = readHeader(path, key);
+    QMutexLocker locker(&m_lock);
+    if (m_infos.size() > 2000)
+        m_infos.clear();
+    m_infos.insert(key, result);
+    return result;
+}
+
+// Reads the header; no lock is held meanwhile.
+PictureCache::Info PictureCache::readHeader(const QString &path, const QString &key)
+{
+    Q_UNUSED(key);
     Info result;
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize raw = reader.size();
     const bool scalable = reader.supportsOption(QImageIOHandler::ScaledSize);
     const qint64 pixels = qint64(raw.width()) * raw.height();
-    if (reader.canRead() && raw.isValid() && !raw.isEmpty() && pixels <= maxPixels
+    // A header that claims far more pixels than the file could hold (a damaged or doctored file) is
+    // not read: its decode would come out as a flat grey block.
+    const bool plausible = QFileInfo(path).size() * maxPixelsPerByte >= pixels;
+    if (reader.canRead() && raw.isValid() && !raw.isEmpty() && pixels <= maxPixels && plausible
         && (scalable || pixels * 4 <= maxFullDecodeBytes) && !looksTruncated(path, reader.format())) {
         result.ok = true;
         result.scalable = scalable;
         result.size
             = reader.transformation() & QImageIOHandler::TransformationRotate90 ? raw.transposed() : raw;
     }
-    if (m_infos.size() > 2000)
-        m_infos.clear();
-    m_infos.insert(key, result);
     return result;
 }
 
@@ -95,16 +139,38 @@ QImage PictureCache::image(const QString &path, const QSize &pixelSize, bool cro
     if (file.isEmpty() || pixelSize.isEmpty())
         return {};
     const QString key = keyOf(file, pixelSize, crop);
-    if (const QImage *cached = m_images.object(key))
-        return *cached;
-    const auto pending = m_pending.find(key);
-    if (pending != m_pending.end()) {
-        const QImage decoded = pending->second.get();
-        m_pending.erase(pending);
-        keep(key, decoded);
+    std::shared_future<QImage> waiting;
+    std::promise<QImage> mine;
+    {
+        QMutexLocker locker(&m_lock);
+        if (const QImage *cached = m_images.object(key))
+            return *cached;
+        const auto pending = m_pending.find(key);
+        if (pending != m_pending.end()) {
+            waiting = pending->second;
+        } else {
+            // Decoded here; a thread asking for the same picture meanwhile waits for this decode.
+            m_pending.emplace(key, mine.get_future().share());
+            ++m_decodes;
+        }
+    }
+    if (waiting.valid()) {
+        const QImage decoded = waiting.get();
+        QMutexLocker locker(&m_lock);
+        const auto pending = m_pending.find(key);
+        if (pending != m_pending.end()) {
+            m_pending.erase(pending);
+            keep(key, decoded);
+        }
         return decoded;
     }
-    QImage decoded = decode(path, pixelSize, crop);
+    const Info about = info(path);
+    QImage decoded;
+    if (about.ok)
+        decoded = decodeFile(path, about, pixelSize, crop);
+    mine.set_value(decoded);
+    QMutexLocker locker(&m_lock);
+    m_pending.erase(key);
     keep(key, decoded);
     return decoded;
 }
@@ -125,37 +191,60 @@ void PictureCache::keep(const QString &key, const QImage &image)
 
 void PictureCache::prefetch(const QList<Request> &requests)
 {
-    const size_t most = size_t(std::max(2, QThread::idealThreadCount()));
+    if (!m_pool)
+        return;
+    const size_t most = size_t(std::max(2, m_pool->maxThreadCount()) * 2);
     for (const Request &request : requests) {
-        if (m_pending.size() >= most)
-            return; // the rest are decoded when painted
         const QString file = stamp(request.path);
         if (file.isEmpty() || request.pixelSize.isEmpty())
             continue;
         const QString key = keyOf(file, request.pixelSize, request.crop);
-        if (m_pending.count(key) || m_images.contains(key))
-            continue;
+        {
+            QMutexLocker locker(&m_lock);
+            if (m_pending.size() >= most)
+                return; // the rest are decoded when painted
+            if (m_pending.count(key) || m_images.contains(key))
+                continue;
+        }
         const Info about = info(request.path);
         const qint64 fullBytes = qint64(about.size.width()) * about.size.height() * 4;
         if (!about.ok || (!about.scalable && fullBytes > maxParallelFullDecodeBytes))
             continue;
-        ++m_decodes;
-        m_pending.emplace(key,
-            std::async(std::launch::async, &PictureCache::decodeFile, request.path, about, request.pixelSize,
-                request.crop));
+        auto promise = std::make_shared<std::promise<QImage>>();
+        {
+            QMutexLocker locker(&m_lock);
+            if (m_pending.count(key) || m_images.contains(key))
+                continue;
+            m_pending.emplace(key, promise->get_future().share());
+            ++m_decodes;
+        }
+        const QString path = request.path;
+        const QSize size = request.pixelSize;
+        const bool crop = request.crop;
+        m_pool->start([this, promise, path, about, size, crop] {
+            promise->set_value(decodeFile(path, about, size, crop));
+        });
     }
 }
 
-QImage PictureCache::decode(const QString &path, const QSize &pixelSize, bool crop)
+QList<QRectF> PictureCache::facesIn(const QString &stamped, const QImage &picture)
 {
-    const Info about = info(path);
-    if (!about.ok)
-        return {};
-    ++m_decodes;
-    return decodeFile(path, about, pixelSize, crop);
+    {
+        QMutexLocker locker(&m_lock);
+        const auto found = m_faces.constFind(stamped);
+        if (found != m_faces.constEnd())
+            return *found;
+    }
+    const QList<QRectF> faces = FaceFinder::faces(picture);
+    QMutexLocker locker(&m_lock);
+    ++m_faceSearches;
+    if (m_faces.size() > 2000)
+        m_faces.clear();
+    m_faces.insert(stamped, faces);
+    return faces;
 }
 
-// Reads one file with no state of the cache, so several can be read at once.
+// Reads one file, holding no lock, so several can be read at once.
 QImage PictureCache::decodeFile(const QString &path, const Info &about, const QSize &pixelSize, bool crop)
 {
     QImageReader reader(path);
@@ -171,10 +260,11 @@ QImage PictureCache::decodeFile(const QString &path, const Info &about, const QS
     if (image.isNull())
         return {};
     if (crop) {
-        // Cut the middle part with the frame's proportions (at the frame's size when the file has it).
+        // Cut a part with the frame's proportions (at the frame's size when the file has it), placed so
+        // the faces stay in it.
         const QSize part = pixelSize.scaled(image.size(), Qt::KeepAspectRatio);
-        image = image.copy(
-            QRect(QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part));
+        if (part != image.size())
+            image = image.copy(FaceFinder::placeCrop(image.size(), part, facesIn(stamp(path), image)));
     }
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(

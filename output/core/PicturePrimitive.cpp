@@ -1,6 +1,6 @@
 #include "PicturePrimitive.h"
 
-#include "PictureCache.h"
+#include "RenderContext.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +15,7 @@ constexpr double maxDpi = 300;
 
 } // namespace
 
-PicturePrimitive::PicturePrimitive(const QRectF &frame, const QString &path, Fit fit)
+PicturePrimitive::PicturePrimitive(const QRectF &frame, const QString &path, Fit fit, PictureCache &pictures)
     : Primitive(frame)
     , m_path(path)
     , m_fit(fit)
@@ -23,7 +23,7 @@ PicturePrimitive::PicturePrimitive(const QRectF &frame, const QString &path, Fit
 {
     if (path.isEmpty())
         return;
-    const PictureCache::Info info = PictureCache::instance().info(path);
+    const PictureCache::Info info = pictures.info(path);
     m_state = info.ok ? State::Picture : State::Placeholder;
     m_size = info.size;
 }
@@ -38,7 +38,7 @@ QRectF PicturePrimitive::pictureRect() const
     return rect;
 }
 
-void PicturePrimitive::paint(QPainter *painter) const
+void PicturePrimitive::paint(QPainter *painter, RenderContext &context) const
 {
     if (m_state == State::Empty) {
         paintEmpty(painter);
@@ -51,7 +51,7 @@ void PicturePrimitive::paint(QPainter *painter) const
     const QRectF target = pictureRect();
     const QTransform transform = painter->transform();
     const QRect device = transform.mapRect(target).toAlignedRect();
-    const QImage image = PictureCache::instance().image(m_path, decodedSize(transform), m_fit == Fit::Cover);
+    const QImage image = context.pictures().image(m_path, decodedSize(transform), m_fit == Fit::Cover);
     if (image.isNull()) {
         paintPlaceholder(painter);
         return;

@@ -7,8 +7,10 @@
 
 namespace output {
 
+class PictureCache;
+
 /// A picture file drawn into a frame. The file is decoded when painted, at the drawn size, through the
-/// process-wide PictureCache. A file that cannot be drawn shows a placeholder; no file shows a quiet
+/// PictureCache of the RenderContext it is painted with. A file that cannot be drawn shows a placeholder; no file shows a quiet
 /// empty frame.
 class PicturePrimitive : public Primitive
 {
@@ -16,10 +18,11 @@ public:
     enum class Fit { Stretch, Keep, Cover };
     enum class State { Picture, Placeholder, Empty };
 
-    PicturePrimitive(const QRectF &frame, const QString &path, Fit fit);
+    /// Reads the file's header through the cache (so a page knows at once which pictures it can draw).
+    PicturePrimitive(const QRectF &frame, const QString &path, Fit fit, PictureCache &pictures);
 
     Kind kind() const override { return Kind::Picture; }
-    void paint(QPainter *painter) const override;
+    void paint(QPainter *painter, RenderContext &context) const override;
 
     QString path() const { return m_path; } ///< resolved full path, empty when none
     Fit fit() const { return m_fit; }

@@ -7,6 +7,8 @@ class QPainter;
 
 namespace output {
 
+class RenderContext;
+
 /// One drawn thing on a page, placed in points (1/72 inch) from the page's top left corner.
 /// The role is the layout element's id ("headline", "main", "picture1", ...), so tests and tools can
 /// find what a page holds without looking at pixels.
@@ -22,8 +24,9 @@ public:
     virtual ~Primitive() = default;
 
     virtual Kind kind() const = 0;
-    /// Paints in page points; the painter is already scaled to the target.
-    virtual void paint(QPainter *painter) const = 0;
+    /// Paints in page points; the painter is already scaled to the target. The context holds the
+    /// decoded pictures and text layers; any thread may paint (with its own painter and device).
+    virtual void paint(QPainter *painter, RenderContext &context) const = 0;
 
     QRectF frame() const { return m_frame; }
     QString role() const { return m_role; }

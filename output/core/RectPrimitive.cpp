@@ -14,7 +14,7 @@ RectPrimitive::RectPrimitive(
 {
 }
 
-void RectPrimitive::paint(QPainter *painter) const
+void RectPrimitive::paint(QPainter *painter, RenderContext &) const
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, m_radius > 0);

@@ -14,7 +14,7 @@ public:
         double strokeWidth = 0, double radius = 0);
 
     Kind kind() const override { return Kind::Rect; }
-    void paint(QPainter *painter) const override;
+    void paint(QPainter *painter, RenderContext &context) const override;
 
     QColor fill() const { return m_fill; }
     QColor stroke() const { return m_stroke; }

@@ -2,15 +2,18 @@
 
 #include "PicturePrimitive.h"
 #include "RectPrimitive.h"
+#include "RenderContext.h"
 
 namespace output {
 
 namespace {
 
-// Bordered pages: the design shrinks into the middle and the seven pictures stand around it,
-// three along the top, one at the middle of each side and one in each bottom corner.
-constexpr double borderBand = 60;
+// Bordered pages: the seven pictures stand around the page, three along the top, one at the middle of
+// each side and one in each bottom corner; the design is laid out again for the frame inside them
+// (its type keeps its size; frames narrow and text refits).
 constexpr double borderPicture = 56;
+constexpr double borderClearance = 6; // between the border pictures and the design
+constexpr double designMargin = 36; // the plain design's margin on every side
 constexpr double borderEdge = 10;
 
 QJsonArray array(const QJsonObject &object, const char *key)
@@ -20,16 +23,19 @@ QJsonArray array(const QJsonObject &object, const char *key)
 
 } // namespace
 
-ReportBuilder::ReportBuilder(const ReportLayout &layout, const ReportData &data)
+ReportBuilder::ReportBuilder(
+    const ReportLayout &layout, const ReportData &data, std::shared_ptr<RenderContext> context)
     : m_layout(layout)
     , m_data(data)
-    , m_elements(data, layout.json().value(QLatin1String("styles")).toObject(), layout.isOneContact())
+    , m_context(context ? std::move(context) : RenderContext::standard())
+    , m_elements(
+          data, layout.json().value(QLatin1String("styles")).toObject(), layout.isOneContact(), *m_context)
 {
 }
 
 std::unique_ptr<PageDocument> ReportBuilder::build(int firstPage, int lastPage) const
 {
-    auto document = std::make_unique<PageDocument>(m_layout.name());
+    auto document = std::make_unique<PageDocument>(m_layout.name(), m_context);
     const int first = std::max(0, firstPage - 1);
     const int last = lastPage < 0 ? -1 : lastPage - 1;
     const QString kind = m_layout.kind();
@@ -65,8 +71,12 @@ void ReportBuilder::addPageElements(Page &page, const QVariantHash *record, int 
     context.record = record;
     context.page = number;
     if (m_layout.hasBorder()) {
-        context.scale = (page.size.width() - 2 * borderBand) / page.size.width();
-        context.origin = QPointF(borderBand, (page.size.height() - page.size.height() * context.scale) / 2);
+        const double inner = borderEdge + borderPicture + borderClearance;
+        const QSizeF design = page.size - QSizeF(2 * designMargin, 2 * designMargin);
+        const QSizeF inside = page.size - QSizeF(2 * inner, 2 * inner);
+        context.scaleX = inside.width() / design.width();
+        context.scaleY = inside.height() / design.height();
+        context.origin = QPointF(inner - designMargin * context.scaleX, inner - designMargin * context.scaleY);
     }
     m_elements.add(page, array(m_layout.json(), "elements"), context);
     if (m_layout.hasBorder())
@@ -99,7 +109,7 @@ void ReportBuilder::addBorder(Page &page) const
             continue; // an unset border picture leaves the frame line showing
         // A white ground keeps the frame line from running through a picture with transparent parts.
         page.items.push_back(std::make_unique<RectPrimitive>(box, Qt::white));
-        auto picture = std::make_unique<PicturePrimitive>(box, path, PicturePrimitive::Fit::Keep);
+        auto picture = std::make_unique<PicturePrimitive>(box, path, PicturePrimitive::Fit::Keep, m_context->pictures());
         picture->setRole(field);
         page.items.push_back(std::move(picture));
     }

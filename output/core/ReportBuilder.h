@@ -15,7 +15,8 @@ namespace output {
 class ReportBuilder
 {
 public:
-    ReportBuilder(const ReportLayout &layout, const ReportData &data);
+    /// The context is the one the pages will paint with (RenderContext::standard() when none is given).
+    ReportBuilder(const ReportLayout &layout, const ReportData &data, std::shared_ptr<RenderContext> context = {});
 
     /// Pages firstPage..lastPage (1-based; lastPage -1 means to the end).
     std::unique_ptr<PageDocument> build(int firstPage = 1, int lastPage = -1) const;
@@ -30,6 +31,7 @@ private:
 
     const ReportLayout &m_layout;
     const ReportData &m_data;
+    std::shared_ptr<RenderContext> m_context;
     ElementBuilder m_elements;
 };
 

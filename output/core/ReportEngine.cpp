@@ -5,6 +5,7 @@
 #include "ReportBuilder.h"
 #include "ReportData.h"
 #include "ReportLayout.h"
+#include "RenderContext.h"
 #include "StoreError.h"
 
 #include <QFileInfo>
@@ -34,7 +35,9 @@ store::Table &ensureOpen(store::DataView &view, const QString &name)
     return view.open(name);
 }
 
-ReportData gather(store::DataView &view, const QString &themeColour)
+} // namespace
+
+ReportData gatherReportData(store::DataView &view, const QString &themeColour)
 {
     ReportData data;
     data.theme = themeColour;
@@ -60,14 +63,23 @@ ReportData gather(store::DataView &view, const QString &themeColour)
     return data;
 }
 
-} // namespace
-
-std::unique_ptr<PageDocument> runReport(
-    store::DataView &view, const QString &reportName, const QString &themeColour, int firstPage, int lastPage)
+std::unique_ptr<PageDocument> buildReport(const QString &reportName, const ReportData &data, int firstPage,
+    int lastPage, std::shared_ptr<RenderContext> context)
 {
-    const ReportLayout layout = ReportLayout::load(reportName);
-    const ReportData data = gather(view, themeColour);
-    return ReportBuilder(layout, data).build(firstPage, lastPage);
+    if (!context)
+        context = RenderContext::standard();
+    const ReportLayout layout = ReportLayout::load(reportName, context.get());
+    return ReportBuilder(layout, data, context).build(firstPage, lastPage);
+}
+
+std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
+    const QString &themeColour, int firstPage, int lastPage, std::shared_ptr<RenderContext> context)
+{
+    if (!context)
+        context = RenderContext::standard();
+    const ReportLayout layout = ReportLayout::load(reportName, context.get());
+    const ReportData data = gatherReportData(view, themeColour);
+    return ReportBuilder(layout, data, context).build(firstPage, lastPage);
 }
 
 QImage renderPage(const PageDocument &document, int page, int dpi)

@@ -17,16 +17,31 @@ class DataView;
 namespace output {
 
 class PageDocument; // a store::PageSet of primitives, inspected by tests
+class RenderContext;
+struct ReportData;
 
 /// Runs a named report layout (found along the search path, "reports/<name>.json") over the view's
 /// current table from its first record, with the newsletter record, the current records of the side-title
 /// tables, userdata, and the calling window's theme colour. lastPage -1 means all pages.
 /// Tables the report reads that the view does not hold yet are opened; the current table stays current.
 /// Throws store::StoreError (clear message) when the layout is missing or unreadable.
+/// The pages paint through the given context (RenderContext::standard() when none is given).
+/// Runs on the thread that owns the view (it reads the tables).
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
-    const QString &themeColour, int firstPage = 1, int lastPage = -1);
+    const QString &themeColour, int firstPage = 1, int lastPage = -1,
+    std::shared_ptr<RenderContext> context = {});
+
+/// The first half of runReport: what a report reads, copied out of the view's tables. Runs on the thread
+/// that owns the view; the result is plain data that may be handed to any thread.
+ReportData gatherReportData(store::DataView &view, const QString &themeColour);
+
+/// The second half of runReport: lays the named report out over gathered data. Any thread may call it,
+/// several at once (the context's caches lock themselves). Throws store::StoreError like runReport.
+std::unique_ptr<PageDocument> buildReport(const QString &reportName, const ReportData &data, int firstPage = 1,
+    int lastPage = -1, std::shared_ptr<RenderContext> context = {});
 
 /// Paints one page (0-based) into a white image at the given resolution; null for a page that is not there.
+/// Any thread may call it, several at once on the same or different documents.
 QImage renderPage(const PageDocument &document, int page, int dpi = 150);
 
 /// Writes one page (0-based) as a JPEG file at the given resolution. Returns false with a message on failure.
@@ -37,7 +52,7 @@ bool writeJpeg(const PageDocument &document, int page, const QString &fileName, 
 bool writeImage(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
     int quality = 85, QString *error = nullptr);
 
-/// Writes every page as a PDF file, each page at its own size.
+/// Writes every page as a PDF file, each page at its own size. Any thread may call it.
 bool writePdf(const PageDocument &document, const QString &fileName, QString *error = nullptr);
 
 /// Report names for a layout code: plain, bordered ("theme" + plain), one contact (+ "a").

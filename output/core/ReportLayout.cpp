@@ -1,6 +1,7 @@
 #include "ReportLayout.h"
 
 #include "Folders.h"
+#include "RenderContext.h"
 #include "StoreError.h"
 
 #include <QDateTime>
@@ -11,17 +12,92 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace output {
 
 namespace {
 
-// A layout file read once per run, read again when it changes on disk.
-struct ReadFile
+const QRegularExpression &plainName()
 {
-    QDateTime modified;
-    qint64 size = -1;
-    QJsonObject json;
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    return name;
+}
+
+// The sane range of every number a layout file may give, by key. A value outside it (a typing slip
+// such as a font size of 900) refuses the layout instead of drawing nonsense or exhausting memory.
+struct Bounds
+{
+    const char *key;
+    double low;
+    double high;
+    const char *what;
 };
+
+constexpr Bounds bounds[] = {
+    { "x", -2000, 5000, "position" },
+    { "y", -2000, 5000, "position" },
+    { "x1", -2000, 5000, "position" },
+    { "y1", -2000, 5000, "position" },
+    { "x2", -2000, 5000, "position" },
+    { "y2", -2000, 5000, "position" },
+    { "w", 0, 5000, "width" },
+    { "h", 0, 5000, "height" },
+    { "size", 4, 200, "font size" },
+    { "min", 4, 200, "smallest font size" },
+    { "columns", 1, 12, "number of columns" },
+    { "rows", 1, 60, "number of rows" },
+    { "gap", 0, 500, "gap" },
+    { "gapX", 0, 500, "gap" },
+    { "gapY", 0, 500, "gap" },
+    { "leading", 0.5, 4, "line spacing" },
+    { "paragraph", 0, 10, "paragraph spacing" },
+    { "width", 0, 5000, "width" },
+    { "height", 1, 5000, "height" },
+    { "strokeWidth", 0, 50, "line width" },
+    { "radius", 0, 500, "corner radius" },
+    { "left", -500, 5000, "margin" },
+    { "top", -500, 5000, "margin" },
+    { "bottom", 0, 5000, "margin" },
+    { "pitchX", 1, 5000, "label spacing" },
+    { "pitchY", 1, 5000, "label spacing" },
+};
+
+void checkNumbers(const QJsonValue &value, const QString &name, const QString &path, const QString &where)
+{
+    if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            checkNumbers(item, name, path, where);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    const QString id = object.value(QLatin1String("id")).toString();
+    const QString here = id.isEmpty() ? where : QStringLiteral("the element \"%1\"").arg(id);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isObject() || it.value().isArray()) {
+            checkNumbers(it.value(), name, path, here);
+            continue;
+        }
+        for (const Bounds &bound : bounds) {
+            if (it.key() != QLatin1String(bound.key))
+                continue;
+            const QJsonValue number = it.value();
+            const double given = number.toDouble(std::nan(""));
+            if (!number.isDouble() || !(given >= bound.low && given <= bound.high))
+                throw store::StoreError(
+                    QStringLiteral("The report layout \"%1\" cannot be used: in %2 of the file %3, \"%4\" "
+                                   "(%5) is %6, but it must be a number from %7 to %8. Correct the file or "
+                                   "remove it to use the installed layout.")
+                        .arg(name, here, path, it.key(), QLatin1String(bound.what),
+                            number.isDouble() ? QString::number(given)
+                                              : QStringLiteral("\"%1\"").arg(number.toVariant().toString()),
+                            QString::number(bound.low), QString::number(bound.high)),
+                    path);
+        }
+    }
+}
 
 QSizeF namedSize(const QString &name)
 {
@@ -32,12 +108,12 @@ QSizeF namedSize(const QString &name)
 
 } // namespace
 
-ReportLayout ReportLayout::load(const QString &name)
+ReportLayout ReportLayout::load(const QString &name, RenderContext *context)
 {
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-]+$"));
-    if (!plainName.match(name).hasMatch())
+    if (!plainName().match(name).hasMatch())
         throw store::StoreError(QStringLiteral("\"%1\" is not a report name.").arg(name));
-    return fromJson(name, read(name, 0));
+    LayoutFileCache &files = (context ? *context : *RenderContext::standard()).layoutFiles();
+    return fromJson(name, read(name, 0, files));
 }
 
 ReportLayout ReportLayout::fromJson(const QString &name, const QJsonObject &json)
@@ -48,7 +124,7 @@ ReportLayout ReportLayout::fromJson(const QString &name, const QJsonObject &json
     return layout;
 }
 
-QJsonObject ReportLayout::read(const QString &name, int depth)
+QJsonObject ReportLayout::read(const QString &name, int depth, LayoutFileCache &files)
 {
     if (depth > 8)
         throw store::StoreError(
@@ -58,20 +134,25 @@ QJsonObject ReportLayout::read(const QString &name, int depth)
     if (path.isEmpty())
         throw store::StoreError(
             QStringLiteral("The report layout \"%1\" was not found.").arg(name), relative);
-    const QJsonObject own = parse(name, path);
+    const QJsonObject own = parse(name, path, files);
     const QString base = own.value(QLatin1String("base")).toString();
     if (base.isEmpty())
         return own;
-    return merge(read(base, depth + 1), own);
+    if (!plainName().match(base).hasMatch())
+        throw store::StoreError(
+            QStringLiteral("The report layout \"%1\" names \"%2\" as its base, which is not a report name "
+                           "(bases are other layouts in the reports folder). Correct the file %3.")
+                .arg(name, base, path),
+            path);
+    return merge(read(base, depth + 1, files), own);
 }
 
-QJsonObject ReportLayout::parse(const QString &name, const QString &path)
+QJsonObject ReportLayout::parse(const QString &name, const QString &path, LayoutFileCache &files)
 {
-    static QHash<QString, ReadFile> files;
     const QFileInfo info(path);
-    const auto found = files.constFind(path);
-    if (found != files.constEnd() && found->modified == info.lastModified() && found->size == info.size())
-        return found->json;
+    QJsonObject kept;
+    if (files.find(path, info.lastModified(), info.size(), &kept))
+        return kept;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw store::StoreError(QStringLiteral("The report layout \"%1\" cannot be read.").arg(name), path);
@@ -80,9 +161,19 @@ QJsonObject ReportLayout::parse(const QString &name, const QString &path)
     if (!document.isObject())
         throw store::StoreError(
             QStringLiteral("The report layout \"%1\" is damaged: %2.").arg(name, error.errorString()), path);
-    if (files.size() > 200)
-        files.clear();
-    files.insert(path, { info.lastModified(), info.size(), document.object() });
+    checkNumbers(document.object(), name, path, QStringLiteral("the layout"));
+    const QJsonObject page = document.object().value(QLatin1String("page")).toObject();
+    for (const char *side : { "width", "height" }) {
+        const double given = page.value(QLatin1String(side)).toDouble(612);
+        if (given < 72 || given > 3000)
+            throw store::StoreError(
+                QStringLiteral("The report layout \"%1\" cannot be used: in the file %2 the page %3 is %4 "
+                               "points, but it must be from 72 to 3000. Correct the file or remove it to use "
+                               "the installed layout.")
+                    .arg(name, path, QLatin1String(side), QString::number(given)),
+                path);
+    }
+    files.insert(path, info.lastModified(), info.size(), document.object());
     return document.object();
 }
 

@@ -6,14 +6,19 @@
 
 namespace output {
 
+class LayoutFileCache;
+class RenderContext;
+
 /// A report layout read from "reports/<name>.json" along the search path. A layout may name a "base"
 /// and state only what differs: its elements (and list header and footer) are drawn after the base's, its
 /// styles add to the base's and every other key replaces the base's.
 class ReportLayout
 {
 public:
-    /// Throws store::StoreError when the file is missing, unreadable or not a layout.
-    static ReportLayout load(const QString &name);
+    /// Throws store::StoreError when the file is missing, unreadable or not a layout. Files already
+    /// read are kept in the context's layout files (RenderContext::standard() when none is given).
+    /// Any thread may load layouts.
+    static ReportLayout load(const QString &name, RenderContext *context = nullptr);
     static ReportLayout fromJson(const QString &name, const QJsonObject &json); ///< no base resolution
 
     QString name() const { return m_name; }
@@ -24,8 +29,8 @@ public:
     bool isOneContact() const; ///< main text from smemo, one page per record of the current table
 
 private:
-    static QJsonObject read(const QString &name, int depth);
-    static QJsonObject parse(const QString &name, const QString &path); ///< the file's own object
+    static QJsonObject read(const QString &name, int depth, LayoutFileCache &files);
+    static QJsonObject parse(const QString &name, const QString &path, LayoutFileCache &files);
     static QJsonObject merge(const QJsonObject &base, const QJsonObject &own);
 
     QString m_name;

@@ -25,28 +25,48 @@ const QPaintDevice *measureDevice()
 
 const QString ellipsis = QStringLiteral("\u2026");
 
-// Up to this many broken paragraphs are kept: a newsletter's text is set again for every contact and
-// for every size tried while shrinking, and mostly only its greeting differs between contacts.
-constexpr int keptParagraphs = 2000;
+// Font engines set type at whole pixel sizes: a 10.4 pt font measured at 72 dpi is a 10 pixel font,
+// 4% narrower than the same text painted at 300 dpi. Text is therefore measured at a large whole pixel
+// size and scaled to points (design metrics), and painted the same way (TextPrimitive), so what is
+// measured is what every device paints.
+constexpr double measurePixelsPerPoint = 16;
+
+struct Measure
+{
+    explicit Measure(const QFont &given)
+        : font(given)
+    {
+        const double points = given.pointSizeF() > 0 ? given.pointSizeF() : 11;
+        const int pixels = std::max(1, qRound(points * measurePixelsPerPoint));
+        font.setPixelSize(pixels);
+        unit = points / pixels;
+    }
+    QFontMetricsF metrics() const { return QFontMetricsF(font, measureDevice()); }
+    double advance(const QString &text) const { return metrics().horizontalAdvance(text) * unit; }
+
+    QFont font; ///< at the measuring size
+    double unit = 1; ///< points per measured pixel
+};
 
 } // namespace
 
 std::unique_ptr<TextPrimitive> TextFitter::fit(
-    const QString &text, const TextStyle &style, const QRectF &frame)
+    const QString &text, const TextStyle &style, const QRectF &frame, ParagraphCache &paragraphs)
 {
     const double minSize = std::min(style.minSize, style.size);
     double size = style.size;
-    Laid laid = layOut(text, style, frame, size, false);
+    Laid laid = layOut(text, style, frame, size, false, paragraphs);
     while (!laid.fits && size - 0.5 >= minSize - 1e-6) {
         size -= 0.5;
-        laid = layOut(text, style, frame, size, false);
+        laid = layOut(text, style, frame, size, false, paragraphs);
     }
     bool cut = false;
     if (!laid.fits) {
-        laid = layOut(text, style, frame, size, true);
+        laid = layOut(text, style, frame, size, true, paragraphs);
         cut = true;
-    } else if (style.columns > 1) {
-        laid = balanced(text, style, frame, size, laid);
+    } else if (style.columns > 1 && laid.columnsUsed > 1) {
+        // The first column is filled first; only text that needs more columns is balanced over them.
+        laid = balanced(text, style, frame, size, laid, paragraphs);
     }
     return std::make_unique<TextPrimitive>(
         frame, text, style.font(size), size, style.colour, laid.lines, cut);
@@ -54,8 +74,8 @@ std::unique_ptr<TextPrimitive> TextFitter::fit(
 
 // Text that fits in several columns is spread evenly over them rather than filling the first: the
 // lowest column height that still holds it all is searched for.
-TextFitter::Laid TextFitter::balanced(
-    const QString &text, const TextStyle &style, const QRectF &frame, double size, const Laid &full)
+TextFitter::Laid TextFitter::balanced(const QString &text, const TextStyle &style, const QRectF &frame,
+    double size, const Laid &full, ParagraphCache &paragraphs)
 {
     Laid best = full;
     double low = 0;
@@ -64,7 +84,7 @@ TextFitter::Laid TextFitter::balanced(
         const double middle = (low + high) / 2;
         QRectF shorter = frame;
         shorter.setHeight(middle);
-        Laid trial = layOut(text, style, shorter, size, false);
+        Laid trial = layOut(text, style, shorter, size, false, paragraphs);
         if (trial.fits) {
             best = trial;
             high = middle;
@@ -75,19 +95,29 @@ TextFitter::Laid TextFitter::balanced(
     return best;
 }
 
-TextFitter::Laid TextFitter::layOut(
-    const QString &text, const TextStyle &style, const QRectF &frame, double size, bool cutToFit)
+TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style, const QRectF &frame,
+    double size, bool cutToFit, ParagraphCache &kept)
 {
     const QFont font = style.font(size);
-    const QFontMetricsF metrics(font, measureDevice());
+    const Measure measure(font);
+    const QFontMetricsF metrics = measure.metrics();
+    const double ascent = metrics.ascent() * measure.unit;
+    const double height = metrics.height() * measure.unit;
     const int columns = std::max(1, style.columns);
     const double columnWidth = (frame.width() - style.columnGap * (columns - 1)) / columns;
-    const double lineHeight = metrics.height() * style.leading;
+    const double lineHeight = height * style.leading;
 
-    // Break into lines; an empty entry marks a paragraph gap, a "\n" entry a typed blank line (one or more
+    // Break into lines; gaps stand between paragraphs, a blank gap for a typed blank line (one or more
     // empty paragraphs in a row are one blank line).
-    QStringList lines;
-    QList<double> widths; // of each entry of lines; 0 for gaps
+    struct Entry
+    {
+        QString text;
+        double width = 0;
+        int paragraph = -1; ///< -1 for gaps
+        bool blank = false; ///< a typed blank line (a gap of a whole line)
+    };
+    QList<Entry> entries;
+    QList<bool> rightToLeft; // of each paragraph: its direction from its own text
     const QStringList paragraphs
         = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
     bool blank = false;
@@ -96,61 +126,90 @@ TextFitter::Laid TextFitter::layOut(
             blank = true;
             continue;
         }
-        if (!lines.isEmpty()) {
-            lines << (blank ? QStringLiteral("\n") : QString());
-            widths << 0;
-        }
+        if (!entries.isEmpty())
+            entries.append({ QString(), 0, -1, blank });
         blank = false;
-        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap);
-        lines += wrapped.lines;
-        widths += wrapped.widths;
+        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap, kept);
+        for (int n = 0; n < wrapped.lines.size(); ++n)
+            entries.append({ wrapped.lines[n], wrapped.widths[n], int(rightToLeft.size()), false });
+        rightToLeft << paragraph.isRightToLeft();
     }
+    const auto sameParagraph = [&](int a, int b) {
+        return a >= 0 && b < entries.size() && entries[a].paragraph >= 0
+            && entries[a].paragraph == entries[b].paragraph;
+    };
 
     Laid laid;
     int column = 0;
+    int inColumn = 0; // lines in the current column
     double y = 0;
     QList<double> columnHeights(columns, 0);
-    for (int i = 0; i < lines.size(); ++i) {
-        const bool gap = lines[i].isEmpty() || lines[i] == QLatin1String("\n");
-        const double step = lines[i].isEmpty() ? lineHeight * style.paragraphGap : lineHeight;
+    for (int i = 0; i < entries.size(); ++i) {
+        const Entry &entry = entries[i];
+        const bool gap = entry.paragraph < 0;
+        const double step = gap && !entry.blank ? lineHeight * style.paragraphGap : lineHeight;
         if (y + step > frame.height() + 0.01) {
             if (gap && y > 0)
                 continue; // a paragraph gap at a column end is simply dropped
             if (column + 1 < columns && y > 0) {
+                // No line alone at a column's foot (a paragraph's first line) or top (its last line):
+                // the line before goes over too, when the column keeps more than it.
+                if (inColumn > 2 && sameParagraph(i - 1, i)
+                    && (!sameParagraph(i - 2, i - 1) || !sameParagraph(i, i + 1))) {
+                    laid.lines.removeLast();
+                    --i;
+                }
                 ++column;
                 y = 0;
-                if (gap)
+                inColumn = 0;
+                if (entries[i].paragraph < 0)
                     continue;
             } else {
                 laid.fits = false;
                 if (cutToFit && !laid.lines.isEmpty()) {
                     TextPrimitive::Line &last = laid.lines.last();
                     last.text = withEllipsis(last.text, font, columnWidth);
+                    if (last.rightToLeft || (style.align & Qt::AlignRight))
+                        last.baseline.setX(last.baseline.x() + last.width - measure.advance(last.text));
+                    last.width = measure.advance(last.text);
                 }
                 break;
             }
         }
-        if (!gap) {
-            const double width = widths[i];
+        const Entry &placed = entries[i];
+        if (placed.paragraph >= 0) {
+            const double width = placed.width;
             if (width > columnWidth + 0.5)
                 laid.fits = false; // only when wrapping is off
+            const bool rtl = rightToLeft[placed.paragraph];
             const double x0 = frame.left() + column * (columnWidth + style.columnGap);
+            // A paragraph aligns to its own start: right-to-left text to the right.
+            Qt::Alignment align = style.align & Qt::AlignHorizontal_Mask;
+            if (rtl && (align & Qt::AlignLeft))
+                align = Qt::AlignRight;
+            else if (rtl && (align & Qt::AlignRight))
+                align = Qt::AlignLeft;
             double x = x0;
-            if (style.align & Qt::AlignHCenter)
+            if (align & Qt::AlignHCenter)
                 x = x0 + (columnWidth - width) / 2;
-            else if (style.align & Qt::AlignRight)
+            else if (align & Qt::AlignRight)
                 x = x0 + columnWidth - width;
-            QString shown = lines[i];
+            QString shown = placed.text;
+            double shownWidth = width;
             if (cutToFit && width > columnWidth + 0.5) {
                 shown = withEllipsis(shown, font, columnWidth);
-                x = x0;
+                shownWidth = measure.advance(shown);
+                x = rtl ? x0 + columnWidth - shownWidth : x0;
             }
-            laid.lines.append(
-                { QPointF(x, frame.top() + y + metrics.ascent() + (lineHeight - metrics.height()) / 2),
-                    shown });
+            TextPrimitive::Line line { QPointF(x, frame.top() + y + ascent + (lineHeight - height) / 2), shown };
+            line.width = shownWidth;
+            line.rightToLeft = rtl;
+            laid.lines.append(line);
+            ++inColumn;
         }
         y += step;
         columnHeights[column] = y;
+        laid.columnsUsed = column + 1;
     }
 
     // Vertical alignment applies to a single column of text.
@@ -165,16 +224,16 @@ TextFitter::Laid TextFitter::layOut(
 }
 
 TextFitter::Wrapped TextFitter::wrapParagraph(
-    const QString &paragraph, const QFont &font, double width, bool wrap)
+    const QString &paragraph, const QFont &font, double width, bool wrap, ParagraphCache &paragraphs)
 {
-    static QCache<QString, Wrapped> kept(keptParagraphs);
     const QString key = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(','))
         + QLatin1Char('|') + QString::number(width, 'g', 17) + (wrap ? QLatin1Char('w') : QLatin1Char('n'))
         + QLatin1Char('|') + paragraph;
-    if (const Wrapped *found = kept.object(key))
-        return *found;
-    Wrapped wrapped = breakParagraph(paragraph, font, width, wrap);
-    kept.insert(key, new Wrapped(wrapped));
+    Wrapped wrapped;
+    if (paragraphs.find(key, &wrapped))
+        return wrapped;
+    wrapped = breakParagraph(paragraph, font, width, wrap);
+    paragraphs.insert(key, wrapped);
     return wrapped;
 }
 
@@ -186,32 +245,40 @@ TextFitter::Wrapped TextFitter::breakParagraph(
     if (!wrap || trimmed.isEmpty()) {
         wrapped.lines << (trimmed.isEmpty() ? QString() : trimmed);
     } else {
-        QTextLayout layout(trimmed, font, measureDevice());
+        const Measure measure(font);
+        QTextLayout layout(trimmed, measure.font, measureDevice());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
+            line.setLineWidth(width / measure.unit);
             wrapped.lines << trimmed.mid(line.textStart(), line.textLength()).trimmed();
         }
         layout.endLayout();
         if (wrapped.lines.isEmpty())
             wrapped.lines << QString();
     }
-    const QFontMetricsF metrics(font, measureDevice());
+    const Measure measure(font);
     for (const QString &line : wrapped.lines)
-        wrapped.widths << metrics.horizontalAdvance(line);
+        wrapped.widths << measure.advance(line);
     return wrapped;
 }
 
 QString TextFitter::withEllipsis(const QString &line, const QFont &font, double width)
 {
-    const QFontMetricsF metrics(font, measureDevice());
+    // Cut at a word's end: a word cut short ("Summ...") reads as a typing slip.
+    const Measure measure(font);
     QString shown = line.trimmed();
-    while (!shown.isEmpty() && metrics.horizontalAdvance(shown + ellipsis) > width)
-        shown.chop(1);
-    return shown.trimmed() + ellipsis;
+    while (!shown.isEmpty() && measure.advance(shown + ellipsis) > width) {
+        const qsizetype space = shown.lastIndexOf(QLatin1Char(' '));
+        if (space <= 0) {
+            shown.chop(1); // one word longer than the line: nothing else to do
+            continue;
+        }
+        shown = shown.left(space).trimmed();
+    }
+    return shown + ellipsis;
 }
 
 } // namespace output

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RenderContext.h"
 #include "TextPrimitive.h"
 #include "TextStyle.h"
 
@@ -12,26 +13,25 @@ namespace output {
 class TextFitter
 {
 public:
+    /// Any thread may call this; the paragraph cache locks itself.
     static std::unique_ptr<TextPrimitive> fit(
-        const QString &text, const TextStyle &style, const QRectF &frame);
+        const QString &text, const TextStyle &style, const QRectF &frame, ParagraphCache &paragraphs);
 
 private:
     struct Laid
     {
         QList<TextPrimitive::Line> lines;
         bool fits = true;
+        int columnsUsed = 1;
     };
-    static Laid layOut(
-        const QString &text, const TextStyle &style, const QRectF &frame, double size, bool cutToFit);
-    static Laid balanced(
-        const QString &text, const TextStyle &style, const QRectF &frame, double size, const Laid &full);
+    static Laid layOut(const QString &text, const TextStyle &style, const QRectF &frame, double size,
+        bool cutToFit, ParagraphCache &paragraphs);
+    static Laid balanced(const QString &text, const TextStyle &style, const QRectF &frame, double size,
+        const Laid &full, ParagraphCache &paragraphs);
     /// A paragraph broken into lines, with each line's width.
-    struct Wrapped
-    {
-        QStringList lines;
-        QList<double> widths;
-    };
-    static Wrapped wrapParagraph(const QString &paragraph, const QFont &font, double width, bool wrap);
+    using Wrapped = ParagraphCache::Wrapped;
+    static Wrapped wrapParagraph(
+        const QString &paragraph, const QFont &font, double width, bool wrap, ParagraphCache &paragraphs);
     static Wrapped breakParagraph(const QString &paragraph, const QFont &font, double width, bool wrap);
     static QString withEllipsis(const QString &line, const QFont &font, double width);
 };

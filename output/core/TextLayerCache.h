@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QMutex>
 #include <QPoint>
 #include <QString>
 
@@ -11,6 +12,8 @@ namespace output {
 /// size as outlines, which for a headline costs more than the rest of the page; a headline repeats on
 /// every contact's page, so it is drawn once into a transparent layer and the layer is laid onto each
 /// following page. The cache is bounded, so memory stays flat however many pages are made.
+/// Thread safety: every member may be called from any thread at once; find() hands out a copy (its
+/// image shares the pixels), so a layer stays valid when another thread pushes it out of the cache.
 class TextLayerCache
 {
 public:
@@ -20,19 +23,19 @@ public:
         QPoint offset; ///< where its top left corner goes, relative to the integer anchor pixel
     };
 
-    static TextLayerCache &instance();
+    TextLayerCache();
 
-    /// The layer for a key, or null when it is not held.
-    const Layer *find(const QString &key) const;
-    void insert(const QString &key, Layer layer);
+    /// The layer for a key; false when it is not held.
+    bool find(const QString &key, Layer *layer) const;
+    /// Keeps a layer; false when it is larger than the whole cache (and so not kept).
+    bool insert(const QString &key, const Layer &layer);
 
     void clear();
     void setMaxBytes(qint64 bytes);
-    int count() const { return m_layers.count(); }
+    int count() const;
 
 private:
-    TextLayerCache();
-
+    mutable QMutex m_lock;
     QCache<QString, Layer> m_layers; ///< cost in kilobytes
 };
 

@@ -1,6 +1,6 @@
 #include "TextPrimitive.h"
 
-#include "TextLayerCache.h"
+#include "RenderContext.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -40,7 +40,7 @@ QString TextPrimitive::shownText() const
     return parts.join(QLatin1Char(' '));
 }
 
-void TextPrimitive::paint(QPainter *painter) const
+void TextPrimitive::paint(QPainter *painter, RenderContext &context) const
 {
     if (m_lines.isEmpty() || m_colour.alpha() == 0)
         return;
@@ -54,18 +54,30 @@ void TextPrimitive::paint(QPainter *painter) const
     // Under a plain scale the lines are set untransformed at the device size: glyphs then come from the
     // glyph cache instead of being drawn as outlines, several times faster.
     const double scale = plainScale ? transform.m11() : 1.0;
+    // Font engines set type at whole pixel sizes, and the lines were measured at design size
+    // (TextFitter): the font is taken at the next whole pixel size and drawn scaled to the exact size,
+    // so every device paints the measured widths.
+    const double pixels = m_pointSize * scale; // device pixels (under a plain scale), else page points
+    const int whole = std::max(1, qRound(pixels));
+    const double fraction = pixels / whole;
     QFont font = m_font;
-    font.setPointSizeF(m_pointSize * scale * 72.0 / dpi);
-    if (plainScale && m_pointSize * scale > largestCachedGlyph && paintLayer(painter, font, transform))
+    font.setPointSizeF(whole * 72.0 / dpi);
+    if (plainScale && m_pointSize * scale > largestCachedGlyph
+        && paintLayer(painter, font, fraction, transform, context.textLayers()))
         return;
     painter->save();
-    if (plainScale)
-        painter->resetTransform();
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setFont(font);
     painter->setPen(m_colour);
-    for (const Line &line : m_lines)
-        painter->drawText(plainScale ? transform.map(line.baseline) : line.baseline, line.text);
+    for (const Line &line : m_lines) {
+        const QPointF at = plainScale ? transform.map(line.baseline) : line.baseline;
+        QTransform place = plainScale ? QTransform() : transform;
+        place.translate(at.x(), at.y());
+        place.scale(fraction, fraction);
+        painter->setTransform(place);
+        painter->setLayoutDirection(line.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        painter->drawText(QPointF(), line.text);
+    }
     painter->restore();
 }
 
@@ -75,7 +87,8 @@ namespace output {
 
 // Large type on a picture page: drawn once into a layer, laid onto every page that shows it at the same
 // place within a pixel, size and colour.
-bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, const QTransform &transform) const
+bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, double fraction,
+    const QTransform &transform, TextLayerCache &cache) const
 {
     QPaintDevice *device = painter->device();
     if (!device || device->devType() != QInternal::Image || !painter->paintEngine()
@@ -91,24 +104,25 @@ bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, const QTran
     QString key = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(',')) + QLatin1Char('|')
         + QString::number(m_colour.rgba(), 16) + QLatin1Char('|') + QString::number(target.dotsPerMeterX())
         + QLatin1Char('x') + QString::number(target.dotsPerMeterY()) + QLatin1Char('|')
-        + QString::number(int(hints));
+        + QString::number(int(hints)) + QLatin1Char('|') + QString::number(fraction, 'g', 17);
     for (int i = 0; i < m_lines.size(); ++i)
         key += QLatin1Char('|') + QString::number(baselines[i].x(), 'g', 17) + QLatin1Char(',')
             + QString::number(baselines[i].y(), 'g', 17) + QLatin1Char(':') + m_lines[i].text;
 
-    TextLayerCache &cache = TextLayerCache::instance();
-    const TextLayerCache::Layer *layer = cache.find(key);
-    if (!layer) {
+    TextLayerCache::Layer layer;
+    if (!cache.find(key, &layer)) {
         // The metrics' bounding rectangle covers every pixel the text touches; the margin holds the
         // antialiased edge.
         const QFontMetricsF metrics(font, device);
         QRectF bounds;
-        for (int i = 0; i < m_lines.size(); ++i)
-            bounds |= metrics.boundingRect(m_lines[i].text).translated(baselines[i]);
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const QRectF glyphs = metrics.boundingRect(m_lines[i].text);
+            bounds |= QRectF(glyphs.topLeft() * fraction, glyphs.size() * fraction).translated(baselines[i]);
+        }
         const QRect box = bounds.toAlignedRect().adjusted(-2, -2, 2, 2);
         if (box.width() > largestLayerSide || box.height() > largestLayerSide)
             return false;
-        TextLayerCache::Layer made;
+        TextLayerCache::Layer &made = layer;
         made.offset = box.topLeft();
         made.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
         made.image.setDotsPerMeterX(target.dotsPerMeterX());
@@ -118,17 +132,19 @@ bool TextPrimitive::paintLayer(QPainter *painter, const QFont &font, const QTran
         layerPainter.setRenderHints(hints);
         layerPainter.setFont(font);
         layerPainter.setPen(m_colour);
-        for (int i = 0; i < m_lines.size(); ++i)
-            layerPainter.drawText(baselines[i] - QPointF(made.offset), m_lines[i].text);
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const QPointF at = baselines[i] - QPointF(made.offset);
+            layerPainter.setTransform(QTransform::fromTranslate(at.x(), at.y()).scale(fraction, fraction));
+            layerPainter.setLayoutDirection(m_lines[i].rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            layerPainter.drawText(QPointF(), m_lines[i].text);
+        }
         layerPainter.end();
-        cache.insert(key, std::move(made));
-        layer = cache.find(key);
-        if (!layer)
+        if (!cache.insert(key, made))
             return false; // larger than the whole cache: drawn straight onto the page
     }
     painter->save();
     painter->resetTransform();
-    painter->drawImage(anchor + layer->offset, layer->image);
+    painter->drawImage(anchor + layer.offset, layer.image);
     painter->restore();
     return true;
 }

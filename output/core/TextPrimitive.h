@@ -9,6 +9,8 @@
 
 namespace output {
 
+class TextLayerCache;
+
 /// Plain text set into a frame: the lines are laid out once when the page is built, so every target
 /// draws the same line breaks.
 class TextPrimitive : public Primitive
@@ -18,13 +20,15 @@ public:
     {
         QPointF baseline; ///< left end of the baseline, in points
         QString text;
+        double width = 0; ///< as measured, in points
+        bool rightToLeft = false; ///< the line's paragraph runs right to left
     };
 
     TextPrimitive(const QRectF &frame, const QString &text, const QFont &font, double pointSize,
         const QColor &colour, QList<Line> lines, bool cut);
 
     Kind kind() const override { return Kind::Text; }
-    void paint(QPainter *painter) const override;
+    void paint(QPainter *painter, RenderContext &context) const override;
 
     QString text() const { return m_text; } ///< the text as given
     QString shownText() const; ///< the lines as drawn, joined by blanks
@@ -35,7 +39,8 @@ public:
     QString family() const { return m_font.family(); }
 
 private:
-    bool paintLayer(QPainter *painter, const QFont &font, const QTransform &transform) const;
+    bool paintLayer(QPainter *painter, const QFont &font, double fraction, const QTransform &transform,
+        TextLayerCache &cache) const;
 
     QString m_text;
     QFont m_font;

@@ -58,6 +58,31 @@ void applySettings(store::DataView &view, const QStringList &settings)
     }
 }
 
+// "all": every report the program runs as PNG pages in the output folder, named
+// <report>-<colour>.png, the theme colour changing from report to report, for looking over the layouts.
+int renderAll(store::DataView &view, const QString &folder, int dpi)
+{
+    QDir().mkpath(folder);
+    const QStringList colours { "blue", "orange", "green", "red", "purple", "tan", "gray", "white", "" };
+    int n = 0;
+    for (const QString &name : output::reportNames()) {
+        const QString table = tableFor(name);
+        prepare(view, table, name);
+        view.select(table);
+        const QString colour = colours[n++ % colours.size()];
+        const auto document = output::runReport(view, name, colour);
+        QString error;
+        const QString file = folder + QLatin1Char('/') + name + QLatin1Char('-')
+            + (colour.isEmpty() ? QStringLiteral("none") : colour) + QStringLiteral(".png");
+        if (!output::writeImage(*document, 0, file, dpi, 85, &error)) {
+            std::fprintf(stderr, "fendry-render: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    std::printf("%d report(s) written to %s\n", n, qPrintable(folder));
+    return 0;
+}
+
 int render(const QCommandLineParser &parser)
 {
     const QStringList args = parser.positionalArguments();
@@ -71,6 +96,10 @@ int render(const QCommandLineParser &parser)
     store::ensureDataFolder(data);
     store::DataView view(data);
     applySettings(view, parser.values(QStringLiteral("set")));
+    if (layout == QLatin1String("all")) {
+        const int dpi = parser.value(QStringLiteral("dpi")).toInt();
+        return renderAll(view, out, dpi > 0 ? dpi : 72);
+    }
     const QString table = tableFor(layout);
     prepare(view, table, layout);
     view.select(table);
@@ -102,9 +131,10 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders a report layout over a data folder."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("layout"), QStringLiteral("Report name, e.g. themestyle7a."));
+    parser.addPositionalArgument(QStringLiteral("layout"), QStringLiteral("Report name, e.g. themestyle7a; \"all\" writes every report as PNG into the "
+                           "folder given as out."));
     parser.addPositionalArgument(QStringLiteral("datafolder"), QStringLiteral("Folder holding the tables."));
-    parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("Output file: .png, .jpg or .pdf."));
+    parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("Output file: .png, .jpg or .pdf (a folder for \"all\")."));
     parser.addOption({ QStringLiteral("colour"), QStringLiteral("Theme colour name (blank: none)."),
         QStringLiteral("NAME"), QStringLiteral("blue") });
     parser.addOption({ QStringLiteral("dpi"), QStringLiteral("Resolution of PNG/JPEG output."),

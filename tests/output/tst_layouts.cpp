@@ -54,7 +54,8 @@ private slots:
     void envelopeAddresses();
     void missingLayoutIsAClearError();
     void userCopyOnTheSearchPathWins();
-    void writeReviewPages();
+    void refusedLayoutFiles_data();
+    void refusedLayoutFiles();
 
 private:
     void fill(store::DataView &view, int contacts);
@@ -355,34 +356,53 @@ void tst_Layouts::userCopyOnTheSearchPathWins()
     QVERIFY(!textOf(*changed, 0, QStringLiteral("mine")));
 }
 
-void tst_Layouts::writeReviewPages()
+void tst_Layouts::refusedLayoutFiles_data()
 {
-    // For people looking at the layouts: FENDRY_REVIEW_DIR=<folder> writes every page as PNG there, at
-    // FENDRY_REVIEW_DPI (72 unless set).
-    const QString folder = qEnvironmentVariable("FENDRY_REVIEW_DIR");
-    const int dpi = qEnvironmentVariableIsSet("FENDRY_REVIEW_DPI")
-        ? qEnvironmentVariableIntValue("FENDRY_REVIEW_DPI")
-        : 72;
-    if (folder.isEmpty())
-        QSKIP("FENDRY_REVIEW_DIR is not set");
-    QDir().mkpath(folder);
-    const QStringList colours { "blue", "orange", "green", "red", "purple", "tan", "gray", "white", "" };
-    int n = 0;
-    for (const QString &name : output::reportNames()) {
-        store::DataView view(m_folders->data());
-        const bool oneContact = name.endsWith(QLatin1Char('a')) && name != QLatin1String("additionalimages");
-        if (isContactBook(name))
-            store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
-        else if (oneContact)
-            store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
-        else
-            view.open(QStringLiteral("newsletter"));
-        const QString colour = colours[n++ % colours.size()];
-        const auto document = output::runReport(view, name, colour);
-        QVERIFY(output::writeImage(*document, 0,
-            folder + QLatin1Char('/') + name + QLatin1Char('-')
-                + (colour.isEmpty() ? QStringLiteral("none") : colour) + QStringLiteral(".png"),
-            dpi));
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("named"); // what the message must say besides the file
+    QTest::newRow("base outside the reports folder") << QByteArray(R"({"base": "../../secret"})")
+                                                      << QStringLiteral("../../secret");
+    QTest::newRow("base as a full path") << QByteArray(R"({"base": "/etc/passwd"})") << QStringLiteral("/etc/passwd");
+    QTest::newRow("font size 900")
+        << QByteArray(R"({"base": "style7", "styles": {"body": {"size": 900}}})") << QStringLiteral("900");
+    QTest::newRow("grid of 100000 rows")
+        << QByteArray(
+               R"({"elements": [{"type": "grid", "id": "g", "rows": 100000, "x": 0, "y": 0, "w": 10, "h": 10}]})")
+        << QStringLiteral("100000");
+    QTest::newRow("page a mile wide") << QByteArray(R"({"page": {"width": 99999, "height": 792}})")
+                                      << QStringLiteral("99999");
+    QTest::newRow("width as text")
+        << QByteArray(R"({"elements": [{"type": "rect", "id": "r", "x": 0, "y": 0, "w": "wide", "h": 10}]})")
+        << QStringLiteral("wide");
+}
+
+// A layout file with a base outside the reports folder or a number out of all reason is refused with
+// a message naming the file and the value.
+void tst_Layouts::refusedLayoutFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, named);
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    QFile::remove(folders.working() + QStringLiteral("/reports"));
+    QDir(folders.working()).mkpath(QStringLiteral("reports"));
+    for (const QString file : { "newsletterbase.json", "style7.json" })
+        QFile::copy(QStringLiteral(FENDRY_SOURCE_DIR "/reports/") + file,
+            folders.working() + QStringLiteral("/reports/") + file);
+    const QString path = folders.working() + QStringLiteral("/reports/style6.json");
+    QFile own(path);
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write(content);
+    own.close();
+    store::DataView view(folders.data());
+    view.open(QStringLiteral("newsletter"));
+    try {
+        output::runReport(view, QStringLiteral("style6"), QString());
+        QFAIL("the layout was used");
+    } catch (const store::StoreError &error) {
+        QVERIFY2(error.message().contains(named), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(QStringLiteral("style6")), qPrintable(error.message()));
+        QCOMPARE(error.file(), path);
     }
 }
 

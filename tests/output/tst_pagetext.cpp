@@ -16,6 +16,10 @@ using output::TextFitter;
 using output::TextPrimitive;
 using output::TextStyle;
 
+namespace {
+output::ParagraphCache paragraphs;
+}
+
 class tst_PageText : public QObject
 {
     Q_OBJECT
@@ -57,7 +61,7 @@ void tst_PageText::fitting()
     style.size = 12;
     style.minSize = 8;
     const QString text = QStringLiteral("word ").repeated(words).trimmed();
-    const auto fitted = TextFitter::fit(text, style, QRectF(36, 36, 300, 200));
+    const auto fitted = TextFitter::fit(text, style, QRectF(36, 36, 300, 200), paragraphs);
     QCOMPARE(fitted->pointSize() < 12, shrunk);
     QVERIFY(fitted->pointSize() >= 8);
     QCOMPARE(fitted->isCut(), cut);
@@ -71,7 +75,7 @@ void tst_PageText::linesStayInsideTheFrame()
     TextStyle style;
     style.columns = 2;
     const QRectF frame(50, 100, 400, 150);
-    const auto fitted = TextFitter::fit(fixture::longMainText().repeated(4), style, frame);
+    const auto fitted = TextFitter::fit(fixture::longMainText().repeated(4), style, frame, paragraphs);
     QVERIFY(fitted->isCut());
     const QFontMetricsF metrics(fitted->family());
     for (const TextPrimitive::Line &line : fitted->lines()) {
@@ -85,7 +89,7 @@ void tst_PageText::textIsPlain()
 {
     TextStyle style;
     const auto fitted
-        = TextFitter::fit(QStringLiteral("<b>Bold?</b> & <i>no</i>"), style, QRectF(0, 0, 400, 40));
+        = TextFitter::fit(QStringLiteral("<b>Bold?</b> & <i>no</i>"), style, QRectF(0, 0, 400, 40), paragraphs);
     QCOMPARE(fitted->shownText(), QStringLiteral("<b>Bold?</b> & <i>no</i>"));
 }
 
@@ -93,12 +97,39 @@ void tst_PageText::columnsAreBalanced()
 {
     TextStyle style;
     style.columns = 2;
-    const auto fitted = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 600));
+    // Text that needs both columns is spread evenly over them.
+    const auto fitted = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 300), paragraphs);
+    QVERIFY(!fitted->isCut());
     int left = 0;
     int right = 0;
     for (const TextPrimitive::Line &line : fitted->lines())
         (line.baseline.x() < 200 ? left : right) += 1;
+    QVERIFY(right > 0);
     QVERIFY2(std::abs(left - right) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(left).arg(right)));
+    // Text that fits the first column stays there, not torn over both.
+    const auto short_ = TextFitter::fit(QStringLiteral("word ").repeated(100), style, QRectF(0, 0, 400, 600), paragraphs);
+    for (const TextPrimitive::Line &line : short_->lines())
+        QVERIFY(line.baseline.x() < 200);
+    // No line alone at the top or the foot of a column: a column break never leaves a paragraph's first
+    // line at a column's foot nor its last at the next column's top.
+    const QString paragraphsText = QStringLiteral("%1\n%2\n%3").arg(QStringLiteral("alpha ").repeated(70),
+        QStringLiteral("beta ").repeated(70), QStringLiteral("gamma ").repeated(70));
+    for (const double height : { 120.0, 130.0, 140.0, 150.0, 160.0, 170.0, 180.0 }) {
+        const auto laid = TextFitter::fit(paragraphsText, style, QRectF(0, 0, 400, height), paragraphs);
+        const QList<TextPrimitive::Line> &lines = laid->lines();
+        for (int i = 1; i + 1 < lines.size(); ++i) {
+            if (lines[i].baseline.x() < 200 || lines[i - 1].baseline.x() >= 200)
+                continue; // lines[i] starts the second column
+            const QString before = lines[i - 1].text.section(QLatin1Char(' '), 0, 0);
+            const QString top = lines[i].text.section(QLatin1Char(' '), 0, 0);
+            if (before != top)
+                continue; // the break falls between paragraphs
+            QVERIFY2(i >= 2 && lines[i - 2].text.section(QLatin1Char(' '), 0, 0) == before,
+                qPrintable(QStringLiteral("a first line alone at the foot, height %1").arg(height)));
+            QVERIFY2(lines[i + 1].text.section(QLatin1Char(' '), 0, 0) == top,
+                qPrintable(QStringLiteral("a last line alone at the top, height %1").arg(height)));
+        }
+    }
 }
 
 void tst_PageText::settingAgainFollowsTheStyle_data()
@@ -126,21 +157,24 @@ void tst_PageText::settingAgainFollowsTheStyle()
     TextStyle first;
     first.minSize = first.size;
     const QRectF tall(20, 20, 300, 2000);
-    const auto before = TextFitter::fit(text, first, tall);
+    const auto before = TextFitter::fit(text, first, tall, paragraphs);
     TextStyle again = first;
     again.size = again.minSize = size;
     again.bold = bold;
     again.families = QStringList { family };
-    const auto after = TextFitter::fit(text, again, QRectF(20, 20, width, 2000));
+    const auto after = TextFitter::fit(text, again, QRectF(20, 20, width, 2000), paragraphs);
     QVERIFY(!after->isCut());
 
     QImage device(1, 1, QImage::Format_RGB32);
     device.setDotsPerMeterX(2835);
     device.setDotsPerMeterY(2835);
-    const QFontMetricsF metrics(again.font(size), &device);
+    // Measured at design size (a large whole pixel size, scaled), as every device paints it.
+    QFont design = again.font(size);
+    design.setPixelSize(qRound(size * 100));
+    const QFontMetricsF metrics(design, &device);
     QStringList words;
     for (const TextPrimitive::Line &line : after->lines()) {
-        QVERIFY2(metrics.horizontalAdvance(line.text) <= width + 0.5, qPrintable(line.text));
+        QVERIFY2(metrics.horizontalAdvance(line.text) / 100 <= width + 0.5, qPrintable(line.text));
         words += line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
     QCOMPARE(words, text.simplified().split(QLatin1Char(' ')));

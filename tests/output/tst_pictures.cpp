@@ -3,6 +3,8 @@
 #include "Folders.h"
 #include "PageDocument.h"
 #include "PictureCache.h"
+#include "RenderContext.h"
+#include "FaceFinder.h"
 #include "PicturePrimitive.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
@@ -17,6 +19,9 @@ using output::PicturePrimitive;
 
 namespace {
 
+// Each test case starts with a fresh context, so nothing decoded by another case is reused.
+std::shared_ptr<output::RenderContext> context = std::make_shared<output::RenderContext>();
+
 // Paints one picture primitive on a white 100 x 100 point page at 72 dpi.
 QImage paintAlone(const PicturePrimitive &picture)
 {
@@ -25,7 +30,7 @@ QImage paintAlone(const PicturePrimitive &picture)
     image.setDotsPerMeterY(2835);
     image.fill(Qt::white);
     QPainter painter(&image);
-    picture.paint(&painter);
+    picture.paint(&painter, *context);
     return image;
 }
 
@@ -46,13 +51,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // A real JPEG whose frame header claims 30000 x 30000 pixels.
-QByteArray enormousJpeg()
+QByteArray enormousJpeg(int side = 30000)
 {
     QByteArray bytes = jpegBytes(fixture::photo(QSize(64, 48), 3));
     const qsizetype sof = bytes.indexOf(QByteArray("\xff\xc0", 2));
     if (sof < 0)
         return {};
-    const char big[4] = { char(0x75), char(0x30), char(0x75), char(0x30) }; // 30000, 30000
+    const char big[4] = { char(side >> 8), char(side & 0xff), char(side >> 8), char(side & 0xff) };
     bytes.replace(sof + 5, 4, QByteArray(big, 4));
     return bytes;
 }
@@ -76,6 +81,8 @@ private slots:
     void readTogetherAsOneByOne_data();
     void readTogetherAsOneByOne();
     void changedFileIsReadAgain();
+    void facesStayInTheFrame();
+    void portraitWithoutFacesKeepsItsUpperThird();
 
 private:
     std::unique_ptr<TestFolders> m_folders;
@@ -84,7 +91,7 @@ private:
 void tst_Pictures::init()
 {
     m_folders = std::make_unique<TestFolders>();
-    output::PictureCache::instance().clear();
+    context = std::make_shared<output::RenderContext>();
 }
 
 void tst_Pictures::unusableFilesDrawThePlaceholder_data()
@@ -95,6 +102,7 @@ void tst_Pictures::unusableFilesDrawThePlaceholder_data()
     QTest::newRow("not a picture") << QByteArray("This is a letter, not a photograph.\n").repeated(40);
     QTest::newRow("truncated JPEG") << whole.left(whole.size() / 2);
     QTest::newRow("header claims 30000 x 30000") << enormousJpeg();
+    QTest::newRow("header claims 20000 x 20000") << enormousJpeg(20000);
 }
 
 void tst_Pictures::unusableFilesDrawThePlaceholder()
@@ -103,7 +111,7 @@ void tst_Pictures::unusableFilesDrawThePlaceholder()
     const QString path = m_folders->root() + QStringLiteral("/picture.jpg");
     if (!content.isEmpty())
         writeFile(path, content);
-    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Cover);
+    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Cover, context->pictures());
     QCOMPARE(picture.state(), PicturePrimitive::State::Placeholder);
     const QImage page = paintAlone(picture);
     QCOMPARE(page.pixelColor(15, 15), QColor(0xe9, 0xe9, 0xe9)); // the placeholder's ground
@@ -112,7 +120,7 @@ void tst_Pictures::unusableFilesDrawThePlaceholder()
 
 void tst_Pictures::emptyPathIsAnEmptyFrame()
 {
-    const PicturePrimitive picture(QRectF(10, 10, 80, 60), QString(), PicturePrimitive::Fit::Stretch);
+    const PicturePrimitive picture(QRectF(10, 10, 80, 60), QString(), PicturePrimitive::Fit::Stretch, context->pictures());
     QCOMPARE(picture.state(), PicturePrimitive::State::Empty);
     QCOMPARE(paintAlone(picture).pixelColor(50, 40), QColor(0xf4, 0xf4, 0xf4));
 }
@@ -123,7 +131,7 @@ void tst_Pictures::goodPictureIsDrawn()
     red.fill(QColor(200, 0, 0));
     const QString path = m_folders->root() + QStringLiteral("/red.jpg");
     QVERIFY(red.save(path, "JPEG", 95));
-    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Stretch);
+    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QCOMPARE(picture.state(), PicturePrimitive::State::Picture);
     const QColor middle = paintAlone(picture).pixelColor(50, 40);
     QVERIFY2(middle.red() > 180 && middle.green() < 30 && middle.blue() < 30, qPrintable(middle.name()));
@@ -142,8 +150,8 @@ void tst_Pictures::phonePhotosStandUpright()
     writer.setTransformation(QImageIOHandler::TransformationRotate90);
     QVERIFY(writer.write(stored));
 
-    QCOMPARE(output::PictureCache::instance().info(path).size, QSize(100, 200));
-    const PicturePrimitive picture(QRectF(0, 0, 50, 100), path, PicturePrimitive::Fit::Stretch);
+    QCOMPARE(context->pictures().info(path).size, QSize(100, 200));
+    const PicturePrimitive picture(QRectF(0, 0, 50, 100), path, PicturePrimitive::Fit::Stretch, context->pictures());
     const QImage page = paintAlone(picture);
     QVERIFY2(page.pixelColor(25, 20).red() > 180, qPrintable(page.pixelColor(25, 20).name())); // red on top
     QVERIFY2(page.pixelColor(25, 80).blue() > 180, qPrintable(page.pixelColor(25, 80).name())); // blue below
@@ -153,7 +161,7 @@ void tst_Pictures::keptProportionsCentreThePicture()
 {
     const QString path
         = fixture::writePhoto(m_folders->root() + QStringLiteral("/wide.jpg"), QSize(400, 200), 2);
-    const PicturePrimitive picture(QRectF(0, 0, 100, 100), path, PicturePrimitive::Fit::Keep);
+    const PicturePrimitive picture(QRectF(0, 0, 100, 100), path, PicturePrimitive::Fit::Keep, context->pictures());
     QCOMPARE(picture.pictureRect(), QRectF(0, 25, 100, 50));
     const QImage page = paintAlone(picture);
     QCOMPARE(page.pixelColor(50, 10), QColor(Qt::white));
@@ -166,7 +174,7 @@ void tst_Pictures::bareNameIsFoundAlongTheSearchPath()
     store::DataView view(m_folders->data());
     fixture::addContacts(view, 2, m_folders->root() + QStringLiteral("/faces"));
     store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
-    const auto document = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"));
+    const auto document = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"), 1, -1, context);
     const QList<const output::Primitive *> faces = document->find(0, QStringLiteral("cimage"));
     QCOMPARE(faces.size(), 2);
     const auto *second = static_cast<const PicturePrimitive *>(faces[1]); // the contact without a photo
@@ -181,12 +189,12 @@ void tst_Pictures::decodedOncePerRun()
     fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), QSize(640, 480));
     fixture::addContacts(view, 5, m_folders->root() + QStringLiteral("/faces"));
     store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
-    output::PictureCache::instance().clear();
-    const auto document = output::runReport(view, QStringLiteral("themestyle7a"), QStringLiteral("green"));
+    context->pictures().clear();
+    const auto document = output::runReport(view, QStringLiteral("themestyle7a"), QStringLiteral("green"), 1, -1, context);
     QCOMPARE(document->pageCount(), 5);
     for (int page = 0; page < document->pageCount(); ++page)
         QVERIFY(!output::renderPage(*document, page, 100).isNull());
-    QCOMPARE(output::PictureCache::instance().decodeCount(), 2 + 7); // two slots, seven border pictures
+    QCOMPARE(context->pictures().decodeCount(), 2 + 7); // two slots, seven border pictures
 }
 
 void tst_Pictures::readTogetherAsOneByOne_data()
@@ -208,8 +216,8 @@ void tst_Pictures::readTogetherAsOneByOne()
     fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), photoSize);
     fixture::addContacts(view, 1, m_folders->root() + QStringLiteral("/faces"));
     store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
-    const auto document = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"));
-    output::PictureCache &cache = output::PictureCache::instance();
+    const auto document = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"), 1, -1, context);
+    output::PictureCache &cache = context->pictures();
 
     cache.clear();
     const QImage together = output::renderPage(*document, 0, dpi);
@@ -225,7 +233,7 @@ void tst_Pictures::readTogetherAsOneByOne()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(dpi / 72.0, dpi / 72.0);
     for (const auto &item : document->page(0).items)
-        item->paint(&painter);
+        item->paint(&painter, *context);
     painter.end();
     QCOMPARE(cache.decodeCount(), decodes);
     QCOMPARE(together, oneByOne);
@@ -237,7 +245,7 @@ void tst_Pictures::changedFileIsReadAgain()
     QImage green(40, 40, QImage::Format_RGB32);
     green.fill(QColor(0, 200, 0));
     QVERIFY(green.save(path, "JPEG", 95));
-    const PicturePrimitive before(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch);
+    const PicturePrimitive before(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QVERIFY(paintAlone(before).pixelColor(25, 25).green() > 180);
     QImage blue(40, 40, QImage::Format_RGB32);
     blue.fill(QColor(0, 0, 200));
@@ -246,8 +254,47 @@ void tst_Pictures::changedFileIsReadAgain()
     QVERIFY(changed.open(QIODevice::ReadWrite)); // a later modification time, as a real edit would leave
     QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     changed.close();
-    const PicturePrimitive after(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch);
+    const PicturePrimitive after(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QVERIFY(paintAlone(after).pixelColor(25, 25).blue() > 180);
+}
+
+// A real photograph with a face (from Debian's opencv-doc), as a tall portrait picture, drawn into a
+// wide frame: the cut keeps the face, where a centred cut would show the player's shirt.
+void tst_Pictures::facesStayInTheFrame()
+{
+    const QString source = QStringLiteral("/usr/share/doc/opencv-doc/examples/data/messi5.jpg");
+    if (!QFile::exists(source) || !output::FaceFinder::available())
+        QSKIP("opencv-doc's photographs or opencv-data's face detector are not installed");
+    const QImage whole(source);
+    QVERIFY(!output::FaceFinder::faces(whole).isEmpty());
+    const QString path = m_folders->root() + QStringLiteral("/portrait.jpg");
+    QVERIFY(whole.copy(150, 0, 220, 342).scaled(660, 1026).save(path, "JPEG", 92));
+    output::PictureCache &cache = context->pictures();
+    const QImage centred = QImage(path).copy(0, (1026 - 330) / 2, 660, 330);
+    QVERIFY(output::FaceFinder::faces(centred).isEmpty()); // what the old centred cut showed
+    const QImage cut = cache.image(path, QSize(660, 330), true);
+    QCOMPARE(cut.size(), QSize(660, 330));
+    QVERIFY(!output::FaceFinder::faces(cut).isEmpty());
+    QCOMPARE(cache.faceSearchCount(), 1);
+    cache.image(path, QSize(400, 200), true); // another frame: the faces found before are used
+    cache.image(path, QSize(200, 300), true);
+    QCOMPARE(cache.faceSearchCount(), 1);
+}
+
+// Without a face, a portrait picture is cut around its upper third rather than its middle.
+void tst_Pictures::portraitWithoutFacesKeepsItsUpperThird()
+{
+    QImage rows(200, 600, QImage::Format_RGB32); // each row's green tells its height in the picture
+    QPainter painter(&rows);
+    for (int y = 0; y < rows.height(); ++y)
+        painter.fillRect(0, y, 200, 1, QColor(0, y * 255 / 599, 0));
+    painter.end();
+    const QString path = m_folders->root() + QStringLiteral("/rows.png");
+    QVERIFY(rows.save(path));
+    const QImage cut = context->pictures().image(path, QSize(200, 100), true);
+    QCOMPARE(cut.size(), QSize(200, 100));
+    const int middle = cut.pixelColor(100, 50).green() * 599 / 255;
+    QVERIFY2(std::abs(middle - 200) <= 6, qPrintable(QString::number(middle)));
 }
 
 QTEST_MAIN(tst_Pictures)

@@ -5,6 +5,7 @@
 #include "PageDocument.h"
 #include "ReportEngine.h"
 #include "TextFitter.h"
+#include "RenderContext.h"
 #include "TextLayerCache.h"
 
 #include <QFontDatabase>
@@ -16,6 +17,8 @@ using output::TextLayerCache;
 using output::TextStyle;
 
 namespace {
+
+std::shared_ptr<output::RenderContext> context = std::make_shared<output::RenderContext>();
 
 struct Heading
 {
@@ -29,7 +32,7 @@ struct Heading
 
 std::unique_ptr<PageDocument> pageWith(const Heading &heading)
 {
-    auto document = std::make_unique<PageDocument>(QStringLiteral("layers"));
+    auto document = std::make_unique<PageDocument>(QStringLiteral("layers"), context);
     output::Page &page = document->addPage(QSizeF(612, 792));
     TextStyle style;
     style.size = heading.size;
@@ -37,7 +40,7 @@ std::unique_ptr<PageDocument> pageWith(const Heading &heading)
     style.colour = heading.colour;
     style.italic = heading.italic;
     style.align = heading.align;
-    page.items.push_back(TextFitter::fit(heading.text, style, QRectF(heading.at, QSizeF(540, 200))));
+    page.items.push_back(TextFitter::fit(heading.text, style, QRectF(heading.at, QSizeF(540, 200)), context->paragraphs()));
     return document;
 }
 
@@ -86,8 +89,7 @@ void tst_TextLayers::initTestCase() { QVERIFY(!QFontDatabase::families().isEmpty
 
 void tst_TextLayers::init()
 {
-    TextLayerCache::instance().setMaxBytes(16LL << 20);
-    TextLayerCache::instance().clear();
+    context = std::make_shared<output::RenderContext>();
 }
 
 void tst_TextLayers::looksAsDrawnStraight_data()
@@ -110,7 +112,7 @@ void tst_TextLayers::looksAsDrawnStraight()
     QFETCH(Heading, heading);
     QFETCH(int, dpi);
     const auto document = pageWith(heading);
-    TextLayerCache &cache = TextLayerCache::instance();
+    TextLayerCache &cache = context->textLayers();
 
     cache.setMaxBytes(0); // no room for layers: drawn straight onto the page
     const QImage straight = output::renderPage(*document, 0, dpi);
@@ -151,8 +153,8 @@ void tst_TextLayers::eachTextGetsItsOwnLayer()
     const Heading base { QStringLiteral("The Henderson Family News") };
     const QImage first = output::renderPage(*pageWith(base), 0, 150);
     const QImage layered = output::renderPage(*pageWith(other), 0, 150);
-    QCOMPARE(TextLayerCache::instance().count(), 2);
-    TextLayerCache::instance().setMaxBytes(0);
+    QCOMPARE(context->textLayers().count(), 2);
+    context->textLayers().setMaxBytes(0);
     const QImage straight = output::renderPage(*pageWith(other), 0, 150);
     QVERIFY(first != layered);
     QVERIFY(maxChannelDifference(straight, layered) <= 8);
@@ -163,7 +165,7 @@ void tst_TextLayers::ordinaryTextIsNotLayered()
     const Heading body { QStringLiteral("Dear Alice, what a summer it has been!"), 11 };
     const QImage image = output::renderPage(*pageWith(body), 0, 150);
     QVERIFY(inkPixels(image) > 100);
-    QCOMPARE(TextLayerCache::instance().count(), 0);
+    QCOMPARE(context->textLayers().count(), 0);
 }
 
 QTEST_MAIN(tst_TextLayers)

@@ -1,0 +1,89 @@
+#include "FaceFinder.h"
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+
+namespace output {
+
+namespace {
+
+constexpr int detectSide = 640; // faces are looked for in a copy this large at most
+
+cv::CascadeClassifier *detector()
+{
+    thread_local std::unique_ptr<cv::CascadeClassifier> own;
+    thread_local bool tried = false;
+    if (!tried) {
+        tried = true;
+        auto made = std::make_unique<cv::CascadeClassifier>();
+        try {
+            if (QFileInfo::exists(QStringLiteral(FENDRY_FACE_CASCADE)) && made->load(FENDRY_FACE_CASCADE))
+                own = std::move(made);
+        } catch (const cv::Exception &) {
+        }
+    }
+    return own.get();
+}
+
+} // namespace
+
+bool FaceFinder::available() { return detector() != nullptr; }
+
+QList<QRectF> FaceFinder::faces(const QImage &picture)
+{
+    QList<QRectF> found;
+    cv::CascadeClassifier *cascade = detector();
+    if (!cascade || picture.isNull())
+        return found;
+    QImage grey = picture;
+    if (std::max(grey.width(), grey.height()) > detectSide)
+        grey = grey.scaled(detectSide, detectSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    grey = grey.convertToFormat(QImage::Format_Grayscale8);
+    const cv::Mat view(grey.height(), grey.width(), CV_8UC1, const_cast<uchar *>(grey.constBits()),
+        size_t(grey.bytesPerLine()));
+    cv::Mat equalised;
+    std::vector<cv::Rect> rects;
+    try {
+        cv::equalizeHist(view, equalised);
+        const int smallest = std::max(16, std::min(grey.width(), grey.height()) / 20);
+        cascade->detectMultiScale(equalised, rects, 1.1, 4, 0, cv::Size(smallest, smallest));
+    } catch (const cv::Exception &) {
+        return found;
+    }
+    for (const cv::Rect &r : rects)
+        found << QRectF(double(r.x) / grey.width(), double(r.y) / grey.height(), double(r.width) / grey.width(),
+            double(r.height) / grey.height());
+    return found;
+}
+
+QRect FaceFinder::placeCrop(const QSize &picture, const QSize &part, const QList<QRectF> &faces)
+{
+    const auto clampTo = [](double start, int length, int whole) {
+        return int(std::clamp(start, 0.0, double(std::max(0, whole - length))));
+    };
+    double centreX = picture.width() / 2.0;
+    double centreY = picture.height() / 2.0;
+    if (!faces.isEmpty()) {
+        QRectF all;
+        for (const QRectF &face : faces)
+            all |= face;
+        // Faces and a little room above them (hair) and below (chin and shoulders).
+        const QRectF room(all.left() * picture.width(), (all.top() - all.height() * 0.25) * picture.height(),
+            all.width() * picture.width(), all.height() * 1.6 * picture.height());
+        centreX = room.center().x();
+        centreY = room.center().y();
+        if (room.height() > part.height())
+            centreY = room.top() + part.height() / 2.0; // the tops of the faces, rather than the chins
+    } else if (picture.height() > picture.width()) {
+        centreY = picture.height() / 3.0;
+    }
+    return QRect(clampTo(centreX - part.width() / 2.0, part.width(), picture.width()),
+        clampTo(centreY - part.height() / 2.0, part.height(), picture.height()), part.width(), part.height());
+}
+
+} // namespace output

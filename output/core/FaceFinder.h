@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+
+namespace output {
+
+/// Finds frontal faces in a photograph with OpenCV's face detector (the Haar cascade Debian's
+/// opencv-data installs). Any thread may call it: each thread keeps a detector of its own.
+class FaceFinder
+{
+public:
+    /// Whether the detector could be loaded (false without the cascade file).
+    static bool available();
+    /// The faces in the picture, each as a rectangle in fractions of the picture's width and height.
+    static QList<QRectF> faces(const QImage &picture);
+    /// Where to cut a part of the given size out of a picture of the given size so the faces stay in it:
+    /// around the faces when there are any, otherwise centred, except that a portrait picture is cut
+    /// around its upper third (where faces mostly are).
+    static QRect placeCrop(const QSize &picture, const QSize &part, const QList<QRectF> &faces);
+};
+
+} // namespace output

@@ -1,0 +1,79 @@
+#include "TextFit.h"
+
+#include "PageDocument.h"
+#include "RenderContext.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "TextPrimitive.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace output {
+
+namespace {
+
+int wordCount(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[^\\s\u2026]+"));
+    int count = 0;
+    for (auto it = word.globalMatch(text); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+} // namespace
+
+MainTextFit measureMainText(
+    const ReportData &data, const QString &reportName, std::shared_ptr<RenderContext> context)
+{
+    MainTextFit fit;
+    const auto document = buildReport(reportName, data, 1, 1, std::move(context));
+    if (document->pageCount() == 0)
+        return fit;
+    const Primitive *found = document->first(0, QStringLiteral("main"));
+    if (!found || found->kind() != Primitive::Kind::Text)
+        return fit;
+    const auto &main = static_cast<const TextPrimitive &>(*found);
+    fit.pointSize = main.pointSize();
+    fit.words = wordCount(main.text());
+    if (!main.isCut())
+        return fit;
+    QString shown = main.shownText();
+    if (shown.endsWith(QChar(0x2026))) {
+        shown.chop(1);
+        // A word cut short does not print.
+        if (!shown.isEmpty() && !shown.at(shown.size() - 1).isSpace()) {
+            const qsizetype at = shown.lastIndexOf(QRegularExpression(QStringLiteral("\\s")));
+            const QString whole = main.text().simplified();
+            const QString printed = shown.simplified();
+            if (!whole.startsWith(printed) || (whole.size() > printed.size() && !whole.at(printed.size()).isSpace()))
+                shown = at < 0 ? QString() : shown.left(at);
+        }
+    }
+    fit.fits = false;
+    fit.wordsLeftOut = std::max(1, fit.words - wordCount(shown));
+    fit.percentLeftOut = std::max(1, int(std::lround(100.0 * fit.wordsLeftOut / std::max(1, fit.words))));
+    return fit;
+}
+
+MainTextFit measureMainText(store::DataView &view, const QString &reportName, const QString &mainText)
+{
+    ReportData data = gatherReportData(view, QString());
+    data.newsletter.insert(QStringLiteral("memo1"), mainText);
+    return measureMainText(data, reportName);
+}
+
+QString describeFit(const MainTextFit &fit)
+{
+    if (fit.fits)
+        return {};
+    if (fit.wordsLeftOut == 1)
+        return QStringLiteral("The last word of the main text will not print in this layout.");
+    return QStringLiteral("About %1 words (%2%) of the main text will not print in this layout.")
+        .arg(fit.wordsLeftOut)
+        .arg(fit.percentLeftOut);
+}
+
+} // namespace output

@@ -1,0 +1,75 @@
+// How much of the main text a layout prints, as the editor and the send check report it.
+
+#include "ReportEngine.h"
+#include "ReportFixture.h"
+#include "TestFolders.h"
+#include "TextFit.h"
+
+#include <QFontDatabase>
+#include <QTest>
+
+class tst_TextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(!QFontDatabase::families().isEmpty()); }
+    void measured_data();
+    void measured();
+};
+
+namespace {
+
+QString words(int count)
+{
+    static const QStringList pool = QStringLiteral(
+        "the garden gave us more tomatoes than we could eat so the kitchen smelled of sauce for most of "
+        "August and Emma started piano lessons every evening after supper")
+                                        .split(QLatin1Char(' '));
+    QStringList text;
+    for (int i = 0; i < count; ++i)
+        text << pool[i % pool.size()];
+    return text.join(QLatin1Char(' ')) + QLatin1Char('.');
+}
+
+} // namespace
+
+void tst_TextFit::measured_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("one sentence") << QStringLiteral("style1") << 8 << true;
+    QTest::newRow("250 words, plain") << QStringLiteral("style1") << 250 << true;
+    QTest::newRow("250 words, bordered") << QStringLiteral("themestyle7") << 250 << true;
+    QTest::newRow("2000 words") << QStringLiteral("style1") << 2000 << false;
+    QTest::newRow("2000 words, bordered") << QStringLiteral("themestyle3") << 2000 << false;
+}
+
+void tst_TextFit::measured()
+{
+    QFETCH(QString, report);
+    QFETCH(int, count);
+    QFETCH(bool, fits);
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fixture::fillNewsletter(view, folders.root() + QStringLiteral("/pictures"));
+    view.select(QStringLiteral("newsletter"));
+    const QString text = words(count);
+    const output::MainTextFit fit = output::measureMainText(view, report, text);
+    QCOMPARE(fit.words, count);
+    QCOMPARE(fit.fits, fits);
+    QVERIFY(fit.pointSize > 0);
+    if (fits) {
+        QCOMPARE(fit.wordsLeftOut, 0);
+        QVERIFY(output::describeFit(fit).isEmpty());
+        return;
+    }
+    QVERIFY2(fit.wordsLeftOut > count / 3 && fit.wordsLeftOut < count, qPrintable(QString::number(fit.wordsLeftOut)));
+    QCOMPARE(fit.percentLeftOut, int(std::lround(100.0 * fit.wordsLeftOut / count)));
+    QVERIFY(output::describeFit(fit).contains(QStringLiteral("%1 words").arg(fit.wordsLeftOut)));
+}
+
+QTEST_MAIN(tst_TextFit)
+#include "tst_textfit.moc"
