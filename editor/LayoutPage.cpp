@@ -42,6 +42,7 @@ LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget
     , m_contents(contents)
     , m_headline(new BoundLineEdit(state, QStringLiteral("title1"), this))
     , m_mainText(new BoundTextEdit(state, QStringLiteral("memo1"), BoundTextEdit::Bars::Shown, this))
+    , m_fitLine(shell::plainLabel(QString(), this))
 {
     setObjectName(QStringLiteral("page%1").arg(contents.code));
     m_headline->setObjectName(QStringLiteral("headline"));
@@ -58,6 +59,15 @@ LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget
     textColumn->setSpacing(2);
     textColumn->addWidget(buddyLabel(tr("Main text:"), m_mainText, this));
     textColumn->addWidget(m_mainText, 1);
+    // One line kept for the fit, so nothing moves when it appears.
+    m_fitLine->setObjectName(QStringLiteral("fitline"));
+    m_fitLine->setAccessibleName(tr("How much of the main text prints"));
+    m_fitLine->setWordWrap(true);
+    m_fitLine->setMinimumHeight(m_fitLine->fontMetrics().height());
+    QPalette warning = m_fitLine->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xa0, 0x20, 0x10));
+    m_fitLine->setPalette(warning);
+    textColumn->addWidget(m_fitLine);
 
     QWidget *lower = makeLowerArea();
     const bool beside = m_contents.placement == Placement::Beside;
@@ -172,6 +182,13 @@ PictureSlot *LayoutPage::pictureSlot(int slot) const
 }
 
 void LayoutPage::reloadMainText() { m_mainText->reload(); }
+
+void LayoutPage::showFit(const QString &text)
+{
+    m_fitLine->setText(text);
+    m_fitLine->setToolTip(text.isEmpty() ? QString()
+                                         : tr("Shorten the text, or choose a layout with more room for it."));
+}
 
 void LayoutPage::bringUpToDate()
 {

@@ -60,6 +60,11 @@ contactdetails::contactdetails(const QString &dataFolder, QWidget *parent)
             shown->bringUpToDate();
     });
     currentPage()->bringUpToDate();
+    connect(&m_fit, &MainTextFitWatch::fitChanged, this, [this](const QString &text) {
+        for (int i = 0; i < pageCount(); ++i)
+            page(i)->showFit(text);
+    });
+    m_fit.measureNow();
 }
 
 // The boxes work on the state, so they go before it does (a box that loses focus may still store).
@@ -146,8 +151,10 @@ QWidget *contactdetails::makeThemeAreas()
     // The theme colour always names the marked option; the border flag follows "Yes" and "No".
     connect(m_colourArea, &ColorThemeArea::themeColourChanged, this,
         [this](const QString &colour) { m_state.setSwhatbackcolor(colour); });
-    connect(m_borderArea, &BorderThemeArea::borderFlagChanged, this,
-        [this](const QString &flag) { m_state.setTborder(flag); });
+    connect(m_borderArea, &BorderThemeArea::borderFlagChanged, this, [this](const QString &flag) {
+        m_state.setTborder(flag);
+        m_fit.schedule(); // the bordered layout has less room
+    });
     return areas;
 }
 
@@ -205,6 +212,7 @@ void contactdetails::applyTemplateAnswer(const QString &answer)
         page(i)->reloadMainText();
         page(i)->reloadPictures();
     }
+    m_fit.measureNow();
 }
 
 // The name of the marked colour option, blank for "No Color".

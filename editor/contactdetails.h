@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorState.h"
+#include "MainTextFitWatch.h"
 
 #include <QList>
 #include <QWidget>
@@ -44,6 +45,7 @@ public:
     QString picturelocation() const { return m_state.picturelocation(); }
 
     EditorState &state() { return m_state; }
+    MainTextFitWatch &fit() { return m_fit; }
     store::DataView &dataView() { return m_state.view(); }
     int pageCount() const;
     LayoutPage *page(int index) const;
@@ -82,6 +84,7 @@ private:
     void takeDesignSettings();
 
     EditorState m_state;
+    MainTextFitWatch m_fit { m_state };
     QStackedWidget *m_pages = nullptr;
     PrintPanel *m_panel = nullptr;
     ColorThemeArea *m_colourArea = nullptr;

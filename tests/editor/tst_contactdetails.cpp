@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,6 +106,7 @@ private slots:
     void textBeyondTheLimitIsLeftOut();
     void tooLongStoredTextIsShownCutAndKept();
     void hiddenPagesCatchUpWhenShown();
+    void fitLineFollowsTheTyping();
     void pendingEditsReachTheTable_data();
     void pendingEditsReachTheTable();
     void titleTypedButNotLeftIsStoredAtExit();
@@ -417,6 +419,27 @@ void tst_contactdetails::hiddenPagesCatchUpWhenShown()
     m_editor->applyTemplateAnswer(QStringLiteral("7f"));
     QCOMPARE(m_editor->currentPage()->mainText()->toPlainText(), text->toPlainText());
     QVERIFY(!m_editor->currentPage()->mainText()->isStale());
+}
+
+// The line under the main text says how much will not print, a moment after the typing pauses, and
+// goes when the text fits again (or a layout with more room is chosen).
+void tst_contactdetails::fitLineFollowsTheTyping()
+{
+    editor::BoundTextEdit *text = m_editor->page(0)->mainText();
+    QLabel *line = m_editor->page(0)->fitLine();
+    QTRY_VERIFY(!m_editor->fit().isMeasuring());
+    QCOMPARE(line->text(), QString()); // the installed letter fits
+    QString letter;
+    for (int i = 0; i < 600; ++i)
+        letter += QStringLiteral("We went to the lake again and the children learnt to sail. ");
+    text->selectAll();
+    text->insertPlainText(letter);
+    QCOMPARE(line->text(), QString()); // not on the keystroke itself
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(QStringLiteral("will not print")), 10000);
+    QVERIFY(line->isVisible());
+    text->selectAll();
+    QTest::keyClicks(text, QStringLiteral("Short and sweet."));
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 10000);
 }
 
 void tst_contactdetails::pendingEditsReachTheTable_data()
