@@ -57,6 +57,12 @@ LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget
 
     auto *textColumn = new QVBoxLayout;
     textColumn->setSpacing(2);
+    if (m_contents.picturesOverText) {
+        for (const SectionContents &section : m_contents.sections) {
+            if (!section.pictureSlots.isEmpty())
+                textColumn->addWidget(makePictures(section), 2);
+        }
+    }
     textColumn->addWidget(buddyLabel(tr("Main text:"), m_mainText, this));
     textColumn->addWidget(m_mainText, 1);
     // One line kept for the fit, so nothing moves when it appears.
@@ -99,16 +105,27 @@ QWidget *LayoutPage::makeLowerArea()
     const bool strip = m_contents.placement != Placement::Beside;
     auto *layout = new QBoxLayout(strip ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, area);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (const SectionContents &section : m_contents.sections)
+    int parts = 0;
+    for (const SectionContents &section : m_contents.sections) {
+        if (m_contents.picturesOverText && !section.pictureSlots.isEmpty())
+            continue; // they head the text's column
         layout->addWidget(makeSection(section), section.pictureSlots.isEmpty() ? 1 : 2);
+        ++parts;
+    }
+    if (parts == 0) {
+        delete area;
+        return nullptr;
+    }
     return area;
 }
 
 QWidget *LayoutPage::makeSection(const SectionContents &section)
 {
     auto *widget = new QWidget(this);
-    auto *layout = new QVBoxLayout(widget);
     const bool onTab = !section.tab.isEmpty();
+    // Side columns under the text stand side by side, as they print.
+    const bool row = !onTab && m_contents.placement == Placement::Below && section.pictureSlots.isEmpty();
+    auto *layout = new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, widget);
     if (!onTab)
         layout->setContentsMargins(0, 0, 0, 0);
     for (int side : section.sideTexts)
@@ -150,14 +167,14 @@ QWidget *LayoutPage::makePictures(const SectionContents &section)
     auto *grid = new QGridLayout;
     grid->setSpacing(8);
     const bool strip = m_contents.placement != Placement::Beside;
-    const int perRow = strip ? int(section.pictureSlots.size()) : 2;
+    const int perRow = strip ? int(section.pictureSlots.size()) : qMax(1, m_contents.pictureColumns);
     for (int i = 0; i < section.pictureSlots.size(); ++i) {
         auto *slot = new PictureSlot(m_state, section.pictureSlots.at(i), m_contents.keepProportions, group);
         slot->setObjectName(QStringLiteral("slot%1").arg(section.pictureSlots.at(i)));
         grid->addWidget(slot, i / perRow, i % perRow);
     }
     // A tab of two pictures keeps the frame size of a tab of four.
-    if (!strip && section.pictureSlots.size() == 2) {
+    if (!strip && perRow == 2 && section.pictureSlots.size() == 2) {
         grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
         grid->setRowStretch(0, 1);
         grid->setRowStretch(1, 1);

@@ -92,11 +92,12 @@ QList<Block> sketchEight()
         { Kind::BigPicture, QRectF(0.06, 0.55, 0.88, 0.40) } });
 }
 
+// The text on the left; two pictures, one above the other, on the right.
 QList<Block> sketchNine()
 {
     return withHeadline(
-        { { Kind::Text, QRectF(0.06, 0.20, 0.52, 0.75) }, { Kind::Picture, QRectF(0.62, 0.20, 0.32, 0.36) },
-            { Kind::Picture, QRectF(0.62, 0.59, 0.32, 0.36) } });
+        { { Kind::Text, QRectF(0.06, 0.20, 0.52, 0.75) }, { Kind::Picture, QRectF(0.62, 0.24, 0.32, 0.34) },
+            { Kind::Picture, QRectF(0.62, 0.61, 0.32, 0.34) } });
 }
 
 QList<Block> sketchA()
@@ -106,10 +107,11 @@ QList<Block> sketchA()
             { Kind::Picture, QRectF(0.51, 0.62, 0.43, 0.33) } });
 }
 
+// As the page prints: the picture over the text, the side column on the right.
 QList<Block> sketchB()
 {
-    return withHeadline({ { Kind::SideText, QRectF(0.06, 0.20, 0.28, 0.75) },
-        { Kind::Picture, QRectF(0.38, 0.20, 0.56, 0.33) }, { Kind::Text, QRectF(0.38, 0.57, 0.56, 0.38) } });
+    return withHeadline({ { Kind::Picture, QRectF(0.06, 0.20, 0.56, 0.33) },
+        { Kind::Text, QRectF(0.06, 0.57, 0.56, 0.38) }, { Kind::SideText, QRectF(0.66, 0.20, 0.28, 0.75) } });
 }
 
 QList<Block> sketchC()
@@ -170,6 +172,15 @@ QRect LayoutSketch::pageRect() const
     QRect placed(QPoint(0, 0), page);
     placed.moveCenter(area.center());
     return placed;
+}
+
+void LayoutSketch::setCode(const QString &code)
+{
+    if (code == m_code)
+        return;
+    m_code = code;
+    setAccessibleName(tr("Sketch of layout %1").arg(code));
+    update();
 }
 
 void LayoutSketch::setMarked(bool marked)

@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "LayoutCatalogue.h"
 #include "LayoutPage.h"
+#include "LayoutSketch.h"
 #include "MainWindow.h"
 #include "PlainLabel.h"
 #include "PrintPanel.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -112,8 +114,13 @@ QWidget *contactdetails::makeCommandColumn()
         { QStringLiteral(" Select Template"), &contactdetails::selectTemplate },
         { QStringLiteral(" Help"), &contactdetails::openHelp },
     };
-    for (const auto &[text, handler] : commands)
-        layout->addWidget(addCommand(text, handler));
+    for (const auto &[text, handler] : commands) {
+        QPushButton *command = addCommand(text, handler);
+        if (text == QLatin1String(" Select Template"))
+            layout->addWidget(makeTemplateRow(command, column));
+        else
+            layout->addWidget(command);
+    }
     m_panel = new PrintPanel(column);
     connect(m_panel, &PrintPanel::previewPrint, this, &contactdetails::previewPrint);
     connect(m_panel, &PrintPanel::printToContacts, this, &contactdetails::printToContacts);
@@ -137,6 +144,42 @@ QPushButton *contactdetails::addCommand(const QString &text, void (contactdetail
     connect(button, &QPushButton::clicked, this, handler);
     m_commands.append(button);
     return button;
+}
+
+// " Select Template" with the current layout beside it: its sketch (a click opens the picker too) and,
+// under them, its name.
+QWidget *contactdetails::makeTemplateRow(QPushButton *selectTemplate, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    m_currentSketch = new LayoutSketch(whichpage(), row);
+    m_currentSketch->setObjectName(QStringLiteral("currentlayout"));
+    m_currentSketch->setFixedSize(44, 56);
+    m_currentSketch->setToolTip(tr("The layout of the newsletter. Click to choose another."));
+    connect(m_currentSketch, &LayoutSketch::clicked, this, &contactdetails::selectTemplate);
+    m_currentName = shell::plainLabel(QString(), row);
+    m_currentName->setObjectName(QStringLiteral("currentlayoutname"));
+    m_currentName->setWordWrap(true);
+    QFont small = m_currentName->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_currentName->setFont(small);
+    grid->addWidget(selectTemplate, 0, 0, Qt::AlignTop);
+    grid->addWidget(m_currentName, 1, 0, Qt::AlignTop);
+    grid->addWidget(m_currentSketch, 0, 1, 2, 1, Qt::AlignTop);
+    grid->setColumnStretch(0, 1);
+    showCurrentLayout();
+    return row;
+}
+
+void contactdetails::showCurrentLayout()
+{
+    const QString name = LayoutCatalogue::name(whichpage());
+    m_currentSketch->setCode(whichpage());
+    m_currentName->setText(name.isEmpty() ? QString() : tr("Layout %1: %2").arg(whichpage(), name));
+    m_currentSketch->setAccessibleDescription(m_currentName->text());
 }
 
 QWidget *contactdetails::makeThemeAreas()
@@ -212,6 +255,7 @@ void contactdetails::applyTemplateAnswer(const QString &answer)
         page(i)->reloadMainText();
         page(i)->reloadPictures();
     }
+    showCurrentLayout();
     m_fit.measureNow();
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 
@@ -18,6 +19,7 @@ namespace editor {
 class BorderThemeArea;
 class ColorThemeArea;
 class LayoutPage;
+class LayoutSketch;
 class PrintPanel;
 
 /// The newsletter editor: the main window's working surface for the whole run. It shows the layout page
@@ -54,6 +56,8 @@ public:
     ColorThemeArea *colourArea() const { return m_colourArea; }
     BorderThemeArea *borderArea() const { return m_borderArea; }
     QPushButton *button(const QString &text) const; ///< a command button by its exact text
+    LayoutSketch *currentSketch() const { return m_currentSketch; } ///< beside " Select Template"
+    QLabel *currentLayoutName() const { return m_currentName; }
 
     /// What " Select Template" does with the picker's answer: layout code, flag, page, redraw.
     void applyTemplateAnswer(const QString &answer);
@@ -70,6 +74,8 @@ private:
     QWidget *makeThemeAreas();
     QPushButton *addCommand(const QString &text, void (contactdetails::*handler)());
     void hidePanel();
+    QWidget *makeTemplateRow(QPushButton *selectTemplate, QWidget *parent);
+    void showCurrentLayout();
 
     void openContactBook();
     void openIdeas();
@@ -90,6 +96,8 @@ private:
     ColorThemeArea *m_colourArea = nullptr;
     BorderThemeArea *m_borderArea = nullptr;
     QList<QPushButton *> m_commands;
+    LayoutSketch *m_currentSketch = nullptr;
+    QLabel *m_currentName = nullptr;
 };
 
 } // namespace editor

@@ -6,6 +6,7 @@
 #include "DataFolder.h"
 #include "DataView.h"
 #include "LayoutPage.h"
+#include "LayoutSketch.h"
 #include "MainWindow.h"
 #include "PictureFiles.h"
 #include "PictureFrame.h"
@@ -107,6 +108,9 @@ private slots:
     void tooLongStoredTextIsShownCutAndKept();
     void hiddenPagesCatchUpWhenShown();
     void fitLineFollowsTheTyping();
+    void pageStandsAsItsSketchAndPrintedPage_data();
+    void pageStandsAsItsSketchAndPrintedPage();
+    void currentLayoutShowsBesideSelectTemplate();
     void pendingEditsReachTheTable_data();
     void pendingEditsReachTheTable();
     void titleTypedButNotLeftIsStoredAtExit();
@@ -440,6 +444,86 @@ void tst_contactdetails::fitLineFollowsTheTyping()
     text->selectAll();
     QTest::keyClicks(text, QStringLiteral("Short and sweet."));
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 10000);
+}
+
+namespace {
+
+// Where a box stands on its page, or a block on its sketch, as a rectangle to compare with others.
+QRectF placeOn(QWidget *widget, QWidget *page)
+{
+    return QRectF(widget->mapTo(page, QPoint(0, 0)), QSizeF(widget->size()));
+}
+
+enum class Relation { RightOf, Below };
+
+bool stands(const QRectF &a, Relation relation, const QRectF &b)
+{
+    return relation == Relation::RightOf ? a.left() >= b.right() - 1 : a.top() >= b.bottom() - 1;
+}
+
+QRectF sketchBlock(const QString &code, editor::LayoutSketch::Kind kind, int nth)
+{
+    int seen = 0;
+    for (const auto &block : editor::LayoutSketch::blocksFor(code)) {
+        if (block.kind == kind && seen++ == nth)
+            return block.place;
+    }
+    return {};
+}
+
+} // namespace
+
+// Layouts 5, 9 and B: the editor's page, the picker's sketch and the printed page agree on where the
+// text, the pictures and the side columns stand.
+void tst_contactdetails::pageStandsAsItsSketchAndPrintedPage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("5: three side columns in a row under the text") << "5";
+    QTest::newRow("9: two pictures, one over the other, right of the text") << "9";
+    QTest::newRow("B: the picture over the text, the side column right of both") << "B";
+}
+
+void tst_contactdetails::pageStandsAsItsSketchAndPrintedPage()
+{
+    QFETCH(QString, code);
+    using Kind = editor::LayoutSketch::Kind;
+    m_editor->applyTemplateAnswer(code + QStringLiteral("f"));
+    LayoutPage *page = m_editor->currentPage();
+    QCoreApplication::processEvents();
+    const QRectF text = placeOn(page->mainText(), page);
+    const QRectF sketchText = sketchBlock(code, Kind::Text, 0);
+    if (code == QLatin1String("5")) {
+        for (int side = 1; side <= 3; ++side) {
+            QVERIFY(stands(placeOn(page->sideText(side), page), Relation::Below, text));
+            QVERIFY(stands(sketchBlock(code, Kind::SideText, side - 1), Relation::Below, sketchText));
+        }
+        QVERIFY(stands(placeOn(page->sideText(2), page), Relation::RightOf, placeOn(page->sideText(1), page)));
+        QVERIFY(stands(placeOn(page->sideText(3), page), Relation::RightOf, placeOn(page->sideText(2), page)));
+    } else if (code == QLatin1String("9")) {
+        const QRectF first = placeOn(page->pictureSlot(1), page), second = placeOn(page->pictureSlot(2), page);
+        QVERIFY(stands(first, Relation::RightOf, text));
+        QVERIFY(stands(second, Relation::RightOf, text));
+        QVERIFY(stands(second, Relation::Below, first));
+        QVERIFY(stands(sketchBlock(code, Kind::Picture, 0), Relation::RightOf, sketchText));
+        QVERIFY(stands(sketchBlock(code, Kind::Picture, 1), Relation::Below, sketchBlock(code, Kind::Picture, 0)));
+    } else {
+        const QRectF picture = placeOn(page->pictureSlot(1), page), side = placeOn(page->sideText(1), page);
+        QVERIFY(stands(text, Relation::Below, picture));
+        QVERIFY(stands(side, Relation::RightOf, text));
+        QVERIFY(stands(side, Relation::RightOf, picture));
+        QVERIFY(stands(sketchText, Relation::Below, sketchBlock(code, Kind::Picture, 0)));
+        QVERIFY(stands(sketchBlock(code, Kind::SideText, 0), Relation::RightOf, sketchText));
+    }
+}
+
+void tst_contactdetails::currentLayoutShowsBesideSelectTemplate()
+{
+    QCOMPARE(m_editor->currentSketch()->code(), QStringLiteral("1"));
+    QVERIFY(m_editor->currentLayoutName()->text().startsWith(QStringLiteral("Layout 1: ")));
+    m_editor->applyTemplateAnswer(QStringLiteral("Bf"));
+    QCOMPARE(m_editor->currentSketch()->code(), QStringLiteral("B"));
+    QVERIFY(m_editor->currentLayoutName()->text().startsWith(QStringLiteral("Layout B: ")));
+    QCOMPARE(m_editor->currentLayoutName()->textFormat(), Qt::PlainText);
 }
 
 void tst_contactdetails::pendingEditsReachTheTable_data()
