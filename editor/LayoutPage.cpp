@@ -60,7 +60,7 @@ LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget
     if (m_contents.picturesOverText) {
         for (const SectionContents &section : m_contents.sections) {
             if (!section.pictureSlots.isEmpty())
-                textColumn->addWidget(makePictures(section), 2);
+                textColumn->addWidget(makePictures(section), 1);
         }
     }
     textColumn->addWidget(buddyLabel(tr("Main text:"), m_mainText, this));

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -75,7 +77,8 @@ public:
         setAlignment(Qt::AlignCenter);
         setWordWrap(true);
         setFrameShape(QFrame::StyledPanel);
-        setMinimumSize(previewSize + QSize(12, 12));
+        setFixedWidth(previewSize.width() + 16);
+        setMinimumHeight(previewSize.height() + 16);
         m_wait.setSingleShot(true);
         m_wait.setInterval(120); // moving through a folder with the arrow keys decodes only where it stops
         QObject::connect(&m_wait, &QTimer::timeout, this, [this] { show(m_path); });
@@ -157,8 +160,16 @@ QString PictureChooser::choose(QWidget *parent, const QString &asked)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setViewMode(QFileDialog::Detail);
-    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
-        grid->addWidget(new PreviewPane(&dialog), 0, grid->columnCount(), grid->rowCount(), 1);
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+        const int column = grid->columnCount();
+        grid->addWidget(new PreviewPane(&dialog), 0, column, grid->rowCount(), 1);
+        grid->setColumnStretch(1, 1); // the list takes the room; the preview keeps its width
+    }
+    // The name and the date modified are read whole.
+    if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        list->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    }
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     dialog.resize(QSize(1040, 640).boundedTo(available.size() - QSize(40, 60)));

@@ -5,6 +5,7 @@
 #include "ColorThemeArea.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "LayoutCatalogue.h"
 #include "LayoutPage.h"
 #include "LayoutSketch.h"
 #include "MainWindow.h"
@@ -111,6 +112,7 @@ private slots:
     void pageStandsAsItsSketchAndPrintedPage_data();
     void pageStandsAsItsSketchAndPrintedPage();
     void currentLayoutShowsBesideSelectTemplate();
+    void fitsASmallScreen();
     void pendingEditsReachTheTable_data();
     void pendingEditsReachTheTable();
     void titleTypedButNotLeftIsStoredAtExit();
@@ -524,6 +526,19 @@ void tst_contactdetails::currentLayoutShowsBesideSelectTemplate()
     QCOMPARE(m_editor->currentSketch()->code(), QStringLiteral("B"));
     QVERIFY(m_editor->currentLayoutName()->text().startsWith(QStringLiteral("Layout B: ")));
     QCOMPARE(m_editor->currentLayoutName()->textFormat(), Qt::PlainText);
+}
+
+// On a 1024x768 screen, less a desktop panel, the title bar and the menu bar, every layout page and
+// the command column can be shown whole.
+void tst_contactdetails::fitsASmallScreen()
+{
+    const QSize room(1024 - 12, 768 - 40 - 30 - 28);
+    for (int i = 0; i < m_editor->pageCount(); ++i) {
+        m_editor->applyTemplateAnswer(editor::LayoutCatalogue::pages().at(i).code + QStringLiteral("f"));
+        const QSize needed = m_editor->minimumSizeHint();
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+            qPrintable(QStringLiteral("page %1 needs %2x%3").arg(i + 1).arg(needed.width()).arg(needed.height())));
+    }
 }
 
 void tst_contactdetails::pendingEditsReachTheTable_data()
