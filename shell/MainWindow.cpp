@@ -86,9 +86,12 @@ QRect MainWindow::placement(const QRect &available, const QRect &remembered)
 
 void MainWindow::restorePlacement()
 {
-    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), designed);
+    // The screen the window was last on, while it is still there; the primary one otherwise.
     const QRect remembered = QSettings().value(geometryKey).toRect();
+    QScreen *screen = remembered.isValid() ? QGuiApplication::screenAt(remembered.center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), designed);
     const QRect place = placement(available, remembered);
     resize(place.size());
     move(place.topLeft());
