@@ -285,7 +285,7 @@ void contactdetails::openEmail()
 {
     takeDesignSettings();
     auto *window
-        = new mail::emailcontacts2(dataView(), whichpage(), extraimages(), swhatbackcolor(), tborder(), this);
+        = new mail::emailcontacts2(dataView(), m_state.design(), this);
     window->show();
     hidePanel();
 }
@@ -311,7 +311,7 @@ void contactdetails::previewPrint()
         m_state.setSwhatbackcolor(colour);
     m_state.setTborder(m_borderArea->borderFlag());
     storePending();
-    output::NewsletterPrint(dataView()).run(whichpage(), extraimages(), swhatbackcolor(), tborder());
+    output::NewsletterPrint(dataView()).run(m_state.design());
     storePending();
 }
 
@@ -321,7 +321,7 @@ void contactdetails::printToContacts()
     hidePanel();
     takeDesignSettings();
     storePending();
-    auto *window = new output::printcontacts(whichpage(), extraimages(), swhatbackcolor(), tborder(), this);
+    auto *window = new output::printcontacts(m_state.design(), this);
     window->show();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesignSettings.h"
+
 #include "SmtpAccount.h"
 
 #include <QList>
@@ -22,13 +24,7 @@ class SendLoop
 {
 public:
     /// The design settings the window was opened with.
-    struct Design
-    {
-        QString whichpage;
-        QString extraimages;
-        QString swhatbackcolor;
-        QString tborder;
-    };
+    using Design = output::DesignSettings;
 
     struct ContactResult
     {

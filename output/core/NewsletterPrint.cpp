@@ -17,12 +17,11 @@ void NewsletterPrint::positionNewsletter()
     newsletter.setAgain();
 }
 
-QStringList NewsletterPrint::run(const QString &layoutCode, const QString &extraImages,
-    const QString &themeColour, const QString &borderFlag)
+QStringList NewsletterPrint::run(const DesignSettings &design)
 {
     positionNewsletter();
-    const QStringList shown
-        = previewNewsletter(m_view, newsletterReport(layoutCode, borderFlag, false), extraImages, themeColour);
+    const QStringList shown = previewNewsletter(m_view, newsletterReport(design.whichpage, design.tborder, false),
+        design.extraimages, design.swhatbackcolor);
     positionNewsletter();
     return shown;
 }
