@@ -1,7 +1,7 @@
 #include "Bench.h"
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -44,7 +44,7 @@ double rssMegabytes()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
     for (auto &[name, run] : bench::groups()) {
         if (wanted.isEmpty() || wanted.contains(QString::fromStdString(name)))

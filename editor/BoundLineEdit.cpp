@@ -1,5 +1,6 @@
 #include "BoundLineEdit.h"
 
+#include "Asker.h"
 #include "EditorState.h"
 
 namespace editor {
@@ -9,9 +10,10 @@ BoundLineEdit::BoundLineEdit(EditorState &state, const QString &field, QWidget *
     , m_state(state)
     , m_field(field)
 {
+    setMaxLength(qMin(m_state.fieldLimit(m_field), 32767));
     reload();
-    connect(
-        this, &QLineEdit::textEdited, this, [this](const QString &text) { m_state.setField(m_field, text); });
+    connect(this, &QLineEdit::textEdited, this, &BoundLineEdit::edited);
+    connect(this, &QLineEdit::inputRejected, this, &BoundLineEdit::refused);
     connect(&m_state, &EditorState::fieldChanged, this, &BoundLineEdit::follow);
 }
 
@@ -22,10 +24,26 @@ void BoundLineEdit::reload()
         setText(value);
 }
 
+void BoundLineEdit::edited(const QString &text)
+{
+    m_writing = true;
+    m_state.setField(m_field, text);
+    m_writing = false;
+}
+
 void BoundLineEdit::follow(const QString &field)
 {
-    if (field == m_field)
+    if (field == m_field && !m_writing)
         reload();
+}
+
+// Typing or pasting past the end: the box kept what fits; say why the rest did not go in.
+void BoundLineEdit::refused()
+{
+    if (text().size() < maxLength())
+        return; // a character the box does not take for another reason
+    const QString name = accessibleName().isEmpty() ? tr("This box") : tr("The %1").arg(accessibleName().toLower());
+    store::asker().notice(tr("%1 takes at most %2 characters.").arg(name).arg(maxLength()));
 }
 
 } // namespace editor

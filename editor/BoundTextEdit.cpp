@@ -1,6 +1,12 @@
 #include "BoundTextEdit.h"
 
+#include "Asker.h"
 #include "EditorState.h"
+
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace editor {
 
@@ -8,6 +14,7 @@ BoundTextEdit::BoundTextEdit(EditorState &state, const QString &field, Bars bars
     : QPlainTextEdit(parent)
     , m_state(state)
     , m_field(field)
+    , m_limit(state.fieldLimit(field))
 {
     if (bars == Bars::Hidden) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -15,23 +22,82 @@ BoundTextEdit::BoundTextEdit(EditorState &state, const QString &field, Bars bars
     }
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
-    reload();
     connect(this, &QPlainTextEdit::textChanged, this, &BoundTextEdit::edited);
+    connect(document(), &QTextDocument::contentsChange, this, &BoundTextEdit::noteChange);
     connect(&m_state, &EditorState::fieldChanged, this, &BoundTextEdit::follow);
 }
 
+// Whether the box would be on the screen once its window is: a hidden layout page or tab says no.
+bool BoundTextEdit::canBeSeen() const { return isVisibleTo(window()); }
+
 void BoundTextEdit::reload()
 {
-    const QString value = m_state.field(m_field);
-    if (toPlainText() != value)
-        setPlainText(value);
+    m_stale = true;
+    if (canBeSeen())
+        bringUpToDate();
 }
 
-void BoundTextEdit::edited() { m_state.setField(m_field, toPlainText()); }
+void BoundTextEdit::bringUpToDate()
+{
+    if (m_stale)
+        load();
+}
+
+void BoundTextEdit::load()
+{
+    m_stale = false;
+    QString value = m_state.field(m_field);
+    const bool tooLong = value.size() > m_limit;
+    if (tooLong)
+        value.truncate(m_limit);
+    if (tooLong != m_tooLong) {
+        m_tooLong = tooLong;
+        setReadOnly(tooLong);
+        setToolTip(tooLong ? tr("This text is longer than the %1 characters the box takes. It is shown cut "
+                                "and kept as stored; it cannot be changed here.")
+                                 .arg(QLocale().toString(m_limit))
+                           : QString());
+    }
+    if (toPlainText() == value)
+        return;
+    m_writing = true;
+    setPlainText(value);
+    m_writing = false;
+}
+
+void BoundTextEdit::showEvent(QShowEvent *event)
+{
+    bringUpToDate();
+    QPlainTextEdit::showEvent(event);
+}
+
+void BoundTextEdit::noteChange(int position, int, int added) { m_changeEnd = position + added; }
+
+void BoundTextEdit::edited()
+{
+    if (m_writing || m_tooLong)
+        return;
+    const int excess = document()->characterCount() - 1 - m_limit;
+    if (excess > 0) {
+        // Leave out the end of what was just typed or pasted, keeping the cursor where it was.
+        QTextCursor cut(document());
+        cut.setPosition(qMax(0, m_changeEnd - excess));
+        cut.setPosition(qMax(0, m_changeEnd), QTextCursor::KeepAnchor);
+        m_writing = true;
+        cut.removeSelectedText();
+        m_writing = false;
+        const QString name = accessibleName().isEmpty() ? tr("This box") : tr("The %1").arg(accessibleName().toLower());
+        store::asker().notice(
+            tr("%1 takes at most %2 characters; the rest was left out.").arg(name, QLocale().toString(m_limit)));
+    }
+    m_writing = true;
+    m_state.setField(m_field, toPlainText());
+    m_writing = false;
+}
 
 void BoundTextEdit::follow(const QString &field)
 {
-    if (field == m_field)
+    if (field == m_field && !m_writing)
         reload();
 }
 

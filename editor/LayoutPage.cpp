@@ -42,6 +42,7 @@ LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget
     , m_contents(contents)
     , m_headline(new BoundLineEdit(state, QStringLiteral("title1"), this))
     , m_mainText(new BoundTextEdit(state, QStringLiteral("memo1"), BoundTextEdit::Bars::Shown, this))
+    , m_fitLine(shell::plainLabel(QString(), this))
 {
     setObjectName(QStringLiteral("page%1").arg(contents.code));
     m_headline->setObjectName(QStringLiteral("headline"));
@@ -56,15 +57,30 @@ LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget
 
     auto *textColumn = new QVBoxLayout;
     textColumn->setSpacing(2);
+    if (m_contents.picturesOverText) {
+        for (const SectionContents &section : m_contents.sections) {
+            if (!section.pictureSlots.isEmpty())
+                textColumn->addWidget(makePictures(section), 1);
+        }
+    }
     textColumn->addWidget(buddyLabel(tr("Main text:"), m_mainText, this));
     textColumn->addWidget(m_mainText, 1);
+    // One line kept for the fit, so nothing moves when it appears.
+    m_fitLine->setObjectName(QStringLiteral("fitline"));
+    m_fitLine->setAccessibleName(tr("How much of the main text prints"));
+    m_fitLine->setWordWrap(true);
+    m_fitLine->setMinimumHeight(m_fitLine->fontMetrics().height());
+    QPalette warning = m_fitLine->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xa0, 0x20, 0x10));
+    m_fitLine->setPalette(warning);
+    textColumn->addWidget(m_fitLine);
 
     QWidget *lower = makeLowerArea();
     const bool beside = m_contents.placement == Placement::Beside;
     auto *body = new QBoxLayout(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     body->addLayout(textColumn, 3);
     if (lower)
-        body->insertWidget(m_contents.placement == Placement::Above ? 0 : 1, lower, beside ? 2 : 2);
+        body->insertWidget(m_contents.placement == Placement::Above ? 0 : 1, lower, 2);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -82,22 +98,34 @@ QWidget *LayoutPage::makeLowerArea()
         for (const SectionContents &section : m_contents.sections)
             m_tabs->addTab(makeSection(section), section.tab);
         m_tabs->setCurrentIndex(0);
+        connect(m_tabs, &QTabWidget::currentChanged, this, &LayoutPage::bringUpToDate);
         return m_tabs;
     }
     auto *area = new QWidget(this);
     const bool strip = m_contents.placement != Placement::Beside;
     auto *layout = new QBoxLayout(strip ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, area);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (const SectionContents &section : m_contents.sections)
+    int parts = 0;
+    for (const SectionContents &section : m_contents.sections) {
+        if (m_contents.picturesOverText && !section.pictureSlots.isEmpty())
+            continue; // they head the text's column
         layout->addWidget(makeSection(section), section.pictureSlots.isEmpty() ? 1 : 2);
+        ++parts;
+    }
+    if (parts == 0) {
+        delete area;
+        return nullptr;
+    }
     return area;
 }
 
 QWidget *LayoutPage::makeSection(const SectionContents &section)
 {
     auto *widget = new QWidget(this);
-    auto *layout = new QVBoxLayout(widget);
     const bool onTab = !section.tab.isEmpty();
+    // Side columns under the text stand side by side, as they print.
+    const bool row = !onTab && m_contents.placement == Placement::Below && section.pictureSlots.isEmpty();
+    auto *layout = new QBoxLayout(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, widget);
     if (!onTab)
         layout->setContentsMargins(0, 0, 0, 0);
     for (int side : section.sideTexts)
@@ -139,14 +167,14 @@ QWidget *LayoutPage::makePictures(const SectionContents &section)
     auto *grid = new QGridLayout;
     grid->setSpacing(8);
     const bool strip = m_contents.placement != Placement::Beside;
-    const int perRow = strip ? int(section.pictureSlots.size()) : 2;
+    const int perRow = strip ? int(section.pictureSlots.size()) : qMax(1, m_contents.pictureColumns);
     for (int i = 0; i < section.pictureSlots.size(); ++i) {
         auto *slot = new PictureSlot(m_state, section.pictureSlots.at(i), m_contents.keepProportions, group);
         slot->setObjectName(QStringLiteral("slot%1").arg(section.pictureSlots.at(i)));
         grid->addWidget(slot, i / perRow, i % perRow);
     }
     // A tab of two pictures keeps the frame size of a tab of four.
-    if (!strip && section.pictureSlots.size() == 2) {
+    if (!strip && perRow == 2 && section.pictureSlots.size() == 2) {
         grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
         grid->setRowStretch(0, 1);
         grid->setRowStretch(1, 1);
@@ -171,6 +199,21 @@ PictureSlot *LayoutPage::pictureSlot(int slot) const
 }
 
 void LayoutPage::reloadMainText() { m_mainText->reload(); }
+
+void LayoutPage::showFit(const QString &text)
+{
+    m_fitLine->setText(text);
+    m_fitLine->setToolTip(text.isEmpty() ? QString()
+                                         : tr("Shorten the text, or choose a layout with more room for it."));
+}
+
+void LayoutPage::bringUpToDate()
+{
+    for (BoundTextEdit *box : findChildren<BoundTextEdit *>()) {
+        if (box->isVisibleTo(window()))
+            box->bringUpToDate();
+    }
+}
 
 void LayoutPage::reloadPictures()
 {

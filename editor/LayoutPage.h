@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QTabWidget;
 
 namespace editor {
@@ -26,6 +27,8 @@ public:
     const PageContents &contents() const { return m_contents; }
     BoundLineEdit *headline() const { return m_headline; }
     BoundTextEdit *mainText() const { return m_mainText; }
+    QLabel *fitLine() const { return m_fitLine; } ///< under the main text: how much will not print
+    void showFit(const QString &text);
     QTabWidget *tabs() const { return m_tabs; } ///< nullptr on pages without tabs
     BoundTextEdit *sideText(int sideText) const;
     QList<TitleBox *> titleBoxes(int titleBox) const;
@@ -33,6 +36,8 @@ public:
 
     void reloadMainText();
     void reloadPictures();
+    /// Brings the boxes that can be seen up to date with changes made while they were hidden.
+    void bringUpToDate();
 
 signals:
     void backgroundClicked();
@@ -50,6 +55,7 @@ private:
     PageContents m_contents;
     BoundLineEdit *m_headline;
     BoundTextEdit *m_mainText;
+    QLabel *m_fitLine;
     QTabWidget *m_tabs = nullptr;
 };
 

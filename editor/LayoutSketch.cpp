@@ -5,7 +5,6 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace editor {
 
@@ -93,11 +92,12 @@ QList<Block> sketchEight()
         { Kind::BigPicture, QRectF(0.06, 0.55, 0.88, 0.40) } });
 }
 
+// The text on the left; two pictures, one above the other, on the right.
 QList<Block> sketchNine()
 {
     return withHeadline(
-        { { Kind::Text, QRectF(0.06, 0.20, 0.52, 0.75) }, { Kind::Picture, QRectF(0.62, 0.20, 0.32, 0.36) },
-            { Kind::Picture, QRectF(0.62, 0.59, 0.32, 0.36) } });
+        { { Kind::Text, QRectF(0.06, 0.20, 0.52, 0.75) }, { Kind::Picture, QRectF(0.62, 0.24, 0.32, 0.34) },
+            { Kind::Picture, QRectF(0.62, 0.61, 0.32, 0.34) } });
 }
 
 QList<Block> sketchA()
@@ -107,10 +107,11 @@ QList<Block> sketchA()
             { Kind::Picture, QRectF(0.51, 0.62, 0.43, 0.33) } });
 }
 
+// As the page prints: the picture over the text, the side column on the right.
 QList<Block> sketchB()
 {
-    return withHeadline({ { Kind::SideText, QRectF(0.06, 0.20, 0.28, 0.75) },
-        { Kind::Picture, QRectF(0.38, 0.20, 0.56, 0.33) }, { Kind::Text, QRectF(0.38, 0.57, 0.56, 0.38) } });
+    return withHeadline({ { Kind::Picture, QRectF(0.06, 0.20, 0.56, 0.33) },
+        { Kind::Text, QRectF(0.06, 0.57, 0.56, 0.38) }, { Kind::SideText, QRectF(0.66, 0.20, 0.28, 0.75) } });
 }
 
 QList<Block> sketchC()
@@ -171,6 +172,15 @@ QRect LayoutSketch::pageRect() const
     QRect placed(QPoint(0, 0), page);
     placed.moveCenter(area.center());
     return placed;
+}
+
+void LayoutSketch::setCode(const QString &code)
+{
+    if (code == m_code)
+        return;
+    m_code = code;
+    setAccessibleName(tr("Sketch of layout %1").arg(code));
+    update();
 }
 
 void LayoutSketch::setMarked(bool marked)
@@ -245,29 +255,10 @@ void LayoutSketch::drawPicture(QPainter &painter, const QRectF &area) const
     if (!m_placeholder.isNull())
         painter.drawImage(area, m_placeholder);
     else
-        drawMountain(painter, area);
+        painter.fillRect(area, QColor(0xcf, 0xe4, 0xf7));
     painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
-}
-
-// A sky, a sun and two hills: what a picture frame looks like while no picture is installed.
-void LayoutSketch::drawMountain(QPainter &painter, const QRectF &area) const
-{
-    painter.fillRect(area, QColor(0xcf, 0xe4, 0xf7));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xf2, 0xc1, 0x3a));
-    const qreal sun = qMin(area.width(), area.height()) * 0.18;
-    painter.drawEllipse(QPointF(area.right() - sun * 1.6, area.top() + sun * 1.6), sun, sun);
-    QPainterPath hills;
-    hills.moveTo(area.bottomLeft());
-    hills.lineTo(area.left() + area.width() * 0.35, area.top() + area.height() * 0.35);
-    hills.lineTo(area.left() + area.width() * 0.6, area.top() + area.height() * 0.7);
-    hills.lineTo(area.left() + area.width() * 0.75, area.top() + area.height() * 0.55);
-    hills.lineTo(area.bottomRight());
-    hills.closeSubpath();
-    painter.setBrush(QColor(0x5c, 0x8a, 0x4a));
-    painter.drawPath(hills);
 }
 
 void LayoutSketch::mouseReleaseEvent(QMouseEvent *event)

@@ -27,6 +27,7 @@ public:
     explicit LayoutSketch(const QString &code, QWidget *parent = nullptr);
 
     QString code() const { return m_code; }
+    void setCode(const QString &code); ///< draws another layout
     /// The blocks a layout code is drawn with; empty for anything but one of the twelve codes.
     static QList<Block> blocksFor(const QString &code);
     QRect pageRect() const; ///< where the page is drawn in the widget; also its click area
@@ -48,7 +49,6 @@ private:
     void drawLines(QPainter &painter, const QRectF &area, qreal gap) const;
     void drawSideText(QPainter &painter, const QRectF &area) const;
     void drawPicture(QPainter &painter, const QRectF &area) const;
-    void drawMountain(QPainter &painter, const QRectF &area) const;
 
     QString m_code;
     bool m_marked = false;

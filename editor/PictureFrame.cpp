@@ -1,6 +1,7 @@
 #include "PictureFrame.h"
 
 #include "Folders.h"
+#include "HeifPicture.h"
 
 #include <QImageReader>
 #include <QMouseEvent>
@@ -82,6 +83,15 @@ QImage PictureFrame::decoded(const QSize &area) const
     m_decodedFor = area;
     m_image = QImage();
     m_failed = false;
+    if (output::HeifPicture::isHeifFile(m_path)) {
+        const QSize full = output::HeifPicture::size(m_path);
+        const QSize target = full.isValid()
+            ? (m_keepProportions ? full.scaled(area, Qt::KeepAspectRatio) : area).expandedTo(QSize(1, 1))
+            : QSize();
+        m_image = target.isValid() ? output::HeifPicture::read(m_path, target) : QImage();
+        m_failed = m_image.isNull();
+        return m_image;
+    }
     QImageReader reader(m_path);
     reader.setAutoTransform(true);
     QSize full = reader.size();

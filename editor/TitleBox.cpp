@@ -30,6 +30,7 @@ TitleBox::TitleBox(EditorState &state, int titleBox, const QString &label, QWidg
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setCompleter(nullptr); // what is typed is what is stored
+    m_combo->lineEdit()->setMaxLength(m_state.titleLimit(titleBox));
     m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_combo->setAccessibleName(accessibleNames.value(titleBox - 1));
     m_list->setAccessibleName(tr("Edit the list of %1s").arg(accessibleNames.value(titleBox - 1).toLower()));

@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "LayoutCatalogue.h"
 #include "LayoutPage.h"
+#include "LayoutSketch.h"
 #include "MainWindow.h"
 #include "PlainLabel.h"
 #include "PrintPanel.h"
@@ -21,8 +22,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -54,6 +57,17 @@ contactdetails::contactdetails(const QString &dataFolder, QWidget *parent)
     layout->addWidget(makePageArea(), 1);
     layout->addWidget(makeCommandColumn(), 0);
     m_pages->setCurrentIndex(0);
+    // Only the shown page's boxes follow every change; a page is brought up to date when it is shown.
+    connect(m_pages, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (LayoutPage *shown = page(index))
+            shown->bringUpToDate();
+    });
+    currentPage()->bringUpToDate();
+    connect(&m_fit, &MainTextFitWatch::fitChanged, this, [this](const QString &text) {
+        for (int i = 0; i < pageCount(); ++i)
+            page(i)->showFit(text);
+    });
+    m_fit.measureNow();
 }
 
 // The boxes work on the state, so they go before it does (a box that loses focus may still store).
@@ -66,7 +80,7 @@ QWidget *contactdetails::create(shell::MainWindow *mainWindow)
 {
     auto *editor = new contactdetails(store::Folders::data(), mainWindow);
     // Nothing typed is lost, whether the run ends by "Exit" or by closing the main window.
-    connect(mainWindow, &shell::MainWindow::endingRun, editor, &contactdetails::storePending);
+    mainWindow->setPendingStore([editor = QPointer<contactdetails>(editor)] { return !editor || editor->storePending(); });
     return editor;
 }
 
@@ -101,8 +115,13 @@ QWidget *contactdetails::makeCommandColumn()
         { QStringLiteral(" Select Template"), &contactdetails::selectTemplate },
         { QStringLiteral(" Help"), &contactdetails::openHelp },
     };
-    for (const auto &[text, handler] : commands)
-        layout->addWidget(addCommand(text, handler));
+    for (const auto &[text, handler] : commands) {
+        QPushButton *command = addCommand(text, handler);
+        if (text == QLatin1String(" Select Template"))
+            layout->addWidget(makeTemplateRow(command, column));
+        else
+            layout->addWidget(command);
+    }
     m_panel = new PrintPanel(column);
     connect(m_panel, &PrintPanel::previewPrint, this, &contactdetails::previewPrint);
     connect(m_panel, &PrintPanel::printToContacts, this, &contactdetails::printToContacts);
@@ -128,6 +147,42 @@ QPushButton *contactdetails::addCommand(const QString &text, void (contactdetail
     return button;
 }
 
+// " Select Template" with the current layout beside it: its sketch (a click opens the picker too) and,
+// under them, its name.
+QWidget *contactdetails::makeTemplateRow(QPushButton *selectTemplate, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    m_currentSketch = new LayoutSketch(whichpage(), row);
+    m_currentSketch->setObjectName(QStringLiteral("currentlayout"));
+    m_currentSketch->setFixedSize(44, 56);
+    m_currentSketch->setToolTip(tr("The layout of the newsletter. Click to choose another."));
+    connect(m_currentSketch, &LayoutSketch::clicked, this, &contactdetails::selectTemplate);
+    m_currentName = shell::plainLabel(QString(), row);
+    m_currentName->setObjectName(QStringLiteral("currentlayoutname"));
+    m_currentName->setWordWrap(true);
+    QFont small = m_currentName->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_currentName->setFont(small);
+    grid->addWidget(selectTemplate, 0, 0, Qt::AlignTop);
+    grid->addWidget(m_currentName, 1, 0, Qt::AlignTop);
+    grid->addWidget(m_currentSketch, 0, 1, 2, 1, Qt::AlignTop);
+    grid->setColumnStretch(0, 1);
+    showCurrentLayout();
+    return row;
+}
+
+void contactdetails::showCurrentLayout()
+{
+    const QString name = LayoutCatalogue::name(whichpage());
+    m_currentSketch->setCode(whichpage());
+    m_currentName->setText(name.isEmpty() ? QString() : tr("Layout %1: %2").arg(whichpage(), name));
+    m_currentSketch->setAccessibleDescription(m_currentName->text());
+}
+
 QWidget *contactdetails::makeThemeAreas()
 {
     auto *areas = new QWidget(this);
@@ -140,8 +195,10 @@ QWidget *contactdetails::makeThemeAreas()
     // The theme colour always names the marked option; the border flag follows "Yes" and "No".
     connect(m_colourArea, &ColorThemeArea::themeColourChanged, this,
         [this](const QString &colour) { m_state.setSwhatbackcolor(colour); });
-    connect(m_borderArea, &BorderThemeArea::borderFlagChanged, this,
-        [this](const QString &flag) { m_state.setTborder(flag); });
+    connect(m_borderArea, &BorderThemeArea::borderFlagChanged, this, [this](const QString &flag) {
+        m_state.setTborder(flag);
+        m_fit.schedule(); // the bordered layout has less room
+    });
     return areas;
 }
 
@@ -199,6 +256,8 @@ void contactdetails::applyTemplateAnswer(const QString &answer)
         page(i)->reloadMainText();
         page(i)->reloadPictures();
     }
+    showCurrentLayout();
+    m_fit.measureNow();
 }
 
 // The name of the marked colour option, blank for "No Color".
@@ -233,7 +292,7 @@ void contactdetails::openEmail()
     }
     takeDesignSettings();
     auto *window
-        = new mail::emailcontacts2(dataView(), whichpage(), extraimages(), swhatbackcolor(), tborder(), this);
+        = new mail::emailcontacts2(dataView(), m_state.design(), this);
     window->show();
     hidePanel();
 }
@@ -259,7 +318,7 @@ void contactdetails::previewPrint()
         m_state.setSwhatbackcolor(colour);
     m_state.setTborder(m_borderArea->borderFlag());
     storePending();
-    output::NewsletterPrint(dataView()).run(whichpage(), extraimages(), swhatbackcolor(), tborder());
+    output::NewsletterPrint(dataView()).run(m_state.design());
     storePending();
 }
 
@@ -269,7 +328,7 @@ void contactdetails::printToContacts()
     hidePanel();
     takeDesignSettings();
     storePending();
-    auto *window = new output::printcontacts(whichpage(), extraimages(), swhatbackcolor(), tborder(), this);
+    auto *window = new output::printcontacts(m_state.design(), this);
     window->show();
 }
 

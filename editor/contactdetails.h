@@ -1,10 +1,12 @@
 #pragma once
 
 #include "EditorState.h"
+#include "MainTextFitWatch.h"
 
 #include <QList>
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 
@@ -17,6 +19,7 @@ namespace editor {
 class BorderThemeArea;
 class ColorThemeArea;
 class LayoutPage;
+class LayoutSketch;
 class PrintPanel;
 
 /// The newsletter editor: the main window's working surface for the whole run. It shows the layout page
@@ -44,6 +47,7 @@ public:
     QString picturelocation() const { return m_state.picturelocation(); }
 
     EditorState &state() { return m_state; }
+    MainTextFitWatch &fit() { return m_fit; }
     store::DataView &dataView() { return m_state.view(); }
     int pageCount() const;
     LayoutPage *page(int index) const;
@@ -52,6 +56,8 @@ public:
     ColorThemeArea *colourArea() const { return m_colourArea; }
     BorderThemeArea *borderArea() const { return m_borderArea; }
     QPushButton *button(const QString &text) const; ///< a command button by its exact text
+    LayoutSketch *currentSketch() const { return m_currentSketch; } ///< beside " Select Template"
+    QLabel *currentLayoutName() const { return m_currentName; }
 
     /// What " Select Template" does with the picker's answer: layout code, flag, page, redraw.
     void applyTemplateAnswer(const QString &answer);
@@ -68,6 +74,8 @@ private:
     QWidget *makeThemeAreas();
     QPushButton *addCommand(const QString &text, void (contactdetails::*handler)());
     void hidePanel();
+    QWidget *makeTemplateRow(QPushButton *selectTemplate, QWidget *parent);
+    void showCurrentLayout();
 
     void openContactBook();
     void openIdeas();
@@ -82,11 +90,14 @@ private:
     void takeDesignSettings();
 
     EditorState m_state;
+    MainTextFitWatch m_fit { m_state };
     QStackedWidget *m_pages = nullptr;
     PrintPanel *m_panel = nullptr;
     ColorThemeArea *m_colourArea = nullptr;
     BorderThemeArea *m_borderArea = nullptr;
     QList<QPushButton *> m_commands;
+    LayoutSketch *m_currentSketch = nullptr;
+    QLabel *m_currentName = nullptr;
 };
 
 } // namespace editor

@@ -4,6 +4,7 @@
 #include "TitleListPages.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ sidetitlewindow::sidetitlewindow(int titleBox, const QString &dataFolder, QWidge
     , m_where(new QLabel(this))
     , m_findRow(new QWidget(this))
     , m_find(new QLineEdit(m_findRow))
+    , m_hint(new QLabel(this))
 {
     setObjectName(QStringLiteral("sidetitle%1").arg(titleBox));
     setWindowTitle(TitleList::caption(titleBox));
@@ -28,6 +30,8 @@ sidetitlewindow::sidetitlewindow(int titleBox, const QString &dataFolder, QWidge
     m_title->setMaxLength(30);
     m_title->setMinimumWidth(m_title->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('M'))) / 2);
     m_where->setTextFormat(Qt::PlainText);
+    m_hint->setTextFormat(Qt::PlainText);
+    m_hint->setObjectName(QStringLiteral("hint"));
     auto *fields = new QFormLayout;
     fields->addRow(tr("Title:"), m_title);
     auto *findLayout = new QFormLayout(m_findRow);
@@ -37,6 +41,7 @@ sidetitlewindow::sidetitlewindow(int titleBox, const QString &dataFolder, QWidge
     m_findRow->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addWidget(m_hint);
     layout->addWidget(m_findRow);
     layout->addWidget(m_where);
     layout->addWidget(makeButtons());
@@ -47,8 +52,9 @@ sidetitlewindow::sidetitlewindow(int titleBox, const QString &dataFolder, QWidge
 
 QWidget *sidetitlewindow::makeButtons()
 {
+    // Two rows, in the buttons' order: moving and looking on the first, changing and closing on the second.
     auto *row = new QWidget(this);
-    auto *layout = new QHBoxLayout(row);
+    auto *layout = new QGridLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto move = [this](bool (TitleList::*step)()) {
         return [this, step] {
@@ -75,7 +81,8 @@ QWidget *sidetitlewindow::makeButtons()
         if (m_buttons.size() < spoken.size())
             button->setAccessibleName(spoken.at(m_buttons.size()));
         connect(button, &QPushButton::clicked, this, action);
-        layout->addWidget(button);
+        const int index = int(m_buttons.size());
+        layout->addWidget(button, index / 6, index % 6);
         m_buttons.append(button);
     }
     return row;
@@ -95,7 +102,16 @@ void sidetitlewindow::redraw()
     const bool any = m_list.hasCurrent();
     if (m_title->text() != m_list.title())
         m_title->setText(m_list.title());
-    m_title->setReadOnly(!m_list.isEditing());
+    // Whether the box takes typing shows before anyone tries: a read-only box has the window's colour
+    // and says how to change the title.
+    const bool editing = m_list.isEditing();
+    m_title->setReadOnly(!editing);
+    QPalette look = palette();
+    if (!editing)
+        look.setColor(QPalette::Base, look.color(QPalette::Window));
+    m_title->setPalette(look);
+    m_hint->setText(editing ? tr("Type the title, then move on or close the window to keep it.")
+                            : tr("To change the titles, choose \"Add\" or \"Edit\"."));
     m_where->setText(
         any ? tr("Title %1 of %2").arg(m_list.position() + 1).arg(m_list.count()) : tr("No titles"));
     for (int i = 0; i < 4; ++i)

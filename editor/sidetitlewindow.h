@@ -42,6 +42,7 @@ private:
     QLabel *m_where;
     QWidget *m_findRow;
     QLineEdit *m_find;
+    QLabel *m_hint;
     QList<QPushButton *> m_buttons;
 };
 

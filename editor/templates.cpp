@@ -120,6 +120,10 @@ QWidget *templates::makeAttachArea()
     m_selectPictures = new QPushButton(
         QIcon(store::Folders::image(QStringLiteral("browse.gif"))), tr(" Select Pictures"), area);
     m_selectPictures->setObjectName(QStringLiteral("selectpictures"));
+    // Hidden, the button keeps its room, so the tabs above stay where they are when it appears.
+    QSizePolicy keepPlace = m_selectPictures->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_selectPictures->setSizePolicy(keepPlace);
     connect(m_selectPictures, &QPushButton::clicked, this, &templates::selectPictures);
 
     auto *row = new QHBoxLayout;

@@ -63,14 +63,13 @@ QLabel *decoration(QWidget *parent)
 
 } // namespace
 
-emailcontacts2::emailcontacts2(store::DataView &editorView, const QString &whichpage, const QString &extraimages,
-                               const QString &swhatbackcolor, const QString &tborder, QWidget *parent)
+emailcontacts2::emailcontacts2(store::DataView &editorView, const output::DesignSettings &design, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_view(editorView)
-    , m_whichpage(whichpage)
-    , m_extraimages(extraimages)
-    , m_swhatbackcolor(swhatbackcolor)
-    , m_tborder(tborder)
+    , m_whichpage(design.whichpage)
+    , m_extraimages(design.extraimages)
+    , m_swhatbackcolor(design.swhatbackcolor)
+    , m_tborder(design.tborder)
 {
     setObjectName(QStringLiteral("emailcontacts2"));
     setWindowTitle(QStringLiteral("Email Newsletter"));

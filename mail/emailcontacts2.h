@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignSettings.h"
 #include "SendResult.h"
 #include "sendprogress.h"
 #include "sendresults.h"
@@ -47,8 +48,8 @@ class emailcontacts2 : public QWidget
     Q_PROPERTY(QString emailto MEMBER m_emailto)
 
 public:
-    emailcontacts2(store::DataView &editorView, const QString &whichpage, const QString &extraimages,
-                   const QString &swhatbackcolor, const QString &tborder, QWidget *parent = nullptr);
+    /// The design settings are copied: the window keeps its own.
+    emailcontacts2(store::DataView &editorView, const output::DesignSettings &design, QWidget *parent = nullptr);
     ~emailcontacts2() override;
 
     QString subject() const;

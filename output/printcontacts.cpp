@@ -16,14 +16,10 @@
 
 namespace output {
 
-printcontacts::printcontacts(const QString &whichpage, const QString &extraimages, const QString &swhatbackcolor,
-                             const QString &tborder, QWidget *parent)
+printcontacts::printcontacts(const DesignSettings &design, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full()))
-    , m_whichpage(whichpage)
-    , m_extraimages(extraimages)
-    , m_swhatbackcolor(swhatbackcolor)
-    , m_tborder(tborder)
+    , m_design(design)
 {
     using Column = contacts::ContactChoiceModel::Column;
     setObjectName(QStringLiteral("printcontacts"));
@@ -82,7 +78,7 @@ QWidget *printcontacts::makeButtons()
 
 void printcontacts::previewPrint()
 {
-    ContactsPrint(*m_view).run(m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder);
+    ContactsPrint(*m_view).run(m_design);
 }
 
 } // namespace output

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesignSettings.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -23,14 +25,14 @@ class printcontacts : public QWidget
 
 public:
     /// The design settings, copied: layout code, additional-images flag, theme colour, border flag.
-    printcontacts(const QString &whichpage, const QString &extraimages, const QString &swhatbackcolor,
-                  const QString &tborder, QWidget *parent = nullptr);
+    explicit printcontacts(const DesignSettings &design, QWidget *parent = nullptr);
     ~printcontacts() override;
 
-    QString whichpage() const { return m_whichpage; }
-    QString extraimages() const { return m_extraimages; }
-    QString swhatbackcolor() const { return m_swhatbackcolor; }
-    QString tborder() const { return m_tborder; }
+    const DesignSettings &design() const { return m_design; }
+    QString whichpage() const { return m_design.whichpage; }
+    QString extraimages() const { return m_design.extraimages; }
+    QString swhatbackcolor() const { return m_design.swhatbackcolor; }
+    QString tborder() const { return m_design.tborder; }
     store::DataView &view() const { return *m_view; }
     contacts::ContactChoiceModel *model() const { return m_model; }
 
@@ -39,10 +41,7 @@ private:
     void previewPrint();
 
     std::unique_ptr<store::DataView> m_view;
-    QString m_whichpage;
-    QString m_extraimages;
-    QString m_swhatbackcolor;
-    QString m_tborder;
+    DesignSettings m_design;
     contacts::ContactChoiceModel *m_model = nullptr;
     contacts::ContactChoiceView *m_list = nullptr;
 };

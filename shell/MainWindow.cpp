@@ -1,9 +1,21 @@
 #include "MainWindow.h"
 
+#include "Asker.h"
+#include "StoreError.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
 
 namespace shell {
+
+namespace {
+const QString geometryKey = QStringLiteral("mainwindow/geometry");
+constexpr QSize designed(1280, 800);
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -11,21 +23,84 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("mainwindow"));
 }
 
-void MainWindow::announceEnd()
+bool MainWindow::storePending(OnFailure onFailure)
+{
+    if (!m_store)
+        return true;
+    QString why;
+    try {
+        if (m_store())
+            return true;
+    } catch (const store::StoreError &error) {
+        why = error.message();
+    }
+    qWarning().noquote() << "The newsletter could not be stored at the end of the run:" << why;
+    if (onFailure == OnFailure::Quit)
+        return true;
+    QString text = QStringLiteral("What you typed in the newsletter could not be stored.");
+    if (!why.isEmpty())
+        text += QStringLiteral("\n\n") + why;
+    text += QStringLiteral("\n\nThe disk may be full or the data folder may not be writable. Choose No to go back "
+                           "to the newsletter, make room, and choose Exit again; choose Yes to quit without "
+                           "storing it.\n\nQuit without storing?");
+    const auto answer = store::asker().message(QStringLiteral("Fendry Photo Newsletter Creator"), text,
+        store::Asker::Buttons::YesNo, store::Asker::Icon::Exclamation, store::Asker::Button::No);
+    return answer == store::Asker::Button::Yes;
+}
+
+bool MainWindow::announceEnd(OnFailure onFailure)
 {
     if (m_ended)
-        return;
+        return true;
+    if (!storePending(onFailure))
+        return false;
     m_ended = true;
+    savePlacement();
     emit endingRun();
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closed from outside: store what is pending, then end at once, without the farewell notice.
+    if (!m_ended && !announceEnd()) {
+        event->ignore();
+        return;
+    }
     m_outside = true;
-    announceEnd();
     event->accept();
     QCoreApplication::exit(0);
+}
+
+// The frame's title bar and borders come on top of the window's own size.
+QRect MainWindow::placement(const QRect &available, const QRect &remembered)
+{
+    const QSize frame(12, 40);
+    if (remembered.isValid() && available.contains(QRect(remembered.topLeft(), remembered.size() + frame)))
+        return remembered;
+    QSize size = remembered.isValid() ? remembered.size() : designed;
+    size = size.boundedTo(available.size() - frame);
+    const QSize room = available.size() - size - frame;
+    return QRect(available.topLeft() + QPoint(room.width() / 2, room.height() / 2), size);
+}
+
+void MainWindow::restorePlacement()
+{
+    // The screen the window was last on, while it is still there; the primary one otherwise.
+    const QRect remembered = QSettings().value(geometryKey).toRect();
+    QScreen *screen = remembered.isValid() ? QGuiApplication::screenAt(remembered.center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), designed);
+    const QRect place = placement(available, remembered);
+    resize(place.size());
+    move(place.topLeft());
+}
+
+void MainWindow::savePlacement() const
+{
+    if (isVisible() && !isMinimized() && !isMaximized())
+        QSettings().setValue(geometryKey, QRect(pos(), size()));
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "QtAsker.h"
 #include "HelpWindow.h"
 #include "Notice.h"
+#include "PictureChooser.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPageLayout>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPrinter>
 
 namespace shell {
@@ -31,14 +34,6 @@ QMessageBox::Icon toQt(store::Asker::Icon icon)
     default:
         return QMessageBox::NoIcon;
     }
-}
-
-QString pictureFilter()
-{
-    QStringList patterns;
-    for (const QByteArray &format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 } // namespace
@@ -81,8 +76,7 @@ void QtAsker::notice(const QString &text)
 
 QString QtAsker::choosePicture(const QString &startFolder)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Choose a Picture"), startFolder,
-                                        pictureFilter());
+    return PictureChooser::choose(QApplication::activeWindow(), startFolder);
 }
 
 QString QtAsker::chooseFile(const QString &title, const QString &filter, bool forSaving, const QString &suggested)
@@ -146,7 +140,16 @@ void QtAsker::preview(const store::PageSet &pages)
             pages.paintPage(&painter, page, place);
         }
     });
-    dialog.resize(900, 1000);
+    // Within the screen the person is working on, the whole page in view.
+    QScreen *screen = QApplication::activeWindow() ? QApplication::activeWindow()->screen()
+                                                   : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize size = QSize(900, 1000).boundedTo(available.size() - QSize(40, 60));
+    dialog.resize(size);
+    dialog.move(available.topLeft()
+        + QPoint((available.width() - size.width()) / 2, qMax(0, (available.height() - size.height() - 40) / 2)));
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+        view->setZoomMode(QPrintPreviewWidget::FitInView);
     dialog.exec();
 }
 

@@ -49,8 +49,9 @@ void addWebBar(QMenu *menu, const QString &text, const QString &pagePath)
 void fillFile(QMenu *file, MainWindow *window)
 {
     QObject::connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, window, [window] {
-        window->announceEnd();
-        QCoreApplication::exit(0);
+        // The run ends only once what is typed is stored, or the person chose to quit without it.
+        if (window->announceEnd())
+            QCoreApplication::exit(0);
     });
 }
 

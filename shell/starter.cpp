@@ -3,6 +3,7 @@
 #include "DataFolder.h"
 #include "DataView.h"
 #include "FailureNotifier.h"
+#include "EndSignals.h"
 #include "Folders.h"
 #include "MainWindow.h"
 #include "Notice.h"
@@ -11,12 +12,13 @@
 #include "it.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
+#include <QSessionManager>
 #include <QTimer>
 
 namespace shell {
@@ -29,10 +31,33 @@ void sayGoodbye()
 {
     // The notice does not wait for the person; the program lingers just long enough for it to be seen.
     store::asker().notice(QStringLiteral("See you next time"));
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < 1500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The main loop has been told to quit, so no new loop would run: wait for events (the notice's
+    // painting, the timer) without spinning until the time is up.
+    bool shownLongEnough = false;
+    QTimer::singleShot(1500, [&shownLongEnough] { shownLongEnough = true; });
+    while (!shownLongEnough)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The system asks the program to end (shutdown, log-off, kill): what is typed is stored and the run ends
+// as after the close box, so the tables are closed cleanly.
+void watchForTheEnd(MainWindow *window, EndSignals &endSignals)
+{
+    QObject::connect(&endSignals, &EndSignals::endRequested, window, [window](int) {
+        window->markOutside();
+        window->announceEnd(MainWindow::OnFailure::Quit);
+        QCoreApplication::exit(0);
+    });
+    // The desktop session is about to end: store now; the person may still cancel the log-off when the
+    // store failed. The run itself ends when the session manager says so.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, window, [window](QSessionManager &manager) {
+        const bool mayAsk = manager.allowsInteraction();
+        const bool goOn = window->storeForSessionEnd(mayAsk);
+        if (mayAsk)
+            manager.release();
+        if (!goOn)
+            manager.cancel();
+    });
 }
 
 // A store failure met where it could not be handed up (a list, a model, a page being drawn) is told
@@ -111,15 +136,17 @@ int starter(Application &app, const EditorFactory &makeEditor)
     // The fixed-pitch font is the frame's own; the menu keeps the desktop's font.
     window->menuBar()->setFont(QApplication::font(window->menuBar()));
     window->setCentralWidget(editor);
-    window->resize(1280, 800);
+    window->restorePlacement();
     window->show();
+    EndSignals endSignals;
+    watchForTheEnd(window, endSignals);
 
     // The event loop runs until "Exit" or the close box.
     const int code = app.exec();
 
-    // The orderly end: the windows close, the tables close with the main view, and after "Exit" (not
-    // after the close box) the farewell notice shows.
-    window->announceEnd();
+    // The orderly end: the windows close and the tables close with the main view. After the close box
+    // the program ends at once, without the farewell.
+    window->announceEnd(MainWindow::OnFailure::Quit);
     const bool outside = window->closedFromOutside();
     mainView.reset();
     QApplication::closeAllWindows();

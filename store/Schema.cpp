@@ -68,7 +68,7 @@ FieldDef memo(const QString &name)
 TableDef newsletterTable()
 {
     TableDef t{QStringLiteral("newsletter"), {}, {}, {}};
-    t.fields << text(QStringLiteral("title1"), 30) << memo(QStringLiteral("memo1")) << memo(QStringLiteral("sideone"))
+    t.fields << text(QStringLiteral("title1"), 120) << memo(QStringLiteral("memo1")) << memo(QStringLiteral("sideone"))
              << memo(QStringLiteral("sidetwo")) << memo(QStringLiteral("sidethree"));
     for (int i = 1; i <= 6; ++i)
         t.fields << text(QStringLiteral("aimage%1").arg(i));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignSettings.h"
 #include "SendPolicy.h"
 #include "SendResult.h"
 #include "SendRun.h"
@@ -26,13 +27,7 @@ class SendLoop
 {
 public:
     /// The design settings the window was opened with.
-    struct Design
-    {
-        QString whichpage;
-        QString extraimages;
-        QString swhatbackcolor;
-        QString tborder;
-    };
+    using Design = output::DesignSettings;
 
     using ContactResult = mail::ContactResult;
     using Outcome = SendOutcome;

@@ -11,8 +11,7 @@ ContactsPrint::ContactsPrint(store::DataView &view)
 {
 }
 
-QStringList ContactsPrint::run(const QString &layoutCode, const QString &extraImages,
-    const QString &themeColour, const QString &borderFlag)
+QStringList ContactsPrint::run(const DesignSettings &design)
 {
     // The window reads what is stored: values its view read earlier may have been changed since.
     for (const QString name : { "sidetitle1", "sidetitle2", "sidetitle3", "userdata" }) {
@@ -27,8 +26,8 @@ QStringList ContactsPrint::run(const QString &layoutCode, const QString &extraIm
     store::buildScratch(m_view, QStringLiteral("tcontacts"), mainText, true);
     m_view.open(QStringLiteral("tcontacts")).first(); // current, on its first record
 
-    const QStringList shown
-        = previewNewsletter(m_view, newsletterReport(layoutCode, borderFlag, true), extraImages, themeColour);
+    const QStringList shown = previewNewsletter(m_view, newsletterReport(design.whichpage, design.tborder, true),
+        design.extraimages, design.swhatbackcolor);
     m_view.select(QStringLiteral("newsletter"));
     newsletter.first();
     return shown;

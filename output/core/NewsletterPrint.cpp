@@ -18,12 +18,11 @@ void NewsletterPrint::positionNewsletter()
         newsletter.throwIfStoreFailed(); // the edits must be stored before the pages are made of them
 }
 
-QStringList NewsletterPrint::run(const QString &layoutCode, const QString &extraImages,
-    const QString &themeColour, const QString &borderFlag)
+QStringList NewsletterPrint::run(const DesignSettings &design)
 {
     positionNewsletter();
-    const QStringList shown
-        = previewNewsletter(m_view, newsletterReport(layoutCode, borderFlag, false), extraImages, themeColour);
+    const QStringList shown = previewNewsletter(m_view, newsletterReport(design.whichpage, design.tborder, false),
+        design.extraimages, design.swhatbackcolor);
     positionNewsletter();
     return shown;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DesignSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +21,7 @@ public:
     explicit NewsletterPrint(store::DataView &view);
 
     /// Returns the names of the reports previewed, in order.
-    QStringList run(const QString &layoutCode, const QString &extraImages, const QString &themeColour,
-        const QString &borderFlag);
+    QStringList run(const DesignSettings &design);
 
 private:
     void positionNewsletter();

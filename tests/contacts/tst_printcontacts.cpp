@@ -28,7 +28,7 @@ private:
     }
     static printcontacts *open(const QString &layout, const QString &extra)
     {
-        auto *window = new printcontacts(layout, extra, QStringLiteral("green"), QStringLiteral("f"));
+        auto *window = new printcontacts({ layout, extra, QStringLiteral("green"), QStringLiteral("f") });
         window->show();
         return window;
     }

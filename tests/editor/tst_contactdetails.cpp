@@ -5,8 +5,11 @@
 #include "ColorThemeArea.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "LayoutCatalogue.h"
 #include "LayoutPage.h"
+#include "LayoutSketch.h"
 #include "MainWindow.h"
+#include "PictureFiles.h"
 #include "PictureFrame.h"
 #include "PictureSlot.h"
 #include "PrintPanel.h"
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,12 +103,24 @@ private slots:
     void printPanelVisibility();
     void headlineTypedOnPageOneShowsOnPageFive();
     void sideTextTwoSurvivesLayoutWithoutIt();
+    void headlineTakesALongLineAndIsNeverRewritten();
+    void boxesTakeNoMoreThanTheirField();
+    void textBeyondTheLimitIsLeftOut();
+    void tooLongStoredTextIsShownCutAndKept();
+    void hiddenPagesCatchUpWhenShown();
+    void fitLineFollowsTheTyping();
+    void pageStandsAsItsSketchAndPrintedPage_data();
+    void pageStandsAsItsSketchAndPrintedPage();
+    void currentLayoutShowsBesideSelectTemplate();
+    void fitsASmallScreen();
     void pendingEditsReachTheTable_data();
     void pendingEditsReachTheTable();
     void titleTypedButNotLeftIsStoredAtExit();
     void editsStoredWhenAnotherWindowChangedTheRecord_data();
     void editsStoredWhenAnotherWindowChangedTheRecord();
     void cancellingBrowseKeepsThePicture();
+    void photosOfEveryFormatShow_data();
+    void photosOfEveryFormatShow();
     void unreadablePictureShowsPlaceholder_data();
     void unreadablePictureShowsPlaceholder();
     void choosingAnotherRecordsTitleListsItTwice();
@@ -314,7 +330,215 @@ void tst_contactdetails::sideTextTwoSurvivesLayoutWithoutIt()
     QCOMPARE(m_editor->state().field(QStringLiteral("sidetwo")), QStringLiteral("Bake sale on Friday"));
     m_editor->applyTemplateAnswer(QStringLiteral("1f"));
     QCOMPARE(m_editor->currentPage()->sideText(2)->toPlainText(), QStringLiteral("Bake sale on Friday"));
-    QCOMPARE(m_editor->page(3)->sideText(2)->toPlainText(), QStringLiteral("Bake sale on Friday"));
+    m_editor->applyTemplateAnswer(QStringLiteral("4f")); // a page shown for the first time since
+    QCOMPARE(m_editor->currentPage()->sideText(2)->toPlainText(), QStringLiteral("Bake sale on Friday"));
+}
+
+// A headline of a whole line: typing at its start goes in where the cursor is, the cursor stays
+// there, and what is stored is what the box shows.
+void tst_contactdetails::headlineTakesALongLineAndIsNeverRewritten()
+{
+    editor::BoundLineEdit *headline = m_editor->page(0)->headline();
+    const QString line = QStringLiteral("The Smith Family Christmas Letter, with all the news of the year from "
+                                        "Anna, Ben and Grandma");
+    QVERIFY(line.size() > 90);
+    headline->setFocus();
+    headline->selectAll();
+    QTest::keyClicks(headline, line);
+    QCOMPARE(headline->text(), line);
+    QTest::keyClick(headline, Qt::Key_Home);
+    QTest::keyClicks(headline, QStringLiteral("Our "));
+    QCOMPARE(headline->text(), QStringLiteral("Our ") + line);
+    QCOMPARE(headline->cursorPosition(), 4);
+    QCOMPARE(m_editor->state().field(QStringLiteral("title1")), headline->text());
+    QVERIFY(m_editor->storePending());
+    QCOMPARE(storedField(m_folders->data(), QStringLiteral("newsletter"), QStringLiteral("title1")),
+        QStringLiteral("Our ") + line);
+}
+
+void tst_contactdetails::boxesTakeNoMoreThanTheirField()
+{
+    editor::BoundLineEdit *headline = m_editor->page(0)->headline();
+    QVERIFY(headline->maxLength() >= 120);
+    headline->setFocus();
+    headline->selectAll();
+    const QString tooLong(headline->maxLength() + 10, QLatin1Char('x'));
+    QTest::keyClicks(headline, tooLong);
+    QCOMPARE(headline->text().size(), headline->maxLength());
+    QCOMPARE(m_editor->state().field(QStringLiteral("title1")), headline->text());
+    QCOMPARE(m_asker->texts(QStringLiteral("notice")).size(), 10);
+    QVERIFY(m_asker->texts(QStringLiteral("notice")).first().startsWith(QStringLiteral("The headline takes at most")));
+    for (editor::TitleBox *box : m_editor->page(0)->findChildren<editor::TitleBox *>())
+        QCOMPARE(box->combo()->lineEdit()->maxLength(), 30);
+    QCOMPARE(m_editor->page(0)->mainText()->limit(), editor::EditorState::longTextLimit);
+}
+
+// Pasting a whole book: the box keeps what it takes, says so, and stays usable.
+void tst_contactdetails::textBeyondTheLimitIsLeftOut()
+{
+    editor::BoundTextEdit *text = m_editor->page(0)->mainText();
+    const QString line = QStringLiteral("A line of the family's news, as long as lines are in a letter.\n");
+    QString book;
+    while (book.size() < text->limit() + 500)
+        book += line;
+    text->selectAll();
+    text->insertPlainText(book);
+    QCOMPARE(text->toPlainText().size(), text->limit());
+    QCOMPARE(text->toPlainText(), book.left(text->limit()));
+    QCOMPARE(m_editor->state().field(QStringLiteral("memo1")), text->toPlainText());
+    QCOMPARE(m_asker->texts(QStringLiteral("notice")).size(), 1);
+    QVERIFY(m_asker->texts(QStringLiteral("notice")).first().contains(QStringLiteral("left out")));
+    QTest::keyClicks(text, QStringLiteral("more")); // refused too: still the limit, and no crash
+    QCOMPARE(text->toPlainText().size(), text->limit());
+}
+
+void tst_contactdetails::tooLongStoredTextIsShownCutAndKept()
+{
+    m_editor.reset();
+    // One paragraph of words, longer than any box takes, as another program might have stored it.
+    QString huge;
+    while (huge.size() < editor::EditorState::longTextLimit + 1000)
+        huge += QStringLiteral("word ");
+    {
+        store::DataView view(m_folders->data());
+        store::Table &newsletter = view.open(QStringLiteral("newsletter"));
+        newsletter.setValue(QStringLiteral("memo1"), huge);
+    }
+    m_editor = std::make_unique<contactdetails>(m_folders->data());
+    m_editor->show();
+    editor::BoundTextEdit *text = m_editor->page(0)->mainText();
+    QCOMPARE(text->toPlainText().size(), text->limit());
+    QVERIFY(text->isReadOnly());
+    QVERIFY(!text->toolTip().isEmpty());
+    QVERIFY(m_editor->storePending());
+    QCOMPARE(storedField(m_folders->data(), QStringLiteral("newsletter"), QStringLiteral("memo1")), huge);
+}
+
+// Only the shown page follows each keystroke; another page shows the same text once it is shown.
+void tst_contactdetails::hiddenPagesCatchUpWhenShown()
+{
+    editor::BoundTextEdit *text = m_editor->page(0)->mainText();
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("Dear <CONTACTNAME>,"));
+    QVERIFY(m_editor->page(6)->mainText()->isStale());
+    QVERIFY(!text->isStale());
+    m_editor->applyTemplateAnswer(QStringLiteral("7f"));
+    QCOMPARE(m_editor->currentPage()->mainText()->toPlainText(), text->toPlainText());
+    QVERIFY(!m_editor->currentPage()->mainText()->isStale());
+}
+
+// The line under the main text says how much will not print, a moment after the typing pauses, and
+// goes when the text fits again (or a layout with more room is chosen).
+void tst_contactdetails::fitLineFollowsTheTyping()
+{
+    editor::BoundTextEdit *text = m_editor->page(0)->mainText();
+    QLabel *line = m_editor->page(0)->fitLine();
+    QTRY_VERIFY(!m_editor->fit().isMeasuring());
+    QCOMPARE(line->text(), QString()); // the installed letter fits
+    QString letter;
+    for (int i = 0; i < 600; ++i)
+        letter += QStringLiteral("We went to the lake again and the children learnt to sail. ");
+    text->selectAll();
+    text->insertPlainText(letter);
+    QCOMPARE(line->text(), QString()); // not on the keystroke itself
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(QStringLiteral("will not print")), 10000);
+    QVERIFY(line->isVisible());
+    text->selectAll();
+    QTest::keyClicks(text, QStringLiteral("Short and sweet."));
+    QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 10000);
+}
+
+namespace {
+
+// Where a box stands on its page, or a block on its sketch, as a rectangle to compare with others.
+QRectF placeOn(QWidget *widget, QWidget *page)
+{
+    return QRectF(widget->mapTo(page, QPoint(0, 0)), QSizeF(widget->size()));
+}
+
+enum class Relation { RightOf, Below };
+
+bool stands(const QRectF &a, Relation relation, const QRectF &b)
+{
+    return relation == Relation::RightOf ? a.left() >= b.right() - 1 : a.top() >= b.bottom() - 1;
+}
+
+QRectF sketchBlock(const QString &code, editor::LayoutSketch::Kind kind, int nth)
+{
+    int seen = 0;
+    for (const auto &block : editor::LayoutSketch::blocksFor(code)) {
+        if (block.kind == kind && seen++ == nth)
+            return block.place;
+    }
+    return {};
+}
+
+} // namespace
+
+// Layouts 5, 9 and B: the editor's page, the picker's sketch and the printed page agree on where the
+// text, the pictures and the side columns stand.
+void tst_contactdetails::pageStandsAsItsSketchAndPrintedPage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("5: three side columns in a row under the text") << "5";
+    QTest::newRow("9: two pictures, one over the other, right of the text") << "9";
+    QTest::newRow("B: the picture over the text, the side column right of both") << "B";
+}
+
+void tst_contactdetails::pageStandsAsItsSketchAndPrintedPage()
+{
+    QFETCH(QString, code);
+    using Kind = editor::LayoutSketch::Kind;
+    m_editor->applyTemplateAnswer(code + QStringLiteral("f"));
+    LayoutPage *page = m_editor->currentPage();
+    QCoreApplication::processEvents();
+    const QRectF text = placeOn(page->mainText(), page);
+    const QRectF sketchText = sketchBlock(code, Kind::Text, 0);
+    if (code == QLatin1String("5")) {
+        for (int side = 1; side <= 3; ++side) {
+            QVERIFY(stands(placeOn(page->sideText(side), page), Relation::Below, text));
+            QVERIFY(stands(sketchBlock(code, Kind::SideText, side - 1), Relation::Below, sketchText));
+        }
+        QVERIFY(stands(placeOn(page->sideText(2), page), Relation::RightOf, placeOn(page->sideText(1), page)));
+        QVERIFY(stands(placeOn(page->sideText(3), page), Relation::RightOf, placeOn(page->sideText(2), page)));
+    } else if (code == QLatin1String("9")) {
+        const QRectF first = placeOn(page->pictureSlot(1), page), second = placeOn(page->pictureSlot(2), page);
+        QVERIFY(stands(first, Relation::RightOf, text));
+        QVERIFY(stands(second, Relation::RightOf, text));
+        QVERIFY(stands(second, Relation::Below, first));
+        QVERIFY(stands(sketchBlock(code, Kind::Picture, 0), Relation::RightOf, sketchText));
+        QVERIFY(stands(sketchBlock(code, Kind::Picture, 1), Relation::Below, sketchBlock(code, Kind::Picture, 0)));
+    } else {
+        const QRectF picture = placeOn(page->pictureSlot(1), page), side = placeOn(page->sideText(1), page);
+        QVERIFY(stands(text, Relation::Below, picture));
+        QVERIFY(stands(side, Relation::RightOf, text));
+        QVERIFY(stands(side, Relation::RightOf, picture));
+        QVERIFY(stands(sketchText, Relation::Below, sketchBlock(code, Kind::Picture, 0)));
+        QVERIFY(stands(sketchBlock(code, Kind::SideText, 0), Relation::RightOf, sketchText));
+    }
+}
+
+void tst_contactdetails::currentLayoutShowsBesideSelectTemplate()
+{
+    QCOMPARE(m_editor->currentSketch()->code(), QStringLiteral("1"));
+    QVERIFY(m_editor->currentLayoutName()->text().startsWith(QStringLiteral("Layout 1: ")));
+    m_editor->applyTemplateAnswer(QStringLiteral("Bf"));
+    QCOMPARE(m_editor->currentSketch()->code(), QStringLiteral("B"));
+    QVERIFY(m_editor->currentLayoutName()->text().startsWith(QStringLiteral("Layout B: ")));
+    QCOMPARE(m_editor->currentLayoutName()->textFormat(), Qt::PlainText);
+}
+
+// On a 1024x768 screen, less a desktop panel, the title bar and the menu bar, every layout page and
+// the command column can be shown whole.
+void tst_contactdetails::fitsASmallScreen()
+{
+    const QSize room(1024 - 12, 768 - 40 - 30 - 28);
+    for (int i = 0; i < m_editor->pageCount(); ++i) {
+        m_editor->applyTemplateAnswer(editor::LayoutCatalogue::pages().at(i).code + QStringLiteral("f"));
+        const QSize needed = m_editor->minimumSizeHint();
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+            qPrintable(QStringLiteral("page %1 needs %2x%3").arg(i + 1).arg(needed.width()).arg(needed.height())));
+    }
 }
 
 void tst_contactdetails::pendingEditsReachTheTable_data()
@@ -424,6 +648,38 @@ void tst_contactdetails::cancellingBrowseKeepsThePicture()
     QVERIFY(!m_editor->page(0)->pictureSlot(1)->frame()->keepProportions());
 }
 
+// The formats phones and cameras write: the frame shows the picture itself, the right way up.
+void tst_contactdetails::photosOfEveryFormatShow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("HEIC from a phone") << "IMG_0001.HEIC";
+    QTest::newRow("HEIF") << "holiday.heif";
+    QTest::newRow("TIFF") << "scan.tif";
+    QTest::newRow("WebP") << "download.webp";
+}
+
+void tst_contactdetails::photosOfEveryFormatShow()
+{
+    QFETCH(QString, name);
+    QTemporaryDir pictures;
+    const QString path = pictures.filePath(name);
+    const QImage photo = testPhoto(QColor(200, 40, 40));
+    if (name.endsWith(QLatin1String("HEIC"), Qt::CaseInsensitive) || name.endsWith(QLatin1String(".heif")))
+        QVERIFY(writeHeic(photo, path));
+    else
+        QVERIFY(photo.save(path));
+    m_asker->answerPicture(path);
+    m_editor->page(0)->pictureSlot(1)->browseButton()->click();
+    m_editor->page(0)->tabs()->setCurrentIndex(1);
+    editor::PictureFrame *frame = m_editor->page(0)->pictureSlot(1)->frame();
+    QCOMPARE(frame->state(), editor::PictureFrame::State::Picture);
+    const QImage shown = frame->grab().toImage();
+    const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() * 3 / 4);
+    QVERIFY2(middle.red() > 150 && middle.green() < 90, qPrintable(middle.name()));
+    const QColor top = shown.pixelColor(shown.width() / 2, shown.height() / 10 + 1);
+    QVERIFY2(top.red() < 120, qPrintable(top.name())); // the dark band is still at the top
+}
+
 void tst_contactdetails::unreadablePictureShowsPlaceholder_data()
 {
     QTest::addColumn<QString>("content");
@@ -472,9 +728,11 @@ void tst_contactdetails::typedTitleIsStoredTrimmedAndCut()
     QLineEdit *edit = box->combo()->lineEdit();
     edit->setFocus();
     edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("  Our Very Own Big Family Reunion Weekend  "));
+    const QString typed = QStringLiteral("  Our Very Own Big Family Reunion Weekend  ");
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed.left(30)); // the box takes no more than the table holds
     QTest::keyClick(edit, Qt::Key_Tab);
-    const QString expected = QStringLiteral("Our Very Own Big Family Reunion Weekend").left(30);
+    const QString expected = typed.left(30).trimmed();
     QCOMPARE(storedTitles(m_folders->data(), 2).first(), expected);
     QCOMPARE(box->combo()->currentText(), expected);
     QCOMPARE(m_editor->page(0)->titleBoxes(2).first()->combo()->currentText(), expected);

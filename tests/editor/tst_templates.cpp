@@ -46,6 +46,7 @@ private slots:
     void marksSurviveAdditionalImages();
     void sketchShowsItsLayoutsSlots_data();
     void sketchShowsItsLayoutsSlots();
+    void tabsStayStillWhenSelectPicturesAppears();
     void bigPictureStandsAboveOrBelowTheText_data();
     void bigPictureStandsAboveOrBelowTheText();
 
@@ -247,6 +248,21 @@ void TestTemplates::layoutOfSecondTabMarkedOnlyThere()
     QCOMPARE(secondTab.size(), 6);
     QCOMPARE(checkedLayouts(picker), { picker.findChild<QRadioButton *>("option9") });
     QCOMPARE(secondTab.indexOf(picker.findChild<QRadioButton *>("option9")), 2);
+}
+
+void TestTemplates::tabsStayStillWhenSelectPicturesAppears()
+{
+    templates picker("1", "f");
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    auto *tabs = picker.findChild<QTabWidget *>();
+    const QRect before = tabs->geometry();
+    auto *yes = picker.findChild<QRadioButton *>(QStringLiteral("yes"));
+    QVERIFY(yes);
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QVERIFY(picker.findChild<QPushButton *>(QStringLiteral("selectpictures"))->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs->geometry(), before);
 }
 
 void TestTemplates::oneMarkAcrossBothTabs()

@@ -68,8 +68,8 @@ private:
 
     mail::emailcontacts2 *open(const QString &extraimages)
     {
-        m_window = new mail::emailcontacts2(*m_editor, QStringLiteral("4"), extraimages, QStringLiteral("blue"),
-                                            QString());
+        m_window = new mail::emailcontacts2(*m_editor, { QStringLiteral("4"), extraimages, QStringLiteral("blue"),
+                                                          QString() });
         m_window->setRunTuning([this](mail::SendLoop &loop) {
             loop.setPasswordStore(m_passwords.get());
             loop.setAccountTuning([](mail::SmtpAccount &account) {

@@ -128,7 +128,7 @@ void tst_ReportSelection::previewPrint()
     QStringList pageCounts;
     asker.onPreview = [&](const store::PageSet &pages) { pageCounts << QString::number(pages.pageCount()); };
 
-    const QStringList run = output::NewsletterPrint(view).run(code, extra, QStringLiteral("green"), border);
+    const QStringList run = output::NewsletterPrint(view).run({ code, extra, QStringLiteral("green"), border });
 
     QCOMPARE(run, previews);
     QCOMPARE(asker.texts(QStringLiteral("message")), QStringList());
@@ -158,8 +158,7 @@ void tst_ReportSelection::previewPrintStoresPendingEdits()
             static_cast<const output::PageDocument &>(pages).first(0, QStringLiteral("headline")));
         headline = text ? text->text() : QString();
     };
-    output::NewsletterPrint(view).run(
-        QStringLiteral("6"), QStringLiteral("f"), QStringLiteral("blue"), QString());
+    output::NewsletterPrint(view).run({ QStringLiteral("6"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     QCOMPARE(headline, QStringLiteral("Typed, not stored"));
     QCOMPARE(newsletter.hasPending(), false);
     QCOMPARE(
@@ -174,8 +173,7 @@ void tst_ReportSelection::unknownCodePrintsNothing()
     view.open(QStringLiteral("newsletter"), store::Buffering::Record);
     view.open(QStringLiteral("contacts")); // another table current before the run
     store::ScriptedAsker asker;
-    QCOMPARE(output::NewsletterPrint(view).run(
-                 QStringLiteral("c"), QStringLiteral("t"), QString(), QStringLiteral("t")),
+    QCOMPARE(output::NewsletterPrint(view).run({ QStringLiteral("c"), QStringLiteral("t"), QString(), QStringLiteral("t") }),
         QStringList());
     QCOMPARE(asker.shown.size(), 0);
     QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
@@ -202,7 +200,7 @@ void tst_ReportSelection::printToContactsOnePreviewForAll()
         }
     };
     const QStringList run = output::ContactsPrint(view).run(
-        QStringLiteral("9"), QStringLiteral("t"), QStringLiteral("red"), QStringLiteral("t"));
+        { QStringLiteral("9"), QStringLiteral("t"), QStringLiteral("red"), QStringLiteral("t") });
     QCOMPARE(run, (QStringList { "themestyle7a", "additionalimages" }));
     QCOMPARE(asker.shown.size(), 2);
     QCOMPARE(asker.shown[0].pages, 2);
@@ -223,8 +221,7 @@ void tst_ReportSelection::printToContactsWithNoTicks()
     view[QStringLiteral("contacts")].next();
     view[QStringLiteral("contacts")].setValue(QStringLiteral("newsletter"), false);
     store::ScriptedAsker asker;
-    output::ContactsPrint(view).run(
-        QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString());
+    output::ContactsPrint(view).run({ QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     QCOMPARE(asker.shown.size(), 1);
     QCOMPARE(asker.shown[0].title, QStringLiteral("Newsletter")); // style1a, as a person names it
     QCOMPARE(asker.shown[0].pages, 0);
@@ -238,7 +235,7 @@ void tst_ReportSelection::printToContactsUnknownCode()
     store::DataView view(folders.data());
     fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
     store::ScriptedAsker asker;
-    QCOMPARE(output::ContactsPrint(view).run(QStringLiteral("Z"), QStringLiteral("t"), QString(), QString()),
+    QCOMPARE(output::ContactsPrint(view).run({ QStringLiteral("Z"), QStringLiteral("t"), QString(), QString() }),
         QStringList());
     QCOMPARE(asker.shown.size(), 0);
     QCOMPARE(view[QStringLiteral("tcontacts")].count(), 2); // still rewritten and personalised
@@ -272,8 +269,7 @@ void tst_ReportSelection::printToContactsReadsWhatIsStored()
         for (const QString role : { "headline", "sidetitle1" })
             seen << static_cast<const output::TextPrimitive *>(document.first(0, role))->text();
     };
-    output::ContactsPrint(window).run(
-        QStringLiteral("B"), QStringLiteral("f"), QStringLiteral("blue"), QString());
+    output::ContactsPrint(window).run({ QStringLiteral("B"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     QCOMPARE(seen, (QStringList { "Stored later", "Chosen later" }));
 }
 

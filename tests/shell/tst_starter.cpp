@@ -100,6 +100,77 @@ private slots:
         QVERIFY(asker.texts(QStringLiteral("notice")).isEmpty());
     }
 
+    // The disk is full at "Exit": the person is told and chooses. "No" keeps the run going with nothing
+    // lost, and a later "Exit" stores again; "Yes" ends the run without the store.
+    void exitWhenStoringFails_data()
+    {
+        QTest::addColumn<bool>("quitWithout");
+        QTest::newRow("go back, make room, Exit again") << false;
+        QTest::newRow("quit without storing") << true;
+    }
+    void exitWhenStoringFails()
+    {
+        QFETCH(bool, quitWithout);
+        store::ScriptedAsker asker;
+        asker.answer(quitWithout ? store::Asker::Button::Yes : store::Asker::Button::No);
+        makeTree(QStringLiteral("full"));
+        int tries = 0;
+        bool ended = false;
+        bool runningAfterRefusal = false;
+        const int code = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
+            window->setPendingStore([&] {
+                if (++tries == 1)
+                    throw store::StoreError(QStringLiteral("The table file newsletter.db cannot be written: the disk is full."));
+                return true;
+            });
+            QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
+            QTimer::singleShot(0, [&, window] {
+                action(window, QStringLiteral("Exit"))->trigger();
+                runningAfterRefusal = !ended && !window->hasEnded();
+                if (!ended)
+                    action(window, QStringLiteral("Exit"))->trigger();
+            });
+            return new QWidget;
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(ended);
+        QCOMPARE(asker.texts(QStringLiteral("message")).size(), 1);
+        QVERIFY(asker.texts(QStringLiteral("message")).first().contains(QStringLiteral("newsletter.db")));
+        QCOMPARE(asker.shown.first().defaultButton, store::Asker::Button::No);
+        QCOMPARE(runningAfterRefusal, !quitWithout);
+        QCOMPARE(tries, quitWithout ? 1 : 2);
+    }
+
+    // The main window opens within the screen's available area, where the person last left it if that
+    // still fits (a smaller screen, a monitor unplugged: it is fitted again).
+    void mainWindowPlacement_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("remembered");
+        QTest::addColumn<QRect>("expected"); // empty: any place within the available area
+        QTest::newRow("first run, large screen") << QRect(0, 0, 1920, 1050) << QRect() << QRect(314, 105, 1280, 800);
+        QTest::newRow("first run, 1024x768") << QRect(0, 24, 1024, 744) << QRect() << QRect();
+        QTest::newRow("remembered, still fits") << QRect(0, 0, 1920, 1050) << QRect(40, 60, 1000, 700)
+                                                << QRect(40, 60, 1000, 700);
+        QTest::newRow("remembered on a monitor now gone") << QRect(0, 0, 1280, 800) << QRect(2000, 100, 900, 600)
+                                                          << QRect();
+        QTest::newRow("remembered larger than this screen") << QRect(0, 0, 1024, 768) << QRect(0, 0, 1600, 1000)
+                                                            << QRect();
+    }
+    void mainWindowPlacement()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, remembered);
+        QFETCH(QRect, expected);
+        const QRect place = shell::MainWindow::placement(available, remembered);
+        if (!expected.isEmpty())
+            QCOMPARE(place, expected);
+        QVERIFY(available.contains(place));
+        QVERIFY(place.height() + 30 <= available.height()); // room for the title bar
+        if (remembered.isValid())
+            QCOMPARE(place.size(), remembered.size().boundedTo(place.size()));
+    }
+
     void damagedTableAtStartIsReportedAndKept()
     {
         store::ScriptedAsker asker;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataView.h"
+#include "DesignSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -26,11 +27,19 @@ public:
     QString swhatbackcolor() const { return m_swhatbackcolor; }
     QString tborder() const { return m_tborder; }
     QString picturelocation() const { return m_picturelocation; }
+    /// The four design settings as they stand, for the windows that print, send or show the newsletter.
+    output::DesignSettings design() const { return { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder }; }
     void setSwhatbackcolor(const QString &colour) { m_swhatbackcolor = colour; }
     void setTborder(const QString &flag) { m_tborder = flag; }
 
     /// A field of the newsletter record as the editor holds it (pending edits included).
     QString field(const QString &name) const;
+    /// How many characters a box bound to the field takes: a one-line field's width, and for the long
+    /// texts (and paths) far more than any real letter.
+    int fieldLimit(const QString &name) const;
+    static constexpr int longTextLimit = 1000000;
+    /// How many characters a title of the box's table takes (30).
+    int titleLimit(int titleBox) const;
     /// Changes a field of the newsletter record; pending until storePending().
     void setField(const QString &name, const QString &value);
     /// Sets the newsletter record again, which stores its pending edits. False when that failed.

@@ -25,6 +25,9 @@ struct PageContents
     QList<SectionContents> sections;
     bool keepProportions = false; ///< pictures scaled to fit keeping their proportions
     Placement placement = Placement::Beside;
+    int pictureColumns = 2; ///< picture frames side by side in a section standing beside the text
+    bool picturesOverText = false; ///< the pictures head the text's column; the side texts stand beside
+    QString name; ///< what the person reads: "Text beside two pictures"
 };
 
 /// The table of the twelve layout pages, in page order.
@@ -34,6 +37,7 @@ public:
     static const QList<PageContents> &pages();
     /// 0-based page index of an exact layout code, or -1 for anything else.
     static int pageIndex(const QString &code);
+    static QString name(const QString &code); ///< the layout's name, empty for anything but a code
     static QString sideField(int sideText); ///< "sideone", "sidetwo", "sidethree"
     static QString slotField(int slot); ///< "aimage1".."aimage6"
     static QString titleTable(int titleBox); ///< "sidetitle1".."sidetitle3"

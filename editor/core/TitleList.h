@@ -42,8 +42,12 @@ public:
     /// Stores every pending edit; asks before overwriting another user's change.
     bool store();
 
+    /// The visible records in the window's order, by the titles as typed here.
+    QList<qint64> order() const;
+
 private:
     bool keepMine() const;
+    bool moveTo(int position);
 
     int m_titleBox;
     store::DataView m_view;

@@ -3,6 +3,10 @@
 #include "Asker.h"
 #include "LayoutCatalogue.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace editor {
 
 namespace {
@@ -18,7 +22,7 @@ TitleList::TitleList(int titleBox, const QString &dataFolder)
     store::Table &titles = m_view.open(LayoutCatalogue::titleTable(titleBox), store::Buffering::Table);
     if (titleBox != 1)
         titles.setOrder(titleField);
-    titles.first();
+    moveTo(0);
 }
 
 QString TitleList::caption(int titleBox)
@@ -34,41 +38,68 @@ bool TitleList::hasCurrent() const { return table().hasCurrent(); }
 
 QString TitleList::title() const { return hasCurrent() ? table().text(titleField) : QString(); }
 
-int TitleList::position() const { return table().position(); }
+// The window's order over the titles as the window holds them, typed ones included: a title just added
+// or renamed takes its place at once, though it reaches the table only when the window closes.
+QList<qint64> TitleList::order() const
+{
+    const store::Table &titles = table();
+    QList<qint64> recnos = titles.recnos();
+    if (m_titleBox != 1) {
+        QHash<qint64, QString> text;
+        for (qint64 recno : recnos)
+            text.insert(recno, titles.valueAt(recno, titleField).toString());
+        std::stable_sort(recnos.begin(), recnos.end(), [&text](qint64 a, qint64 b) {
+            const QString &left = text[a];
+            const QString &right = text[b];
+            return left != right ? left < right : a < b;
+        });
+    }
+    return recnos;
+}
+
+int TitleList::position() const { return hasCurrent() ? int(order().indexOf(table().recno())) : -1; }
 
 int TitleList::count() const { return table().count(); }
 
 QStringList TitleList::titles() const
 {
     QStringList all;
-    for (qint64 recno : table().recnos())
+    for (qint64 recno : order())
         all.append(table().valueAt(recno, titleField).toString());
     return all;
+}
+
+bool TitleList::moveTo(int position)
+{
+    const QList<qint64> recnos = order();
+    if (position < 0 || position >= recnos.size())
+        return false;
+    return table().goTo(recnos.at(position));
 }
 
 // Every move first ends a change begun with "Add" or "Edit"; its text stays in the buffer.
 bool TitleList::first()
 {
     finishEditing();
-    return table().first();
+    return moveTo(0);
 }
 
 bool TitleList::previous()
 {
     finishEditing();
-    return table().previous();
+    return position() > 0 && moveTo(position() - 1);
 }
 
 bool TitleList::next()
 {
     finishEditing();
-    return table().next();
+    return position() >= 0 && moveTo(position() + 1);
 }
 
 bool TitleList::last()
 {
     finishEditing();
-    return table().last();
+    return moveTo(count() - 1);
 }
 
 void TitleList::add()
@@ -105,14 +136,14 @@ void TitleList::finishEditing()
     table().revert();
     table().markDeleted();
     if (m_before == 0 || !table().goTo(m_before))
-        table().first();
+        moveTo(0);
 }
 
 bool TitleList::find(const QString &text)
 {
     finishEditing();
     const store::Table &titles = table();
-    for (qint64 recno : titles.recnos()) {
+    for (qint64 recno : order()) {
         if (titles.valueAt(recno, titleField).toString().contains(text, Qt::CaseInsensitive))
             return table().goTo(recno);
     }
@@ -127,10 +158,8 @@ bool TitleList::deleteShown()
     const int at = position();
     table().revert();
     table().markDeleted();
-    if (at < count())
-        table().goTo(table().recnos().at(at));
-    else
-        table().last();
+    if (!moveTo(at))
+        moveTo(count() - 1);
     return true;
 }
 

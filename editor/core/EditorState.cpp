@@ -29,6 +29,18 @@ store::Table &EditorState::newsletter() const { return m_view[newsletterTable]; 
 
 QString EditorState::field(const QString &name) const { return newsletter().text(name); }
 
+int EditorState::fieldLimit(const QString &name) const
+{
+    const store::FieldDef &def = newsletter().def().field(name);
+    return def.kind == store::FieldKind::Text && def.width > 0 ? def.width : longTextLimit;
+}
+
+int EditorState::titleLimit(int titleBox) const
+{
+    const store::FieldDef &def = m_view[LayoutCatalogue::titleTable(titleBox)].def().field(titleField);
+    return def.width > 0 ? def.width : longTextLimit;
+}
+
 void EditorState::setField(const QString &name, const QString &value)
 {
     store::Table &table = newsletter();

@@ -16,22 +16,35 @@ QList<PageContents> buildPages()
     const QList<int> four { 1, 2, 3, 4 };
     const QString side = QStringLiteral("Side Column");
     const QString images = QStringLiteral("Images");
-    return {
+    // Each page stands as its printed page does: the pictures and side columns where the layout
+    // prints them.
+    QList<PageContents> pages {
         { QStringLiteral("1"), { sides(side, { 1, 2 }), pictures(images, four, true) } },
         { QStringLiteral("2"), { sides(side, { 1 }), pictures(images, four, true) } },
         { QStringLiteral("3"),
             { pictures(QStringLiteral("Images 1"), four, true),
                 pictures(QStringLiteral("Images 2"), { 5, 6 }, false) } },
         { QStringLiteral("4"), { sides(side, { 1, 2, 3 }), pictures(images, four, true) } },
-        { QStringLiteral("5"), { sides({}, { 1, 2, 3 }) } },
+        { QStringLiteral("5"), { sides({}, { 1, 2, 3 }) }, false, Placement::Below },
         { QStringLiteral("6"), {} },
         { QStringLiteral("7"), { pictures({}, { 1 }, false) }, true, Placement::Above },
         { QStringLiteral("8"), { pictures({}, { 1 }, false) }, true, Placement::Below },
-        { QStringLiteral("9"), { pictures({}, { 1, 2 }, true) }, false, Placement::Above },
+        { QStringLiteral("9"), { pictures({}, { 1, 2 }, true) }, false, Placement::Beside, 1 },
         { QStringLiteral("A"), { pictures({}, { 1, 2 }, true) }, false, Placement::Below },
-        { QStringLiteral("B"), { sides({}, { 1 }), pictures({}, { 1 }, false) } },
+        { QStringLiteral("B"), { pictures({}, { 1 }, false), sides({}, { 1 }) }, false, Placement::Beside, 1, true },
         { QStringLiteral("C"), { sides({}, { 1 }), pictures({}, four, true) } },
     };
+    const QStringList names { QStringLiteral("Two side columns, the text and four pictures"),
+        QStringLiteral("A side column beside the text, four pictures below"),
+        QStringLiteral("The text over six pictures"), QStringLiteral("Three side columns and four pictures"),
+        QStringLiteral("The text over three side columns"), QStringLiteral("The text alone"),
+        QStringLiteral("A large picture over the text"), QStringLiteral("The text over a large picture"),
+        QStringLiteral("The text beside two pictures"), QStringLiteral("The text over two pictures"),
+        QStringLiteral("A picture over the text, a side column beside"),
+        QStringLiteral("A side column, the text and four pictures") };
+    for (int i = 0; i < pages.size(); ++i)
+        pages[i].name = names.value(i);
+    return pages;
 }
 
 } // namespace
@@ -50,6 +63,12 @@ int LayoutCatalogue::pageIndex(const QString &code)
             return i;
     }
     return -1;
+}
+
+QString LayoutCatalogue::name(const QString &code)
+{
+    const int index = pageIndex(code);
+    return index < 0 ? QString() : pages().at(index).name;
 }
 
 QString LayoutCatalogue::sideField(int sideText)

@@ -1,0 +1,183 @@
+#include "PictureChooser.h"
+
+#include "Folders.h"
+#include "HeifPicture.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace shell {
+
+namespace {
+
+const QString lastFolderKey = QStringLiteral("pictures/lastfolder");
+constexpr QSize previewSize(300, 300);
+
+bool isFolder(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+
+bool startsWithFolder(const QString &path, const QString &folder)
+{
+    return !folder.isEmpty() && !path.isEmpty() && (path == folder || path.startsWith(folder + QLatin1Char('/')));
+}
+
+// Inside the folder as named, or once links are followed (the clipart folder may be a link).
+bool isInside(const QString &path, const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    return startsWithFolder(QDir::cleanPath(QFileInfo(path).absoluteFilePath()), QDir::cleanPath(folder))
+        || startsWithFolder(QFileInfo(path).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+}
+
+// A picture the size of the preview pane, decoded at that size; a null image for anything else.
+QImage previewOf(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    if (output::HeifPicture::isHeifFile(path)) {
+        const QSize full = output::HeifPicture::size(path);
+        return full.isValid() ? output::HeifPicture::read(path, full.scaled(previewSize, Qt::KeepAspectRatio))
+                              : QImage();
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize full = reader.size();
+    if (!full.isValid())
+        return {};
+    const bool sideways = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    if (sideways)
+        full.transpose();
+    const QSize target = full.scaled(previewSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    reader.setScaledSize(sideways ? target.transposed() : target);
+    return reader.read();
+}
+
+// The pane beside the file list: the picture under the cursor, or a word on what it is not.
+class PreviewPane : public QLabel
+{
+public:
+    explicit PreviewPane(QFileDialog *dialog)
+        : QLabel(dialog)
+    {
+        setObjectName(QStringLiteral("picturepreview"));
+        setAccessibleName(QStringLiteral("Preview of the picture"));
+        setTextFormat(Qt::PlainText);
+        setAlignment(Qt::AlignCenter);
+        setWordWrap(true);
+        setFrameShape(QFrame::StyledPanel);
+        setFixedWidth(previewSize.width() + 16);
+        setMinimumHeight(previewSize.height() + 16);
+        m_wait.setSingleShot(true);
+        m_wait.setInterval(120); // moving through a folder with the arrow keys decodes only where it stops
+        QObject::connect(&m_wait, &QTimer::timeout, this, [this] { show(m_path); });
+        QObject::connect(dialog, &QFileDialog::currentChanged, this, [this](const QString &path) {
+            m_path = path;
+            m_wait.start();
+        });
+        // A name typed (or chosen by the program) into the file-name box is previewed as well.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            QObject::connect(name, &QLineEdit::textChanged, this, [this, dialog](const QString &text) {
+                const QString path = QDir(dialog->directory()).absoluteFilePath(text.trimmed());
+                if (!text.trimmed().isEmpty() && QFileInfo(path).isFile()) {
+                    m_path = path;
+                    m_wait.start();
+                }
+            });
+        }
+        setText(QStringLiteral("Point at a picture to see it here."));
+    }
+
+private:
+    void show(const QString &path)
+    {
+        const QImage picture = previewOf(path);
+        if (picture.isNull()) {
+            setPixmap(QPixmap());
+            setText(QFileInfo(path).isFile() ? QStringLiteral("No preview: this file is not a picture the program can read.")
+                                             : QStringLiteral("Point at a picture to see it here."));
+            return;
+        }
+        setPixmap(QPixmap::fromImage(picture));
+    }
+
+    QString m_path;
+    QTimer m_wait;
+};
+
+} // namespace
+
+QString PictureChooser::startFolder(const QString &asked)
+{
+    if (isFolder(asked))
+        return asked;
+    const QString last = QSettings().value(lastFolderKey).toString();
+    if (isFolder(last))
+        return last;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (isFolder(pictures))
+        return pictures;
+    return QDir::homePath();
+}
+
+void PictureChooser::remember(const QString &chosen)
+{
+    const QString folder = QFileInfo(chosen).absolutePath();
+    if (chosen.isEmpty() || isInside(chosen, store::Folders::working()) || isInside(chosen, store::Folders::data())
+        || isInside(folder, store::Folders::working() + QStringLiteral("/clipart")))
+        return;
+    QSettings().setValue(lastFolderKey, folder);
+}
+
+QString PictureChooser::filter()
+{
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    for (const QString &heif : output::HeifPicture::nameFilters()) {
+        if (!patterns.contains(heif, Qt::CaseInsensitive))
+            patterns << heif;
+    }
+    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+QString PictureChooser::choose(QWidget *parent, const QString &asked)
+{
+    QFileDialog dialog(parent, QStringLiteral("Choose a Picture"), startFolder(asked), filter());
+    dialog.setObjectName(QStringLiteral("picturechooser"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // the preview pane lives in Qt's own dialog
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setViewMode(QFileDialog::Detail);
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+        const int column = grid->columnCount();
+        grid->addWidget(new PreviewPane(&dialog), 0, column, grid->rowCount(), 1);
+        grid->setColumnStretch(1, 1); // the list takes the room; the preview keeps its width
+    }
+    // The name and the date modified are read whole.
+    if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        list->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    }
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    dialog.resize(QSize(1040, 640).boundedTo(available.size() - QSize(40, 60)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    remember(chosen);
+    return chosen;
+}
+
+} // namespace shell
