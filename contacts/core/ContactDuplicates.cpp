@@ -77,9 +77,8 @@ QString StoredContacts::shown(const QVariantMap &row)
 void StoredContacts::update(store::Connection &connection, qint64 recno, const QHash<QString, QString> &values)
 {
     const store::TableDef &def = connection.def();
-    QSqlQuery &read = connection.exec(QStringLiteral("SELECT notes FROM contacts WHERE recno = ?"), {recno});
-    const QString notes = read.next() ? read.value(0).toString() : QString();
-    read.finish();
+    const store::Rows read = connection.exec(QStringLiteral("SELECT notes FROM contacts WHERE recno = ?"), {recno});
+    const QString notes = read.isEmpty() ? QString() : read.value(0, 0).toString();
     QStringList sets;
     QVariantList binds;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
@@ -104,8 +103,7 @@ void StoredContacts::update(store::Connection &connection, qint64 recno, const Q
     if (sets.isEmpty())
         return;
     binds << recno;
-    connection.exec(QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds)
-        .finish();
+    connection.exec(QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds);
 }
 
 namespace {
@@ -216,10 +214,9 @@ qint64 ContactDuplicates::merge(store::DataView &view, const QList<qint64> &grou
     binds << connection->toSql(def.fieldIndex(QStringLiteral("newsletter")), ticked) << kept;
     connection->beginWrite();
     try {
-        connection->exec(QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds)
-            .finish();
+        connection->exec(QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds);
         for (qint64 recno : group.mid(1))
-            connection->exec(QStringLiteral("UPDATE contacts SET deleted = 1 WHERE recno = ?"), {recno}).finish();
+            connection->exec(QStringLiteral("UPDATE contacts SET deleted = 1 WHERE recno = ?"), {recno});
         connection->commitWrite();
     } catch (...) {
         connection->rollback();
