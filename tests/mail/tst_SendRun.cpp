@@ -209,6 +209,33 @@ private slots:
         QVERIFY2(waits.join(u'|').contains(waitingText), qPrintable(waits.join(u'|')));
     }
 
+    void stopDuringAPauseBeforeATryAgainEndsTheRun()
+    {
+        SmtpTestServer::Options options;
+        options.dropFirstData = 10;
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(2);
+        setMailSettings(server.server());
+        SendLoop sending = loop();
+        sending.setRetryPolicy({}); // the program's own pauses: 5 s, 30 s, 2 min
+        QString problem;
+        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+        QStringList waits;
+        connect(&run, &mail::SendRun::waiting, &run, [&waits, &run](const QString &text) {
+            if (text.isEmpty())
+                return;
+            waits.append(text);
+            run.stop(); // from inside the pause's announcement: the pause must not be waited out
+        }, Qt::DirectConnection);
+        QSignalSpy finished(&run, &mail::SendRun::finished);
+        run.start();
+        QVERIFY(finished.wait(4000)); // well before the 5 s pause would have ended
+        QCOMPARE(waits, QStringList{QStringLiteral("waiting 5 s before trying Name1 Last again")});
+        QCOMPARE(run.outcome().count(SendState::NotSent), 2);
+        QCOMPARE(server.messages().size(), 0);
+    }
+
     void twoTimeOutsInARowStopTheRun()
     {
         SmtpTestServer::Options options;
