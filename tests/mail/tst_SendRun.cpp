@@ -1,6 +1,7 @@
 #include "../output/ReportFixture.h"
 #include "MailTestFiles.h"
 #include "Outbox.h"
+#include "PageMaker.h"
 #include "PasswordStore.h"
 #include "SendLoop.h"
 #include "SendRun.h"
@@ -320,6 +321,26 @@ private slots:
         QVERIFY(MailTestFiles::isValidJpeg(page.filePath()));
         // nothing of the temporary names is left behind
         QCOMPARE(QDir(m_pictures->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void editsMadeDuringARunDoNotChangeItsPages()
+    {
+        addContacts(1);
+        store::Table &newsletter = (*m_editor)[QStringLiteral("newsletter")];
+        mail::PageMaker during(*m_editor, QStringLiteral("style1a"), false, QStringLiteral("blue"));
+        QVariantHash row{{QStringLiteral("fname"), QStringLiteral("Ann")}, {QStringLiteral("smemo"), QStringLiteral("Dear Ann")}};
+        const QString first = m_pictures->filePath(QStringLiteral("first.jpg"));
+        const QString later = m_pictures->filePath(QStringLiteral("later.jpg"));
+        const QString fresh = m_pictures->filePath(QStringLiteral("fresh.jpg"));
+        QCOMPARE(during.writeContactPage(row, first), QString());
+        newsletter.setValue(QStringLiteral("title1"), QStringLiteral("A Headline Typed Meanwhile"));
+        newsletter.setAgain(); // stored, as the editor stores it
+        QCOMPARE(during.writeContactPage(row, later), QString());
+        QCOMPARE(mail::PageMaker(*m_editor, QStringLiteral("style1a"), false, QStringLiteral("blue"))
+                     .writeContactPage(row, fresh),
+                 QString());
+        QCOMPARE(MailTestFiles::readAll(later), MailTestFiles::readAll(first)); // the run's pages stay as begun
+        QVERIFY(MailTestFiles::readAll(fresh) != MailTestFiles::readAll(first)); // the next run sees the edit
     }
 
     void tcontactsStaysSmallOverRuns()
