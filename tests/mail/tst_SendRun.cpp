@@ -1,6 +1,7 @@
 #include "../output/ReportFixture.h"
 #include "MailTestFiles.h"
 #include "Outbox.h"
+#include "PageMaker.h"
 #include "PasswordStore.h"
 #include "SendLoop.h"
 #include "SendRun.h"
@@ -209,6 +210,33 @@ private slots:
         QVERIFY2(waits.join(u'|').contains(waitingText), qPrintable(waits.join(u'|')));
     }
 
+    void stopDuringAPauseBeforeATryAgainEndsTheRun()
+    {
+        SmtpTestServer::Options options;
+        options.dropFirstData = 10;
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(2);
+        setMailSettings(server.server());
+        SendLoop sending = loop();
+        sending.setRetryPolicy({}); // the program's own pauses: 5 s, 30 s, 2 min
+        QString problem;
+        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+        QStringList waits;
+        connect(&run, &mail::SendRun::waiting, &run, [&waits, &run](const QString &text) {
+            if (text.isEmpty())
+                return;
+            waits.append(text);
+            run.stop(); // from inside the pause's announcement: the pause must not be waited out
+        }, Qt::DirectConnection);
+        QSignalSpy finished(&run, &mail::SendRun::finished);
+        run.start();
+        QVERIFY(finished.wait(4000)); // well before the 5 s pause would have ended
+        QCOMPARE(waits, QStringList{QStringLiteral("waiting 5 s before trying Name1 Last again")});
+        QCOMPARE(run.outcome().count(SendState::NotSent), 2);
+        QCOMPARE(server.messages().size(), 0);
+    }
+
     void twoTimeOutsInARowStopTheRun()
     {
         SmtpTestServer::Options options;
@@ -293,6 +321,26 @@ private slots:
         QVERIFY(MailTestFiles::isValidJpeg(page.filePath()));
         // nothing of the temporary names is left behind
         QCOMPARE(QDir(m_pictures->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void editsMadeDuringARunDoNotChangeItsPages()
+    {
+        addContacts(1);
+        store::Table &newsletter = (*m_editor)[QStringLiteral("newsletter")];
+        mail::PageMaker during(*m_editor, QStringLiteral("style1a"), false, QStringLiteral("blue"));
+        QVariantHash row{{QStringLiteral("fname"), QStringLiteral("Ann")}, {QStringLiteral("smemo"), QStringLiteral("Dear Ann")}};
+        const QString first = m_pictures->filePath(QStringLiteral("first.jpg"));
+        const QString later = m_pictures->filePath(QStringLiteral("later.jpg"));
+        const QString fresh = m_pictures->filePath(QStringLiteral("fresh.jpg"));
+        QCOMPARE(during.writeContactPage(row, first), QString());
+        newsletter.setValue(QStringLiteral("title1"), QStringLiteral("A Headline Typed Meanwhile"));
+        newsletter.setAgain(); // stored, as the editor stores it
+        QCOMPARE(during.writeContactPage(row, later), QString());
+        QCOMPARE(mail::PageMaker(*m_editor, QStringLiteral("style1a"), false, QStringLiteral("blue"))
+                     .writeContactPage(row, fresh),
+                 QString());
+        QCOMPARE(MailTestFiles::readAll(later), MailTestFiles::readAll(first)); // the run's pages stay as begun
+        QVERIFY(MailTestFiles::readAll(fresh) != MailTestFiles::readAll(first)); // the next run sees the edit
     }
 
     void tcontactsStaysSmallOverRuns()
