@@ -113,10 +113,12 @@ ContactCard CardBuilder::build()
         m_card.setValue(QStringLiteral("lname"), space < 0 ? QString() : m_formatted.mid(space + 1));
     }
     // FN is the name as shown; kept in the notes only when it says more than the name's parts.
-    if (m_named && !m_formatted.isEmpty()) {
+    const QString given = m_card.value(QStringLiteral("fname")) + QLatin1Char(' ') + m_card.value(QStringLiteral("lname"));
+    if (m_named && !m_formatted.isEmpty() && m_formatted.compare(given.trimmed(), Qt::CaseInsensitive) != 0) {
+        static const QRegularExpression separators(QStringLiteral("[\\s,.;]+"));
         auto words = [](const QString &text) {
             QSet<QString> all;
-            for (const QString &w : text.toLower().split(QRegularExpression(QStringLiteral("[\\s,.;]+")), Qt::SkipEmptyParts))
+            for (const QString &w : text.toLower().split(separators, Qt::SkipEmptyParts))
                 all.insert(w);
             return all;
         };
