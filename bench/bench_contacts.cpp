@@ -244,26 +244,28 @@ void benchImport()
         file.open(QIODevice::WriteOnly);
         file.write(vCardBook());
     }
+    // The best of five rounds each: the machine may be busy with other work in between.
+    constexpr int rounds = 5;
     QList<contacts::ImportEntry> entries;
-    double ours = 0;
+    double ours = 1e18;
     int added = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QTemporaryDir data;
         store::ensureDataFolder(data.path());
-        ours += timed([&] {
+        ours = std::min(ours, timed([&] {
             store::DataView view(data.path(), store::DataSettings::brief());
             const contacts::ContactImport::File file = contacts::ContactImport::readFile(path);
             entries = contacts::ContactImport::entries(view, file.read.cards);
             added = contacts::ContactImport::store(view, entries).added;
-        });
+        }));
     }
     if (added != contactCount)
         qWarning("contacts bench: the import stored %d of %d contacts", added, contactCount);
-    double direct = 0;
-    for (int round = 0; round < 3; ++round) {
+    double direct = 1e18;
+    for (int round = 0; round < rounds; ++round) {
         QTemporaryDir data;
         store::ensureDataFolder(data.path());
-        direct += timed([&] {
+        direct = std::min(direct, timed([&] {
             Direct d(store::tableFile(data.path(), QStringLiteral("contacts")));
             d.exec("BEGIN IMMEDIATE");
             sqlite3_stmt *insert = d.prepare(QByteArray("INSERT INTO contacts (") + fieldList
@@ -281,9 +283,9 @@ void benchImport()
             }
             sqlite3_finalize(insert);
             d.exec("COMMIT");
-        });
+        }));
     }
-    bench::report(QStringLiteral("contacts_import_ms"), ours / 3 / 1e6);
+    bench::report(QStringLiteral("contacts_import_ms"), ours / 1e6);
     bench::report(QStringLiteral("contacts_import_ratio"), ours / direct);
 }
 

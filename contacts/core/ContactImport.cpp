@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QSqlDriver>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <sqlite3.h>
 
@@ -203,6 +204,38 @@ private:
 
 } // namespace
 
+namespace {
+
+QHash<QString, QString> storedValues(const ImportEntry &e, const QString &photo)
+{
+    QHash<QString, QString> values;
+    for (const QString &f : ContactCard::fields())
+        values.insert(f, e.card.stored(f));
+    if (!photo.isEmpty())
+        values.insert(QStringLiteral("cimage"), photo);
+    return values;
+}
+
+// A new contact's column values as the store writes them: not ticked, the placeholder picture when it
+// brings none, the folded sort keys of the name orders.
+QVariantList newRow(const store::Connection &connection, QHash<QString, QString> values)
+{
+    const store::TableDef &def = connection.def();
+    if (values.value(QStringLiteral("cimage")).isEmpty())
+        values.insert(QStringLiteral("cimage"), QStringLiteral("imagenotavailable.jpg"));
+    QVariantList binds;
+    binds.reserve(def.fields.size() + connection.foldedFields().size());
+    for (int f = 0; f < def.fields.size(); ++f) {
+        const QString &name = def.fields[f].name;
+        binds << connection.toSql(f, name == QLatin1String("newsletter") ? QVariant(false) : QVariant(values.value(name)));
+    }
+    for (const QString &f : connection.foldedFields())
+        binds << store::Connection::sortKey(values.value(f));
+    return binds;
+}
+
+} // namespace
+
 ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntry> &entries)
 {
     ImportSummary summary;
@@ -214,43 +247,37 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
     bool inTransaction = false;
     try {
         const QStringList photos = writePhotos(view.dataFolder(), entries, written);
-        const QStringList &fields = ContactCard::fields();
         QStringList columns = connection->columns();
         for (const QString &f : connection->foldedFields())
             columns << store::Connection::sortKeyColumn(f);
         const QString insert = QStringLiteral("INSERT INTO contacts (%1) VALUES (%2)")
                                    .arg(columns.join(QLatin1Char(',')),
                                         QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        // The new rows are put together side by side before the transaction, which then only writes.
+        QList<int> added;
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries[i].action == ImportAction::Add
+                || (entries[i].action == ImportAction::Update && entries[i].duplicateOf <= 0))
+                added << i;
+        }
+        const store::Connection &columnsOf = *connection;
+        const QList<QVariantList> rows = QtConcurrent::blockingMapped(added, [&](int i) {
+            return newRow(columnsOf, storedValues(entries[i], photos[i]));
+        });
         connection->beginWrite();
         inTransaction = true;
         Inserter inserter(*connection, insert);
+        for (const QVariantList &row : rows)
+            inserter.insert(row);
+        summary.added = int(rows.size());
         for (int i = 0; i < entries.size(); ++i) {
             const ImportEntry &e = entries[i];
             if (e.action == ImportAction::Skip) {
                 ++summary.skipped;
-                continue;
-            }
-            QHash<QString, QString> values;
-            for (const QString &f : fields)
-                values.insert(f, e.card.stored(f));
-            if (!photos[i].isEmpty())
-                values.insert(QStringLiteral("cimage"), photos[i]);
-            if (e.action == ImportAction::Update && e.duplicateOf > 0) {
-                StoredContacts::update(*connection, e.duplicateOf, values);
+            } else if (e.action == ImportAction::Update && e.duplicateOf > 0) {
+                StoredContacts::update(*connection, e.duplicateOf, storedValues(e, photos[i]));
                 ++summary.updated;
-                continue;
             }
-            if (values.value(QStringLiteral("cimage")).isEmpty())
-                values.insert(QStringLiteral("cimage"), QStringLiteral("imagenotavailable.jpg"));
-            QVariantList binds;
-            for (int f = 0; f < def.fields.size(); ++f) {
-                const QString &name = def.fields[f].name;
-                binds << connection->toSql(f, name == QLatin1String("newsletter") ? QVariant(false) : QVariant(values.value(name)));
-            }
-            for (const QString &f : connection->foldedFields())
-                binds << store::Connection::sortKey(values.value(f));
-            inserter.insert(binds);
-            ++summary.added;
         }
         connection->commitWrite();
         inTransaction = false;

@@ -360,11 +360,18 @@ void fillRow(ContactCard &card, const QStringList &headers, const QStringList &r
             card.unmapped << QStringLiteral("%1: %2").arg(headers.value(c).trimmed(), value.trimmed());
         }
     }
-    // A whole name is split only when the file has no first and last names of its own.
-    if (!whole.isEmpty() && card.value(QStringLiteral("fname")).isEmpty() && card.value(QStringLiteral("lname")).isEmpty()) {
+    // A whole name is split only when the file has no first and last names of its own; one that says more
+    // than those ("Dr. Tom Baker Jr.") is kept in the notes.
+    const QString given = joinFilled({card.value(QStringLiteral("fname")), middle, card.value(QStringLiteral("lname"))},
+                                     QStringLiteral(" "))
+                              .simplified();
+    if (!whole.isEmpty() && given.isEmpty()) {
         const int space = int(whole.lastIndexOf(QLatin1Char(' ')));
         card.setValue(QStringLiteral("fname"), space < 0 ? whole : whole.left(space));
         card.setValue(QStringLiteral("lname"), space < 0 ? QString() : whole.mid(space + 1));
+    } else if (!whole.isEmpty() && whole.compare(given, Qt::CaseInsensitive) != 0) {
+        const int at = int(mapping.indexOf(QStringLiteral("name")));
+        card.unmapped << QStringLiteral("%1: %2").arg(headers.value(at).trimmed(), whole);
     }
     if (!middle.isEmpty())
         card.setValue(QStringLiteral("fname"), (card.value(QStringLiteral("fname")) + QLatin1Char(' ') + middle).trimmed());

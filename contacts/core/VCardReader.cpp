@@ -57,6 +57,7 @@ private:
     bool m_addressed = false;
     QString m_formatted;
     QString m_organisation; ///< the first ORG, for a card without a person's name
+    QString m_nameParts;    ///< every part of N, for comparing with FN
     bool m_company = false; ///< KIND:org, or another program's "show as company"
 };
 
@@ -111,6 +112,19 @@ ContactCard CardBuilder::build()
         m_card.setValue(QStringLiteral("fname"), space < 0 ? m_formatted : m_formatted.left(space).trimmed());
         m_card.setValue(QStringLiteral("lname"), space < 0 ? QString() : m_formatted.mid(space + 1));
     }
+    // FN is the name as shown; kept in the notes only when it says more than the name's parts.
+    const QString given = m_card.value(QStringLiteral("fname")) + QLatin1Char(' ') + m_card.value(QStringLiteral("lname"));
+    if (m_named && !m_formatted.isEmpty() && m_formatted.compare(given.trimmed(), Qt::CaseInsensitive) != 0) {
+        static const QRegularExpression separators(QStringLiteral("[\\s,.;]+"));
+        auto words = [](const QString &text) {
+            QSet<QString> all;
+            for (const QString &w : text.toLower().split(separators, Qt::SkipEmptyParts))
+                all.insert(w);
+            return all;
+        };
+        if (!words(m_nameParts).contains(words(m_formatted)))
+            m_card.unmapped << QObject::tr("Shown as: %1").arg(m_formatted);
+    }
     // A 3.0 LABEL is the printed form of an ADR; it is taken only when no ADR gave the address.
     for (const VCardProperty &p : std::as_const(m_properties)) {
         if (p.name == QLatin1String("LABEL") && !m_addressed) {
@@ -126,6 +140,7 @@ void CardBuilder::name(const VCardProperty &p)
 {
     const QStringList parts = vCardSplit(vCardText(p), QLatin1Char(';'));
     auto part = [&](int i) { return i < parts.size() ? vCardUnescape(parts[i]).trimmed() : QString(); };
+    m_nameParts = QStringList{part(0), part(1), part(2), part(3), part(4)}.join(QLatin1Char(' '));
     QString first = part(1);
     if (!part(2).isEmpty())
         first = (first + QLatin1Char(' ') + part(2).replace(QLatin1Char(','), QLatin1Char(' '))).trimmed();

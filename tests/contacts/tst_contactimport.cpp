@@ -87,6 +87,12 @@ private slots:
                           "ADR;LABEL=\"12 Elm St^nSpringfield\":;;12 Elm St;Springfield;;;\r\nEND:VCARD\r\n")
             << Fields{{"fname", ""}, {"lname", "Grant"}, {"birthday", "circa 1950"},
                       {"address", "12 Elm St\nSpringfield"}};
+        QTest::newRow("shown name with more than the parts")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Baker;Tom;;Dr.;\r\nFN:Dr. Tom Baker\r\nEND:VCARD\r\n")
+            << Fields{{"fname", "Tom"}, {"lname", "Baker"}, {"notes", "Name prefix: Dr."}};
+        QTest::newRow("shown name that is another name")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Baker;Tom;;;\r\nFN:Tommy Baker\r\nEND:VCARD\r\n")
+            << Fields{{"fname", "Tom"}, {"lname", "Baker"}, {"notes", "Shown as: Tommy Baker"}};
         QTest::newRow("a firm's card")
             << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:Acme Garden Supplies\r\nORG:Acme Garden Supplies;\r\n"
                           "X-ABShowAs:COMPANY\r\nTEL;TYPE=WORK:555-2\r\nEND:VCARD\r\n")
@@ -149,6 +155,9 @@ private slots:
                           "Tom Baker,Tom,Baker,--07-04,* Home,tom@example.com,Mobile,07700 1 ::: 07700 2,Work,0207 3\n")
             << Fields{{"fname", "Tom"}, {"lname", "Baker"}, {"email", "tom@example.com"}, {"birthday", "07/04"},
                       {"cellphone", "07700 1"}, {"cophone", "0207 3"}, {"notes", "Phone (Mobile): 07700 2"}};
+        QTest::newRow("a whole name that says more")
+            << QByteArray("Name,First Name,Last Name\nDr. Tom Baker,Tom,Baker\n")
+            << Fields{{"fname", "Tom"}, {"lname", "Baker"}, {"notes", "Name: Dr. Tom Baker"}};
         QTest::newRow("semicolons, Thunderbird birthday parts")
             << QByteArray("First Name;Last Name;Display Name;Primary Email;Birth Year;Birth Month;Birth Day\n"
                           "\"Zoë\";\"d'Arc; Jr\";Zoë d'Arc;zoe@example.fr;1984;7;9\n")
