@@ -10,6 +10,27 @@
 
 namespace editor {
 
+namespace {
+
+// Qt's line breaking takes time growing with the square of a word's length, so a text holding a
+// "word" of thousands of characters (a pasted code, a line of dashes) is shown unwrapped instead,
+// which is laid out in one pass.
+constexpr int longestWrappedWord = 4000;
+
+bool hasUnbreakableRun(const QString &text, int from = 0, int to = -1)
+{
+    int run = 0;
+    const int end = to < 0 ? int(text.size()) : qMin(int(text.size()), to);
+    for (int i = qMax(0, from); i < end; ++i) {
+        run = text.at(i).isSpace() ? 0 : run + 1;
+        if (run > longestWrappedWord)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 BoundTextEdit::BoundTextEdit(EditorState &state, const QString &field, Bars bars, QWidget *parent)
     : QPlainTextEdit(parent)
     , m_state(state)
@@ -60,6 +81,7 @@ void BoundTextEdit::load()
     }
     if (toPlainText() == value)
         return;
+    setLineWrapMode(hasUnbreakableRun(value) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     m_writing = true;
     setPlainText(value);
     m_writing = false;
@@ -71,7 +93,11 @@ void BoundTextEdit::showEvent(QShowEvent *event)
     QPlainTextEdit::showEvent(event);
 }
 
-void BoundTextEdit::noteChange(int position, int, int added) { m_changeEnd = position + added; }
+void BoundTextEdit::noteChange(int position, int, int added)
+{
+    m_changeEnd = position + added;
+    m_changeAdded = added;
+}
 
 void BoundTextEdit::edited()
 {
@@ -90,8 +116,13 @@ void BoundTextEdit::edited()
         store::asker().notice(
             tr("%1 takes at most %2 characters; the rest was left out.").arg(name, QLocale().toString(m_limit)));
     }
+    const QString text = toPlainText();
+    // A paste that brings a very long word: unwrapped before Qt lays it out.
+    if (m_changeAdded > longestWrappedWord && lineWrapMode() != QPlainTextEdit::NoWrap
+        && hasUnbreakableRun(text, m_changeEnd - m_changeAdded - longestWrappedWord, m_changeEnd + longestWrappedWord))
+        setLineWrapMode(QPlainTextEdit::NoWrap);
     m_writing = true;
-    m_state.setField(m_field, toPlainText());
+    m_state.setField(m_field, text);
     m_writing = false;
 }
 

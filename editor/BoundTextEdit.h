@@ -13,7 +13,8 @@ class EditorState;
 ///
 /// The box takes at most the field's limit: what is typed or pasted beyond it is left out, with a
 /// notice. A stored text longer than that (written by something else) is shown cut and read-only, and
-/// kept as stored.
+/// kept as stored. A text with a "word" of thousands of characters is shown unwrapped, so it never
+/// freezes the window.
 class BoundTextEdit : public QPlainTextEdit
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ private:
     bool m_writing = false;
     bool m_tooLong = false;
     int m_changeEnd = 0; ///< where the last change to the text ended
+    int m_changeAdded = 0; ///< how many characters it brought
 };
 
 } // namespace editor

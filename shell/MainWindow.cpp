@@ -25,6 +25,11 @@ MainWindow::MainWindow(QWidget *parent)
 
 bool MainWindow::storePending(OnFailure onFailure)
 {
+    return storePending([onFailure] { return onFailure; });
+}
+
+bool MainWindow::storePending(const std::function<OnFailure()> &whenFailed)
+{
     if (!m_store)
         return true;
     QString why;
@@ -35,7 +40,7 @@ bool MainWindow::storePending(OnFailure onFailure)
         why = error.message();
     }
     qWarning().noquote() << "The newsletter could not be stored at the end of the run:" << why;
-    if (onFailure == OnFailure::Quit)
+    if (whenFailed() == OnFailure::Quit)
         return true;
     QString text = QStringLiteral("What you typed in the newsletter could not be stored.");
     if (!why.isEmpty())

@@ -30,8 +30,12 @@ public:
     /// False when storing failed and the person chose to go back: the run goes on.
     bool announceEnd(OnFailure onFailure = OnFailure::Ask);
     /// The desktop session is ending: stores without ending the run (the log-off may still be cancelled).
-    /// False when storing failed and the person, asked, chose to go back.
-    bool storeForSessionEnd(bool mayAsk) { return storePending(mayAsk ? OnFailure::Ask : OnFailure::Quit); }
+    /// Only when storing failed is mayAsk() called (it asks the session manager for leave to talk to the
+    /// person); false when the person, asked, chose to go back.
+    bool storeForSessionEnd(const std::function<bool()> &mayAsk)
+    {
+        return storePending([&mayAsk] { return mayAsk() ? OnFailure::Ask : OnFailure::Quit; });
+    }
     bool hasEnded() const { return m_ended; }
     bool closedFromOutside() const { return m_outside; }
     /// The run ends from outside the program's menu (close box, signal, end of the desktop session).
@@ -52,6 +56,7 @@ protected:
 
 private:
     bool storePending(OnFailure onFailure);
+    bool storePending(const std::function<OnFailure()> &onFailure);
 
     PendingStore m_store;
     bool m_ended = false;

@@ -51,9 +51,9 @@ void watchForTheEnd(MainWindow *window, EndSignals &endSignals)
     // The desktop session is about to end: store now; the person may still cancel the log-off when the
     // store failed. The run itself ends when the session manager says so.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, window, [window](QSessionManager &manager) {
-        const bool mayAsk = manager.allowsInteraction();
-        const bool goOn = window->storeForSessionEnd(mayAsk);
-        if (mayAsk)
+        bool asked = false;
+        const bool goOn = window->storeForSessionEnd([&] { return asked = manager.allowsInteraction(); });
+        if (asked)
             manager.release();
         if (!goOn)
             manager.cancel();

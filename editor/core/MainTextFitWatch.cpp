@@ -8,9 +8,52 @@
 
 #include <QDebug>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <cmath>
+
 namespace editor {
+
+namespace {
+
+int wordCount(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[^\\s\u2026]+"));
+    int count = 0;
+    for (auto it = word.globalMatch(text); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// No page prints more than a few thousand words, so a long text is measured by its beginning: what of
+// that prints is what prints of the whole, and the rest is left out. Laying out a whole book (or one
+// endless word) would keep a processor busy for minutes.
+output::MainTextFit measureCapped(output::ReportData data, const QString &report, const QString &text)
+{
+    constexpr int cap = 20000;
+    if (text.size() <= cap) {
+        data.newsletter.insert(QStringLiteral("memo1"), text);
+        return output::measureMainText(data, report);
+    }
+    int cut = cap;
+    while (cut > cap / 2 && !text.at(cut).isSpace())
+        --cut;
+    data.newsletter.insert(QStringLiteral("memo1"), text.left(cut > cap / 2 ? cut : cap));
+    output::MainTextFit fit = output::measureMainText(data, report);
+    if (fit.fits) { // a page that holds this much: measure it all after all
+        data.newsletter.insert(QStringLiteral("memo1"), text);
+        return output::measureMainText(data, report);
+    }
+    const int printed = fit.words - fit.wordsLeftOut;
+    fit.words = wordCount(text);
+    fit.wordsLeftOut = std::max(1, fit.words - printed);
+    fit.percentLeftOut = std::max(1, int(std::lround(100.0 * fit.wordsLeftOut / std::max(1, fit.words))));
+    return fit;
+}
+
+} // namespace
 
 // What a worker needs to hand its answer back: the watch while it lives.
 struct MainTextFitWatch::Link
@@ -59,12 +102,12 @@ void MainTextFitWatch::measureNow()
         take(generation, QString(), false);
         return;
     }
-    data.newsletter.insert(QStringLiteral("memo1"), m_state.field(QStringLiteral("memo1")));
+    const QString mainText = m_state.field(QStringLiteral("memo1"));
     ++m_pending;
-    QThreadPool::globalInstance()->start([link = m_link, data = std::move(data), report, generation] {
+    QThreadPool::globalInstance()->start([link = m_link, data = std::move(data), report, generation, mainText] {
         QString text;
         try {
-            text = output::describeFit(output::measureMainText(data, report));
+            text = output::describeFit(measureCapped(data, report, mainText));
         } catch (const store::StoreError &error) {
             qWarning().noquote() << "The fit of the main text could not be measured:" << error.message();
         }

@@ -108,6 +108,7 @@ private slots:
     void textBeyondTheLimitIsLeftOut();
     void tooLongStoredTextIsShownCutAndKept();
     void hiddenPagesCatchUpWhenShown();
+    void endlessWordDoesNotFreeze();
     void fitLineFollowsTheTyping();
     void pageStandsAsItsSketchAndPrintedPage_data();
     void pageStandsAsItsSketchAndPrintedPage();
@@ -415,6 +416,24 @@ void tst_contactdetails::tooLongStoredTextIsShownCutAndKept()
 }
 
 // Only the shown page follows each keystroke; another page shows the same text once it is shown.
+// A stored text of one endless "word" (a pasted code): shown at once, unwrapped, nothing lost.
+void tst_contactdetails::endlessWordDoesNotFreeze()
+{
+    m_editor.reset();
+    const QString code(editor::EditorState::longTextLimit - 10, QLatin1Char('x'));
+    {
+        store::DataView view(m_folders->data());
+        view.open(QStringLiteral("newsletter")).setValue(QStringLiteral("memo1"), code);
+    }
+    m_editor = std::make_unique<contactdetails>(m_folders->data());
+    m_editor->show();
+    QCoreApplication::processEvents();
+    editor::BoundTextEdit *text = m_editor->page(0)->mainText();
+    QCOMPARE(text->toPlainText(), code);
+    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!text->isReadOnly());
+}
+
 void tst_contactdetails::hiddenPagesCatchUpWhenShown()
 {
     editor::BoundTextEdit *text = m_editor->page(0)->mainText();
@@ -443,6 +462,9 @@ void tst_contactdetails::fitLineFollowsTheTyping()
     QCOMPARE(line->text(), QString()); // not on the keystroke itself
     QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(QStringLiteral("will not print")), 10000);
     QVERIFY(line->isVisible());
+    // 7,200 words, of which one page prints well under a thousand: the count is of the whole letter.
+    const int leftOut = line->text().section(QLatin1Char(' '), 1, 1).toInt();
+    QVERIFY2(leftOut > 6200 && leftOut < 7200, qPrintable(line->text()));
     text->selectAll();
     QTest::keyClicks(text, QStringLiteral("Short and sweet."));
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 10000);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -56,6 +57,8 @@ private:
     }
 
 private slots:
+    // The window's remembered place and the chooser's folder go to the test's own settings.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup() { QDir::setCurrent(m_previousFolder); }
 
     void exitEndsInOrderWithTheFarewell()
