@@ -75,12 +75,12 @@ void Table::throwIfStoreFailed() const
 
 QVariantList Table::readRecord(qint64 recno) const
 {
-    const Rows rows = m_connection->exec(m_connection->selectRowSql(), { recno });
+    Rows rows = m_connection->exec(m_connection->selectRowSql(), { recno });
     QVariantList values;
     if (!rows.isEmpty()) {
         values.reserve(m_def.fields.size());
         for (int i = 0; i < m_def.fields.size(); ++i)
-            values << m_connection->fromSql(i, rows.value(0, i));
+            values << m_connection->fromSql(i, rows.take(0, i));
     }
     return values;
 }
@@ -95,13 +95,13 @@ void Table::readBlock(qint64 recno) const
         if (order[i] != recno && !m_cache.contains(order[i]))
             ids << QString::number(order[i]);
     }
-    const Rows rows = m_connection->exec(QStringLiteral("SELECT recno, %1 FROM \"%2\" WHERE recno IN (%3)")
-                                             .arg(m_connection->columnList(), m_def.name, ids.join(QLatin1Char(','))));
+    Rows rows = m_connection->exec(QStringLiteral("SELECT recno, %1 FROM \"%2\" WHERE recno IN (%3)")
+                                       .arg(m_connection->columnList(), m_def.name, ids.join(QLatin1Char(','))));
     for (int row = 0; row < rows.size(); ++row) {
         QVariantList values;
         values.reserve(m_def.fields.size());
         for (int i = 0; i < m_def.fields.size(); ++i)
-            values << m_connection->fromSql(i, rows.value(row, i + 1));
+            values << m_connection->fromSql(i, rows.take(row, i + 1));
         m_cache.put(rows.value(row, 0).toLongLong(), values);
     }
 }
@@ -209,7 +209,8 @@ QVariant Table::storedValue(const QString &field) const
 
 bool Table::leaveCurrent()
 {
-    m_lastConflict = {};
+    if (!m_lastConflict.ok)
+        m_lastConflict = {};
     if (m_buffering != Buffering::Record || !m_pending.contains(recno()))
         return true;
     CommitResult result = tryCommitRecord(recno(), false);
