@@ -36,10 +36,10 @@ struct [[nodiscard]] CommitResult
 /// read, the pending edits of its buffering, and the commits that compare them with the stored values.
 /// Record numbers follow the order of entry. Records marked deleted are hidden from every read.
 ///
-/// Nothing here throws: lists, models and report code read through it. A commit hands its failure up
-/// in its CommitResult; any other failure (a read that stops on a damaged page, a write without
-/// buffering that meets a lock) leaves the values as they were, is kept as failure() and is told once
-/// through FailureNotifier.
+/// Nothing here throws but throwIfStoreFailed(), which is for commands: lists, models and report code
+/// read through it. A commit hands its failure up in its CommitResult; any other failure (a read that
+/// stops on a damaged page, a write without buffering that meets a lock) leaves the values as they
+/// were, is kept as failure() and is told once through FailureNotifier.
 class Table : public QObject
 {
     Q_OBJECT
@@ -131,7 +131,7 @@ private:
     const QVariantList *cached(qint64 recno) const;
     void readBlock(qint64 recno) const; ///< throws StoreError
     void reread(qint64 recno) const;
-    bool moveTo(int pos, bool reread = false);
+    bool moveTo(int pos, bool rereadNow = false);
     bool leaveCurrent();
     CommitResult commitRecord(qint64 recno, bool force);
     CommitResult tryCommitRecord(qint64 recno, bool force);
