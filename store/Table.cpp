@@ -44,10 +44,10 @@ QString Table::fileName() const
 
 // ---- failures --------------------------------------------------------------------------------------
 
-void Table::failedWith(const StoreError &error) const
+void Table::failedWith(const StoreError &error, bool always) const
 {
-    if (!m_failure.isEmpty())
-        return; // told once until the failure is taken or a refresh succeeds
+    if (!m_failure.isEmpty() && !always)
+        return;
     m_failure = error.message();
     FailureNotifier::instance().notify(error);
 }
@@ -333,7 +333,8 @@ void Table::setValueAt(qint64 recno, const QString &field, const QVariant &value
                                   .arg(value.toString().size())
                                   .arg(m_def.name)
                                   .arg(maxTextLength),
-                              fileName()));
+                              fileName()),
+                   true);
         return;
     }
     const QVariant normalised = normalise(index, value);
@@ -350,7 +351,7 @@ void Table::setValueAt(qint64 recno, const QString &field, const QVariant &value
             try {
                 read = readRecord(recno);
             } catch (const StoreError &error) {
-                failedWith(error);
+                failedWith(error, true); // the edit is not taken: say so each time
                 return;
             }
         }
@@ -374,7 +375,7 @@ void Table::writeNow(qint64 recno, int index, const QVariant &value)
     try {
         m_connection->exec(sql + QStringLiteral(" WHERE recno = ?"), binds);
     } catch (const StoreError &error) {
-        failedWith(error);
+        failedWith(error, true);
         return;
     }
     m_cache.setField(recno, index, value);
@@ -401,7 +402,7 @@ void Table::setAllVisible(const QString &field, const QVariant &value)
         m_connection->commitWrite();
     } catch (const StoreError &error) {
         m_connection->rollback();
-        failedWith(error);
+        failedWith(error, true);
         return;
     }
     m_cache.setFieldOfAll(index, normalised);
@@ -430,7 +431,7 @@ qint64 Table::append()
                            binds)
                     .lastInsertId();
     } catch (const StoreError &error) {
-        failedWith(error);
+        failedWith(error, true);
         return 0;
     }
     if (m_order.isEmpty()) {
@@ -457,7 +458,7 @@ void Table::markDeleted()
     try {
         m_connection->exec(QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE recno = ?").arg(m_def.name), { gone });
     } catch (const StoreError &error) {
-        failedWith(error);
+        failedWith(error, true);
         return;
     }
     m_pending.remove(gone);
@@ -475,7 +476,7 @@ void Table::markAllDeleted()
     try {
         m_connection->exec(QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE deleted = 0").arg(m_def.name));
     } catch (const StoreError &error) {
-        failedWith(error);
+        failedWith(error, true);
         return;
     }
     m_pending.clear();

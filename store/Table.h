@@ -138,7 +138,9 @@ private:
     void writeNow(qint64 recno, int fieldIndex, const QVariant &value);
     QVariant normalise(int fieldIndex, const QVariant &value) const;
     int knownField(const QString &field) const; ///< -1 (and a failure told) for a field the table lacks
-    void failedWith(const StoreError &error) const;
+    /// Keeps and tells a failure. A read tells it once until it is taken or a refresh succeeds (a list
+    /// redrawn after the message must not bring it up again); a write the person asked for tells it always.
+    void failedWith(const StoreError &error, bool always = false) const;
     void changedNow();
 
     DataView &m_view;
