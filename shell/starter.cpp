@@ -17,8 +17,9 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSet>
+#include <QScopeGuard>
 #include <QSessionManager>
+#include <QSet>
 #include <QTimer>
 
 namespace shell {
@@ -61,21 +62,27 @@ void watchForTheEnd(MainWindow *window, EndSignals &endSignals)
 }
 
 // A store failure met where it could not be handed up (a list, a model, a page being drawn) is told
-// here, after that code has returned; the same text is not stacked while it is already up.
-void tellStoreFailures()
+// from the event loop, after that code has returned. A text already waiting or on screen is not added
+// again, so a list that meets the same damaged file row after row shows one message.
+QMetaObject::Connection tellStoreFailures()
 {
-    static QSet<QString> shown;
-    QObject::connect(
-        &store::FailureNotifier::instance(), &store::FailureNotifier::failed, qApp,
-        [](const QString &message, const QString &) {
-            if (shown.contains(message))
-                return;
-            shown.insert(message);
-            store::asker().message(QString::fromLatin1(title), message, store::Asker::Buttons::Ok,
-                                   store::Asker::Icon::Critical);
-            shown.remove(message);
-        },
-        Qt::QueuedConnection);
+    static QStringList waiting;
+    return QObject::connect(&store::FailureNotifier::instance(), &store::FailureNotifier::failed, qApp,
+                            [](const QString &message, const QString &) {
+                                if (waiting.contains(message))
+                                    return;
+                                waiting << message;
+                                if (waiting.size() > 1)
+                                    return; // the loop below is running or about to
+                                QTimer::singleShot(0, qApp, [] {
+                                    while (!waiting.isEmpty()) {
+                                        store::asker().message(QString::fromLatin1(title), waiting.first(),
+                                                               store::Asker::Buttons::Ok,
+                                                               store::Asker::Icon::Critical);
+                                        waiting.removeFirst();
+                                    }
+                                });
+                            });
 }
 
 } // namespace
@@ -105,7 +112,8 @@ int starter(Application &app, const EditorFactory &makeEditor)
         return 1;
     }
     QDir::setCurrent(store::Folders::working());
-    tellStoreFailures();
+    const QMetaObject::Connection told = tellStoreFailures();
+    const auto untell = qScopeGuard([&told] { QObject::disconnect(told); });
 
     // The main window in its normal state; from here on a failure no code handles reaches the error
     // handler. Its close box ends the program at once (MainWindow), without the farewell.

@@ -240,6 +240,7 @@ Rows Connection::exec(const QString &sql, const QVariantList &binds)
     for (int attempt = 0;; ++attempt) {
         QSqlQuery once;
         QSqlQuery *query = &once;
+        int *columns = nullptr;
         if (reuse) {
             auto prepared = m_prepared.find(sql);
             if (prepared == m_prepared.end()) {
@@ -247,9 +248,10 @@ Rows Connection::exec(const QString &sql, const QVariantList &binds)
                 fresh.setForwardOnly(true);
                 if (!fresh.prepare(sql))
                     fail(sql.section(QLatin1Char(' '), 0, 0).toLower(), fresh.lastError());
-                prepared = m_prepared.emplace(sql, std::move(fresh)).first;
+                prepared = m_prepared.emplace(sql, Prepared { std::move(fresh), -1 }).first;
             }
-            query = &prepared->second;
+            query = &prepared->second.query;
+            columns = &prepared->second.columns;
             for (int i = 0; i < binds.size(); ++i)
                 query->bindValue(i, binds[i]);
         } else {
@@ -259,7 +261,13 @@ Rows Connection::exec(const QString &sql, const QVariantList &binds)
         bool ok = reuse ? query->exec() : query->exec(sql);
         Rows rows;
         if (ok && query->isSelect()) {
-            rows.m_columns = query->record().count();
+            if (!columns || *columns < 0) {
+                rows.m_columns = query->record().count();
+                if (columns)
+                    *columns = rows.m_columns;
+            } else {
+                rows.m_columns = *columns;
+            }
             while (query->next()) {
                 for (int c = 0; c < rows.m_columns; ++c)
                     rows.m_values << query->value(c);

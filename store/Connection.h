@@ -81,7 +81,12 @@ private:
     QString m_columnList;
     QString m_selectRow;
     QStringList m_folded;
-    std::unordered_map<QString, QSqlQuery> m_prepared; ///< statements with parameters, prepared once
+    struct Prepared
+    {
+        QSqlQuery query;
+        int columns = -1; ///< learnt at the first run
+    };
+    std::unordered_map<QString, Prepared> m_prepared; ///< statements with parameters, prepared once
 };
 
 } // namespace store

@@ -10,7 +10,7 @@ struct CommitResult;
 
 /// Tells the program of a store failure that the code meeting it cannot hand up as a value: a read for
 /// a list, a model or a page that found a damaged or locked file. Such code shows what it has; the shell
-/// tells the person once, outside any paint or model call (it connects queued).
+/// tells the person once, from the event loop, outside any paint or model call.
 class FailureNotifier : public QObject
 {
     Q_OBJECT

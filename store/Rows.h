@@ -3,6 +3,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <utility>
+
 namespace store {
 
 /// The rows a statement gave, read whole when it ran. It owns its values and holds no statement open,
@@ -14,6 +16,8 @@ public:
     bool isEmpty() const { return m_values.isEmpty(); }
     int columns() const { return m_columns; }
     QVariant value(int row, int column) const { return m_values.at(qsizetype(row) * m_columns + column); }
+    /// Moves a value out (for reading each value once); the value left behind is null.
+    QVariant take(int row, int column) { return std::move(m_values[qsizetype(row) * m_columns + column]); }
     qint64 lastInsertId() const { return m_lastInsertId; }
 
 private:

@@ -44,10 +44,10 @@ QString Table::fileName() const
 
 // ---- failures --------------------------------------------------------------------------------------
 
-void Table::failedWith(const StoreError &error) const
+void Table::failedWith(const StoreError &error, bool always) const
 {
-    if (!m_failure.isEmpty())
-        return; // told once until the failure is taken or a refresh succeeds
+    if (!m_failure.isEmpty() && !always)
+        return;
     m_failure = error.message();
     FailureNotifier::instance().notify(error);
 }
@@ -75,12 +75,12 @@ void Table::throwIfStoreFailed() const
 
 QVariantList Table::readRecord(qint64 recno) const
 {
-    const Rows rows = m_connection->exec(m_connection->selectRowSql(), { recno });
+    Rows rows = m_connection->exec(m_connection->selectRowSql(), { recno });
     QVariantList values;
     if (!rows.isEmpty()) {
         values.reserve(m_def.fields.size());
         for (int i = 0; i < m_def.fields.size(); ++i)
-            values << m_connection->fromSql(i, rows.value(0, i));
+            values << m_connection->fromSql(i, rows.take(0, i));
     }
     return values;
 }
@@ -95,13 +95,13 @@ void Table::readBlock(qint64 recno) const
         if (order[i] != recno && !m_cache.contains(order[i]))
             ids << QString::number(order[i]);
     }
-    const Rows rows = m_connection->exec(QStringLiteral("SELECT recno, %1 FROM \"%2\" WHERE recno IN (%3)")
-                                             .arg(m_connection->columnList(), m_def.name, ids.join(QLatin1Char(','))));
+    Rows rows = m_connection->exec(QStringLiteral("SELECT recno, %1 FROM \"%2\" WHERE recno IN (%3)")
+                                       .arg(m_connection->columnList(), m_def.name, ids.join(QLatin1Char(','))));
     for (int row = 0; row < rows.size(); ++row) {
         QVariantList values;
         values.reserve(m_def.fields.size());
         for (int i = 0; i < m_def.fields.size(); ++i)
-            values << m_connection->fromSql(i, rows.value(row, i + 1));
+            values << m_connection->fromSql(i, rows.take(row, i + 1));
         m_cache.put(rows.value(row, 0).toLongLong(), values);
     }
 }
@@ -209,7 +209,8 @@ QVariant Table::storedValue(const QString &field) const
 
 bool Table::leaveCurrent()
 {
-    m_lastConflict = {};
+    if (!m_lastConflict.ok)
+        m_lastConflict = {};
     if (m_buffering != Buffering::Record || !m_pending.contains(recno()))
         return true;
     CommitResult result = tryCommitRecord(recno(), false);
@@ -332,7 +333,8 @@ void Table::setValueAt(qint64 recno, const QString &field, const QVariant &value
                                   .arg(value.toString().size())
                                   .arg(m_def.name)
                                   .arg(maxTextLength),
-                              fileName()));
+                              fileName()),
+                   true);
         return;
     }
     const QVariant normalised = normalise(index, value);
@@ -349,7 +351,7 @@ void Table::setValueAt(qint64 recno, const QString &field, const QVariant &value
             try {
                 read = readRecord(recno);
             } catch (const StoreError &error) {
-                failedWith(error);
+                failedWith(error, true); // the edit is not taken: say so each time
                 return;
             }
         }
@@ -373,7 +375,7 @@ void Table::writeNow(qint64 recno, int index, const QVariant &value)
     try {
         m_connection->exec(sql + QStringLiteral(" WHERE recno = ?"), binds);
     } catch (const StoreError &error) {
-        failedWith(error);
+        failedWith(error, true);
         return;
     }
     m_cache.setField(recno, index, value);
@@ -400,7 +402,7 @@ void Table::setAllVisible(const QString &field, const QVariant &value)
         m_connection->commitWrite();
     } catch (const StoreError &error) {
         m_connection->rollback();
-        failedWith(error);
+        failedWith(error, true);
         return;
     }
     m_cache.setFieldOfAll(index, normalised);
@@ -429,7 +431,7 @@ qint64 Table::append()
                            binds)
                     .lastInsertId();
     } catch (const StoreError &error) {
-        failedWith(error);
+        failedWith(error, true);
         return 0;
     }
     if (m_order.isEmpty()) {
@@ -456,7 +458,7 @@ void Table::markDeleted()
     try {
         m_connection->exec(QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE recno = ?").arg(m_def.name), { gone });
     } catch (const StoreError &error) {
-        failedWith(error);
+        failedWith(error, true);
         return;
     }
     m_pending.remove(gone);
@@ -474,7 +476,7 @@ void Table::markAllDeleted()
     try {
         m_connection->exec(QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE deleted = 0").arg(m_def.name));
     } catch (const StoreError &error) {
-        failedWith(error);
+        failedWith(error, true);
         return;
     }
     m_pending.clear();

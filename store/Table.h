@@ -36,10 +36,10 @@ struct [[nodiscard]] CommitResult
 /// read, the pending edits of its buffering, and the commits that compare them with the stored values.
 /// Record numbers follow the order of entry. Records marked deleted are hidden from every read.
 ///
-/// Nothing here throws: lists, models and report code read through it. A commit hands its failure up
-/// in its CommitResult; any other failure (a read that stops on a damaged page, a write without
-/// buffering that meets a lock) leaves the values as they were, is kept as failure() and is told once
-/// through FailureNotifier.
+/// Nothing here throws but throwIfStoreFailed(), which is for commands: lists, models and report code
+/// read through it. A commit hands its failure up in its CommitResult; any other failure (a read that
+/// stops on a damaged page, a write without buffering that meets a lock) leaves the values as they
+/// were, is kept as failure() and is told once through FailureNotifier.
 class Table : public QObject
 {
     Q_OBJECT
@@ -131,14 +131,16 @@ private:
     const QVariantList *cached(qint64 recno) const;
     void readBlock(qint64 recno) const; ///< throws StoreError
     void reread(qint64 recno) const;
-    bool moveTo(int pos, bool reread = false);
+    bool moveTo(int pos, bool rereadNow = false);
     bool leaveCurrent();
     CommitResult commitRecord(qint64 recno, bool force);
     CommitResult tryCommitRecord(qint64 recno, bool force);
     void writeNow(qint64 recno, int fieldIndex, const QVariant &value);
     QVariant normalise(int fieldIndex, const QVariant &value) const;
     int knownField(const QString &field) const; ///< -1 (and a failure told) for a field the table lacks
-    void failedWith(const StoreError &error) const;
+    /// Keeps and tells a failure. A read tells it once until it is taken or a refresh succeeds (a list
+    /// redrawn after the message must not bring it up again); a write the person asked for tells it always.
+    void failedWith(const StoreError &error, bool always = false) const;
     void changedNow();
 
     DataView &m_view;

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 class tst_ReportFaults : public QObject
@@ -32,6 +34,60 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("/dev/full")), qPrintable(error));
         QVERIFY2(!error.contains(QStringLiteral("Unknown error")), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("full")) && error.contains(QStringLiteral("try again")), qPrintable(error));
+    }
+
+    void noPagesAreMadeFromAPartialRead()
+    {
+        // Records that cannot be read (damaged pages of the table, its name order still whole) would
+        // leave people out of a phone book: the report says which file is damaged instead.
+        TestFolders folders;
+        store::ensureDataFolder(folders.data());
+        {
+            store::DataView view(folders.data());
+            store::Table &c = view.open(QStringLiteral("contacts"));
+            for (int i = 0; i < 300; ++i) {
+                c.append();
+                c.setValue(QStringLiteral("lname"), QStringLiteral("Name%1").arg(i));
+                c.setValue(QStringLiteral("notes"), QString(1000, QLatin1Char('n')));
+            }
+        }
+        const QString file = store::tableFile(folders.data(), QStringLiteral("contacts"));
+        QList<int> leaves;
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'contacts' AND pagetype = 'leaf' "
+                                       "ORDER BY pageno")))
+                QSKIP("this SQLite has no dbstat table to find the table's pages");
+            while (q.next())
+                leaves << q.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+        QVERIFY(leaves.size() > 20);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        for (int i = 10; i < 15; ++i) {
+            f.seek(qint64(leaves[i] - 1) * 4096);
+            f.write(QByteArray(4096, '\xA5'));
+        }
+        f.close();
+
+        store::DataSettings settings = store::DataSettings::full();
+        settings.deletedHidden = false; // the name order is then read from its index alone
+        store::DataView view(folders.data(), settings);
+        store::Table &book = view.open(QStringLiteral("contacts"));
+        book.setOrder(QStringLiteral("LNAME"));
+        QCOMPARE(book.count(), 300);
+        QCOMPARE(book.failure(), QString());
+        try {
+            output::runReport(view, QStringLiteral("phonebook"), QString());
+            QFAIL("pages were made from a partial read");
+        } catch (const store::StoreError &error) {
+            QVERIFY2(error.message().contains(QStringLiteral("contacts.db")) && error.message().contains(QStringLiteral("damaged")),
+                     qPrintable(error.message()));
+        }
     }
 
     void aLayoutFileThatIsNoLayoutSaysSo_data()

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Asker.h"
 #include "DataFolder.h"
+#include "FailureNotifier.h"
 #include "MainWindow.h"
 #include "Notice.h"
 #include "StoreError.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -196,6 +199,51 @@ private slots:
         QFile kept(root + QStringLiteral("/data/newsletter.db"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray(4096, 'x'));
+    }
+
+    // Runs the program until its first event, then chooses Exit.
+    int runAndExit(const std::function<void()> &during = {})
+    {
+        return shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
+            QTimer::singleShot(0, [&, window] {
+                if (during)
+                    during();
+                QTimer::singleShot(0, [window] { action(window, QStringLiteral("Exit"))->trigger(); });
+            });
+            return new QWidget;
+        });
+    }
+
+    void aTableFileLostSinceTheLastRunIsNamedOnce()
+    {
+        store::ScriptedAsker asker;
+        const QString root = makeTree(QStringLiteral("lost"));
+        QCOMPARE(runAndExit(), 0);
+        QCOMPARE(asker.texts(QStringLiteral("message")), QStringList()); // the first start says nothing
+        for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
+            QFile::remove(root + QStringLiteral("/data/contacts.db") + suffix);
+        QCOMPARE(runAndExit(), 0);
+        const QStringList told = asker.texts(QStringLiteral("message"));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(QDir::toNativeSeparators(root + QStringLiteral("/data/contacts.db"))), qPrintable(told[0]));
+    }
+
+    void aFailureMetInAListIsToldOnceAfterIt()
+    {
+        // A model or a page cannot hand a failure up; the start-up tells it after that code returned.
+        store::ScriptedAsker asker;
+        makeTree(QStringLiteral("list"));
+        int shownDuring = -1;
+        QCOMPARE(runAndExit([&] {
+            const store::StoreError damaged(QStringLiteral("The table file contacts.db is damaged."));
+            store::FailureNotifier::instance().notify(damaged);
+            store::FailureNotifier::instance().notify(damaged);
+            shownDuring = int(asker.texts(QStringLiteral("message")).size());
+        }),
+                 0);
+        QCOMPARE(shownDuring, 0); // not inside the code that met it
+        QCOMPARE(asker.texts(QStringLiteral("message")),
+                 QStringList { QStringLiteral("The table file contacts.db is damaged.") });
     }
 
     void errorInAnEventHandlerIsShownAndTheProgramGoesOn()

@@ -267,8 +267,11 @@ private slots:
             QVERIFY(n.hasPending()); // nothing typed is lost
 
             Table &c = view.open(QStringLiteral("contacts"));
+            QSignalSpy told(&FailureNotifier::instance(), &FailureNotifier::failed);
             QCOMPARE(c.append(), qint64(0)); // appending stores at once: refused, and said so
             QVERIFY2(c.failure().contains(QStringLiteral("read-only")), qPrintable(c.failure()));
+            QCOMPARE(c.append(), qint64(0)); // each try the person makes is answered
+            QCOMPARE(told.size(), 2);
 
             // A command that stores on its way fails with the reason instead of going on.
             view.open(QStringLiteral("sidetitle1"), Buffering::Record);
