@@ -130,6 +130,10 @@ void ElementBuilder::addOne(Page &page, const QJsonObject &element, const Elemen
     if ((every == QLatin1String("odd") && context.index % 2 == 0)
         || (every == QLatin1String("even") && context.index % 2 == 1))
         return;
+    // A label over a field ("Fax") is left out where the field is empty.
+    const QString unlessEmpty = word(element, "unlessEmpty");
+    if (!unlessEmpty.isEmpty() && value(unlessEmpty, context).trimmed().isEmpty())
+        return;
     const QString type = word(element, "type");
     const QRectF frame = frameOf(element, context);
     if (type == QLatin1String("text"))
