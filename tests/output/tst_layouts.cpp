@@ -439,6 +439,9 @@ void tst_Layouts::labelsOnRealStock()
     QVERIFY(!address->isCut());
     QCOMPARE(address->lines().size(), 4);
     QVERIFY(address->pointSize() >= 7);
+    // The whole label shrinks evenly: the name by the same share as the address.
+    const auto *name = static_cast<const TextPrimitive *>(names[0]);
+    QVERIFY(std::abs(name->pointSize() / 10.5 - address->pointSize() / 9.5) < 0.01);
     QCOMPARE(document->printOffset(), QPointF(2, -1.5) * 72 / 25.4);
     // The alignment test shows all thirty labels, moved the same way.
     const auto test = output::labelAlignmentPage(placement);
