@@ -343,6 +343,12 @@ void tst_Layouts::birthdayListReadsAlike()
                                     ->lines().first().baseline.y();
         QCOMPARE(static_cast<const TextPrimitive *>(names[row])->lines().first().baseline.y(), baseline);
     }
+    // The phone book's bold name sits on its row's baseline too.
+    const auto phoneBook = output::runReport(view, QStringLiteral("phonebook"), QStringLiteral("tan"));
+    const auto *name = textOf(*phoneBook, 0, QStringLiteral("name"));
+    const auto *phone = textOf(*phoneBook, 0, QStringLiteral("cellphone"));
+    QVERIFY(name && phone);
+    QCOMPARE(name->lines().first().baseline.y(), phone->lines().first().baseline.y());
 }
 
 void tst_Layouts::envelopeAddresses()
