@@ -120,6 +120,21 @@ void ElementBuilder::add(Page &page, const QJsonArray &elements, const ElementCo
                 withMain.mainSize = static_cast<const TextPrimitive &>(*item).pointSize();
         }
     }
+    // Texts marked "together" (a label's name and address) shrink as one: all by the share the one that
+    // had to shrink most needed.
+    for (const QJsonValue &element : elements) {
+        const QJsonObject object = element.toObject();
+        if (!object.value(QLatin1String("together")).toBool() || word(object, "type") != QLatin1String("text"))
+            continue;
+        Page trial;
+        addOne(trial, object, withMain);
+        const double wanted = style(object, context.typeScale).size;
+        for (const auto &item : trial.items) {
+            if (item->kind() == Primitive::Kind::Text && wanted > 0)
+                withMain.together = std::min(
+                    withMain.together, static_cast<const TextPrimitive &>(*item).pointSize() / wanted);
+        }
+    }
     for (const QJsonValue &element : elements)
         addOne(page, element.toObject(), withMain);
 }
@@ -129,6 +144,10 @@ void ElementBuilder::addOne(Page &page, const QJsonObject &element, const Elemen
     const QString every = word(element, "every");
     if ((every == QLatin1String("odd") && context.index % 2 == 0)
         || (every == QLatin1String("even") && context.index % 2 == 1))
+        return;
+    // A label over a field ("Fax") is left out where the field is empty.
+    const QString unlessEmpty = word(element, "unlessEmpty");
+    if (!unlessEmpty.isEmpty() && value(unlessEmpty, context).trimmed().isEmpty())
         return;
     const QString type = word(element, "type");
     const QRectF frame = frameOf(element, context);
@@ -263,6 +282,10 @@ void ElementBuilder::addText(
         } else if (styleName == QLatin1String("sidetitle") || styleName == QLatin1String("phototitle")) {
             textStyle.minSize = std::min(textStyle.size, std::max(textStyle.minSize, context.mainSize + 1));
         }
+    }
+    if (element.value(QLatin1String("together")).toBool() && context.together < 1) {
+        textStyle.size *= context.together;
+        textStyle.minSize = std::min(textStyle.minSize, textStyle.size);
     }
     if (textStyle.colour.alpha() == 0)
         return;

@@ -24,6 +24,7 @@ struct ElementContext
     double scaleY = 1; ///< applied to positions and heights
     double typeScale = 1; ///< applied to type sizes
     double mainSize = 0; ///< the size the page's main text was set at (0: none yet)
+    double together = 1; ///< type scale of the elements marked "together" (a label shrinks as one)
 };
 
 /// Turns layout elements (text, picture, rect, line, grid) into page primitives, reading bound fields

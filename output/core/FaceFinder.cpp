@@ -4,6 +4,8 @@
 #include <opencv2/objdetect.hpp>
 
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <algorithm>
 #include <memory>
@@ -12,22 +14,24 @@ namespace output {
 
 namespace {
 
-constexpr int detectSide = 640; // faces are looked for in a copy this large at most
+constexpr int detectSide = 480; // faces are looked for in a copy this large at most
+
+// One detector for the process, loaded once (its file takes a while to read and some megabytes to
+// hold); a detector is not safe to use from two threads at once, so searches take turns.
+QMutex detectorLock;
 
 cv::CascadeClassifier *detector()
 {
-    thread_local std::unique_ptr<cv::CascadeClassifier> own;
-    thread_local bool tried = false;
-    if (!tried) {
-        tried = true;
+    static const std::unique_ptr<cv::CascadeClassifier> loaded = [] {
         auto made = std::make_unique<cv::CascadeClassifier>();
         try {
             if (QFileInfo::exists(QStringLiteral(FENDRY_FACE_CASCADE)) && made->load(FENDRY_FACE_CASCADE))
-                own = std::move(made);
+                return made;
         } catch (const cv::Exception &) {
         }
-    }
-    return own.get();
+        return std::unique_ptr<cv::CascadeClassifier>();
+    }();
+    return loaded.get();
 }
 
 } // namespace
@@ -51,7 +55,8 @@ QList<QRectF> FaceFinder::faces(const QImage &picture)
     try {
         cv::equalizeHist(view, equalised);
         const int smallest = std::max(16, std::min(grey.width(), grey.height()) / 20);
-        cascade->detectMultiScale(equalised, rects, 1.1, 4, 0, cv::Size(smallest, smallest));
+        QMutexLocker locker(&detectorLock);
+        cascade->detectMultiScale(equalised, rects, 1.2, 3, 0, cv::Size(smallest, smallest));
     } catch (const cv::Exception &) {
         return found;
     }

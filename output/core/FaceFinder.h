@@ -7,7 +7,8 @@
 namespace output {
 
 /// Finds frontal faces in a photograph with OpenCV's face detector (the Haar cascade Debian's
-/// opencv-data installs). Any thread may call it: each thread keeps a detector of its own.
+/// opencv-data installs). Any thread may call it; the one detector is loaded once and searches take
+/// turns on it.
 class FaceFinder
 {
 public:

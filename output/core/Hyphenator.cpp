@@ -12,7 +12,8 @@ namespace output {
 
 namespace {
 
-constexpr int shortest = 2; // letters kept on either side of a break
+constexpr int shortestStart = 2; // letters kept before a break ("hy-")
+constexpr int shortestEnd = 3; // and after it, so no two letters stand alone on the next line
 
 HyphenDict *dictionary()
 {
@@ -41,7 +42,7 @@ QList<int> Hyphenator::points(const QString &word)
 {
     QList<int> found;
     HyphenDict *dict = dictionary();
-    if (!dict || word.size() < 2 * shortest + 1)
+    if (!dict || word.size() < shortestStart + shortestEnd)
         return found;
     for (const QChar c : word) {
         if (!c.isLetter() || c.script() != QChar::Script_Latin)
@@ -60,8 +61,8 @@ QList<int> Hyphenator::points(const QString &word)
         if ((uchar(bytes[i]) & 0xc0) != 0x80)
             ++character; // characters up to and including this byte's
         const bool lastByte = i + 1 >= bytes.size() || (uchar(bytes[i + 1]) & 0xc0) != 0x80;
-        if (lastByte && (hyphens[size_t(i)] & 1) && !(rep && rep[i]) && character >= shortest
-            && word.size() - character >= shortest)
+        if (lastByte && (hyphens[size_t(i)] & 1) && !(rep && rep[i]) && character >= shortestStart
+            && word.size() - character >= shortestEnd)
             found << character;
     }
     if (rep) {

@@ -11,7 +11,8 @@ namespace output {
 class Hyphenator
 {
 public:
-    /// The positions (character indexes, 2 or more from either end) after which the word may be broken.
+    /// The positions (character indexes, at least 2 from the start and 3 from the end) after which the
+    /// word may be broken.
     /// Empty for words of other scripts, words with digits, and when no dictionary is installed.
     static QList<int> points(const QString &word);
     static bool available();

@@ -140,13 +140,17 @@ std::unique_ptr<PageDocument> labelAlignmentPage(const SheetPlacement &placement
     return document;
 }
 
-QImage renderPage(const PageDocument &document, int page, int dpi)
+namespace {
+
+// Paints a page into the given image, made anew only when its size changes.
+bool paintInto(const PageDocument &document, int page, int dpi, QImage &image)
 {
     const QSizeF points = document.pageSizePoints(page);
     if (points.isEmpty() || dpi <= 0 || dpi > 1200)
-        return {};
+        return false;
     const QSize pixels((points * dpi / 72.0).toSize());
-    QImage image(pixels, QImage::Format_RGB32);
+    if (image.size() != pixels || image.format() != QImage::Format_RGB32)
+        image = QImage(pixels, QImage::Format_RGB32);
     const int perMetre = qRound(dpi / 0.0254);
     image.setDotsPerMeterX(perMetre);
     image.setDotsPerMeterY(perMetre);
@@ -154,6 +158,16 @@ QImage renderPage(const PageDocument &document, int page, int dpi)
     painter.setRenderHint(QPainter::Antialiasing);
     document.paintPage(&painter, page, QRectF(QPointF(), QSizeF(pixels)));
     painter.end();
+    return true;
+}
+
+} // namespace
+
+QImage renderPage(const PageDocument &document, int page, int dpi)
+{
+    QImage image;
+    if (!paintInto(document, page, dpi, image))
+        return {};
     return image;
 }
 
@@ -162,7 +176,12 @@ namespace {
 bool writeRendered(const PageDocument &document, int page, const QString &fileName, int dpi, int quality,
     const QByteArray &format, QString *error)
 {
-    const QImage image = renderPage(document, page, dpi);
+    // Each thread paints its pages into one canvas it keeps: a fresh page-sized image costs the
+    // system a page fault for every 4 KB of it (at 300 dpi, about a third of the page's time).
+    thread_local QImage canvas;
+    if (!paintInto(document, page, dpi, canvas))
+        canvas = QImage();
+    const QImage &image = canvas;
     if (image.isNull()) {
         if (error)
             *error = QStringLiteral("The report \"%1\" has no page %2.").arg(document.title()).arg(page + 1);

@@ -40,18 +40,10 @@ MainTextFit measureMainText(
     fit.words = wordCount(main.text());
     if (!main.isCut())
         return fit;
+    // Cuts fall at a word's end, so the words shown before the "…" are the words that print.
     QString shown = main.shownText();
-    if (shown.endsWith(QChar(0x2026))) {
+    if (shown.endsWith(QChar(0x2026)))
         shown.chop(1);
-        // A word cut short does not print.
-        if (!shown.isEmpty() && !shown.at(shown.size() - 1).isSpace()) {
-            const qsizetype at = shown.lastIndexOf(QRegularExpression(QStringLiteral("\\s")));
-            const QString whole = main.text().simplified();
-            const QString printed = shown.simplified();
-            if (!whole.startsWith(printed) || (whole.size() > printed.size() && !whole.at(printed.size()).isSpace()))
-                shown = at < 0 ? QString() : shown.left(at);
-        }
-    }
     fit.fits = false;
     fit.wordsLeftOut = std::max(1, fit.words - wordCount(shown));
     fit.percentLeftOut = std::max(1, int(std::lround(100.0 * fit.wordsLeftOut / std::max(1, fit.words))));

@@ -8,6 +8,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace output {
@@ -74,6 +75,9 @@ void TextPrimitive::paint(QPainter *painter, RenderContext &context) const
     if (plainScale && m_pointSize * scale > largestCachedGlyph
         && paintLayer(painter, font, fraction, transform, context.textLayers()))
         return;
+    // Qt's PDF writer (and so its printer path) drops colour-bitmap glyphs: on such devices emoji are
+    // drawn as pictures at the device's resolution, the rest of the line as text.
+    const bool vectorDevice = painter->paintEngine() && painter->paintEngine()->type() != QPaintEngine::Raster;
     painter->save();
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setFont(font);
@@ -85,7 +89,8 @@ void TextPrimitive::paint(QPainter *painter, RenderContext &context) const
         place.scale(fraction, fraction);
         painter->setTransform(place);
         painter->setLayoutDirection(line.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        painter->drawText(QPointF(), line.text);
+        if (!vectorDevice || !drawWithEmojiPictures(painter, font, line))
+            painter->drawText(QPointF(), line.text);
     }
     painter->restore();
 }
@@ -93,6 +98,70 @@ void TextPrimitive::paint(QPainter *painter, RenderContext &context) const
 } // namespace output
 
 namespace output {
+
+namespace {
+
+bool isEmoji(char32_t code)
+{
+    return (code >= 0x1F000 && code <= 0x1FAFF) || (code >= 0x2600 && code <= 0x27BF) || code == 0xFE0F
+        || code == 0x200D || (code >= 0x2B00 && code <= 0x2BFF) || (code >= 0xE0020 && code <= 0xE007F);
+}
+
+} // namespace
+
+// Draws a line in runs, its emoji as pictures; false (nothing drawn) for a line without emoji or one
+// that runs right to left (drawn as text whole).
+bool TextPrimitive::drawWithEmojiPictures(QPainter *painter, const QFont &font, const Line &line) const
+{
+    struct Run
+    {
+        QString text;
+        bool emoji;
+    };
+    QList<Run> runs;
+    const QList<uint> codes = line.text.toUcs4();
+    for (const uint code : codes) {
+        const bool emoji = isEmoji(code) && !(code == 0x200D && (runs.isEmpty() || !runs.last().emoji));
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+        if (runs.isEmpty() || runs.last().emoji != emoji)
+            runs.append({ character, emoji });
+        else
+            runs.last().text += character;
+    }
+    if (line.rightToLeft || std::none_of(runs.begin(), runs.end(), [](const Run &run) { return run.emoji; }))
+        return false;
+    QPaintDevice *device = painter->device();
+    const QFontMetricsF metrics(font, device);
+    const double ascent = metrics.ascent();
+    const double height = metrics.height();
+    // Pictures at the device's resolution, as the painter maps them.
+    const double pixelsPerUnit = std::max(1.0, std::sqrt(std::abs(painter->transform().determinant())));
+    double x = 0;
+    for (const Run &run : runs) {
+        const double advance = metrics.horizontalAdvance(run.text);
+        if (!run.emoji) {
+            painter->drawText(QPointF(x, 0), run.text);
+        } else {
+            const QSize size(int(std::ceil(advance * pixelsPerUnit)) + 2, int(std::ceil(height * pixelsPerUnit)) + 2);
+            QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+            picture.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254 * pixelsPerUnit));
+            picture.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254 * pixelsPerUnit));
+            picture.fill(Qt::transparent);
+            QPainter drawing(&picture);
+            drawing.setRenderHint(QPainter::TextAntialiasing);
+            drawing.setFont(font);
+            drawing.setPen(m_colour);
+            drawing.scale(pixelsPerUnit, pixelsPerUnit);
+            drawing.drawText(QPointF(1 / pixelsPerUnit, 1 / pixelsPerUnit + ascent), run.text);
+            drawing.end();
+            painter->drawImage(QRectF(x - 1 / pixelsPerUnit, -ascent - 1 / pixelsPerUnit,
+                                   size.width() / pixelsPerUnit, size.height() / pixelsPerUnit),
+                picture);
+        }
+        x += advance;
+    }
+    return true;
+}
 
 // Large type on a picture page: drawn once into a layer, laid onto every page that shows it at the same
 // place within a pixel, size and colour.

@@ -40,6 +40,7 @@ public:
     QString family() const { return m_font.family(); }
 
 private:
+    bool drawWithEmojiPictures(QPainter *painter, const QFont &font, const Line &line) const;
     bool paintLayer(QPainter *painter, const QFont &font, double fraction, const QTransform &transform,
         TextLayerCache &cache) const;
 

@@ -225,7 +225,7 @@ void tst_Layouts::contactBookCounts_data()
         { "phonebook", 1, 1, 2 },
         { "phonebookpics", 1, 1, 4 },
         { "addressbook", 1, 1, 5 },
-        { "addressbookdetails", 1, 1, 11 },
+        { "addressbookdetails", 1, 1, 8 }, // four contacts a page
         { "addresslabels", 1, 1, 2 }, // with nobody ticked, the one-line note the lists show
         { "envelope", 1, 1, 31 },
         { "birthdaylist", 1, 1, 2 },
@@ -258,6 +258,17 @@ void tst_Layouts::contactBookCounts()
     QCOMPARE(names, contacts);
     if (contacts == 0 && pages == 1)
         QVERIFY(textOf(*document, 0, QStringLiteral("empty")));
+    if (name == QLatin1String("addressbookdetails") && contacts == 31) {
+        // No label over an empty field: every other contact has no fax.
+        int labels = 0;
+        int faxes = 0;
+        for (int page = 0; page < document->pageCount(); ++page) {
+            labels += document->find(page, QStringLiteral("label_fax")).size();
+            faxes += document->find(page, QStringLiteral("fax")).size();
+        }
+        QCOMPARE(labels, faxes);
+        QCOMPARE(faxes, 15);
+    }
     if (name == QLatin1String("addresslabels") && contacts == 31) {
         QCOMPARE(document->find(0, QStringLiteral("name")).size(), 30);
         QCOMPARE(document->find(1, QStringLiteral("name")).size(), 1);
@@ -332,6 +343,12 @@ void tst_Layouts::birthdayListReadsAlike()
                                     ->lines().first().baseline.y();
         QCOMPARE(static_cast<const TextPrimitive *>(names[row])->lines().first().baseline.y(), baseline);
     }
+    // The phone book's bold name sits on its row's baseline too.
+    const auto phoneBook = output::runReport(view, QStringLiteral("phonebook"), QStringLiteral("tan"));
+    const auto *name = textOf(*phoneBook, 0, QStringLiteral("name"));
+    const auto *phone = textOf(*phoneBook, 0, QStringLiteral("cellphone"));
+    QVERIFY(name && phone);
+    QCOMPARE(name->lines().first().baseline.y(), phone->lines().first().baseline.y());
 }
 
 void tst_Layouts::envelopeAddresses()
@@ -428,6 +445,9 @@ void tst_Layouts::labelsOnRealStock()
     QVERIFY(!address->isCut());
     QCOMPARE(address->lines().size(), 4);
     QVERIFY(address->pointSize() >= 7);
+    // The whole label shrinks evenly: the name by the same share as the address.
+    const auto *name = static_cast<const TextPrimitive *>(names[0]);
+    QVERIFY(std::abs(name->pointSize() / 10.5 - address->pointSize() / 9.5) < 0.01);
     QCOMPARE(document->printOffset(), QPointF(2, -1.5) * 72 / 25.4);
     // The alignment test shows all thirty labels, moved the same way.
     const auto test = output::labelAlignmentPage(placement);
