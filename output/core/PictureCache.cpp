@@ -1,6 +1,7 @@
 #include "PictureCache.h"
 
 #include "FaceFinder.h"
+#include "HeifPicture.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -115,6 +116,14 @@ PictureCache::Info PictureCache::readHeader(const QString &path, const QString &
 {
     Q_UNUSED(key);
     Info result;
+    if (HeifPicture::isHeifFile(path)) {
+        // Phone photos Qt has no reader for; libheif decodes them at any size.
+        const QSize shown = HeifPicture::size(path);
+        result.ok = shown.isValid() && !shown.isEmpty() && qint64(shown.width()) * shown.height() <= maxPixels;
+        result.scalable = true;
+        result.size = shown;
+        return result;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize raw = reader.size();
@@ -247,16 +256,21 @@ QList<QRectF> PictureCache::facesIn(const QString &stamped, const QImage &pictur
 // Reads one file, holding no lock, so several can be read at once.
 QImage PictureCache::decodeFile(const QString &path, const Info &about, const QSize &pixelSize, bool crop)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
     // Never decode larger than the file holds, nor larger than any page can use.
     const QSize covering = crop ? about.size.scaled(pixelSize, Qt::KeepAspectRatioByExpanding) : pixelSize;
     QSize want = covering.boundedTo(about.size).boundedTo(QSize(maxSide, maxSide));
-    if (want != about.size) {
-        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-        reader.setScaledSize(turned ? want.transposed() : want);
+    QImage image;
+    if (HeifPicture::isHeifFile(path)) {
+        image = HeifPicture::read(path, want, maxPixels);
+    } else {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        if (want != about.size) {
+            const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+            reader.setScaledSize(turned ? want.transposed() : want);
+        }
+        image = reader.read();
     }
-    QImage image = reader.read();
     if (image.isNull())
         return {};
     if (crop) {

@@ -5,6 +5,7 @@
 #include "PictureCache.h"
 #include "RenderContext.h"
 #include "FaceFinder.h"
+#include "PictureFiles.h"
 #include "PicturePrimitive.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
@@ -73,6 +74,7 @@ private slots:
     void unusableFilesDrawThePlaceholder_data();
     void unusableFilesDrawThePlaceholder();
     void emptyPathIsAnEmptyFrame();
+    void goodPictureIsDrawn_data();
     void goodPictureIsDrawn();
     void phonePhotosStandUpright();
     void keptProportionsCentreThePicture();
@@ -125,12 +127,26 @@ void tst_Pictures::emptyPathIsAnEmptyFrame()
     QCOMPARE(paintAlone(picture).pixelColor(50, 40), QColor(0xf4, 0xf4, 0xf4));
 }
 
+void tst_Pictures::goodPictureIsDrawn_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("JPEG") << QStringLiteral("jpg");
+    QTest::newRow("PNG") << QStringLiteral("png");
+    QTest::newRow("TIFF") << QStringLiteral("tif");
+    QTest::newRow("WebP") << QStringLiteral("webp");
+    QTest::newRow("HEIC from a phone") << QStringLiteral("heic");
+}
+
 void tst_Pictures::goodPictureIsDrawn()
 {
+    QFETCH(QString, suffix);
     QImage red(40, 30, QImage::Format_RGB32);
     red.fill(QColor(200, 0, 0));
-    const QString path = m_folders->root() + QStringLiteral("/red.jpg");
-    QVERIFY(red.save(path, "JPEG", 95));
+    const QString path = m_folders->root() + QStringLiteral("/red.") + suffix;
+    if (suffix == QLatin1String("heic"))
+        QVERIFY(writeHeic(red, path));
+    else
+        QVERIFY2(red.save(path, nullptr, 95), qPrintable(suffix));
     const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QCOMPARE(picture.state(), PicturePrimitive::State::Picture);
     const QColor middle = paintAlone(picture).pixelColor(50, 40);
