@@ -30,7 +30,9 @@ asan() {
     (
       cd build-asan && headless
       export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-      export LSAN_OPTIONS="suppressions=$top/.ci/lsan.supp"
+      # Reading the dynamic thread-local storage of libraries loaded at run time crashes the leak
+      # checker of this toolchain ("Tracer caught signal 11") after every case has passed.
+      export LSAN_OPTIONS="suppressions=$top/.ci/lsan.supp:use_tls=0"
       export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
       ctest --output-on-failure -j "$jobs" --timeout 900
     )

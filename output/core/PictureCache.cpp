@@ -2,6 +2,7 @@
 
 #include "FaceFinder.h"
 #include "HeifPicture.h"
+#include "ThreadHandOff.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <map>
 
@@ -230,9 +232,12 @@ void PictureCache::prefetch(const QList<Request> &requests)
         const QString path = request.path;
         const QSize size = request.pixelSize;
         const bool crop = request.crop;
-        m_pool->start([this, promise, path, about, size, crop] {
+        std::function<void()> decode = [this, promise, path, about, size, crop] {
+            handoff::take();
             promise->set_value(decodeFile(path, about, size, crop));
-        });
+        };
+        handoff::give();
+        m_pool->start(std::move(decode));
     }
 }
 
