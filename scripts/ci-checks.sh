@@ -40,7 +40,8 @@ asan() {
 
 tsan() {
   # The build runs the picture tools, which use Qt's threads: the suppressions apply there too.
-  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$top/.ci/tsan.supp"
+  # Tests start pdftoppm and the like through QProcess, which forks while the picture threads run.
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$top/.ci/tsan.supp"
   cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFENDRY_SANITIZE=thread >/dev/null || return 1
   local rendering
   mapfile -t rendering < <(cd build-tsan && ctest -N -L '^output$' | sed -n 's/^ *Test *#[0-9]*: *//p')

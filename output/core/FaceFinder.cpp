@@ -22,16 +22,18 @@ QMutex detectorLock;
 
 cv::CascadeClassifier *detector()
 {
-    static const std::unique_ptr<cv::CascadeClassifier> loaded = [] {
+    // Never destroyed: a picture still being decoded on a pool thread while the process ends may be
+    // searched with it.
+    static cv::CascadeClassifier *const loaded = []() -> cv::CascadeClassifier * {
         auto made = std::make_unique<cv::CascadeClassifier>();
         try {
             if (QFileInfo::exists(QStringLiteral(FENDRY_FACE_CASCADE)) && made->load(FENDRY_FACE_CASCADE))
-                return made;
+                return made.release();
         } catch (const cv::Exception &) {
         }
-        return std::unique_ptr<cv::CascadeClassifier>();
+        return nullptr;
     }();
-    return loaded.get();
+    return loaded;
 }
 
 } // namespace
