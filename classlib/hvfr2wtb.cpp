@@ -80,8 +80,8 @@ void hvfr2wtb::save()
     guarded(HV_ERROR_SITE(0), [] {
         RecordForm *form = RecordForm::active();
         if (!form) {
-            store::asker().message(ConflictSave::title(), QStringLiteral("No form active!"),
-                store::Asker::Buttons::Ok, store::Asker::Icon::None);
+            ask::asker().message(ConflictSave::title(), QStringLiteral("No form active!"),
+                ask::Asker::Buttons::Ok, ask::Asker::Icon::None);
             return;
         }
         form->refocus();

@@ -115,11 +115,11 @@ void contactbook::deleteContact()
 {
     if (!(*m_view)[QStringLiteral("contacts")].hasCurrent())
         return;
-    const store::Asker::Button answer
-        = store::asker().message(windowTitle(), tr("Delete? Are you sure?"), store::Asker::Buttons::YesNo,
-                                 store::Asker::Icon::Exclamation, store::Asker::Button::No);
-    if (answer != store::Asker::Button::Yes) {
-        store::asker().notice(tr("No Delete"));
+    const ask::Asker::Button answer
+        = ask::asker().message(windowTitle(), tr("Delete? Are you sure?"), ask::Asker::Buttons::YesNo,
+                                 ask::Asker::Icon::Exclamation, ask::Asker::Button::No);
+    if (answer != ask::Asker::Button::Yes) {
+        ask::asker().notice(tr("No Delete"));
         return;
     }
     ContactBook::deleteCurrent((*m_view)[QStringLiteral("contacts")]);
@@ -133,7 +133,7 @@ void contactbook::previewPrint()
 
 void contactbook::importContacts()
 {
-    const QString path = store::asker().chooseFile(tr("Import Contacts"),
+    const QString path = ask::asker().chooseFile(tr("Import Contacts"),
                                                    tr("Address books (*.vcf *.vcard *.csv *.txt);;All files (*)"), false);
     if (!path.isEmpty())
         importcontacts::open(path, parentWidget());
@@ -145,12 +145,12 @@ void contactbook::exportContacts()
     const int ticked = int(ContactExport::contacts(view, ContactExport::Which::Ticked).size());
     ContactExport::Which which = ContactExport::Which::All;
     if (ticked > 0
-        && store::asker().message(windowTitle(),
+        && ask::asker().message(windowTitle(),
                                   tr("Export only the %1 ticked contacts? No exports every contact.").arg(ticked),
-                                  store::Asker::Buttons::YesNo, store::Asker::Icon::Question, store::Asker::Button::No)
-            == store::Asker::Button::Yes)
+                                  ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No)
+            == ask::Asker::Button::Yes)
         which = ContactExport::Which::Ticked;
-    const QString path = store::asker().chooseFile(tr("Export Contacts"),
+    const QString path = ask::asker().chooseFile(tr("Export Contacts"),
                                                    tr("vCard 4.0 (*.vcf);;CSV, for spreadsheets and web mail (*.csv)"),
                                                    true, tr("contacts.vcf"));
     if (path.isEmpty())
@@ -159,10 +159,10 @@ void contactbook::exportContacts()
     const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
     const QString error = ContactExport::write(path, csv ? ContactExport::csv(rows) : ContactExport::vCard(rows));
     if (!error.isEmpty()) {
-        store::asker().message(windowTitle(), error, store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
+        ask::asker().message(windowTitle(), error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
         return;
     }
-    store::asker().notice(rows.size() == 1 ? tr("1 contact exported") : tr("%1 contacts exported").arg(rows.size()));
+    ask::asker().notice(rows.size() == 1 ? tr("1 contact exported") : tr("%1 contacts exported").arg(rows.size()));
 }
 
 void contactbook::findDuplicates()

@@ -56,7 +56,7 @@ editcontact::editcontact(qint64 recno, const QString &themeColour, bool hasTheme
         m_table->setBuffering(store::Buffering::None);
         m_loading = true;
         setEnabled(false);
-        store::asker().notice(tr("This contact no longer exists."));
+        ask::asker().notice(tr("This contact no longer exists."));
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
@@ -242,15 +242,15 @@ bool editcontact::offerToKeep(qint64 gone)
     const QHash<QString, QString> values = typed();
     m_table->revertAll();
     if (!typedSomething) {
-        store::asker().notice(tr("This contact was deleted meanwhile."));
+        ask::asker().notice(tr("This contact was deleted meanwhile."));
         return false;
     }
-    const store::Asker::Button answer = store::asker().message(
+    const ask::Asker::Button answer = ask::asker().message(
         windowTitle(),
         tr("This contact was deleted meanwhile, in the contact book or by another copy of the program.\n"
            "Keep what you typed as a new contact?"),
-        store::Asker::Buttons::YesNo, store::Asker::Icon::Exclamation, store::Asker::Button::Yes);
-    if (answer != store::Asker::Button::Yes)
+        ask::Asker::Buttons::YesNo, ask::Asker::Icon::Exclamation, ask::Asker::Button::Yes);
+    if (answer != ask::Asker::Button::Yes)
         return false;
     if (m_table->append() <= 0)
         return false;
@@ -303,7 +303,7 @@ void editcontact::step(bool forward)
 
 void editcontact::browse()
 {
-    const QString path = store::asker().choosePicture(QString());
+    const QString path = ask::asker().choosePicture(QString());
     if (path.isEmpty() || !m_table->hasCurrent())
         return;
     m_table->setValue(QStringLiteral("cimage"), path);
@@ -328,8 +328,8 @@ void editcontact::accept()
     }
     const store::CommitResult result = m_table->commitAll(true);
     if (!result.ok) {
-        store::asker().message(windowTitle(), tr("The contact could not be stored: %1").arg(result.error),
-                               store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
+        ask::asker().message(windowTitle(), tr("The contact could not be stored: %1").arg(result.error),
+                               ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
         return;
     }
     m_finished = true;
@@ -383,7 +383,7 @@ void editcontact::showConflict(const store::CommitResult &result)
              "Your changes are kept: press OK to store them over the other changes, "
              "or Cancel to drop them.")
               .arg(fields.join(QStringLiteral(", ")));
-    store::asker().message(windowTitle(), text, store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
+    ask::asker().message(windowTitle(), text, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
 }
 
 } // namespace contacts

@@ -142,12 +142,12 @@ void findduplicates::mergeGroup()
     try {
         ContactDuplicates::merge(*m_view, m_found[row], chosen);
     } catch (const std::exception &failure) {
-        store::asker().message(windowTitle(),
+        ask::asker().message(windowTitle(),
                                tr("The contacts could not be merged: %1\nNothing was changed.").arg(QString::fromUtf8(failure.what())),
-                               store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
+                               ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
         return;
     }
-    store::asker().notice(tr("Merged into one contact"));
+    ask::asker().notice(tr("Merged into one contact"));
     reload();
 }
 

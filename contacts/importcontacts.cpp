@@ -88,8 +88,8 @@ importcontacts *importcontacts::open(const QString &path, QWidget *parent)
 {
     ContactImport::File file = ContactImport::readFile(path);
     if (!file.read.ok() && !file.mappingNeeded) {
-        store::asker().message(tr("Import Contacts"), file.error(), store::Asker::Buttons::Ok,
-                               store::Asker::Icon::Exclamation);
+        ask::asker().message(tr("Import Contacts"), file.error(), ask::Asker::Buttons::Ok,
+                               ask::Asker::Icon::Exclamation);
         return nullptr;
     }
     auto *window = new importcontacts(std::move(file), parent);
@@ -163,7 +163,7 @@ void importcontacts::applyMapping()
         mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
     ContactImport::remap(m_file, mapping);
     if (!m_file.read.ok()) {
-        store::asker().message(windowTitle(), m_file.error(), store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
+        ask::asker().message(windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
         return;
     }
     showPreview();
@@ -249,10 +249,10 @@ void importcontacts::importAll()
 {
     const ImportSummary summary = ContactImport::store(*m_view, m_model->entries());
     if (!summary.ok()) {
-        store::asker().message(windowTitle(), summary.error, store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
+        ask::asker().message(windowTitle(), summary.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
         return;
     }
-    store::asker().message(windowTitle(), summary.text(), store::Asker::Buttons::Ok, store::Asker::Icon::Information);
+    ask::asker().message(windowTitle(), summary.text(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
     close();
 }
 

@@ -279,7 +279,7 @@ void printcontactbook::printAlignmentTest()
 {
     output::SheetPlacement placement;
     placement.offsetMillimetres = offset();
-    store::asker().preview(*output::labelAlignmentPage(placement));
+    ask::asker().preview(*output::labelAlignmentPage(placement));
 }
 
 void printcontactbook::previewPrint()

@@ -43,7 +43,7 @@ void BoundLineEdit::refused()
     if (text().size() < maxLength())
         return; // a character the box does not take for another reason
     const QString name = accessibleName().isEmpty() ? tr("This box") : tr("The %1").arg(accessibleName().toLower());
-    store::asker().notice(tr("%1 takes at most %2 characters.").arg(name).arg(maxLength()));
+    ask::asker().notice(tr("%1 takes at most %2 characters.").arg(name).arg(maxLength()));
 }
 
 } // namespace editor

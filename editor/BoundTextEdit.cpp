@@ -113,7 +113,7 @@ void BoundTextEdit::edited()
         cut.removeSelectedText();
         m_writing = false;
         const QString name = accessibleName().isEmpty() ? tr("This box") : tr("The %1").arg(accessibleName().toLower());
-        store::asker().notice(
+        ask::asker().notice(
             tr("%1 takes at most %2 characters; the rest was left out.").arg(name, QLocale().toString(m_limit)));
     }
     const QString text = toPlainText();

@@ -96,7 +96,7 @@ void additionalimages::browse(int slot)
 {
     const QString current = m_newsletter.text(pictureField(slot));
     const QString start = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
-    const QString chosen = store::asker().choosePicture(start);
+    const QString chosen = ask::asker().choosePicture(start);
     if (!chosen.trimmed().isEmpty())
         m_newsletter.setValue(pictureField(slot), chosen);
     loadPicture(slot);

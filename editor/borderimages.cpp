@@ -85,7 +85,7 @@ void borderimages::browse(int slot)
 {
     // The clipart is in the working folder, or with the installed content of a system install.
     const QString clipart = store::Folders::resolve(QStringLiteral("clipart"));
-    const QString chosen = store::asker().choosePicture(
+    const QString chosen = ask::asker().choosePicture(
         clipart.isEmpty() ? store::Folders::working() + QStringLiteral("/clipart") : clipart);
     if (!chosen.trimmed().isEmpty())
         m_newsletter.setValue(pictureField(slot), chosen); // no buffering: stored at once

@@ -304,7 +304,7 @@ void contactdetails::selectTemplate()
 
 void contactdetails::openHelp()
 {
-    store::asker().openHelp(store::Folders::launch() + QLatin1Char('/') + helpFileName);
+    ask::asker().openHelp(store::Folders::launch() + QLatin1Char('/') + helpFileName);
 }
 
 // "   Preview / Print": the run sets the newsletter record again before and after, so the reports print

@@ -158,7 +158,7 @@ void sidetitlewindow::printTitles()
     m_list.finishEditing();
     redraw();
     const TitleListPages pages(windowTitle(), m_list.titles());
-    store::asker().preview(pages);
+    ask::asker().preview(pages);
 }
 
 void sidetitlewindow::deleteShown()
@@ -166,9 +166,9 @@ void sidetitlewindow::deleteShown()
     if (!m_list.hasCurrent())
         return;
     const auto answer
-        = store::asker().message(windowTitle(), tr("Delete the title \"%1\"?").arg(m_list.title()),
-            store::Asker::Buttons::YesNo, store::Asker::Icon::Question, store::Asker::Button::No);
-    if (answer == store::Asker::Button::Yes)
+        = ask::asker().message(windowTitle(), tr("Delete the title \"%1\"?").arg(m_list.title()),
+            ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No);
+    if (answer == ask::Asker::Button::Yes)
         m_list.deleteShown();
     redraw();
 }

@@ -174,9 +174,9 @@ void templates::storePictures()
         return;
     const store::CommitResult result = newsletter->commit(true);
     if (!result)
-        store::asker().message(tr("Newsletter Templates"),
+        ask::asker().message(tr("Newsletter Templates"),
             tr("The additional pictures could not be stored.\n%1").arg(result.error),
-            store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
+            ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
 }
 
 void templates::done(int result)

@@ -236,11 +236,11 @@ void emailcontacts2::startRun(SendPlan plan, const QString &problem)
     if (plan.jobs.isEmpty() || !problem.isEmpty()) {
         SendOutcome none;
         none.contacts = int(plan.jobs.size());
-        store::asker().message(windowTitle(),
+        ask::asker().message(windowTitle(),
                                problem.isEmpty() ? sendresults::totalLine(none)
                                                  : QStringLiteral("Nothing was sent: ") + problem,
-                               store::Asker::Buttons::Ok,
-                               problem.isEmpty() ? store::Asker::Icon::Information : store::Asker::Icon::Exclamation);
+                               ask::Asker::Buttons::Ok,
+                               problem.isEmpty() ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
         return;
     }
     if (m_results)
@@ -400,8 +400,8 @@ void emailcontacts2::sendTest()
     const SendLoop::Design design{m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder};
     TestSend::Result result = TestSend::run(m_view, design, subject(), body(), m_testPasswords, m_testTuning);
     m_model->reload();
-    store::asker().message(windowTitle(), result.text, store::Asker::Buttons::Ok,
-                           result.ok ? store::Asker::Icon::Information : store::Asker::Icon::Exclamation);
+    ask::asker().message(windowTitle(), result.text, ask::Asker::Buttons::Ok,
+                           result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
 }
 
 void emailcontacts2::preview()
@@ -421,10 +421,10 @@ void emailcontacts2::closeEvent(QCloseEvent *event)
         return;
     }
     if (isSending()) {
-        const auto answer = store::asker().message(
+        const auto answer = ask::asker().message(
             windowTitle(), QStringLiteral("The newsletter is still being sent. Stop sending and close the window?"),
-            store::Asker::Buttons::YesNo, store::Asker::Icon::Question, store::Asker::Button::No);
-        if (answer != store::Asker::Button::Yes || !m_run) {
+            ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No);
+        if (answer != ask::Asker::Button::Yes || !m_run) {
             event->ignore();
             return;
         }

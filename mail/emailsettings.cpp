@@ -242,15 +242,15 @@ void emailsettings::tellAboutPassword(bool ok, bool fellBack, bool written, cons
                                       const QString &where)
 {
     if (!ok) {
-        store::asker().message(windowTitle(),
+        ask::asker().message(windowTitle(),
                                QStringLiteral("The mail settings could not all be stored.\n%1").arg(problem),
-                               store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
+                               ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
     } else if (fellBack && written) {
-        store::asker().message(windowTitle(),
+        ask::asker().message(windowTitle(),
                                QStringLiteral("%1\n%2\n\n%3").arg(problem, where, FallbackSecrets::protectionNote()),
-                               store::Asker::Buttons::Ok, store::Asker::Icon::Information);
+                               ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
     } else if (written) {
-        store::asker().notice(where);
+        ask::asker().notice(where);
     }
 }
 
@@ -292,17 +292,17 @@ void emailsettings::testFinished(const ServerCheckOutcome &outcome)
     m_test->setText(QStringLiteral("Test Settings"));
     const ServerCheck::Result &result = outcome.result;
     if (result.failure.kind == SendFailure::Kind::Certificate && result.certificate.isValid()) {
-        if (store::asker().choose(windowTitle(), certificateQuestion(result, outcome.server),
+        if (ask::asker().choose(windowTitle(), certificateQuestion(result, outcome.server),
                                   QStringLiteral("Trust This Certificate"), QStringLiteral("Cancel"),
-                                  store::Asker::Icon::Exclamation, store::Asker::Button::No)
-            == store::Asker::Button::Yes) {
+                                  ask::Asker::Icon::Exclamation, ask::Asker::Button::No)
+            == ask::Asker::Button::Yes) {
             m_form->trustCertificate(result.certificate.pin);
             testSettings(); // and try again with it
         }
         return;
     }
-    store::asker().message(windowTitle(), result.text(), store::Asker::Buttons::Ok,
-                           result.ok ? store::Asker::Icon::Information : store::Asker::Icon::Exclamation);
+    ask::asker().message(windowTitle(), result.text(), ask::Asker::Buttons::Ok,
+                           result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
 }
 
 } // namespace mail

@@ -44,8 +44,8 @@ void Application::reportError(const QString &what, const QString &where)
     if (!where.isEmpty())
         text += QStringLiteral("\n\n(%1)").arg(where);
     try {
-        store::asker().message(QStringLiteral("Fendry Photo Newsletter Creator"), text, store::Asker::Buttons::Ok,
-                               store::Asker::Icon::Critical, store::Asker::Button::Ok);
+        ask::asker().message(QStringLiteral("Fendry Photo Newsletter Creator"), text, ask::Asker::Buttons::Ok,
+                               ask::Asker::Icon::Critical, ask::Asker::Button::Ok);
     } catch (...) {
     }
     reporting = false;

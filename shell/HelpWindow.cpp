@@ -50,11 +50,11 @@ HelpWindow *HelpWindow::showHelp(const QString &helpFile)
 {
     const QString page = defaultPage(helpFile);
     if (page.isEmpty()) {
-        store::asker().message(QStringLiteral("Help"),
+        ask::asker().message(QStringLiteral("Help"),
             QStringLiteral("The help pages could not be found. They belong in the "
                            "program's folder:\n%1")
                 .arg(QDir::toNativeSeparators(QFileInfo(helpFile).absolutePath())),
-            store::Asker::Buttons::Ok, store::Asker::Icon::Exclamation);
+            ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
         return nullptr;
     }
     if (!openWindow)
@@ -132,7 +132,7 @@ void HelpWindow::followLink(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
         || scheme == QLatin1String("mailto"))
-        store::asker().openWebPage(url);
+        ask::asker().openWebPage(url);
     else
         m_browser->setSource(m_browser->source().resolved(url));
 }

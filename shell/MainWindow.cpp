@@ -48,9 +48,9 @@ bool MainWindow::storePending(const std::function<OnFailure()> &whenFailed)
     text += QStringLiteral("\n\nThe disk may be full or the data folder may not be writable. Choose No to go back "
                            "to the newsletter, make room, and choose Exit again; choose Yes to quit without "
                            "storing it.\n\nQuit without storing?");
-    const auto answer = store::asker().message(QStringLiteral("Fendry Photo Newsletter Creator"), text,
-        store::Asker::Buttons::YesNo, store::Asker::Icon::Exclamation, store::Asker::Button::No);
-    return answer == store::Asker::Button::Yes;
+    const auto answer = ask::asker().message(QStringLiteral("Fendry Photo Newsletter Creator"), text,
+        ask::Asker::Buttons::YesNo, ask::Asker::Icon::Exclamation, ask::Asker::Button::No);
+    return answer == ask::Asker::Button::Yes;
 }
 
 bool MainWindow::announceEnd(OnFailure onFailure)

@@ -20,16 +20,16 @@ namespace shell {
 
 namespace {
 
-QMessageBox::Icon toQt(store::Asker::Icon icon)
+QMessageBox::Icon toQt(ask::Asker::Icon icon)
 {
     switch (icon) {
-    case store::Asker::Icon::Information:
+    case ask::Asker::Icon::Information:
         return QMessageBox::Information;
-    case store::Asker::Icon::Exclamation:
+    case ask::Asker::Icon::Exclamation:
         return QMessageBox::Warning;
-    case store::Asker::Icon::Question:
+    case ask::Asker::Icon::Question:
         return QMessageBox::Question;
-    case store::Asker::Icon::Critical:
+    case ask::Asker::Icon::Critical:
         return QMessageBox::Critical;
     default:
         return QMessageBox::NoIcon;
@@ -38,7 +38,7 @@ QMessageBox::Icon toQt(store::Asker::Icon icon)
 
 } // namespace
 
-store::Asker::Button QtAsker::message(const QString &title, const QString &text, Buttons buttons, Icon icon,
+ask::Asker::Button QtAsker::message(const QString &title, const QString &text, Buttons buttons, Icon icon,
                                       Button defaultButton)
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
@@ -56,7 +56,7 @@ store::Asker::Button QtAsker::message(const QString &title, const QString &text,
     return answer == QMessageBox::Yes ? Button::Yes : Button::No;
 }
 
-store::Asker::Button QtAsker::choose(const QString &title, const QString &text, const QString &yesText,
+ask::Asker::Button QtAsker::choose(const QString &title, const QString &text, const QString &yesText,
                                      const QString &noText, Icon icon, Button defaultButton)
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
@@ -100,7 +100,7 @@ namespace {
 
 // The page layout a report's first page asks for: its size given upright with the orientation the
 // printer feeds it in (an envelope is a landscape page, not a squeezed portrait one).
-QPageLayout layoutFor(const store::PageSet &pages)
+QPageLayout layoutFor(const ask::PageSet &pages)
 {
     const QSizeF size = pages.pageCount() > 0 ? pages.pageSizePoints(0) : QSizeF(612, 792);
     const bool landscape = size.width() > size.height();
@@ -111,7 +111,7 @@ QPageLayout layoutFor(const store::PageSet &pages)
 
 } // namespace
 
-void QtAsker::preview(const store::PageSet &pages)
+void QtAsker::preview(const ask::PageSet &pages)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(pages.title());

@@ -6,7 +6,7 @@ namespace shell {
 
 /// The Asker of the running program: Qt message boxes, transient notices, a file dialog for pictures,
 /// the desktop's browser, the help window and Qt's print preview.
-class QtAsker : public store::Asker
+class QtAsker : public ask::Asker
 {
 public:
     Button message(const QString &title, const QString &text, Buttons buttons, Icon icon,
@@ -18,7 +18,7 @@ public:
     QString chooseFile(const QString &title, const QString &filter, bool forSaving, const QString &suggested) override;
     void openWebPage(const QUrl &url) override;
     void openHelp(const QString &helpFile) override;
-    void preview(const store::PageSet &pages) override;
+    void preview(const ask::PageSet &pages) override;
 };
 
 } // namespace shell

@@ -35,6 +35,6 @@ QUrl WebLinks::page(const QString &pagePath)
     return QUrl(address + pagePath);
 }
 
-void WebLinks::open(const QString &pagePath) { store::asker().openWebPage(page(pagePath)); }
+void WebLinks::open(const QString &pagePath) { ask::asker().openWebPage(page(pagePath)); }
 
 } // namespace shell

@@ -83,7 +83,7 @@ void fillOther(QMenu *other)
 void fillHelp(QMenu *help, MainWindow *window)
 {
     QObject::connect(help->addAction(QStringLiteral("Help")), &QAction::triggered, help, [] {
-        store::asker().openHelp(
+        ask::asker().openHelp(
             QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
     });
     help->addSeparator();

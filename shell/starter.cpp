@@ -31,7 +31,7 @@ const char *const title = "Fendry Photo Newsletter Creator";
 void sayGoodbye()
 {
     // The notice does not wait for the person; the program lingers just long enough for it to be seen.
-    store::asker().notice(QStringLiteral("See you next time"));
+    ask::asker().notice(QStringLiteral("See you next time"));
     // The main loop has been told to quit, so no new loop would run: wait for events (the notice's
     // painting, the timer) without spinning until the time is up.
     bool shownLongEnough = false;
@@ -76,9 +76,9 @@ QMetaObject::Connection tellStoreFailures()
                                     return; // the loop below is running or about to
                                 QTimer::singleShot(0, qApp, [] {
                                     while (!waiting.isEmpty()) {
-                                        store::asker().message(QString::fromLatin1(title), waiting.first(),
-                                                               store::Asker::Buttons::Ok,
-                                                               store::Asker::Icon::Critical);
+                                        ask::asker().message(QString::fromLatin1(title), waiting.first(),
+                                                               ask::Asker::Buttons::Ok,
+                                                               ask::Asker::Icon::Critical);
                                         waiting.removeFirst();
                                     }
                                 });
@@ -90,8 +90,8 @@ QMetaObject::Connection tellStoreFailures()
 int starter(Application &app, const EditorFactory &makeEditor)
 {
     static QtAsker asker;
-    if (!store::Asker::isInstalled())
-        store::Asker::install(&asker);
+    if (!ask::Asker::isInstalled())
+        ask::Asker::install(&asker);
 
     // The folders: beside the launch folder (which holds the help file) in the portable layout, or the
     // person's own folders when the program is installed for the whole computer. The data folder gets its
@@ -103,12 +103,12 @@ int starter(Application &app, const EditorFactory &makeEditor)
     try {
         const QStringList created = store::ensureDataFolder(store::Folders::data());
         if (const QString notice = store::remadeTablesNotice(store::Folders::data(), created); !notice.isEmpty())
-            store::asker().message(QString::fromLatin1(title), notice, store::Asker::Buttons::Ok,
-                                   store::Asker::Icon::Exclamation);
+            ask::asker().message(QString::fromLatin1(title), notice, ask::Asker::Buttons::Ok,
+                                   ask::Asker::Icon::Exclamation);
         mainView = std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full());
     } catch (const store::StoreError &error) {
-        store::asker().message(QString::fromLatin1(title), error.message(), store::Asker::Buttons::Ok,
-                      store::Asker::Icon::Critical);
+        ask::asker().message(QString::fromLatin1(title), error.message(), ask::Asker::Buttons::Ok,
+                      ask::Asker::Icon::Critical);
         return 1;
     }
     QDir::setCurrent(store::Folders::working());
@@ -136,8 +136,8 @@ int starter(Application &app, const EditorFactory &makeEditor)
     try {
         editor = makeEditor(window);
     } catch (const store::StoreError &error) {
-        store::asker().message(QString::fromLatin1(title), error.message(), store::Asker::Buttons::Ok,
-                      store::Asker::Icon::Critical);
+        ask::asker().message(QString::fromLatin1(title), error.message(), ask::Asker::Buttons::Ok,
+                      ask::Asker::Icon::Critical);
         delete window;
         return 1;
     }

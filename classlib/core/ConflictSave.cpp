@@ -42,7 +42,7 @@ ConflictSave::Outcome ConflictSave::save(store::Table &table, const std::functio
 {
     const store::CommitResult result = table.commit(false);
     if (result) {
-        store::asker().notice(QStringLiteral("Changes saved"));
+        ask::asker().notice(QStringLiteral("Changes saved"));
         return Outcome::Saved;
     }
     return resolve(table, result, redraw);
@@ -60,30 +60,30 @@ ConflictSave::Outcome ConflictSave::resolve(
             table.takeStored(field.name);
             continue;
         }
-        store::asker().message(title(), ConflictText::message(field, *conflict));
+        ask::asker().message(title(), ConflictText::message(field, *conflict));
         ++messages;
     }
-    using store::Asker;
+    using ask::Asker;
     if (messages > 0) {
-        const auto answer = store::asker().message(title(), ConflictText::overwriteQuestion(),
+        const auto answer = ask::asker().message(title(), ConflictText::overwriteQuestion(),
             Asker::Buttons::YesNo, Asker::Icon::Exclamation, Asker::Button::No);
         if (answer == Asker::Button::Yes) {
             if (!commitForced(table))
                 return Outcome::Failed;
-            store::asker().notice(QStringLiteral("Changes saved"));
+            ask::asker().notice(QStringLiteral("Changes saved"));
             return Outcome::Overwritten;
         }
         table.revert();
         table.setAgain(); // nothing is pending now: this reads the stored values afresh
         redrawIfAsked(redraw);
-        store::asker().notice(QStringLiteral("Changes abandoned"));
+        ask::asker().notice(QStringLiteral("Changes abandoned"));
         return Outcome::Abandoned;
     }
     const bool stored = commitForced(table);
     redrawIfAsked(redraw);
     if (!stored)
         return Outcome::Failed;
-    store::asker().notice(QStringLiteral("Changes Saved"));
+    ask::asker().notice(QStringLiteral("Changes Saved"));
     return Outcome::TakenOver;
 }
 
@@ -94,8 +94,8 @@ bool ConflictSave::commitForced(store::Table &table)
     const store::CommitResult result = table.commitAll(true);
     if (result)
         return true;
-    store::asker().message(title(), QStringLiteral("The changes could not be saved.\n") + result.error,
-        store::Asker::Buttons::Ok, store::Asker::Icon::Critical);
+    ask::asker().message(title(), QStringLiteral("The changes could not be saved.\n") + result.error,
+        ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
     return false;
 }
 

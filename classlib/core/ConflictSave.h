@@ -17,7 +17,7 @@ class RecordForm;
 /// conflicts when another user saved the record in between: fields only the other user changed are
 /// taken over silently; for fields both changed the person sees the three values and decides whether
 /// to overwrite. Every save ends with one of the notices "Changes saved", "Changes Saved" or
-/// "Changes abandoned", shown through store::asker().
+/// "Changes abandoned", shown through ask::asker().
 class ConflictSave
 {
 public:

@@ -42,23 +42,23 @@ QString KeyGenerator::hvaddrec(store::DataView &view, const QString &name)
         view.select(previous);
 
     // The messages come after the keys table is free again: nobody waits while the person reads.
-    using store::Asker;
+    using ask::Asker;
     switch (drawn.step) {
     case Step::Created:
-        store::asker().message(title(), QStringLiteral("Creating Key field for ") + name);
+        ask::asker().message(title(), QStringLiteral("Creating Key field for ") + name);
         return drawn.key;
     case Step::Locked:
-        store::asker().message(title(), QStringLiteral("Someone else has the Key table locked - try again"),
+        ask::asker().message(title(), QStringLiteral("Someone else has the Key table locked - try again"),
             Asker::Buttons::Ok, Asker::Icon::Exclamation);
         return {};
     case Step::Invalid:
-        store::asker().message(title(),
+        ask::asker().message(title(),
             QStringLiteral("The last key value is not valid (") + drawn.key + QStringLiteral(") ")
                 + QStringLiteral("Please call your developer with this message"),
             Asker::Buttons::Ok, Asker::Icon::Exclamation);
         return {};
     case Step::Failed:
-        store::asker().message(title(), drawn.key, Asker::Buttons::Ok, Asker::Icon::Critical);
+        ask::asker().message(title(), drawn.key, Asker::Buttons::Ok, Asker::Icon::Critical);
         return {};
     case Step::Issued:
         break;

@@ -41,8 +41,8 @@ void Navigator::settleChanges(RecordForm &form)
 {
     if (!form.changemade())
         return;
-    using store::Asker;
-    const auto answer = store::asker().message(ConflictSave::title(), question(), Asker::Buttons::YesNo,
+    using ask::Asker;
+    const auto answer = ask::asker().message(ConflictSave::title(), question(), Asker::Buttons::YesNo,
         Asker::Icon::Exclamation, Asker::Button::No);
     if (answer == Asker::Button::Yes) {
         form.refocus();

@@ -65,7 +65,7 @@ void ContactBookPrint::run(store::DataView &view, const Choice &choice, const QS
     prepare(view, choice);
     const std::unique_ptr<output::PageDocument> pages
         = output::runReport(view, choice.report, themeColour.trimmed());
-    store::asker().preview(*pages);
+    ask::asker().preview(*pages);
 }
 
 void ContactBookPrint::run(store::DataView &view, const Choice &choice, const QString &themeColour,
@@ -77,7 +77,7 @@ void ContactBookPrint::run(store::DataView &view, const Choice &choice, const QS
     placement.offsetMillimetres = offsetMillimetres;
     const std::unique_ptr<output::PageDocument> pages
         = output::runReport(view, choice.report, themeColour.trimmed(), placement);
-    store::asker().preview(*pages);
+    ask::asker().preview(*pages);
 }
 
 } // namespace contacts

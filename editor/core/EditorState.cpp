@@ -106,7 +106,7 @@ void EditorState::titlesEdited(int titleBox)
 
 bool EditorState::browse(int slot)
 {
-    m_picturelocation = store::asker().choosePicture();
+    m_picturelocation = ask::asker().choosePicture();
     if (m_picturelocation.isEmpty())
         return false;
     setField(LayoutCatalogue::slotField(slot), m_picturelocation);

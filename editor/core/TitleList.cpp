@@ -174,8 +174,8 @@ bool TitleList::store()
         if (stored)
             break;
         if (result.conflicts.isEmpty()) {
-            store::asker().message(caption(m_titleBox), result.error, store::Asker::Buttons::Ok,
-                store::Asker::Icon::Exclamation);
+            ask::asker().message(caption(m_titleBox), result.error, ask::Asker::Buttons::Ok,
+                ask::Asker::Icon::Exclamation);
             return false;
         }
         if (keepMine())
@@ -191,11 +191,11 @@ bool TitleList::store()
 
 bool TitleList::keepMine() const
 {
-    const auto answer = store::asker().message(caption(m_titleBox),
+    const auto answer = ask::asker().message(caption(m_titleBox),
         QStringLiteral(
             "Another user changed a title while you were working on it.\nStore your version of it?"),
-        store::Asker::Buttons::YesNo, store::Asker::Icon::Question, store::Asker::Button::Yes);
-    return answer == store::Asker::Button::Yes;
+        ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::Yes);
+    return answer == ask::Asker::Button::Yes;
 }
 
 } // namespace editor

@@ -7,7 +7,7 @@
 namespace editor {
 
 /// The printout of a title list window: its caption over the titles, one a line, on Letter pages.
-class TitleListPages : public store::PageSet
+class TitleListPages : public ask::PageSet
 {
 public:
     TitleListPages(const QString &caption, const QStringList &titles);

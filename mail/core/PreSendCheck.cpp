@@ -106,9 +106,9 @@ bool PreSendCheck::confirm(const QStringList &problems)
     for (const QString &problem : problems)
         text += QStringLiteral("\n\u2022 ") + problem;
     text += QStringLiteral("\n\nSend it anyway, or cancel and put it right first?");
-    return store::asker().choose(QStringLiteral("Check Before Sending"), text, QStringLiteral("Send Anyway"),
-                                 QStringLiteral("Cancel"), store::Asker::Icon::Exclamation, store::Asker::Button::No)
-        == store::Asker::Button::Yes;
+    return ask::asker().choose(QStringLiteral("Check Before Sending"), text, QStringLiteral("Send Anyway"),
+                                 QStringLiteral("Cancel"), ask::Asker::Icon::Exclamation, ask::Asker::Button::No)
+        == ask::Asker::Button::Yes;
 }
 
 QStringList PreSendCheck::nearMisses(const QString &mainText)

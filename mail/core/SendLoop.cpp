@@ -228,7 +228,7 @@ int SendLoop::preview()
         for (const QString &name : reports) {
             store::refillOneRecord(m_view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
             std::unique_ptr<output::PageDocument> page = output::runReport(m_view, name, m_design.swhatbackcolor, 1, 1);
-            store::asker().preview(*page);
+            ask::asker().preview(*page);
             ++shown;
         }
     }

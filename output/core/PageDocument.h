@@ -24,7 +24,7 @@ struct Page
 /// The pages a report run made, as primitives. The preview, the printer, the JPEG and the PDF all paint
 /// them through paintPage. Painting may run on any thread (each with its own painter and device); several
 /// threads may paint pages of one document, or of documents sharing one context, at the same time.
-class PageDocument : public store::PageSet
+class PageDocument : public ask::PageSet
 {
 public:
     /// The context holds what painting keeps between pages; RenderContext::standard() when none is given.

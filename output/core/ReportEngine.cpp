@@ -262,9 +262,9 @@ QStringList previewNewsletter(store::DataView &view, const QString &report, cons
     if (report.isEmpty())
         return {};
     QStringList shown{report};
-    store::asker().preview(*runReport(view, report, themeColour));
+    ask::asker().preview(*runReport(view, report, themeColour));
     if (extraImages == QLatin1String("t")) {
-        store::asker().preview(*runReport(view, QStringLiteral("additionalimages"), themeColour));
+        ask::asker().preview(*runReport(view, QStringLiteral("additionalimages"), themeColour));
         shown << QStringLiteral("additionalimages");
     }
     return shown;

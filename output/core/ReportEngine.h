@@ -16,7 +16,7 @@ class DataView;
 
 namespace output {
 
-class PageDocument; // a store::PageSet of primitives, inspected by tests
+class PageDocument; // a ask::PageSet of primitives, inspected by tests
 class RenderContext;
 struct ReportData;
 struct SheetPlacement;

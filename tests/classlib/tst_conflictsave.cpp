@@ -11,7 +11,7 @@
 
 using classlib::ConflictSave;
 using classlib::ConflictText;
-using store::Asker;
+using ask::Asker;
 using Outcome = ConflictSave::Outcome;
 
 Q_DECLARE_METATYPE(store::FieldKind)
@@ -38,7 +38,7 @@ private:
     QString stored(const QString &field);
 
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
     std::unique_ptr<TestForm> m_mine;
     std::unique_ptr<store::DataView> m_other;
     store::Table *m_mineTable = nullptr;
@@ -49,7 +49,7 @@ void TstConflictSave::init()
 {
     m_folders = std::make_unique<TestFolders>();
     store::ensureDataFolder(m_folders->data());
-    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_asker = std::make_unique<ask::ScriptedAsker>();
     m_other = std::make_unique<store::DataView>(m_folders->data());
     m_otherTable = &m_other->open(QStringLiteral("contacts"));
     m_otherTable->append();

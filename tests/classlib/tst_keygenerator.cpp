@@ -26,7 +26,7 @@ const QString keys = QStringLiteral("tblkeys");
 /// Run as a second copy of the program: draws `count` keys of one name and prints them, one a line.
 int drawKeys(const QString &dataFolder, int count)
 {
-    store::ScriptedAsker asker;
+    ask::ScriptedAsker asker;
     try {
         store::DataView view(dataFolder);
         for (int i = 0; i < count; ++i) {
@@ -84,7 +84,7 @@ private:
     QString storedLastKey(const QString &name);
 
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
     std::unique_ptr<store::DataView> m_view;
 };
 
@@ -92,7 +92,7 @@ void TstKeyGenerator::init()
 {
     m_folders = std::make_unique<TestFolders>();
     store::ensureDataFolder(m_folders->data());
-    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_asker = std::make_unique<ask::ScriptedAsker>();
     m_view = std::make_unique<store::DataView>(m_folders->data());
 }
 

@@ -7,7 +7,7 @@
 #include <QTest>
 
 using classlib::Navigator;
-using store::Asker;
+using ask::Asker;
 using Move = Navigator::Move;
 
 class TstNavigator : public QObject
@@ -28,7 +28,7 @@ private:
     QString storedLastName(int row);
 
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
     std::unique_ptr<TestForm> m_form;
     store::Table *m_table = nullptr;
 };
@@ -46,7 +46,7 @@ void TstNavigator::init()
             contacts.setValue(QStringLiteral("lname"), QStringLiteral("Smith"));
         }
     }
-    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_asker = std::make_unique<ask::ScriptedAsker>();
     m_form = std::make_unique<TestForm>(m_folders->data());
     m_form->setPrimarytable(QStringLiteral("contacts"));
     m_table = &m_form->dataView().open(QStringLiteral("contacts"), store::Buffering::Record);

@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 using namespace classlib;
-using store::Asker;
+using ask::Asker;
 
 namespace {
 
@@ -83,7 +83,7 @@ private:
     void showAndFocus(ContactWindow &window, QWidget *box);
 
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
 };
 
 void TstRecordWindows::init()
@@ -96,7 +96,7 @@ void TstRecordWindows::init()
         contacts.append();
         contacts.setValue(QStringLiteral("fname"), QString::fromLatin1(name));
     }
-    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_asker = std::make_unique<ask::ScriptedAsker>();
 }
 
 void TstRecordWindows::cleanup()

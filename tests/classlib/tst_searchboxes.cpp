@@ -32,7 +32,7 @@ private:
     QString current() const { return m_table->text(QStringLiteral("title1")); }
 
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
     std::unique_ptr<store::DataView> m_view;
     store::Table *m_table = nullptr;
     qint64 m_now = 1000000;
@@ -42,7 +42,7 @@ void TstSearchBoxes::init()
 {
     m_folders = std::make_unique<TestFolders>();
     store::ensureDataFolder(m_folders->data());
-    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_asker = std::make_unique<ask::ScriptedAsker>();
     m_view = std::make_unique<store::DataView>(m_folders->data());
     m_table = &m_view->open(QStringLiteral("sidetitle2"));
     m_table->markAllDeleted();

@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-inline QList<QStringList> pageTexts(const store::PageSet &pages)
+inline QList<QStringList> pageTexts(const ask::PageSet &pages)
 {
     QList<QStringList> all;
     const auto *document = dynamic_cast<const output::PageDocument *>(&pages);

@@ -58,7 +58,7 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         contactbook *book = open();
         QCOMPARE(book->windowTitle(), QStringLiteral("Contact Book"));
         QCOMPARE(book->objectName(), QStringLiteral("contactbook"));
@@ -95,7 +95,7 @@ private slots:
         QFETCH(QString, current);
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         contactbook *book = open();
         selectRow(book, QStringLiteral("Bob"));
         clickHeader(book, section);
@@ -124,8 +124,8 @@ private slots:
         QFETCH(QStringList, left);
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
-        asker.answer(store::Asker::Button::Yes);
+        ask::ScriptedAsker asker;
+        asker.answer(ask::Asker::Button::Yes);
         contactbook *book = open();
         if (orderSection >= 0)
             clickHeader(book, orderSection);
@@ -141,8 +141,8 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.add({"Solo", "Person"});
-        store::ScriptedAsker asker;
-        asker.answer(store::Asker::Button::Yes);
+        ask::ScriptedAsker asker;
+        asker.answer(ask::Asker::Button::Yes);
         contactbook *book = open();
         ContactsFixture::click(book, QStringLiteral("delete"));
         QCOMPARE(book->model()->rowCount(), 0);
@@ -165,18 +165,18 @@ private slots:
         QFETCH(bool, answerNo);
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         if (answerNo)
-            asker.answer(store::Asker::Button::No);
+            asker.answer(ask::Asker::Button::No);
         contactbook *book = open();
         selectRow(book, QStringLiteral("Alice"));
         ContactsFixture::click(book, QStringLiteral("delete"));
         QCOMPARE(asker.shown.size(), 2);
-        const store::ScriptedAsker::Shown &question = asker.shown.at(0);
+        const ask::ScriptedAsker::Shown &question = asker.shown.at(0);
         QCOMPARE(question.text, QStringLiteral("Delete? Are you sure?"));
-        QCOMPARE(question.buttons, store::Asker::Buttons::YesNo);
-        QCOMPARE(question.icon, store::Asker::Icon::Exclamation);
-        QCOMPARE(question.defaultButton, store::Asker::Button::No);
+        QCOMPARE(question.buttons, ask::Asker::Buttons::YesNo);
+        QCOMPARE(question.icon, ask::Asker::Icon::Exclamation);
+        QCOMPARE(question.defaultButton, ask::Asker::Button::No);
         QCOMPARE(asker.texts(QStringLiteral("notice")), QStringList{QStringLiteral("No Delete")});
         QCOMPARE(column(book), QStringList({"Carol", "Alice", "Bob", "Dora"}));
         QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("fname")).size(), 4);
@@ -187,7 +187,7 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         contactbook *book = open(QStringLiteral("red"));
         ContactsFixture::click(book, QStringLiteral("newcontact"));
         auto *editor = ContactsFixture::topLevel<contacts::editcontact>(QStringLiteral("editcontact"));
@@ -207,7 +207,7 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         contactbook *book = open();
         const QPoint cell = book->list()->visualRect(book->model()->index(1, 2)).center();
         QTest::mouseClick(book->list()->viewport(), Qt::LeftButton, {}, cell);
@@ -228,7 +228,7 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         contactbook *book = open(QStringLiteral(" "));
         ContactsFixture::click(book, QStringLiteral("previewprint"));
         auto *print = ContactsFixture::topLevel<contacts::printcontactbook>(QStringLiteral("printcontactbook"));

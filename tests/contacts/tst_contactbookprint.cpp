@@ -48,7 +48,7 @@ private slots:
     void showsTheSevenReportsAndNineColours()
     {
         ContactsFixture fixture;
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         printcontactbook *window = open(QStringLiteral("blue"), true);
         QCOMPARE(window->windowTitle(), QStringLiteral("Print"));
         QStringList reports;
@@ -90,7 +90,7 @@ private slots:
         QFETCH(QString, marked);
         QFETCH(QString, themeColour);
         ContactsFixture fixture;
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         printcontactbook *window = open(colour, hasColour);
         QCOMPARE(checkedColour(window), marked);
         QCOMPARE(window->swhatbackcolor(), themeColour);
@@ -99,7 +99,7 @@ private slots:
     void coloursAndSwatchesSetTheThemeColour()
     {
         ContactsFixture fixture;
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         printcontactbook *window = open(QStringLiteral("blue"), true);
         ContactsFixture::click(window, QStringLiteral("swatch_purple_2"));
         QCOMPARE(checkedColour(window), QStringLiteral("purple"));
@@ -128,9 +128,9 @@ private slots:
         QFETCH(QStringList, printed);
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         QList<QStringList> texts;
-        asker.onPreview = [&](const store::PageSet &pages) { texts = pageTexts(pages); };
+        asker.onPreview = [&](const ask::PageSet &pages) { texts = pageTexts(pages); };
         printcontactbook *window = open(QStringLiteral("red"), true);
         window->model()->headerClicked(2); // the screen shows the list by last name
         window->findChild<QRadioButton *>(QStringLiteral("report_") + report)->click();
@@ -156,7 +156,7 @@ private slots:
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
         fixture.markDeleted(recnos[3]);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         store::DataView view(fixture.data());
         ContactBookPrint::openTables(view);
         for (const ContactBookPrint::Choice &choice : ContactBookPrint::choices()) {
@@ -169,7 +169,7 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         printcontactbook *window = open(QStringLiteral("blue"), true);
         ContactsFixture::click(window, QStringLiteral("deselectall"));
         ContactsFixture::click(window, QStringLiteral("previewprint"));
@@ -181,7 +181,7 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         printcontactbook *window = open(QStringLiteral("blue"), true);
         ContactsFixture::click(window, QStringLiteral("selectall"));
         window->model()->setData(window->model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
@@ -197,7 +197,7 @@ private slots:
     void returnAddressIsStoredAsItsBoxIsLeft()
     {
         ContactsFixture fixture;
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         printcontactbook *window = open(QStringLiteral("blue"), true);
         ContactsFixture::click(window, QStringLiteral("returnaddress"));
         auto *address = ContactsFixture::topLevel<contacts::returnaddress>(QStringLiteral("returnaddress"));

@@ -122,7 +122,7 @@ private slots:
     void aSecondClickRaisesTheOpenWindow()
     {
         ContactsFixture fixture;
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         QWidget owner;
         owner.show();
         QVERIFY(!contacts::raiseOpenWindow(&owner, QStringLiteral("contactbook")));

@@ -51,7 +51,7 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[1]);
         QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Contact"));
         QCOMPARE(editor->objectName(), QStringLiteral("editcontact"));
@@ -83,7 +83,7 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         auto *book = new contacts::contactbook(QStringLiteral("blue"));
         book->show();
         book->model()->headerClicked(0); // by first name: Alice first
@@ -116,7 +116,7 @@ private slots:
         QFETCH(bool, titleBar);
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[0]);
         type(editor, QStringLiteral("lname"), QStringLiteral("Changed"));
         editor->findChild<QPlainTextEdit *>(QStringLiteral("notes"))->setPlainText(QStringLiteral("A note"));
@@ -132,7 +132,7 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[0]);
         type(editor, QStringLiteral("lname"), QStringLiteral("First edit"));
         ContactsFixture::click(editor, QStringLiteral("next"));
@@ -146,7 +146,7 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[2]);
         type(editor, QStringLiteral("email"), QStringLiteral("bob@new.example.org"));
         fixture.write(recnos[2], QStringLiteral("email"), QStringLiteral("other@example.org"));
@@ -159,13 +159,13 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[2]);
         type(editor, QStringLiteral("email"), QStringLiteral("mine@example.org"));
         fixture.write(recnos[2], QStringLiteral("email"), QStringLiteral("theirs@example.org"));
         ContactsFixture::click(editor, QStringLiteral("next"));
         QCOMPARE(asker.shown.size(), 1);
-        QCOMPARE(asker.shown.at(0).icon, store::Asker::Icon::Exclamation);
+        QCOMPARE(asker.shown.at(0).icon, ask::Asker::Icon::Exclamation);
         QVERIFY(asker.shown.at(0).text.contains(QStringLiteral("email")));
         QCOMPARE(editor->table().recno(), recnos[2]);
         QCOMPARE(line(editor, QStringLiteral("email"))->text(), QStringLiteral("mine@example.org"));
@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, stored);
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[0]);
         editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
@@ -206,7 +206,7 @@ private slots:
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
         const QString photo = fixture.picture(QStringLiteral("carol.jpg"));
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[0]);
         auto *picture = editor->findChild<contacts::ContactPicture *>();
         QVERIFY(picture->showsPlaceholder());
@@ -234,7 +234,7 @@ private slots:
         const QList<qint64> recnos = fixture.addAll(m_rows);
         if (ownPicture)
             fixture.write(recnos[1], QStringLiteral("cimage"), fixture.picture(QStringLiteral("alice.jpg")));
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[1]);
         ContactsFixture::click(editor, QStringLiteral("enlarge"));
         auto *enlarged = ContactsFixture::topLevel<contacts::oneimage>(QStringLiteral("oneimage"));
@@ -254,7 +254,7 @@ private slots:
         broken.close();
         fixture.write(recnos[0], QStringLiteral("cimage"), broken.fileName());
         fixture.write(recnos[1], QStringLiteral("cimage"), fixture.root() + QStringLiteral("/gone.jpg"));
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[0]);
         auto *picture = editor->findChild<contacts::ContactPicture *>();
         QVERIFY(picture->showsPlaceholder());
@@ -267,7 +267,7 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[0]);
         auto *position = editor->findChild<QLabel *>(QStringLiteral("position"));
         auto *previous = editor->findChild<QPushButton *>(QStringLiteral("previous"));
@@ -303,15 +303,15 @@ private slots:
         QFETCH(bool, keep);
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
-        asker.answer(keep ? store::Asker::Button::Yes : store::Asker::Button::No);
+        ask::ScriptedAsker asker;
+        asker.answer(keep ? ask::Asker::Button::Yes : ask::Asker::Button::No);
         editcontact *editor = open(recnos[3]);
         type(editor, QStringLiteral("cellphone"), QStringLiteral("555-0199"));
         fixture.markDeleted(recnos[3]);
         ContactsFixture::click(editor, QStringLiteral("ok"));
         QCOMPARE(asker.texts(QStringLiteral("message")).size(), 1);
         QVERIFY(asker.texts(QStringLiteral("message")).first().contains(QStringLiteral("deleted meanwhile")));
-        QCOMPARE(asker.shown.first().defaultButton, store::Asker::Button::Yes);
+        QCOMPARE(asker.shown.first().defaultButton, ask::Asker::Button::Yes);
         QApplication::processEvents();
         QVERIFY(!ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact")));
         const QStringList expected = keep ? QStringList({"Carol", "Alice", "Bob", "Dora"})
@@ -329,8 +329,8 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
-        asker.answer(store::Asker::Button::Yes);
+        ask::ScriptedAsker asker;
+        asker.answer(ask::Asker::Button::Yes);
         editcontact *editor = open(recnos[1]);
         type(editor, QStringLiteral("hphone"), QStringLiteral("555-0142"));
         fixture.markDeleted(recnos[1]);
@@ -358,7 +358,7 @@ private slots:
         QFETCH(QString, stored);
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[1]);
         type(editor, QStringLiteral("fname"), QStringLiteral("Alicia"));
         QTest::keyClick(line(editor, QStringLiteral("fname")), Qt::Key(key));
@@ -371,7 +371,7 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[1]);
         auto *address = editor->findChild<QPlainTextEdit *>(QStringLiteral("address"));
         address->setFocus();
@@ -387,7 +387,7 @@ private slots:
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
         fixture.markDeleted(recnos[1]);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         QPointer<editcontact> editor = open(recnos[1]);
         QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QString());
         QCOMPARE(asker.texts(QStringLiteral("notice")).size(), 1);
@@ -399,7 +399,7 @@ private slots:
     {
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         editcontact *editor = open(recnos[0]);
         type(editor, QStringLiteral("fname"), QStringLiteral("Never stored"));
         ContactsFixture::click(editor, QStringLiteral("previewprint"));

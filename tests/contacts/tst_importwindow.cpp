@@ -52,7 +52,7 @@ private slots:
                                    + photo + "\nEND:VCARD\n"
                                    "BEGIN:VCARD\nVERSION:3.0\nN:;;;;\nEMAIL:nobody\nORG:Club\nEND:VCARD\n"
                                    "BEGIN:VCARD\nVERSION:3.0\nFN:Carl Berg\nEND:VCARD\n");
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         asker.answerFile(path);
         contactbook *book = openBook();
         ContactsFixture::click(book, "import");
@@ -91,7 +91,7 @@ private slots:
     void cancelAndBrokenFilesStoreNothing()
     {
         ContactsFixture fixture;
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         const QString broken = write(fixture, "cut.vcf", "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\n");
         QVERIFY(!importcontacts::open(broken));
         QCOMPARE(asker.texts("message").size(), 1);
@@ -111,7 +111,7 @@ private slots:
     void unknownColumnsAreMappedFirst()
     {
         ContactsFixture fixture;
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         const QString path = write(fixture, "list.csv", "Vorname;Nachname;E-Post;Telefon\nEva;Kurz;eva@x.de;555\n");
         importcontacts *window = importcontacts::open(path);
         QVERIFY(window->showsMapping());
@@ -133,7 +133,7 @@ private slots:
     void tenThousandContactsOpenInOnePreview()
     {
         ContactsFixture fixture;
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         QByteArray csv = "First Name,Last Name,E-mail Address\n";
         for (int i = 0; i < 10000; ++i)
             csv += "First" + QByteArray::number(i) + ",Last,f" + QByteArray::number(i) + "@example.org\n";
@@ -160,8 +160,8 @@ private slots:
         ContactsFixture fixture;
         fixture.add({"Ann", "Lee", "", "", false});
         fixture.add({"Bob", "Kay", "", "", true});
-        store::ScriptedAsker asker;
-        asker.answer(onlyTicked ? store::Asker::Button::Yes : store::Asker::Button::No);
+        ask::ScriptedAsker asker;
+        asker.answer(onlyTicked ? ask::Asker::Button::Yes : ask::Asker::Button::No);
         const QString path = fixture.root() + "/" + name;
         asker.answerFile(path);
         contactbook *book = openBook();
@@ -182,7 +182,7 @@ private slots:
         fixture.add({"Bob", "Kay"});
         fixture.add({"elodie", "MARTIN", "e.martin@example.fr", "05/06/1980", true});
         fixture.write(first, "hphone", "555-1");
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         auto *window = new findduplicates;
         window->show();
         QCOMPARE(window->groupList()->count(), 1);

@@ -40,7 +40,7 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Print Newsletter"));
         QCOMPARE(window->objectName(), QStringLiteral("printcontacts"));
@@ -60,9 +60,9 @@ private slots:
         ContactsFixture fixture;
         fixture.addAll(m_rows);
         setMainText(fixture, QStringLiteral("Dear <contactname>, the garden is in bloom. <CONTACTNAME> stays."));
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         QList<QList<QStringList>> previews;
-        asker.onPreview = [&](const store::PageSet &pages) { previews << pageTexts(pages); };
+        asker.onPreview = [&](const ask::PageSet &pages) { previews << pageTexts(pages); };
         printcontacts *window = open(QStringLiteral("1"), QStringLiteral("t"));
         ContactsFixture::click(window, QStringLiteral("previewprint"));
         QCOMPARE(previews.size(), 2);
@@ -82,7 +82,7 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         printcontacts *window = open(QStringLiteral("Z"), QStringLiteral("t"));
         ContactsFixture::click(window, QStringLiteral("previewprint"));
         QVERIFY(asker.texts(QStringLiteral("preview")).isEmpty());
@@ -96,9 +96,9 @@ private slots:
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
         fixture.markDeleted(recnos[1]);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         int pages = -1;
-        asker.onPreview = [&](const store::PageSet &set) { pages = set.pageCount(); };
+        asker.onPreview = [&](const ask::PageSet &set) { pages = set.pageCount(); };
         printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
         ContactsFixture::click(window, QStringLiteral("previewprint"));
         QCOMPARE(pages, 2);
@@ -109,7 +109,7 @@ private slots:
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
         auto *print = new contacts::printcontactbook(QStringLiteral("blue"), true);
         print->show();

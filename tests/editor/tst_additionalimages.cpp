@@ -45,14 +45,14 @@ private:
     static QString stored(const QString &field);
 
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
 };
 
 void TestAdditionalImages::init()
 {
     m_folders = std::make_unique<TestFolders>();
     store::ensureDataFolder(m_folders->data());
-    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_asker = std::make_unique<ask::ScriptedAsker>();
 }
 
 void TestAdditionalImages::cleanup()

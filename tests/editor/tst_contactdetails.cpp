@@ -142,7 +142,7 @@ private slots:
 
 private:
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
     std::unique_ptr<contactdetails> m_editor;
 };
 
@@ -150,7 +150,7 @@ void tst_contactdetails::init()
 {
     m_folders = std::make_unique<TestFolders>();
     store::ensureDataFolder(m_folders->data());
-    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_asker = std::make_unique<ask::ScriptedAsker>();
     m_editor = std::make_unique<contactdetails>(m_folders->data());
     m_editor->resize(1280, 760);
     m_editor->show();
@@ -823,7 +823,7 @@ void tst_contactdetails::deletingTheChosenTitleChoosesAVisibleOne()
 {
     editor::TitleBox *box = m_editor->page(0)->titleBoxes(1).first();
     QCOMPARE(box->combo()->currentText(), QStringLiteral("Family News"));
-    m_asker->answer(store::Asker::Button::Yes);
+    m_asker->answer(ask::Asker::Button::Yes);
     whenModal([](QWidget *modal) {
         auto *window = qobject_cast<editor::sidetitlewindow *>(modal);
         QVERIFY(window);

@@ -22,7 +22,7 @@ private slots:
 
 private:
     TestFolders m_folders;
-    store::ScriptedAsker m_asker;
+    ask::ScriptedAsker m_asker;
 };
 
 void TestIdeas::everyTextIsShown()

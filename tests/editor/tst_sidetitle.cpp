@@ -70,14 +70,14 @@ private slots:
 
 private:
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
 };
 
 void tst_sidetitle::init()
 {
     m_folders = std::make_unique<TestFolders>();
     store::ensureDataFolder(m_folders->data());
-    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_asker = std::make_unique<ask::ScriptedAsker>();
     for (int box = 1; box <= 3; ++box)
         replaceTitles(
             m_folders->data(), box, { "News", "Birthdays", "anniversaries", "Zoo Trip", "Birthdays" });
@@ -217,7 +217,7 @@ void tst_sidetitle::deleteAsksFirst()
     QFETCH(QStringList, stored);
     sidetitlewindow window(1, m_folders->data());
     window.button(QStringLiteral(">"))->click();
-    m_asker->answer(yes ? store::Asker::Button::Yes : store::Asker::Button::No);
+    m_asker->answer(yes ? ask::Asker::Button::Yes : ask::Asker::Button::No);
     window.button(QStringLiteral("&Delete"))->click();
     QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 1);
     QVERIFY(m_asker->texts(QStringLiteral("message")).first().contains(QStringLiteral("Birthdays")));
@@ -250,7 +250,7 @@ void tst_sidetitle::printShowsEveryTitle()
     sidetitlewindow window(2, m_folders->data());
     int pages = 0;
     QString title;
-    m_asker->onPreview = [&](const store::PageSet &set) {
+    m_asker->onPreview = [&](const ask::PageSet &set) {
         pages = set.pageCount();
         title = set.title();
         QImage page(612, 792, QImage::Format_RGB32);
@@ -286,7 +286,7 @@ void tst_sidetitle::conflictWithAnotherUserAsks()
         store::Table &titles = other.open(QStringLiteral("sidetitle1"));
         titles.setValue(titleField, QStringLiteral("Theirs"));
     }
-    m_asker->answer(keepMine ? store::Asker::Button::Yes : store::Asker::Button::No);
+    m_asker->answer(keepMine ? ask::Asker::Button::Yes : ask::Asker::Button::No);
     window.button(QStringLiteral("Close"))->click();
     QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 1);
     QCOMPARE(storedTitles(m_folders->data(), 1).first(), stored);

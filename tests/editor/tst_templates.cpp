@@ -55,14 +55,14 @@ private:
     static void closeModalSoon();
 
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
 };
 
 void TestTemplates::initTestCase()
 {
     m_folders = std::make_unique<TestFolders>();
     store::ensureDataFolder(m_folders->data());
-    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_asker = std::make_unique<ask::ScriptedAsker>();
 }
 
 void TestTemplates::cleanupTestCase()

@@ -361,9 +361,9 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(three());
         setMailSettings(server.server());
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         QStringList titles;
-        asker.onPreview = [&titles](const store::PageSet &pages) { titles.append(pages.title()); };
+        asker.onPreview = [&titles](const ask::PageSet &pages) { titles.append(pages.title()); };
         QDir::setCurrent(m_pictures->path());
         QCOMPARE(loop(extraimages).preview(), previews);
         QCOMPARE(asker.texts(QStringLiteral("preview")).size(), previews);

@@ -39,7 +39,7 @@ private:
     std::unique_ptr<store::DataView> m_editor;
     std::unique_ptr<QTemporaryDir> m_pictures;
     std::unique_ptr<mail::PasswordStore> m_passwords;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
     QPointer<mail::emailcontacts2> m_window;
 
     void addContacts(const QList<QStringList> &people)
@@ -114,7 +114,7 @@ private slots:
         m_pictures = std::make_unique<QTemporaryDir>();
         QDir::setCurrent(m_pictures->path());
         m_passwords = std::make_unique<mail::PasswordStore>(2000, m_folders->root() + QStringLiteral("/config"));
-        m_asker = std::make_unique<store::ScriptedAsker>();
+        m_asker = std::make_unique<ask::ScriptedAsker>();
         {
             store::DataView setUp(m_folders->data());
             fixture::fillNewsletter(setUp, m_folders->root() + QStringLiteral("/photos"), QSize(300, 200));
@@ -186,7 +186,7 @@ private slots:
         addContacts({{"Ann", "ann@example.org", "unticked"}, {"Bob", "bob@example.org", "unticked"}});
         open(QStringLiteral("f"));
         QTest::mouseClick(button(QStringLiteral("selectall")), Qt::LeftButton);
-        m_asker->answer(store::Asker::Button::Yes); // "Send Anyway": the subject is empty
+        m_asker->answer(ask::Asker::Button::Yes); // "Send Anyway": the subject is empty
         QVERIFY(clickAndWait(QStringLiteral("sendemails")));
         QCOMPARE(server.messages().size(), 2);
         QVERIFY(flagOf(m_folders->data(), 1));
@@ -206,7 +206,7 @@ private slots:
         QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("subject")), QStringLiteral("News"));
         window->findChild<QPlainTextEdit *>(QStringLiteral("body"))->setPlainText(QStringLiteral("Hi all"));
         QCOMPARE(window->property("subject").toString(), QStringLiteral("News"));
-        m_asker->answer(store::Asker::Button::Yes); // "Send Anyway": NoMail has no address
+        m_asker->answer(ask::Asker::Button::Yes); // "Send Anyway": NoMail has no address
         QVERIFY(clickAndWait(QStringLiteral("sendemails")));
         QCOMPARE(m_asker->texts(QStringLiteral("choice")).size(), 1);
 
@@ -293,7 +293,7 @@ private slots:
         addContacts({{"Élodie", "elodie@example.org"}, {"Bob", "bob@example.org"}, {"Cleo", "cleo@example.org"}});
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
         QSignalSpy ended(window, &mail::emailcontacts2::runFinished);
-        m_asker->answer(store::Asker::Button::Yes); // "Send Anyway": the subject is empty
+        m_asker->answer(ask::Asker::Button::Yes); // "Send Anyway": the subject is empty
         QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
         QVERIFY(window->isSending());
         mail::sendprogress *progress = window->progressWindow();
@@ -304,11 +304,11 @@ private slots:
         QVERIFY(!window->list()->isEnabled());
 
         // closing the window during the run asks first; No keeps it open and sending
-        m_asker->answer(store::Asker::Button::No);
+        m_asker->answer(ask::Asker::Button::No);
         window->close();
         QVERIFY(!m_window.isNull());
         QVERIFY(window->isSending());
-        QCOMPARE(m_asker->shown.last().buttons, store::Asker::Buttons::YesNo);
+        QCOMPARE(m_asker->shown.last().buttons, ask::Asker::Buttons::YesNo);
 
         QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("stop")), Qt::LeftButton);
         QVERIFY(ended.wait(3000)); // well within a second or two, with the server still silent
@@ -337,10 +337,10 @@ private slots:
         setMailServer(server.server());
         addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
-        m_asker->answer(store::Asker::Button::Yes); // "Send Anyway": the subject is empty
+        m_asker->answer(ask::Asker::Button::Yes); // "Send Anyway": the subject is empty
         QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(window->progressWindow()->statusText().startsWith(QStringLiteral("1 of 2")), 10000);
-        m_asker->answer(store::Asker::Button::Yes);
+        m_asker->answer(ask::Asker::Button::Yes);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(m_window.isNull());
@@ -375,8 +375,8 @@ private slots:
             QVERIFY(clickAndWait(QStringLiteral("sendemails")));
         else
             QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
-        QList<store::ScriptedAsker::Shown> choices;
-        for (const store::ScriptedAsker::Shown &shown : m_asker->shown) {
+        QList<ask::ScriptedAsker::Shown> choices;
+        for (const ask::ScriptedAsker::Shown &shown : m_asker->shown) {
             if (shown.kind == u"choice")
                 choices.append(shown);
         }
@@ -385,7 +385,7 @@ private slots:
         if (problems.isEmpty())
             return;
         QCOMPARE(choices[0].buttonTexts, (QStringList{"Send Anyway", "Cancel"}));
-        QCOMPARE(choices[0].defaultButton, store::Asker::Button::No);
+        QCOMPARE(choices[0].defaultButton, ask::Asker::Button::No);
         for (const QString &problem : problems)
             QVERIFY2(choices[0].text.contains(QStringLiteral("\u2022 ") + problem), qPrintable(choices[0].text));
         QCOMPARE(m_asker->texts(QStringLiteral("message")), QStringList()); // cancelled: no run, no summary

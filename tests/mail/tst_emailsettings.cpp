@@ -28,7 +28,7 @@ class tst_emailsettings : public QObject
 
 private:
     std::unique_ptr<MailSettingsFixture> m_mail;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
 
     QString stored(const QString &field)
     {
@@ -48,7 +48,7 @@ private slots:
     void init()
     {
         m_mail = std::make_unique<MailSettingsFixture>();
-        m_asker = std::make_unique<store::ScriptedAsker>();
+        m_asker = std::make_unique<ask::ScriptedAsker>();
     }
 
     void showsItsTexts()
@@ -210,12 +210,12 @@ private slots:
         QTest::keyClicks(window->box(QStringLiteral("msenderem")), QStringLiteral("family@example.com"));
         QTest::keyClicks(window->box(QStringLiteral("musername")), QStringLiteral("family"));
         QTest::keyClicks(window->box(QStringLiteral("mpassword")), QStringLiteral("s3cret-Pass"));
-        m_asker->answer(store::Asker::Button::Yes); // "Trust This Certificate"
+        m_asker->answer(ask::Asker::Button::Yes); // "Trust This Certificate"
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("testsettings")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_asker->texts(QStringLiteral("message")).size() == 1, 20000);
         QTRY_VERIFY(!window->isTesting());
         QCOMPARE(m_asker->shown.size(), 2);
-        const store::ScriptedAsker::Shown choice = m_asker->shown[0];
+        const ask::ScriptedAsker::Shown choice = m_asker->shown[0];
         QCOMPARE(choice.kind, QStringLiteral("choice"));
         QCOMPARE(choice.buttonTexts, (QStringList{"Trust This Certificate", "Cancel"}));
         QVERIFY2(choice.text.contains(QStringLiteral("Issued to: localhost")), qPrintable(choice.text));

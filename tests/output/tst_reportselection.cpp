@@ -124,9 +124,9 @@ void tst_ReportSelection::previewPrint()
     store::DataView view(folders.data());
     view.open(QStringLiteral("newsletter"), store::Buffering::Record);
     view.open(QStringLiteral("sidetitle1"));
-    store::ScriptedAsker asker;
+    ask::ScriptedAsker asker;
     QStringList pageCounts;
-    asker.onPreview = [&](const store::PageSet &pages) { pageCounts << QString::number(pages.pageCount()); };
+    asker.onPreview = [&](const ask::PageSet &pages) { pageCounts << QString::number(pages.pageCount()); };
 
     const QStringList run = output::NewsletterPrint(view).run({ code, extra, QStringLiteral("green"), border });
 
@@ -151,9 +151,9 @@ void tst_ReportSelection::previewPrintStoresPendingEdits()
     store::DataView view(folders.data());
     store::Table &newsletter = view.open(QStringLiteral("newsletter"), store::Buffering::Record);
     newsletter.setValue(QStringLiteral("title1"), QStringLiteral("Typed, not stored"));
-    store::ScriptedAsker asker;
+    ask::ScriptedAsker asker;
     QString headline;
-    asker.onPreview = [&](const store::PageSet &pages) {
+    asker.onPreview = [&](const ask::PageSet &pages) {
         const auto *text = dynamic_cast<const output::TextPrimitive *>(
             static_cast<const output::PageDocument &>(pages).first(0, QStringLiteral("headline")));
         headline = text ? text->text() : QString();
@@ -172,7 +172,7 @@ void tst_ReportSelection::unknownCodePrintsNothing()
     store::DataView view(folders.data());
     view.open(QStringLiteral("newsletter"), store::Buffering::Record);
     view.open(QStringLiteral("contacts")); // another table current before the run
-    store::ScriptedAsker asker;
+    ask::ScriptedAsker asker;
     QCOMPARE(output::NewsletterPrint(view).run({ QStringLiteral("c"), QStringLiteral("t"), QString(), QStringLiteral("t") }),
         QStringList());
     QCOMPARE(asker.shown.size(), 0);
@@ -189,9 +189,9 @@ void tst_ReportSelection::printToContactsOnePreviewForAll()
     fixture::addContacts(view, 3, folders.root() + QStringLiteral("/faces"));
     view[QStringLiteral("contacts")].last();
     view[QStringLiteral("contacts")].markDeleted(); // a ticked contact marked deleted is not printed
-    store::ScriptedAsker asker;
+    ask::ScriptedAsker asker;
     QStringList greetings;
-    asker.onPreview = [&](const store::PageSet &pages) {
+    asker.onPreview = [&](const ask::PageSet &pages) {
         const auto &document = static_cast<const output::PageDocument &>(pages);
         for (int page = 0; page < document.pageCount(); ++page) {
             const auto *main
@@ -220,7 +220,7 @@ void tst_ReportSelection::printToContactsWithNoTicks()
     view[QStringLiteral("contacts")].setValue(QStringLiteral("newsletter"), false);
     view[QStringLiteral("contacts")].next();
     view[QStringLiteral("contacts")].setValue(QStringLiteral("newsletter"), false);
-    store::ScriptedAsker asker;
+    ask::ScriptedAsker asker;
     output::ContactsPrint(view).run({ QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     QCOMPARE(asker.shown.size(), 1);
     QCOMPARE(asker.shown[0].title, QStringLiteral("Newsletter")); // style1a, as a person names it
@@ -234,7 +234,7 @@ void tst_ReportSelection::printToContactsUnknownCode()
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
     fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
-    store::ScriptedAsker asker;
+    ask::ScriptedAsker asker;
     QCOMPARE(output::ContactsPrint(view).run({ QStringLiteral("Z"), QStringLiteral("t"), QString(), QString() }),
         QStringList());
     QCOMPARE(asker.shown.size(), 0);
@@ -262,9 +262,9 @@ void tst_ReportSelection::printToContactsReadsWhatIsStored()
     editor.open(QStringLiteral("sidetitle1"));
     store::storeChosenTitle(editor, QStringLiteral("sidetitle1"), QStringLiteral("Chosen later"));
 
-    store::ScriptedAsker asker;
+    ask::ScriptedAsker asker;
     QStringList seen;
-    asker.onPreview = [&](const store::PageSet &pages) {
+    asker.onPreview = [&](const ask::PageSet &pages) {
         const auto &document = static_cast<const output::PageDocument &>(pages);
         for (const QString role : { "headline", "sidetitle1" })
             seen << static_cast<const output::TextPrimitive *>(document.first(0, role))->text();

@@ -40,7 +40,7 @@ private:
     QStringList labelTexts() const;
 
     QTemporaryDir m_root;
-    store::ScriptedAsker *m_asker = nullptr;
+    ask::ScriptedAsker *m_asker = nullptr;
     QPointer<shell::about> m_window;
 };
 
@@ -72,7 +72,7 @@ void tst_about::useFolders(bool withIcon)
 void tst_about::init()
 {
     useFolders(true);
-    m_asker = new store::ScriptedAsker;
+    m_asker = new ask::ScriptedAsker;
     m_window = shell::about::display();
 }
 

@@ -67,7 +67,7 @@ private:
     }
 
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
 };
 
 void tst_help::initTestCase()
@@ -77,7 +77,7 @@ void tst_help::initTestCase()
         shippedHelp, QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter"))));
 }
 
-void tst_help::init() { m_asker = std::make_unique<store::ScriptedAsker>(); }
+void tst_help::init() { m_asker = std::make_unique<ask::ScriptedAsker>(); }
 
 void tst_help::cleanup()
 {

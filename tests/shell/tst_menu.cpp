@@ -129,7 +129,7 @@ private:
 
     QTemporaryDir m_settingsFolder;
     std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::ScriptedAsker> m_asker;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
     std::unique_ptr<shell::MainWindow> m_window;
 };
 
@@ -144,7 +144,7 @@ void tst_menu::initTestCase()
 void tst_menu::init()
 {
     shell::WebLinks::setSiteAddress({});
-    m_asker = std::make_unique<store::ScriptedAsker>();
+    m_asker = std::make_unique<ask::ScriptedAsker>();
     m_window = std::make_unique<shell::MainWindow>();
     shell::it::install(m_window.get());
 }

@@ -66,7 +66,7 @@ private slots:
 
     void exitEndsInOrderWithTheFarewell()
     {
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         const QString root = makeTree(QStringLiteral("exit"));
         QPointer<shell::MainWindow> seen;
         bool ended = false;
@@ -94,7 +94,7 @@ private slots:
 
     void closeBoxEndsAtOnceWithoutFarewell()
     {
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         makeTree(QStringLiteral("close"));
         bool ended = false;
         shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
@@ -117,8 +117,8 @@ private slots:
     void exitWhenStoringFails()
     {
         QFETCH(bool, quitWithout);
-        store::ScriptedAsker asker;
-        asker.answer(quitWithout ? store::Asker::Button::Yes : store::Asker::Button::No);
+        ask::ScriptedAsker asker;
+        asker.answer(quitWithout ? ask::Asker::Button::Yes : ask::Asker::Button::No);
         makeTree(QStringLiteral("full"));
         int tries = 0;
         bool ended = false;
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(ended);
         QCOMPARE(asker.texts(QStringLiteral("message")).size(), 1);
         QVERIFY(asker.texts(QStringLiteral("message")).first().contains(QStringLiteral("newsletter.db")));
-        QCOMPARE(asker.shown.first().defaultButton, store::Asker::Button::No);
+        QCOMPARE(asker.shown.first().defaultButton, ask::Asker::Button::No);
         QCOMPARE(runningAfterRefusal, !quitWithout);
         QCOMPARE(tries, quitWithout ? 1 : 2);
     }
@@ -179,7 +179,7 @@ private slots:
 
     void damagedTableAtStartIsReportedAndKept()
     {
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         const QString root = makeTree(QStringLiteral("damaged"));
         QDir().mkpath(root + QStringLiteral("/data"));
         QFile junk(root + QStringLiteral("/data/newsletter.db"));
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(!editorMade);
         QCOMPARE(asker.shown.size(), 1);
         QVERIFY(asker.shown[0].text.contains(QStringLiteral("newsletter.db")));
-        QCOMPARE(asker.shown[0].icon, store::Asker::Icon::Critical);
+        QCOMPARE(asker.shown[0].icon, ask::Asker::Icon::Critical);
         QFile kept(root + QStringLiteral("/data/newsletter.db"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray(4096, 'x'));
@@ -216,7 +216,7 @@ private slots:
 
     void aTableFileLostSinceTheLastRunIsNamedOnce()
     {
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         const QString root = makeTree(QStringLiteral("lost"));
         QCOMPARE(runAndExit(), 0);
         QCOMPARE(asker.texts(QStringLiteral("message")), QStringList()); // the first start says nothing
@@ -231,7 +231,7 @@ private slots:
     void aFailureMetInAListIsToldOnceAfterIt()
     {
         // A model or a page cannot hand a failure up; the start-up tells it after that code returned.
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         makeTree(QStringLiteral("list"));
         int shownDuring = -1;
         QCOMPARE(runAndExit([&] {
@@ -248,7 +248,7 @@ private slots:
 
     void errorInAnEventHandlerIsShownAndTheProgramGoesOn()
     {
-        store::ScriptedAsker asker;
+        ask::ScriptedAsker asker;
         shell::Application::setHandlerEnabled(true);
         FailingWidget widget;
         widget.resize(50, 50);
@@ -258,7 +258,7 @@ private slots:
         shell::Application::setHandlerEnabled(false);
         QCOMPARE(asker.texts(QStringLiteral("message")).size(), 2);
         QCOMPARE(asker.texts(QStringLiteral("message")).first(), QStringLiteral("The table file contacts.db cannot be written."));
-        QCOMPARE(asker.shown.first().icon, store::Asker::Icon::Critical);
+        QCOMPARE(asker.shown.first().icon, ask::Asker::Icon::Critical);
     }
 
     void noticeVanishesByItselfAndTakesNoInput()

@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace store {
+namespace ask {
 
 /// Pages that can be previewed and printed: the report engine's page document implements it.
 class PageSet
@@ -109,4 +109,4 @@ private:
     Asker *m_previous = nullptr;
 };
 
-} // namespace store
+} // namespace ask

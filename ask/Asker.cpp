@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace store {
+namespace ask {
 
 namespace {
 Asker *installed = nullptr;
@@ -113,4 +113,4 @@ void ScriptedAsker::preview(const PageSet &pages)
     previewed.removeLast();
 }
 
-} // namespace store
+} // namespace ask
