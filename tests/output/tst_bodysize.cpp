@@ -30,6 +30,19 @@ QString letter(int count)
     return text.join(QLatin1Char(' '));
 }
 
+// The same length in one long paragraph of short words, as a letter written in one go.
+QString oneParagraph(int count)
+{
+    static const QStringList pool = QStringLiteral(
+        "the garden gave us more tomatoes than we could eat so the kitchen smelled of sauce for most of "
+        "August and Emma started piano lessons every evening after supper")
+                                        .split(QLatin1Char(' '));
+    QStringList text;
+    for (int i = 0; i < count; ++i)
+        text << pool[i % pool.size()];
+    return text.join(QLatin1Char(' ')) + QLatin1Char('.');
+}
+
 } // namespace
 
 class tst_BodySize : public QObject
@@ -59,18 +72,21 @@ void tst_BodySize::initTestCase()
 void tst_BodySize::normalLetter_data()
 {
     QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("text");
     const QStringList plain { "style1", "style2", "style3", "style4", "style5", "style6", "style1imagetop",
         "style1imagebottom", "style7", "style7bottom", "style8", "style9" };
     for (const QString &name : plain) {
-        QTest::newRow(qPrintable(name)) << name;
-        QTest::newRow(qPrintable(QStringLiteral("theme") + name)) << QStringLiteral("theme") + name;
+        for (const QString &report : { name, QStringLiteral("theme") + name }) {
+            QTest::newRow(qPrintable(report + QStringLiteral(", paragraphs"))) << report << letter(250);
+            QTest::newRow(qPrintable(report + QStringLiteral(", one paragraph"))) << report << oneParagraph(250);
+        }
     }
 }
 
 void tst_BodySize::normalLetter()
 {
     QFETCH(QString, report);
-    const QString text = letter(250);
+    QFETCH(QString, text);
     store::DataView view(m_folders->data());
     store::Table &newsletter = view.open(QStringLiteral("newsletter"));
     newsletter.first();
