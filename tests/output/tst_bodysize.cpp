@@ -1,5 +1,6 @@
 // A normal letter reads at a comfortable size in every newsletter layout, plain and bordered: the main
-// text is never smaller than the side texts beside it, and headings stay larger than what they head.
+// text is never smaller than the side texts beside it, the side texts still fit their narrower columns,
+// and headings stay larger than what they head.
 
 #include "PageDocument.h"
 #include "RenderContext.h"
@@ -112,6 +113,8 @@ void tst_BodySize::normalLetter()
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         const QString role = it.key();
         const double size = it.value()->pointSize();
+        if (role.startsWith(QLatin1String("side")))
+            QVERIFY2(!it.value()->isCut(), qPrintable(role + QStringLiteral(" does not fit its frame")));
         if (role.startsWith(QLatin1String("side")) && !role.startsWith(QLatin1String("sidetitle")))
             QVERIFY2(size <= main->pointSize() + 1e-6, qPrintable(role + QLatin1Char(' ') + line.arg(size).arg(main->pointSize())));
         if (role.startsWith(QLatin1String("sidetitle"))) {
