@@ -1,0 +1,133 @@
+// A normal letter reads at a comfortable size in every newsletter layout, plain and bordered: the main
+// text is never smaller than the side texts beside it, the side texts still fit their narrower columns,
+// and headings stay larger than what they head.
+
+#include "PageDocument.h"
+#include "RenderContext.h"
+#include "ReportEngine.h"
+#include "ReportFixture.h"
+#include "TestFolders.h"
+#include "TextFit.h"
+#include "TextPrimitive.h"
+
+#include <QFontDatabase>
+#include <QTest>
+
+namespace {
+
+// A family letter of count words in paragraphs of about sixty words, as people write them.
+QString letter(int count)
+{
+    static const QStringList pool = QStringLiteral(
+        "What a summer it has been! The garden finally gave us more tomatoes than we could eat, so the "
+        "kitchen smelled of sauce for most of August. Emma started piano lessons and practises every "
+        "evening after supper; the neighbours have been very kind about it. Grandpa caught the biggest "
+        "fish of the week and has told the story at every meal since. Wonderful extraordinary "
+        "responsibilities.")
+                                        .split(QLatin1Char(' '));
+    QStringList text { QStringLiteral("Dear Alice,\n") };
+    for (int i = 0; i < count; ++i)
+        text << pool[i % pool.size()] + (i % 60 == 59 ? QStringLiteral("\n") : QString());
+    return text.join(QLatin1Char(' '));
+}
+
+// The same length in one long paragraph of short words, as a letter written in one go.
+QString oneParagraph(int count)
+{
+    static const QStringList pool = QStringLiteral(
+        "the garden gave us more tomatoes than we could eat so the kitchen smelled of sauce for most of "
+        "August and Emma started piano lessons every evening after supper")
+                                        .split(QLatin1Char(' '));
+    QStringList text;
+    for (int i = 0; i < count; ++i)
+        text << pool[i % pool.size()];
+    return text.join(QLatin1Char(' ')) + QLatin1Char('.');
+}
+
+} // namespace
+
+class tst_BodySize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void normalLetter_data();
+    void normalLetter();
+
+private:
+    std::unique_ptr<TestFolders> m_folders;
+    std::shared_ptr<output::RenderContext> m_context;
+};
+
+void tst_BodySize::initTestCase()
+{
+    QVERIFY(!QFontDatabase::families().isEmpty());
+    m_folders = std::make_unique<TestFolders>();
+    m_context = std::make_shared<output::RenderContext>();
+    store::ensureDataFolder(m_folders->data());
+    store::DataView view(m_folders->data());
+    fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), QSize(240, 320));
+}
+
+void tst_BodySize::normalLetter_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("text");
+    const QStringList plain { "style1", "style2", "style3", "style4", "style5", "style6", "style1imagetop",
+        "style1imagebottom", "style7", "style7bottom", "style8", "style9" };
+    for (const QString &name : plain) {
+        for (const QString &report : { name, QStringLiteral("theme") + name }) {
+            QTest::newRow(qPrintable(report + QStringLiteral(", paragraphs"))) << report << letter(250);
+            QTest::newRow(qPrintable(report + QStringLiteral(", one paragraph"))) << report << oneParagraph(250);
+        }
+    }
+}
+
+void tst_BodySize::normalLetter()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, text);
+    store::DataView view(m_folders->data());
+    store::Table &newsletter = view.open(QStringLiteral("newsletter"));
+    newsletter.first();
+    view.select(QStringLiteral("newsletter"));
+    const output::MainTextFit fit = output::measureMainText(view, report, text);
+    qInfo("%s: main text %.2f pt", qPrintable(report), fit.pointSize);
+    QVERIFY2(fit.fits, qPrintable(output::describeFit(fit)));
+    QVERIFY2(fit.pointSize >= 11 - 1e-6, qPrintable(QStringLiteral("main text at %1 pt").arg(fit.pointSize)));
+
+    newsletter.setValue(QStringLiteral("memo1"), text);
+    newsletter.commit(true);
+    const auto document = output::runReport(view, report, QStringLiteral("blue"), 1, 1, m_context);
+    QHash<QString, const output::TextPrimitive *> texts;
+    for (const auto &item : document->page(0).items) {
+        if (item->kind() == output::Primitive::Kind::Text)
+            texts.insert(item->role(), static_cast<const output::TextPrimitive *>(item.get()));
+    }
+    const output::TextPrimitive *main = texts.value(QStringLiteral("main"));
+    QVERIFY(main);
+    QVERIFY(!main->isCut());
+    QCOMPARE(main->pointSize(), fit.pointSize);
+    const QString line = QStringLiteral("%1 pt beside the main text's %2 pt");
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const QString role = it.key();
+        const double size = it.value()->pointSize();
+        if (role.startsWith(QLatin1String("side")))
+            QVERIFY2(!it.value()->isCut(), qPrintable(role + QStringLiteral(" does not fit its frame")));
+        if (role.startsWith(QLatin1String("side")) && !role.startsWith(QLatin1String("sidetitle")))
+            QVERIFY2(size <= main->pointSize() + 1e-6, qPrintable(role + QLatin1Char(' ') + line.arg(size).arg(main->pointSize())));
+        if (role.startsWith(QLatin1String("sidetitle"))) {
+            // A title heads its side text, or the photos beneath it: larger than either body.
+            const output::TextPrimitive *body = texts.value(QStringLiteral("side") + role.mid(9));
+            QVERIFY2(size > main->pointSize(), qPrintable(role + QLatin1Char(' ') + line.arg(size).arg(main->pointSize())));
+            if (body)
+                QVERIFY2(size > body->pointSize(), qPrintable(role + QLatin1Char(' ') + line.arg(size).arg(body->pointSize())));
+        }
+    }
+    if (const output::TextPrimitive *headline = texts.value(QStringLiteral("headline")))
+        QVERIFY(headline->pointSize() > main->pointSize());
+}
+
+QTEST_MAIN(tst_BodySize)
+#include "tst_bodysize.moc"
