@@ -18,15 +18,6 @@ namespace editor {
 
 namespace {
 
-int wordCount(const QString &text)
-{
-    static const QRegularExpression word(QStringLiteral("[^\\s\u2026]+"));
-    int count = 0;
-    for (auto it = word.globalMatch(text); it.hasNext(); it.next())
-        ++count;
-    return count;
-}
-
 // No page prints more than a few thousand words, so a long text is measured by its beginning: what of
 // that prints is what prints of the whole, and the rest is left out. Laying out a whole book (or one
 // endless word) would keep a processor busy for minutes.
@@ -47,7 +38,7 @@ output::MainTextFit measureCapped(output::ReportData data, const QString &report
         return output::measureMainText(data, report);
     }
     const int printed = fit.words - fit.wordsLeftOut;
-    fit.words = wordCount(text);
+    fit.words = output::wordCount(text);
     fit.wordsLeftOut = std::max(1, fit.words - printed);
     fit.percentLeftOut = std::max(1, int(std::lround(100.0 * fit.wordsLeftOut / std::max(1, fit.words))));
     return fit;

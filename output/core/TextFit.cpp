@@ -12,8 +12,6 @@
 
 namespace output {
 
-namespace {
-
 int wordCount(const QString &text)
 {
     static const QRegularExpression word(QStringLiteral("[^\\s\u2026]+"));
@@ -22,8 +20,6 @@ int wordCount(const QString &text)
         ++count;
     return count;
 }
-
-} // namespace
 
 MainTextFit measureMainText(
     const ReportData &data, const QString &reportName, std::shared_ptr<RenderContext> context)

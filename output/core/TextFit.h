@@ -40,4 +40,7 @@ MainTextFit measureMainText(store::DataView &view, const QString &reportName, co
 /// text will not print in this layout."
 QString describeFit(const MainTextFit &fit);
 
+/// The words of a text as the fit measure counts them (runs between blanks; a cut's "…" is no word).
+int wordCount(const QString &text);
+
 } // namespace output

@@ -98,7 +98,7 @@ void tst_BodySize::normalLetter()
     QVERIFY2(fit.pointSize >= 11 - 1e-6, qPrintable(QStringLiteral("main text at %1 pt").arg(fit.pointSize)));
 
     newsletter.setValue(QStringLiteral("memo1"), text);
-    newsletter.commit(true);
+    QVERIFY2(newsletter.commit(true), "the test letter could not be stored");
     const auto document = output::runReport(view, report, QStringLiteral("blue"), 1, 1, m_context);
     QHash<QString, const output::TextPrimitive *> texts;
     for (const auto &item : document->page(0).items) {

@@ -75,7 +75,7 @@ void tst_TextFit::measured()
     // The words left out are those the page does not show.
     store::Table &newsletter = view[QStringLiteral("newsletter")];
     newsletter.setValue(QStringLiteral("memo1"), text);
-    newsletter.commit(true);
+    QVERIFY2(newsletter.commit(true), "the test letter could not be stored");
     const auto document = output::runReport(view, report, QString());
     const auto *main = static_cast<const output::TextPrimitive *>(document->first(0, QStringLiteral("main")));
     QVERIFY(main && main->isCut());
