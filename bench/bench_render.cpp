@@ -12,6 +12,7 @@
 #include "PageDocument.h"
 #include "RenderContext.h"
 #include "ReportEngine.h"
+#include "Personalisation.h"
 #include "Scratch.h"
 
 #include <QElapsedTimer>
@@ -53,7 +54,7 @@ void prepare(store::DataView &view, const QString &root)
         newsletter.setValue(QStringLiteral("aimage%1").arg(i),
             fixture::writePhoto(root + QStringLiteral("/photo%1.jpg").arg(i), QSize(4000, 3000), i, 90));
     fixture::addContacts(view, contacts, root + QStringLiteral("/faces"));
-    store::buildScratch(view, QStringLiteral("tcontacts2"), fixture::longMainText(), true);
+    output::buildScratch(view, QStringLiteral("tcontacts2"), fixture::longMainText(), true);
 }
 
 void run()

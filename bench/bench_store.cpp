@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "DataView.h"
 #include "DirectSqlite.h"
+#include "Personalisation.h"
 #include "Scratch.h"
 
 #include <QElapsedTimer>
@@ -136,7 +137,7 @@ qint64 directScratch(const QString &folder)
         people.append(sqlite3_column_int64(names, 0));
     sqlite3_finalize(names);
     // Row by row, with the store's own personalisation rule.
-    const store::PersonalisedText memo = store::personalisedText(QStringLiteral("Dear <CONTACTNAME>, news."));
+    const store::ScratchText memo = output::Personalisation::sql(QStringLiteral("Dear <CONTACTNAME>, news."));
     const QByteArray sql = "UPDATE tcontacts2 SET smemo = " + memo.sql.toUtf8() + " WHERE recno = ?";
     sqlite3_stmt *update = d.prepare(sql.constData());
     QList<QByteArray> parts;
@@ -160,7 +161,7 @@ qint64 storeScratch(const QString &folder)
     store::DataView view(folder);
     QElapsedTimer timer;
     timer.start();
-    store::buildScratch(view, QStringLiteral("tcontacts2"), QStringLiteral("Dear <CONTACTNAME>, news."), true);
+    output::buildScratch(view, QStringLiteral("tcontacts2"), QStringLiteral("Dear <CONTACTNAME>, news."), true);
     return timer.nsecsElapsed();
 }
 

@@ -1,5 +1,6 @@
 #include "contactbook.h"
 
+#include "Attempt.h"
 #include "Asker.h"
 #include "ContactBook.h"
 #include "ContactChoiceModel.h"
@@ -100,74 +101,88 @@ QWidget *contactbook::makeButtons()
 
 void contactbook::editContact(qint64 recno)
 {
-    if (recno > 0)
-        (new editcontact(recno, m_themeColour, true, parentWidget()))->show();
+    shell::attempt(this, [&] {
+        if (recno > 0)
+            (new editcontact(recno, m_themeColour, true, parentWidget()))->show();
+    });
 }
 
 void contactbook::newContact()
 {
-    const qint64 recno = ContactBook::addContact((*m_view)[QStringLiteral("contacts")]);
-    editContact(recno);
-    m_model->reload();
+    shell::attempt(this, [&] {
+        const qint64 recno = ContactBook::addContact((*m_view)[QStringLiteral("contacts")]);
+        editContact(recno);
+        m_model->reload();
+    });
 }
 
 void contactbook::deleteContact()
 {
-    if (!(*m_view)[QStringLiteral("contacts")].hasCurrent())
-        return;
-    const ask::Asker::Button answer
-        = ask::asker().message(windowTitle(), tr("Delete? Are you sure?"), ask::Asker::Buttons::YesNo,
-                                 ask::Asker::Icon::Exclamation, ask::Asker::Button::No);
-    if (answer != ask::Asker::Button::Yes) {
-        ask::asker().notice(tr("No Delete"));
-        return;
-    }
-    ContactBook::deleteCurrent((*m_view)[QStringLiteral("contacts")]);
-    m_model->reload();
+    shell::attempt(this, [&] {
+        if (!(*m_view)[QStringLiteral("contacts")].hasCurrent())
+            return;
+        const ask::Asker::Button answer
+            = ask::asker().message(windowTitle(), tr("Delete? Are you sure?"), ask::Asker::Buttons::YesNo,
+                                     ask::Asker::Icon::Exclamation, ask::Asker::Button::No);
+        if (answer != ask::Asker::Button::Yes) {
+            ask::asker().notice(tr("No Delete"));
+            return;
+        }
+        ContactBook::deleteCurrent((*m_view)[QStringLiteral("contacts")]);
+        m_model->reload();
+    });
 }
 
 void contactbook::previewPrint()
 {
-    (new printcontactbook(m_themeColour, true, parentWidget()))->show();
+    shell::attempt(this, [&] {
+        (new printcontactbook(m_themeColour, true, parentWidget()))->show();
+    });
 }
 
 void contactbook::importContacts()
 {
-    const QString path = ask::asker().chooseFile(tr("Import Contacts"),
-                                                   tr("Address books (*.vcf *.vcard *.csv *.txt);;All files (*)"), false);
-    if (!path.isEmpty())
-        importcontacts::open(path, parentWidget());
+    shell::attempt(this, [&] {
+        const QString path = ask::asker().chooseFile(tr("Import Contacts"),
+                                                       tr("Address books (*.vcf *.vcard *.csv *.txt);;All files (*)"), false);
+        if (!path.isEmpty())
+            importcontacts::open(path, parentWidget());
+    });
 }
 
 void contactbook::exportContacts()
 {
-    store::DataView &view = *m_view;
-    const int ticked = int(ContactExport::contacts(view, ContactExport::Which::Ticked).size());
-    ContactExport::Which which = ContactExport::Which::All;
-    if (ticked > 0
-        && ask::asker().message(windowTitle(),
-                                  tr("Export only the %1 ticked contacts? No exports every contact.").arg(ticked),
-                                  ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No)
-            == ask::Asker::Button::Yes)
-        which = ContactExport::Which::Ticked;
-    const QString path = ask::asker().chooseFile(tr("Export Contacts"),
-                                                   tr("vCard 4.0 (*.vcf);;CSV, for spreadsheets and web mail (*.csv)"),
-                                                   true, tr("contacts.vcf"));
-    if (path.isEmpty())
-        return;
-    const QList<QVariantMap> rows = ContactExport::contacts(view, which);
-    const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-    const QString error = ContactExport::write(path, csv ? ContactExport::csv(rows) : ContactExport::vCard(rows));
-    if (!error.isEmpty()) {
-        ask::asker().message(windowTitle(), error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
-        return;
-    }
-    ask::asker().notice(rows.size() == 1 ? tr("1 contact exported") : tr("%1 contacts exported").arg(rows.size()));
+    shell::attempt(this, [&] {
+        store::DataView &view = *m_view;
+        const int ticked = int(ContactExport::contacts(view, ContactExport::Which::Ticked).size());
+        ContactExport::Which which = ContactExport::Which::All;
+        if (ticked > 0
+            && ask::asker().message(windowTitle(),
+                                      tr("Export only the %1 ticked contacts? No exports every contact.").arg(ticked),
+                                      ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No)
+                == ask::Asker::Button::Yes)
+            which = ContactExport::Which::Ticked;
+        const QString path = ask::asker().chooseFile(tr("Export Contacts"),
+                                                       tr("vCard 4.0 (*.vcf);;CSV, for spreadsheets and web mail (*.csv)"),
+                                                       true, tr("contacts.vcf"));
+        if (path.isEmpty())
+            return;
+        const QList<QVariantMap> rows = ContactExport::contacts(view, which);
+        const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+        const QString error = ContactExport::write(path, csv ? ContactExport::csv(rows) : ContactExport::vCard(rows));
+        if (!error.isEmpty()) {
+            ask::asker().message(windowTitle(), error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+            return;
+        }
+        ask::asker().notice(rows.size() == 1 ? tr("1 contact exported") : tr("%1 contacts exported").arg(rows.size()));
+    });
 }
 
 void contactbook::findDuplicates()
 {
-    (new findduplicates(parentWidget()))->show();
+    shell::attempt(this, [&] {
+        (new findduplicates(parentWidget()))->show();
+    });
 }
 
 } // namespace contacts

@@ -1,5 +1,6 @@
 #include "editcontact.h"
 
+#include "Attempt.h"
 #include "Asker.h"
 #include "ContactPicture.h"
 #include "DataSettings.h"
@@ -312,9 +313,11 @@ void editcontact::browse()
 
 void editcontact::enlarge()
 {
-    auto *window = new oneimage(m_table->hasCurrent() ? m_table->text(QStringLiteral("cimage")) : QString(),
-                                parentWidget());
-    window->show();
+    shell::attempt(this, [&] {
+        auto *window = new oneimage(m_table->hasCurrent() ? m_table->text(QStringLiteral("cimage")) : QString(),
+                                    parentWidget());
+        window->show();
+    });
 }
 
 void editcontact::accept()
@@ -343,9 +346,11 @@ void editcontact::cancel()
 
 void editcontact::previewPrint()
 {
-    auto *window = new printcontactbook(m_themeColour, m_hasThemeColour, parentWidget());
-    window->show();
-    close();
+    shell::attempt(this, [&] {
+        auto *window = new printcontactbook(m_themeColour, m_hasThemeColour, parentWidget());
+        window->show();
+        close();
+    });
 }
 
 void editcontact::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #include "findduplicates.h"
 
+#include "Attempt.h"
 #include "Asker.h"
 #include "ContactDuplicates.h"
 #include "DataSettings.h"
@@ -104,51 +105,55 @@ void findduplicates::reload()
 
 void findduplicates::showGroup(int row)
 {
-    while (m_fields->rowCount() > 0)
-        m_fields->removeRow(0);
-    m_choices.clear();
-    if (row < 0 || row >= m_found.size())
-        return;
-    int differing = 0;
-    for (const ContactDuplicates::Field &f : ContactDuplicates::fields(*m_view, m_found[row])) {
-        if (!f.differs())
-            continue;
-        ++differing;
-        auto *box = new QComboBox(m_fieldsBox);
-        box->setObjectName(f.field);
-        for (const QString &value : f.values)
-            box->addItem(QString(value).replace(QLatin1Char('\n'), QStringLiteral(" / ")), value);
-        if (f.field == QLatin1String("notes") || f.field == QLatin1String("interest") || f.field == QLatin1String("address"))
-            box->addItem(tr("All of them, one below the other"), f.values.join(QLatin1Char('\n')));
-        QLabel *label = shell::plainLabel(caption(f.field), m_fieldsBox);
-        label->setBuddy(box);
-        box->setAccessibleName(caption(f.field).chopped(1));
-        m_fields->addRow(label, box);
-        m_choices.append({f.field, box});
-    }
-    m_fields->insertRow(0, shell::plainLabel(differing == 0 ? tr("These contacts agree in every field they fill in.")
-                                                            : tr("Where the contacts differ, choose what to keep:"),
-                                             m_fieldsBox));
+    shell::attempt(this, [&] {
+        while (m_fields->rowCount() > 0)
+            m_fields->removeRow(0);
+        m_choices.clear();
+        if (row < 0 || row >= m_found.size())
+            return;
+        int differing = 0;
+        for (const ContactDuplicates::Field &f : ContactDuplicates::fields(*m_view, m_found[row])) {
+            if (!f.differs())
+                continue;
+            ++differing;
+            auto *box = new QComboBox(m_fieldsBox);
+            box->setObjectName(f.field);
+            for (const QString &value : f.values)
+                box->addItem(QString(value).replace(QLatin1Char('\n'), QStringLiteral(" / ")), value);
+            if (f.field == QLatin1String("notes") || f.field == QLatin1String("interest") || f.field == QLatin1String("address"))
+                box->addItem(tr("All of them, one below the other"), f.values.join(QLatin1Char('\n')));
+            QLabel *label = shell::plainLabel(caption(f.field), m_fieldsBox);
+            label->setBuddy(box);
+            box->setAccessibleName(caption(f.field).chopped(1));
+            m_fields->addRow(label, box);
+            m_choices.append({f.field, box});
+        }
+        m_fields->insertRow(0, shell::plainLabel(differing == 0 ? tr("These contacts agree in every field they fill in.")
+                                                                : tr("Where the contacts differ, choose what to keep:"),
+                                                 m_fieldsBox));
+    });
 }
 
 void findduplicates::mergeGroup()
 {
-    const int row = m_groups->currentRow();
-    if (row < 0 || row >= m_found.size())
-        return;
-    QHash<QString, QString> chosen;
-    for (const auto &[field, box] : std::as_const(m_choices))
-        chosen.insert(field, box->currentData().toString());
-    try {
-        ContactDuplicates::merge(*m_view, m_found[row], chosen);
-    } catch (const std::exception &failure) {
-        ask::asker().message(windowTitle(),
-                               tr("The contacts could not be merged: %1\nNothing was changed.").arg(QString::fromUtf8(failure.what())),
-                               ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
-        return;
-    }
-    ask::asker().notice(tr("Merged into one contact"));
-    reload();
+    shell::attempt(this, [&] {
+        const int row = m_groups->currentRow();
+        if (row < 0 || row >= m_found.size())
+            return;
+        QHash<QString, QString> chosen;
+        for (const auto &[field, box] : std::as_const(m_choices))
+            chosen.insert(field, box->currentData().toString());
+        try {
+            ContactDuplicates::merge(*m_view, m_found[row], chosen);
+        } catch (const std::exception &failure) {
+            ask::asker().message(windowTitle(),
+                                   tr("The contacts could not be merged: %1\nNothing was changed.").arg(QString::fromUtf8(failure.what())),
+                                   ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+            return;
+        }
+        ask::asker().notice(tr("Merged into one contact"));
+        reload();
+    });
 }
 
 void findduplicates::keyPressEvent(QKeyEvent *event)

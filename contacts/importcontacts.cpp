@@ -1,5 +1,6 @@
 #include "importcontacts.h"
 
+#include "Attempt.h"
 #include "Asker.h"
 #include "DataSettings.h"
 #include "DataView.h"
@@ -158,15 +159,17 @@ void importcontacts::fillMapping()
 
 void importcontacts::applyMapping()
 {
-    QStringList mapping;
-    for (int c = 0; c < m_mapping->rowCount(); ++c)
-        mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
-    ContactImport::remap(m_file, mapping);
-    if (!m_file.read.ok()) {
-        ask::asker().message(windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
-        return;
-    }
-    showPreview();
+    shell::attempt(this, [&] {
+        QStringList mapping;
+        for (int c = 0; c < m_mapping->rowCount(); ++c)
+            mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
+        ContactImport::remap(m_file, mapping);
+        if (!m_file.read.ok()) {
+            ask::asker().message(windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+            return;
+        }
+        showPreview();
+    });
 }
 
 QWidget *importcontacts::makePreviewPage()
@@ -247,13 +250,15 @@ void importcontacts::showPreview()
 
 void importcontacts::importAll()
 {
-    const ImportSummary summary = ContactImport::store(*m_view, m_model->entries());
-    if (!summary.ok()) {
-        ask::asker().message(windowTitle(), summary.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
-        return;
-    }
-    ask::asker().message(windowTitle(), summary.text(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
-    close();
+    shell::attempt(this, [&] {
+        const ImportSummary summary = ContactImport::store(*m_view, m_model->entries());
+        if (!summary.ok()) {
+            ask::asker().message(windowTitle(), summary.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+            return;
+        }
+        ask::asker().message(windowTitle(), summary.text(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
+        close();
+    });
 }
 
 void importcontacts::keyPressEvent(QKeyEvent *event)

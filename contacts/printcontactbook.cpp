@@ -1,5 +1,6 @@
 #include "printcontactbook.h"
 
+#include "Attempt.h"
 #include "Asker.h"
 #include "ContactBookPrint.h"
 #include "ContactChoiceModel.h"
@@ -78,7 +79,9 @@ QWidget *printcontactbook::makeContactList()
     label->setBuddy(m_list);
     m_list->setAccessibleName(tr("Select Contacts"));
     connect(m_list, &ContactChoiceView::contactActivated, this, [this](qint64 recno) {
-        (new editcontact(recno, QString(), false, parentWidget()))->show();
+        shell::attempt(this, [&] {
+            (new editcontact(recno, QString(), false, parentWidget()))->show();
+        });
     });
     auto *selectAll = new QPushButton(tr("Select All"), box);
     selectAll->setObjectName(QStringLiteral("selectall"));
@@ -277,20 +280,26 @@ void printcontactbook::storePrinterOffset(const QString &printer, const QPointF 
 
 void printcontactbook::printAlignmentTest()
 {
-    output::SheetPlacement placement;
-    placement.offsetMillimetres = offset();
-    ask::asker().preview(*output::labelAlignmentPage(placement));
+    shell::attempt(this, [&] {
+        output::SheetPlacement placement;
+        placement.offsetMillimetres = offset();
+        ask::asker().preview(*output::labelAlignmentPage(placement));
+    });
 }
 
 void printcontactbook::previewPrint()
 {
-    ContactBookPrint::run(
-        *m_view, ContactBookPrint::choices().at(reportChoice()), m_colour, firstLabel(), offset());
+    shell::attempt(this, [&] {
+        ContactBookPrint::run(
+            *m_view, ContactBookPrint::choices().at(reportChoice()), m_colour, firstLabel(), offset());
+    });
 }
 
 void printcontactbook::openReturnAddress()
 {
-    (new returnaddress(parentWidget()))->show();
+    shell::attempt(this, [&] {
+        (new returnaddress(parentWidget()))->show();
+    });
 }
 
 } // namespace contacts

@@ -1,5 +1,6 @@
 #include "BorderThemeArea.h"
 
+#include "Attempt.h"
 #include "Folders.h"
 #include "PictureFrame.h"
 #include "PlainLabel.h"
@@ -88,9 +89,11 @@ void BorderThemeArea::answer(bool bordered)
 
 void BorderThemeArea::selectImages()
 {
-    borderimages pictures(window());
-    pictures.exec();
-    emit borderImagesClosed();
+    shell::attempt(this, [&] {
+        borderimages pictures(window());
+        pictures.exec();
+        emit borderImagesClosed();
+    });
 }
 
 } // namespace editor

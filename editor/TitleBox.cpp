@@ -1,5 +1,6 @@
 #include "TitleBox.h"
 
+#include "Attempt.h"
 #include "EditorState.h"
 #include "sidetitlewindow.h"
 
@@ -42,10 +43,25 @@ TitleBox::TitleBox(EditorState &state, int titleBox, const QString &label, QWidg
     layout->addWidget(m_combo, 1);
     layout->addWidget(m_list);
     rebuild();
-    connect(m_combo, &QComboBox::activated, this, &TitleBox::picked);
-    connect(m_combo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_typed = true; });
-    connect(m_combo->lineEdit(), &QLineEdit::editingFinished, this, &TitleBox::storeTyped);
-    connect(m_list, &QPushButton::clicked, this, &TitleBox::openTitleList);
+    // Storing the chosen title may meet a refusing file: the box tells the person and keeps the text.
+    // Return in the box ends the editing and activates its text as well: a text just refused is told once.
+    connect(m_combo, &QComboBox::activated, this, [this](int index) {
+        if (m_typed && m_combo->itemText(index) == m_refused)
+            return; // still pending: stored with the newsletter (print, e-mail, exit) or when typed again
+        shell::attempt(this, [&] { picked(index); });
+    });
+    connect(m_combo->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        m_typed = true;
+        m_refused.clear();
+    });
+    connect(m_combo->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const QString text = m_combo->currentText();
+        if (m_typed && text == m_refused)
+            return;
+        if (!shell::attempt(this, [this] { storeTyped(); }))
+            m_refused = text;
+    });
+    connect(m_list, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { openTitleList(); }); });
     connect(&m_state, &EditorState::titleChanged, this, &TitleBox::showChosen);
     connect(&m_state, &EditorState::titleChoicesChanged, this, &TitleBox::followChoices);
 }
@@ -85,8 +101,8 @@ void TitleBox::storeTyped()
 {
     if (!m_typed)
         return;
-    m_typed = false;
     m_state.chooseTitle(m_titleBox, m_combo->currentText());
+    m_typed = false; // a title the file refused is tried again when the box is left next time
 }
 
 // Every box of one table shows the chosen title.

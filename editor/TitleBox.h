@@ -38,6 +38,7 @@ private:
     QComboBox *m_combo;
     QPushButton *m_list;
     bool m_typed = false;
+    QString m_refused; ///< the typed title the file refused last, still pending
 };
 
 } // namespace editor

@@ -1,5 +1,6 @@
 #include "contactdetails.h"
 
+#include "Attempt.h"
 #include "Asker.h"
 #include "Folders.h"
 #include "LayoutCatalogue.h"
@@ -272,64 +273,81 @@ void contactdetails::takeDesignSettings()
 
 void contactdetails::openContactBook()
 {
-    if (contacts::raiseOpenWindow(this, QStringLiteral("contactbook")))
-        return;
-    const QString colour = markedColour();
-    m_state.setSwhatbackcolor(colour.isEmpty() ? QStringLiteral(" ") : colour);
-    auto *book = new contacts::contactbook(swhatbackcolor(), this);
-    book->show();
+    shell::attempt(this, [&] {
+        if (contacts::raiseOpenWindow(this, QStringLiteral("contactbook")))
+            return;
+        const QString colour = markedColour();
+        m_state.setSwhatbackcolor(colour.isEmpty() ? QStringLiteral(" ") : colour);
+        auto *book = new contacts::contactbook(swhatbackcolor(), this);
+        book->show();
+    });
 }
 
-void contactdetails::openIdeas() { ideas::showIdeas(this); }
+void contactdetails::openIdeas()
+{
+    shell::attempt(this, [&] {
+        ideas::showIdeas(this);
+    });
+}
 
 void contactdetails::showPrintPanel() { m_panel->show(); }
 
 void contactdetails::openEmail()
 {
-    if (contacts::raiseOpenWindow(this, QStringLiteral("emailcontacts2"))) {
+    shell::attempt(this, [&] {
+        if (contacts::raiseOpenWindow(this, QStringLiteral("emailcontacts2"))) {
+            hidePanel();
+            return;
+        }
+        takeDesignSettings();
+        auto *window
+            = new mail::emailcontacts2(dataView(), m_state.design(), this);
+        window->show();
         hidePanel();
-        return;
-    }
-    takeDesignSettings();
-    auto *window
-        = new mail::emailcontacts2(dataView(), m_state.design(), this);
-    window->show();
-    hidePanel();
+    });
 }
 
 void contactdetails::selectTemplate()
 {
-    applyTemplateAnswer(templates::choose(this, whichpage(), extraimages()));
+    shell::attempt(this, [&] {
+        applyTemplateAnswer(templates::choose(this, whichpage(), extraimages()));
+    });
 }
 
 void contactdetails::openHelp()
 {
-    ask::asker().openHelp(store::Folders::launch() + QLatin1Char('/') + helpFileName);
+    shell::attempt(this, [&] {
+        ask::asker().openHelp(store::Folders::launch() + QLatin1Char('/') + helpFileName);
+    });
 }
 
 // "   Preview / Print": the run sets the newsletter record again before and after, so the reports print
 // what the editor holds and the edits are stored; newsletter stays current on its first record.
 void contactdetails::previewPrint()
 {
-    dataView().select(QStringLiteral("newsletter"));
-    hidePanel();
-    const QString colour = markedColour();
-    if (!colour.isEmpty())
-        m_state.setSwhatbackcolor(colour);
-    m_state.setTborder(m_borderArea->borderFlag());
-    storePending();
-    output::NewsletterPrint(dataView()).run(m_state.design());
-    storePending();
+    shell::attempt(this, [&] {
+        dataView().select(QStringLiteral("newsletter"));
+        hidePanel();
+        const QString colour = markedColour();
+        if (!colour.isEmpty())
+            m_state.setSwhatbackcolor(colour);
+        m_state.setTborder(m_borderArea->borderFlag());
+        storePending();
+        output::NewsletterPrint(dataView()).run(m_state.design());
+        storePending();
+    });
 }
 
 // Print to contacts reads the stored record, so what is typed is stored first.
 void contactdetails::printToContacts()
 {
-    hidePanel();
-    takeDesignSettings();
-    storePending();
-    auto *window = new output::printcontacts(m_state.design(), this);
-    window->show();
+    shell::attempt(this, [&] {
+        hidePanel();
+        takeDesignSettings();
+        storePending();
+        auto *window = new output::printcontacts(m_state.design(), this);
+        window->show();
+    });
 }
 
 } // namespace editor

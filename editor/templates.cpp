@@ -1,5 +1,6 @@
 #include "templates.h"
 
+#include "Attempt.h"
 #include "Asker.h"
 #include "CentreOnScreen.h"
 #include "Folders.h"
@@ -162,8 +163,10 @@ void templates::answerAttach(bool attach)
 
 void templates::selectPictures()
 {
-    additionalimages pictures(m_view, this);
-    pictures.exec();
+    shell::attempt(this, [&] {
+        additionalimages pictures(m_view, this);
+        pictures.exec();
+    });
 }
 
 // What the additional-images window wrote is pending in this view; it is stored before the picker goes.

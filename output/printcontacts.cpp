@@ -1,5 +1,6 @@
 #include "printcontacts.h"
 
+#include "Attempt.h"
 #include "ContactChoiceModel.h"
 #include "ContactChoiceView.h"
 #include "ContactsPrint.h"
@@ -38,7 +39,9 @@ printcontacts::printcontacts(const DesignSettings &design, QWidget *parent)
     m_list->setObjectName(QStringLiteral("contactlist"));
     m_list->setColumnWidth(1, 150);
     connect(m_list, &contacts::ContactChoiceView::contactActivated, this, [this](qint64 recno) {
-        (new contacts::editcontact(recno, QString(), false, parentWidget()))->show();
+        shell::attempt(this, [&] {
+            (new contacts::editcontact(recno, QString(), false, parentWidget()))->show();
+        });
     });
     auto *label = shell::plainLabel(tr("Select Contacts to Print Newsletter to:"), this);
     label->setBuddy(m_list);
@@ -78,7 +81,9 @@ QWidget *printcontacts::makeButtons()
 
 void printcontacts::previewPrint()
 {
-    ContactsPrint(*m_view).run(m_design);
+    shell::attempt(this, [&] {
+        ContactsPrint(*m_view).run(m_design);
+    });
 }
 
 } // namespace output

@@ -8,17 +8,6 @@
 
 namespace store {
 
-PersonalisedText personalisedText(const QString &mainText, const QString &firstName)
-{
-    static const QString placeholder = QStringLiteral("<CONTACTNAME>");
-    const QString text = mainText.isNull() ? QStringLiteral("") : mainText;
-    const int at = int(text.indexOf(placeholder, 0, Qt::CaseInsensitive));
-    if (at < 0)
-        return { QStringLiteral("?"), { text } };
-    return { QStringLiteral("? || trim(%1, ' ' || char(9, 10, 11, 12, 13)) || ?").arg(firstName),
-             { text.left(at), text.mid(at + placeholder.size()) } };
-}
-
 namespace {
 
 // Ticks the person just made in this view are part of the selection.
@@ -32,8 +21,7 @@ void storeTicks(DataView &view)
 
 } // namespace
 
-int buildScratch(DataView &view, const QString &scratchTable, const QString &mainText, bool withText,
-                 ScratchOrder order)
+int buildScratch(DataView &view, const QString &scratchTable, const ScratchText &memo, ScratchOrder order)
 {
     storeTicks(view);
     Table &target = view.open(scratchTable);
@@ -52,7 +40,6 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
         connection->exec(QStringLiteral("DELETE FROM \"%1\"").arg(def.name));
         const QString where = view.settings().deletedHidden ? QStringLiteral("deleted = 0 AND ") : QString();
         const QString orderBy = order == ScratchOrder::Birthday ? QStringLiteral("birthday, recno") : QStringLiteral("recno");
-        const PersonalisedText memo = withText ? personalisedText(mainText) : personalisedText(QString());
         connection->exec(QStringLiteral("INSERT INTO main.\"%1\" (%2, smemo) SELECT %2, %3 FROM src.contacts "
                                         "WHERE %4newsletter <> 0 ORDER BY %5")
                              .arg(def.name, fields.join(QLatin1Char(',')), memo.sql, where, orderBy),
@@ -100,15 +87,20 @@ QList<QVariantMap> queryList(DataView &view, const QString &table, const QString
     return rows;
 }
 
-bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QString &text)
+bool storeCurrentValue(DataView &view, const QString &tableName, const QString &field, const QVariant &value)
 {
-    Table &titles = view[sideTitleTable];
-    if (!titles.hasCurrent())
+    Table &table = view[tableName];
+    if (!table.hasCurrent())
         return false;
-    titles.setValue(QStringLiteral("title1"), text.trimmed().left(30));
-    if (const CommitResult stored = titles.commitAll(true); !stored)
+    table.setValue(field, value);
+    if (const CommitResult stored = table.commitAll(true); !stored)
         throw StoreError(stored.error, stored.file);
     return true;
+}
+
+bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QString &text)
+{
+    return storeCurrentValue(view, sideTitleTable, QStringLiteral("title1"), text);
 }
 
 void refillOneRecord(DataView &view, const QString &targetName, const QString &sourceName)

@@ -9,23 +9,27 @@ namespace store {
 
 class DataView;
 
-/// The personalised main text as an SQL expression over a contact row, with the values it binds: the
-/// main text with its first "<CONTACTNAME>" (any letter case) replaced by the first name without the
-/// blanks, tabs and line breaks around it. `firstName` is the SQL that gives the first name (a column,
-/// or "?" bound before these binds). The scratch builds run it as they copy each contact.
-struct PersonalisedText
+/// What a scratch build writes into each copied contact's smemo: an SQL expression over the contact row
+/// (its columns by name) and the values it binds, in order. The callers own what it says (the print and
+/// e-mail runs pass the personalised main text, output::Personalisation); the default is an empty text.
+struct ScratchText
 {
-    QString sql;
+    QString sql = QStringLiteral("''");
     QVariantList binds;
 };
-PersonalisedText personalisedText(const QString &mainText, const QString &firstName = QStringLiteral("fname"));
 
 enum class ScratchOrder { Stored, Birthday };
 
 /// Rewrites a scratch contact table (tcontacts, tcontacts2 or tcontacts5) of the view's data folder in
-/// one transaction: every visible ticked contact in stored order (or by birthday), with smemo set to the
-/// personalised main text when personalise is true, empty otherwise. Opens the table in the view if
-/// needed, refreshes it and positions it on its first record. Returns the number of rows written.
+/// one transaction: every visible ticked contact in stored order (or by birthday), with smemo set to
+/// `text` evaluated over the contact's row. Opens the table in the view if needed, refreshes it and
+/// positions it on its first record. Returns the number of rows written.
+int buildScratch(DataView &view, const QString &scratchTable, const ScratchText &text,
+                 ScratchOrder order = ScratchOrder::Stored);
+
+/// Kept for callers not yet moved to output::buildScratch (defined in output_core, which owns the
+/// personalisation): the same as output::buildScratch(view, scratchTable, mainText, personalise, order).
+[[deprecated("call output::buildScratch (output/core/Personalisation.h)")]]
 int buildScratch(DataView &view, const QString &scratchTable, const QString &mainText, bool personalise,
                  ScratchOrder order = ScratchOrder::Stored);
 
@@ -35,9 +39,13 @@ int buildScratch(DataView &view, const QString &scratchTable, const QString &mai
 QList<QVariantMap> queryList(DataView &view, const QString &table, const QString &onlyTrue = {},
                              const QString &orderBy = {});
 
-/// Stores a chosen side-column title: trimmed, cut to 30 characters, written into the current record
-/// of the side-title table and committed forced. Returns false when the table has no current record;
-/// throws StoreError when the file refused the commit.
+/// Writes `value` into `field` of the current record of `table` and commits it forced. Returns false
+/// when the table has no current record; throws StoreError when the file refused the commit.
+bool storeCurrentValue(DataView &view, const QString &table, const QString &field, const QVariant &value);
+
+/// Kept for callers not yet moved to editor::storeChosenTitle (editor/core/TitleRule.h), which owns the
+/// title rule: stores `text` as it is into title1 of the side-title table's current record.
+[[deprecated("call editor::storeChosenTitle (editor/core/TitleRule.h)")]]
 bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QString &text);
 
 /// Makes scratch table `target` hold exactly one visible record, a copy of the current record of

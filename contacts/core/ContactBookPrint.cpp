@@ -48,7 +48,7 @@ int ContactBookPrint::prepare(store::DataView &view, const Choice &choice)
         view.open(contacts, store::Buffering::None);
     view.select(contacts);
     view[contacts].first();
-    const int rows = store::buildScratch(view, scratch, QString(), false,
+    const int rows = store::buildScratch(view, scratch, store::ScratchText(),
                                          choice.byBirthday ? store::ScratchOrder::Birthday
                                                            : store::ScratchOrder::Stored);
     view.select(scratch);

@@ -3,6 +3,7 @@
 #include "Asker.h"
 #include "LayoutCatalogue.h"
 #include "Scratch.h"
+#include "TitleRule.h"
 
 #include <algorithm>
 
@@ -86,7 +87,7 @@ QStringList EditorState::titleChoices(int titleBox) const
 
 bool EditorState::chooseTitle(int titleBox, const QString &text)
 {
-    const bool stored = store::storeChosenTitle(m_view, LayoutCatalogue::titleTable(titleBox), text);
+    const bool stored = editor::storeChosenTitle(m_view, LayoutCatalogue::titleTable(titleBox), text);
     activate();
     if (stored)
         emit titleChanged(titleBox);

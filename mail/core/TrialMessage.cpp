@@ -2,6 +2,7 @@
 
 #include "DataView.h"
 #include "PageDocument.h"
+#include "Personalisation.h"
 #include "PicturePrimitive.h"
 #include "ReportEngine.h"
 #include "Scratch.h"
@@ -54,7 +55,7 @@ TrialMessage::Made TrialMessage::make(store::DataView &view, const SendLoop::Des
     } catch (const store::StoreError &) {
         // a missing layout is told when the page is made below
     }
-    const int rows = store::buildScratch(view, QStringLiteral("tcontacts2"), made.mainText, true);
+    const int rows = output::buildScratch(view, QStringLiteral("tcontacts2"), made.mainText, true);
     view[QStringLiteral("newsletter")].setAgain();
     store::Table &selection = view[QStringLiteral("tcontacts2")];
     for (int row = 1; row <= rows && (row == 1 ? selection.first() : selection.next()); ++row) {

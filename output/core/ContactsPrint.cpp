@@ -2,7 +2,7 @@
 
 #include "DataView.h"
 #include "ReportEngine.h"
-#include "Scratch.h"
+#include "Personalisation.h"
 
 namespace output {
 
@@ -23,7 +23,7 @@ QStringList ContactsPrint::run(const DesignSettings &design)
     const QString mainText = newsletter.recnos().isEmpty()
         ? QString()
         : newsletter.valueAt(newsletter.recnos().first(), QStringLiteral("memo1")).toString();
-    store::buildScratch(m_view, QStringLiteral("tcontacts"), mainText, true);
+    output::buildScratch(m_view, QStringLiteral("tcontacts"), mainText, true);
     m_view.open(QStringLiteral("tcontacts")).first(); // current, on its first record
 
     const QStringList shown = previewNewsletter(m_view, newsletterReport(design.whichpage, design.tborder, true),

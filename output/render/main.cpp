@@ -5,6 +5,7 @@
 #include "DataView.h"
 #include "Folders.h"
 #include "PageDocument.h"
+#include "Personalisation.h"
 #include "ReportEngine.h"
 #include "Scratch.h"
 #include "StoreError.h"
@@ -38,7 +39,7 @@ void prepare(store::DataView &view, const QString &table, const QString &layout)
         return;
     store::Table &newsletter = view.open(QStringLiteral("newsletter"));
     const QString mainText = newsletter.text(QStringLiteral("memo1"));
-    store::buildScratch(view, table, mainText, table == QLatin1String("tcontacts"),
+    output::buildScratch(view, table, mainText, table == QLatin1String("tcontacts"),
         layout == QLatin1String("birthdaylist") ? store::ScratchOrder::Birthday
                                                 : store::ScratchOrder::Stored);
     view.select(table);

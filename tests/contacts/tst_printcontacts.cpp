@@ -7,6 +7,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 using output::printcontacts;
@@ -89,6 +91,42 @@ private slots:
         QCOMPARE(fixture.column(QStringLiteral("tcontacts"), QStringLiteral("lname")),
                  QStringList({"Young", "Zimmer", "Brown"}));
         QCOMPARE(window->view().currentName(), QStringLiteral("newsletter"));
+    }
+
+    // Another program holds the table of copies while "Preview / Print" is pressed: the button's own slot
+    // tells the person, naming the file, under the window's title (an exception left to Qt would end the
+    // click here, or reach the application's last-resort handler with the program's name as title),
+    // and the window goes on working once the table is free.
+    void aLockedTableIsToldByTheButtonAndTheWindowGoesOn()
+    {
+        ContactsFixture fixture;
+        fixture.addAll(m_rows);
+        ask::ScriptedAsker asker;
+        int previews = 0;
+        asker.onPreview = [&](const ask::PageSet &) { ++previews; };
+        printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
+        {
+            auto holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            holder.setDatabaseName(store::tableFile(fixture.data(), QStringLiteral("tcontacts")));
+            QVERIFY(holder.open());
+            QSqlQuery lock(holder);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            ContactsFixture::click(window, QStringLiteral("previewprint"));
+            lock.exec(QStringLiteral("ROLLBACK"));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(previews, 0);
+        QCOMPARE(asker.texts(QStringLiteral("message")).size(), 1);
+        const ask::ScriptedAsker::Shown &told = asker.shown.first();
+        QCOMPARE(told.title, window->windowTitle());
+        QVERIFY2(told.text.contains(QStringLiteral("tcontacts.db")), qPrintable(told.text));
+        QVERIFY(window->isVisible());
+
+        asker.clear();
+        ContactsFixture::click(window, QStringLiteral("previewprint"));
+        QCOMPARE(previews, 1);
+        QVERIFY(asker.texts(QStringLiteral("message")).isEmpty());
     }
 
     void aTickedDeletedContactIsNeverPrinted()

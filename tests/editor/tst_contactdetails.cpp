@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -126,6 +128,7 @@ private slots:
     void unreadablePictureShowsPlaceholder();
     void choosingAnotherRecordsTitleListsItTwice();
     void typedTitleIsStoredTrimmedAndCut();
+    void typedTitleRefusedByALockedFileIsToldAndKept();
     void titleBoxThreeOnBothTabsOfLayoutFour();
     void titleAddedInListWindowIsInTitleOrder();
     void titleListIsInCharacterCodeOrder();
@@ -758,6 +761,41 @@ void tst_contactdetails::typedTitleIsStoredTrimmedAndCut()
     QCOMPARE(storedTitles(m_folders->data(), 2).first(), expected);
     QCOMPARE(box->combo()->currentText(), expected);
     QCOMPARE(m_editor->page(0)->titleBoxes(2).first()->combo()->currentText(), expected);
+}
+
+// Another program holds the title table when the box is left: the box says so under the editor's title,
+// keeps what was typed and stores it with the rest of the newsletter once the file is free.
+void tst_contactdetails::typedTitleRefusedByALockedFileIsToldAndKept()
+{
+    editor::TitleBox *box = m_editor->page(4)->titleBoxes(2).first();
+    QLineEdit *edit = box->combo()->lineEdit();
+    const QStringList before = storedTitles(m_folders->data(), 2);
+    m_asker->clear();
+    {
+        auto holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(store::tableFile(m_folders->data(), QStringLiteral("sidetitle2")));
+        QVERIFY(holder.open());
+        QSqlQuery lock(holder);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Harvest Fair"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Tab); // leaving the box does not ask again
+        lock.exec(QStringLiteral("ROLLBACK"));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    const QStringList told = m_asker->texts(QStringLiteral("message"));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(m_asker->shown.first().title, m_editor->windowTitle());
+    QVERIFY2(told.first().contains(QStringLiteral("sidetitle2.db")), qPrintable(told.first()));
+    QCOMPARE(edit->text(), QStringLiteral("Harvest Fair"));
+    QCOMPARE(storedTitles(m_folders->data(), 2), before);
+
+    QVERIFY(m_editor->storePending()); // as printing, sending or Exit do first
+    QCOMPARE(storedTitles(m_folders->data(), 2).first(), QStringLiteral("Harvest Fair"));
+    QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 1);
 }
 
 void tst_contactdetails::titleBoxThreeOnBothTabsOfLayoutFour()

@@ -5,6 +5,7 @@
 #include "EditorState.h"
 #include "TestFolders.h"
 #include "TitleList.h"
+#include "TitleRule.h"
 
 #include <QtTest>
 
@@ -98,6 +99,24 @@ private slots:
         QVERIFY(list.store());
         editor::TitleList reopened(2, m_folders->data());
         QCOMPARE(reopened.titles(), list.titles());
+    }
+
+    // A chosen side-column title is trimmed, cut to the room the pages have and stored over whatever
+    // another window stored meanwhile.
+    void storingAChosenTitle()
+    {
+        store::DataView view(m_folders->data());
+        store::Table &t = view.open(QStringLiteral("sidetitle1"), store::Buffering::Record);
+        const QString second = t.valueAt(t.recnos()[1], QStringLiteral("title1")).toString();
+        store::DataView other(m_folders->data());
+        other.open(QStringLiteral("sidetitle1")).setValue(QStringLiteral("title1"), QStringLiteral("Other user"));
+        QVERIFY(editor::storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("   ") + second + QStringLiteral("  ")));
+        QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(), second);
+        QVERIFY(editor::storeChosenTitle(view, QStringLiteral("sidetitle1"), QString(40, QLatin1Char('x'))));
+        QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(), QString(editor::maxTitleLength, QLatin1Char('x')));
+
+        t.markAllDeleted();
+        QVERIFY(!editor::storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("Nowhere")));
     }
 
 private:

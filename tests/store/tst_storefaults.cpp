@@ -121,7 +121,7 @@ private slots:
                  { "building a scratch table",
                    [&] {
                        DataView view(m_data);
-                       buildScratch(view, QStringLiteral("tcontacts2"), QStringLiteral("Hi"), true);
+                       buildScratch(view, QStringLiteral("tcontacts2"), ScratchText());
                    } },
                  { "a temporary list", [&] {
                        DataView view(m_data);
@@ -275,7 +275,7 @@ private slots:
 
             // A command that stores on its way fails with the reason instead of going on.
             view.open(QStringLiteral("sidetitle1"), Buffering::Record);
-            const QString title = message([&] { storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("X")); });
+            const QString title = message([&] { storeCurrentValue(view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("X")); });
             QVERIFY2(title.contains(QStringLiteral("sidetitle1.db")), qPrintable(title));
 
             QVERIFY(setWritable(true)); // the person fixes it: the next try opens the files again

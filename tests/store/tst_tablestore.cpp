@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(column(again, QStringLiteral("fname")), QStringList({"Ann"}));
         again.setOrder(QStringLiteral("FNAME"));
         QCOMPARE(again.count(), 1);
-        QCOMPARE(buildScratch(later, QStringLiteral("tcontacts5"), QString(), false), 1);
+        QCOMPARE(buildScratch(later, QStringLiteral("tcontacts5"), ScratchText()), 1);
         QCOMPARE(column(later[QStringLiteral("tcontacts5")], QStringLiteral("fname")), QStringList({"Ann"}));
         // Still in the file.
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
@@ -369,7 +369,9 @@ private slots:
     void scratchBuilds()
     {
         DataView view(m_data);
-        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), QStringLiteral("Hi <CONTACTNAME>"), true), 0);
+        // The caller says what smemo holds, as SQL over the contact's row with the values it binds.
+        const ScratchText greeting{QStringLiteral("? || trim(fname) || ?"), {QStringLiteral("Hi "), QStringLiteral("!")}};
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), greeting), 0);
         QVERIFY(view[QStringLiteral("tcontacts")].isEmpty());
 
         addContact(view, QStringLiteral("  Ann "), QStringLiteral("Lee"), true, QStringLiteral("12/01/1990"));
@@ -380,19 +382,18 @@ private slots:
         c.last();
         c.markDeleted();
 
-        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), QStringLiteral("Hi <contactname>, and <CONTACTNAME>!"), true), 2);
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), greeting), 2);
         Table &t = view[QStringLiteral("tcontacts")];
-        QCOMPARE(column(t, QStringLiteral("smemo")),
-                 QStringList({"Hi Ann, and <CONTACTNAME>!", "Hi Cy, and <CONTACTNAME>!"}));
+        QCOMPARE(column(t, QStringLiteral("smemo")), QStringList({"Hi Ann!", "Hi Cy!"}));
         QCOMPARE(t.recnos(), QList<qint64>({1, 2}));
         QCOMPARE(t.position(), 0);
 
-        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts5"), QString(), false, ScratchOrder::Birthday), 2);
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts5"), ScratchText(), ScratchOrder::Birthday), 2);
         QCOMPARE(column(view[QStringLiteral("tcontacts5")], QStringLiteral("fname")), QStringList({"Cy", "  Ann "}));
         QCOMPARE(column(view[QStringLiteral("tcontacts5")], QStringLiteral("smemo")), QStringList({"", ""}));
 
         // The e-mail run refills tcontacts with one visible record per contact.
-        buildScratch(view, QStringLiteral("tcontacts2"), QStringLiteral("x"), true);
+        buildScratch(view, QStringLiteral("tcontacts2"), ScratchText{QStringLiteral("?"), {QStringLiteral("x")}});
         Table &rows = view[QStringLiteral("tcontacts2")];
         rows.first();
         refillOneRecord(view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
@@ -403,7 +404,7 @@ private slots:
         QCOMPARE(t.text(QStringLiteral("smemo")), QStringLiteral("x"));
         QCOMPARE(t.recno(), qint64(4));
         // ... and the next print run replaces all of them.
-        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), QString(), true), 2);
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), ScratchText()), 2);
         QCOMPARE(t.recnos(), QList<qint64>({1, 2}));
     }
 
@@ -415,44 +416,7 @@ private slots:
         c.setBuffering(Buffering::Record);
         c.first();
         c.setValue(QStringLiteral("newsletter"), true);
-        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts2"), QString(), true), 1);
-    }
-
-    void personalisation_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("upper case") << "Dear <CONTACTNAME>," << "Ann" << "Dear Ann,";
-        QTest::newRow("mixed case") << "Dear <ContactName>," << "Ann" << "Dear Ann,";
-        QTest::newRow("only the first") << "<CONTACTNAME> and <contactname>" << "Bo" << "Bo and <contactname>";
-        QTest::newRow("name trimmed") << "Hi <CONTACTNAME>!" << "  Cy  " << "Hi Cy!";
-        QTest::newRow("blank name removes it") << "Hi <CONTACTNAME>!" << "   " << "Hi !";
-        QTest::newRow("no placeholder") << "Hello all" << "Dee" << "Hello all";
-        QTest::newRow("surrounding case kept") << "DEAR <contactname> ok" << "eve" << "DEAR eve ok";
-    }
-    void personalisation()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, name);
-        QFETCH(QString, result);
-        // The rule as the scratch builds run it, evaluated by SQLite over one first name.
-        const PersonalisedText memo = personalisedText(text);
-        QString personalised;
-        {
-            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rule"));
-            db.setDatabaseName(QStringLiteral(":memory:"));
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.prepare(QStringLiteral("WITH c(fname) AS (SELECT ?) SELECT %1 FROM c").arg(memo.sql)));
-            query.addBindValue(name);
-            for (const QVariant &bind : memo.binds)
-                query.addBindValue(bind);
-            QVERIFY(query.exec() && query.next());
-            personalised = query.value(0).toString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("rule"));
-        QCOMPARE(personalised, result);
+        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts2"), ScratchText()), 1);
     }
 
     void settingAFieldOfEveryRecord()
@@ -477,7 +441,7 @@ private slots:
         for (const QVariantMap &row : queryList(later, QStringLiteral("contacts")))
             ticks << row.value(QStringLiteral("newsletter")).toString();
         QCOMPARE(ticks, QStringList({"true", "true"}));
-        QCOMPARE(buildScratch(later, QStringLiteral("tcontacts5"), QString(), false), 2);
+        QCOMPARE(buildScratch(later, QStringLiteral("tcontacts5"), ScratchText()), 2);
     }
 
     void queriesIntoATemporaryList()
@@ -497,32 +461,19 @@ private slots:
         QCOMPARE(queryList(view, QStringLiteral("contacts")).size(), 3);
     }
 
-    void scratchTextFollowsThePersonalisationRule_data() { personalisation_data(); }
-    void scratchTextFollowsThePersonalisationRule()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, name);
-        QFETCH(QString, result);
-        DataView view(m_data);
-        addContact(view, name, QStringLiteral("Lee"), true);
-        QCOMPARE(buildScratch(view, QStringLiteral("tcontacts2"), text, true), 1);
-        QCOMPARE(view[QStringLiteral("tcontacts2")].text(QStringLiteral("smemo")), result);
-    }
-
-    void storingAChosenTitle()
+    void storingAValueOfTheCurrentRecord()
     {
         DataView view(m_data);
         Table &t = view.open(QStringLiteral("sidetitle1"), Buffering::Record);
-        const QString second = t.valueAt(t.recnos()[1], QStringLiteral("title1")).toString();
         DataView other(m_data);
         other.open(QStringLiteral("sidetitle1")).setValue(QStringLiteral("title1"), QStringLiteral("Other user"));
-        QVERIFY(storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("   ") + second + QStringLiteral("  ")));
-        QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(), second);
-        QVERIFY(storeChosenTitle(view, QStringLiteral("sidetitle1"), QString(40, QLatin1Char('x'))));
-        QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(), QString(30, QLatin1Char('x')));
+        // Forced: the value given wins over what another view stored meanwhile.
+        QVERIFY(storeCurrentValue(view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Mine")));
+        QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(), QStringLiteral("Mine"));
+        QVERIFY(!t.hasPending());
 
         t.markAllDeleted();
-        QVERIFY(!storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("Nowhere")));
+        QVERIFY(!storeCurrentValue(view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Nowhere")));
     }
 
     void commitsAreAnnounced()
