@@ -257,7 +257,10 @@ bool editcontact::offerToKeep(qint64 gone)
         return false;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         m_table->setValue(it.key(), it.value());
-    m_table->commit(true);
+    if (const store::CommitResult stored = m_table->commit(true); !stored) {
+        ask::asker().message(windowTitle(), stored.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+        return false;
+    }
     return true;
 }
 

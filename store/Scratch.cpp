@@ -98,11 +98,6 @@ bool storeCurrentValue(DataView &view, const QString &tableName, const QString &
     return true;
 }
 
-bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QString &text)
-{
-    return storeCurrentValue(view, sideTitleTable, QStringLiteral("title1"), text);
-}
-
 void refillOneRecord(DataView &view, const QString &targetName, const QString &sourceName)
 {
     Table &source = view[sourceName];

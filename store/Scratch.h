@@ -27,12 +27,6 @@ enum class ScratchOrder { Stored, Birthday };
 int buildScratch(DataView &view, const QString &scratchTable, const ScratchText &text,
                  ScratchOrder order = ScratchOrder::Stored);
 
-/// Kept for callers not yet moved to output::buildScratch (defined in output_core, which owns the
-/// personalisation): the same as output::buildScratch(view, scratchTable, mainText, personalise, order).
-[[deprecated("call output::buildScratch (output/core/Personalisation.h)")]]
-int buildScratch(DataView &view, const QString &scratchTable, const QString &mainText, bool personalise,
-                 ScratchOrder order = ScratchOrder::Stored);
-
 /// Queries the stored, visible records of a table into a temporary list: each record as field → value
 /// (plus "recno"), optionally only those whose logical field `onlyTrue` is true, optionally ordered
 /// ascending by a field in character-code order (then by record number).
@@ -42,11 +36,6 @@ QList<QVariantMap> queryList(DataView &view, const QString &table, const QString
 /// Writes `value` into `field` of the current record of `table` and commits it forced. Returns false
 /// when the table has no current record; throws StoreError when the file refused the commit.
 bool storeCurrentValue(DataView &view, const QString &table, const QString &field, const QVariant &value);
-
-/// Kept for callers not yet moved to editor::storeChosenTitle (editor/core/TitleRule.h), which owns the
-/// title rule: stores `text` as it is into title1 of the side-title table's current record.
-[[deprecated("call editor::storeChosenTitle (editor/core/TitleRule.h)")]]
-bool storeChosenTitle(DataView &view, const QString &sideTitleTable, const QString &text);
 
 /// Makes scratch table `target` hold exactly one visible record, a copy of the current record of
 /// `source` (the other records are marked deleted). Used to render one contact's page.

@@ -2,6 +2,7 @@
 
 #include "MailSettings.h"
 #include "Outbox.h"
+#include "Personalisation.h"
 #include "PageMaker.h"
 #include "PasswordStore.h"
 
@@ -72,7 +73,7 @@ int SendLoop::buildSelection()
 {
     store::Table &newsletter = m_view[QStringLiteral("newsletter")];
     const QString mainText = newsletter.text(QStringLiteral("memo1"));
-    int rows = store::buildScratch(m_view, QStringLiteral("tcontacts2"), mainText, true);
+    int rows = output::buildScratch(m_view, QStringLiteral("tcontacts2"), mainText, true);
     if (!newsletter.setAgain())
         newsletter.throwIfStoreFailed(); // a refused store ends the run before anything is sent
     return rows;

@@ -21,14 +21,3 @@ int buildScratch(store::DataView &view, const QString &scratchTable, const QStri
 }
 
 } // namespace output
-
-namespace store {
-
-// The older form of the call, for code not yet moved to output::buildScratch.
-int buildScratch(DataView &view, const QString &scratchTable, const QString &mainText, bool personalise,
-                 ScratchOrder order)
-{
-    return output::buildScratch(view, scratchTable, mainText, personalise, order);
-}
-
-} // namespace store

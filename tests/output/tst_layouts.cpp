@@ -1,6 +1,7 @@
 // Every report layout loads and renders over a realistic data folder, and its pages show what its
 // family reads.
 
+#include "Personalisation.h"
 #include "PageDocument.h"
 #include "PicturePrimitive.h"
 #include "ReportData.h"
@@ -88,7 +89,7 @@ void tst_Layouts::fill(store::DataView &view, int contacts)
     fixture::addContacts(view, contacts, m_folders->root() + QStringLiteral("/faces"));
     fixture::setReturnAddress(view, QStringLiteral("The Hendersons\n12 Oak Lane\nPortland, OR 97201"));
     view.open(QStringLiteral("sidetitle1"));
-    store::storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("Coming Up"));
+    store::storeCurrentValue(view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Coming Up"));
 }
 
 void tst_Layouts::everyLayout_data()
@@ -105,9 +106,9 @@ void tst_Layouts::everyLayout()
     store::DataView view(m_folders->data());
     const bool oneContact = name.endsWith(QLatin1Char('a')) && name != QLatin1String("additionalimages");
     if (isContactBook(name))
-        store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+        output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     else if (oneContact)
-        store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
+        output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
     else
         view.open(QStringLiteral("newsletter"));
     const auto document = output::runReport(view, name, QStringLiteral("purple"));
@@ -249,7 +250,7 @@ void tst_Layouts::contactBookCounts()
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
     fixture::addContacts(view, contacts, folders.root() + QStringLiteral("/faces"));
-    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     const auto document = output::runReport(view, name, QStringLiteral("green"));
     QCOMPARE(document->pageCount(), pages);
     int names = 0;
@@ -286,7 +287,7 @@ void tst_Layouts::birthdayListKeepsTheScratchOrder()
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
     fixture::addContacts(view, 6, folders.root() + QStringLiteral("/faces"));
-    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
     const auto document = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"));
     QStringList shown;
     QStringList stored;
@@ -320,12 +321,12 @@ void tst_Layouts::birthdayListReadsAlike()
     store::Table &contacts = view[QStringLiteral("contacts")];
     contacts.first();
     contacts.setValue(QStringLiteral("birthday"), QString());
-    contacts.commit(true);
+    QVERIFY(contacts.commit(true));
     contacts.next();
     contacts.setValue(QStringLiteral("birthday"), QStringLiteral("08/17"));
     contacts.setValue(QStringLiteral("hphone"), QString());
-    contacts.commit(true);
-    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
+    QVERIFY(contacts.commit(true));
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
     const auto document = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"));
     const auto names = document->find(0, QStringLiteral("name"));
     QCOMPARE(names.size(), 3);
@@ -358,7 +359,7 @@ void tst_Layouts::envelopeAddresses()
     store::DataView view(folders.data());
     fixture::addContacts(view, 1, folders.root() + QStringLiteral("/faces"));
     fixture::setReturnAddress(view, QStringLiteral("The Hendersons\n12 Oak Lane"));
-    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     const auto document = output::runReport(view, QStringLiteral("envelope"), QStringLiteral("blue"));
     QCOMPARE(document->pageSizePoints(0), QSizeF(684, 297));
     const auto *from = textOf(*document, 0, QStringLiteral("returnaddress"));
@@ -429,8 +430,8 @@ void tst_Layouts::labelsOnRealStock()
     contacts.first();
     contacts.setValue(QStringLiteral("address"),
         QStringLiteral("Apartment 4B\n1200 Lakeshore Boulevard West\nSpringfield, IL 62704\nUnited States"));
-    contacts.commit(true);
-    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    QVERIFY(contacts.commit(true));
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     output::SheetPlacement placement;
     placement.firstLabel = 5;
     placement.offsetMillimetres = QPointF(2, -1.5);

@@ -1,6 +1,7 @@
 // Text on pages: plain, shrunk to fit down to a readable size, cut with a visible ellipsis; the theme
 // colour on bands; the written page files.
 
+#include "Personalisation.h"
 #include "PageDocument.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
@@ -273,7 +274,7 @@ void tst_PageText::personalisedTextOnEachPage()
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
     fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
-    store::buildScratch(
+    output::buildScratch(
         view, QStringLiteral("tcontacts"), QStringLiteral("Hello <contactname>, see you!"), true);
     const auto document = output::runReport(view, QStringLiteral("style6a"), QStringLiteral("blue"));
     QCOMPARE(document->pageCount(), 2);
@@ -319,18 +320,18 @@ void tst_PageText::jpegAndPdfFiles()
     reading.start(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
     QVERIFY(reading.waitForFinished(20000));
     const QString read = QString::fromUtf8(reading.readAllStandardOutput()).simplified();
-    for (const QString &word : { "Grandma", "surprise", "finally", "proud", "The Henderson Family News" })
-        QVERIFY2(read.contains(word), qPrintable(word + QStringLiteral(" in: ") + read.left(300)));
+    for (const char *word : { "Grandma", "surprise", "finally", "proud", "The Henderson Family News" })
+        QVERIFY2(read.contains(QLatin1String(word)), qPrintable(QLatin1String(word) + QStringLiteral(" in: ") + read.left(300)));
     store::Table &newsletter = view[QStringLiteral("newsletter")];
     newsletter.setValue(QStringLiteral("memo1"),
         QStringLiteral("The coffee was fine in the first week; officially the afflicted fjord flowed."));
-    newsletter.commit(true);
+    QVERIFY(newsletter.commit(true));
     QVERIFY(output::writePdf(*output::runReport(view, QStringLiteral("style1"), QStringLiteral("red")), pdf));
     reading.start(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
     QVERIFY(reading.waitForFinished(20000));
     const QString ligatures = QString::fromUtf8(reading.readAllStandardOutput()).simplified();
-    for (const QString &word : { "coffee", "fine", "first", "officially", "afflicted", "fjord", "flowed" })
-        QVERIFY2(ligatures.contains(word), qPrintable(word + QStringLiteral(" in: ") + ligatures.left(300)));
+    for (const char *word : { "coffee", "fine", "first", "officially", "afflicted", "fjord", "flowed" })
+        QVERIFY2(ligatures.contains(QLatin1String(word)), qPrintable(QLatin1String(word) + QStringLiteral(" in: ") + ligatures.left(300)));
 }
 
 QTEST_MAIN(tst_PageText)

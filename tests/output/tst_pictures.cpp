@@ -1,5 +1,6 @@
 // Pictures on pages: placeholders for files that cannot be drawn, upright phone photos, one decode per run.
 
+#include "Personalisation.h"
 #include "Folders.h"
 #include "PageDocument.h"
 #include "PictureCache.h"
@@ -189,7 +190,7 @@ void tst_Pictures::bareNameIsFoundAlongTheSearchPath()
     store::ensureDataFolder(m_folders->data());
     store::DataView view(m_folders->data());
     fixture::addContacts(view, 2, m_folders->root() + QStringLiteral("/faces"));
-    store::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     const auto document = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"), 1, -1, context);
     const QList<const output::Primitive *> faces = document->find(0, QStringLiteral("cimage"));
     QCOMPARE(faces.size(), 2);
@@ -204,7 +205,7 @@ void tst_Pictures::decodedOncePerRun()
     store::DataView view(m_folders->data());
     fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), QSize(640, 480));
     fixture::addContacts(view, 5, m_folders->root() + QStringLiteral("/faces"));
-    store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
+    output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
     context->pictures().clear();
     const auto document = output::runReport(view, QStringLiteral("themestyle7a"), QStringLiteral("green"), 1, -1, context);
     QCOMPARE(document->pageCount(), 5);
@@ -231,7 +232,7 @@ void tst_Pictures::readTogetherAsOneByOne()
     store::DataView view(m_folders->data());
     fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), photoSize);
     fixture::addContacts(view, 1, m_folders->root() + QStringLiteral("/faces"));
-    store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
+    output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
     const auto document = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"), 1, -1, context);
     output::PictureCache &cache = context->pictures();
 

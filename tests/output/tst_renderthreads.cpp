@@ -1,6 +1,7 @@
 // Pages rendered on several threads at once, as the e-mail run does: one shared render context, each
 // thread with its own painter and image, every page exactly as when rendered alone.
 
+#include "Personalisation.h"
 #include "PageDocument.h"
 #include "RenderContext.h"
 #include "ReportData.h"
@@ -31,7 +32,7 @@ void tst_RenderThreads::workersMatchOneByOne()
     store::DataView view(folders.data());
     fixture::fillNewsletter(view, folders.root() + QStringLiteral("/pictures"), QSize(1200, 800));
     fixture::addContacts(view, 6, folders.root() + QStringLiteral("/faces"));
-    store::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
+    output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
     view.select(QStringLiteral("tcontacts"));
     const output::ReportData data = output::gatherReportData(view, QStringLiteral("green"));
     QCOMPARE(data.records.size(), 6);

@@ -260,7 +260,7 @@ void tst_ReportSelection::printToContactsReadsWhatIsStored()
     newsletter.setValue(QStringLiteral("title1"), QStringLiteral("Stored later"));
     newsletter.setAgain();
     editor.open(QStringLiteral("sidetitle1"));
-    store::storeChosenTitle(editor, QStringLiteral("sidetitle1"), QStringLiteral("Chosen later"));
+    store::storeCurrentValue(editor, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Chosen later"));
 
     ask::ScriptedAsker asker;
     QStringList seen;

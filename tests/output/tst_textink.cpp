@@ -127,7 +127,7 @@ void tst_TextInk::insideItsFrame()
     store::Table &newsletter = view.open(QStringLiteral("newsletter"));
     newsletter.first();
     newsletter.setValue(QStringLiteral("memo1"), words(count));
-    newsletter.commit(true);
+    QVERIFY(newsletter.commit(true));
     const auto document = output::runReport(view, report, QStringLiteral("blue"), 1, 1, m_context);
     QList<const TextPrimitive *> texts;
     for (const auto &item : document->page(0).items) {
