@@ -146,7 +146,7 @@ MailSettingsForm::Finished MailSettingsForm::complete(const PasswordPlan &plan, 
     finished.where = where;
     if (written && ok) {
         if (plan.moved && !m_loadedPassword.isEmpty())
-            m_passwords->remove(m_loadedServer, m_loadedUser);
+            m_passwords->removeLater(m_loadedServer, m_loadedUser, nullptr); // nobody waits for it
         if (!packrat.text(passwordField).isEmpty())
             packrat.setValue(passwordField, QString()); // never kept in clear once protected
         m_loadedServer = plan.server;
