@@ -497,6 +497,11 @@ private slots:
                 account.transferTimeoutMs = 5000;
             });
         });
+        window->setTestTuning(m_passwords.get(), [caFile](mail::SmtpAccount &account) {
+            account.caFile = caFile;
+            account.connectTimeoutMs = 3000;
+            account.transferTimeoutMs = 5000;
+        });
         window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(QStringLiteral("News"));
         QWidget *waiting = window->findChild<QWidget *>(QStringLiteral("waiting"));
         QVERIFY(waiting && !waiting->isVisible());
@@ -536,7 +541,19 @@ private slots:
         QVERIFY(sentRun > 0);
         window->resultsWindow()->close();
 
+        // "Send Test" waits the same way and goes on once the password arrives.
+        QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
+        QTest::mouseClick(button(QStringLiteral("sendtest")), Qt::LeftButton);
+        QVERIFY(window->isWaitingForKeyring());
+        QTRY_VERIFY(waiting->isVisible());
+        QCOMPARE(::kill(pid_t(daemon), SIGCONT), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_asker->texts(QStringLiteral("message")),
+                                  QStringList{"A test of the message for Ann was sent to family@example.com."}, 15000);
+        QCOMPARE(server.messages().size(), 3);
+        QCOMPARE(mail::Outbox(m_folders->data()).lastRun().id, sentRun); // a test is not recorded
+
         // Asked again, and this time the person stops waiting: nothing is sent, nothing recorded.
+        // (Once given up, the keyring is not asked again in this run: this comes last.)
         QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
         QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
         QTRY_VERIFY(waiting->isVisible());
@@ -548,7 +565,7 @@ private slots:
         QCOMPARE(m_asker->texts(QStringLiteral("notice")),
                  QStringList{"Nothing was sent: you stopped waiting for the desktop's keyring."});
         QTest::qWait(200);
-        QCOMPARE(server.messages().size(), 2);
+        QCOMPARE(server.messages().size(), 3);
         QCOMPARE(mail::Outbox(m_folders->data()).lastRun().id, sentRun);
         QVERIFY(QDBusConnection::sessionBus().unregisterService(prompter));
         ::kill(pid_t(daemon), SIGCONT);
