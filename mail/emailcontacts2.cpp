@@ -244,7 +244,8 @@ void emailcontacts2::withSettings(std::function<void(const MailSettings &)> then
         m_waiting->watch();
         setRunning(false);
         if (settings.passwordCancelled) {
-            ask::asker().notice(QStringLiteral("Nothing was sent: you stopped waiting for the desktop's keyring."));
+            if (!m_closing)
+                ask::asker().notice(QStringLiteral("Nothing was sent: you stopped waiting for the desktop's keyring."));
             return;
         }
         then(settings);
@@ -478,6 +479,7 @@ void emailcontacts2::closeEvent(QCloseEvent *event)
     if (isWaitingForKeyring()) { // closing stops waiting: nothing is sent
         QPointer<PasswordTask> task = m_keyring;
         m_keyring = nullptr;
+        QScopedValueRollback<bool> closing(m_closing, true);
         task->cancel();
     }
     if (isSending()) {

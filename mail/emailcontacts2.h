@@ -125,6 +125,7 @@ private:
     bool m_busy = false; ///< a preview is running inside a button's handler
     std::unique_ptr<PasswordStore> m_ownPasswords;
     QPointer<PasswordTask> m_keyring; ///< the password read a send waits for
+    bool m_closing = false;
     KeyringWaitRow *m_waiting = nullptr;
     std::unique_ptr<SendRun> m_run;
     QPointer<sendprogress> m_progress;
