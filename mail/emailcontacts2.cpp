@@ -1,6 +1,10 @@
 #include "emailcontacts2.h"
 
+#include "KeyringWaitRow.h"
+#include "MailSettings.h"
 #include "Outbox.h"
+#include "PasswordStore.h"
+#include "PasswordTask.h"
 #include "PlainLabel.h"
 #include "PreSendCheck.h"
 #include "SendLoop.h"
@@ -89,6 +93,10 @@ emailcontacts2::emailcontacts2(store::DataView &editorView, const output::Design
     layout->addWidget(buildResumeBar());
     layout->addLayout(top, 1);
     layout->addWidget(buildTexts());
+    m_waiting = new KeyringWaitRow([this]() -> PasswordTask * {
+        return m_keyring && m_keyring->isRunning() ? m_keyring.data() : nullptr;
+    }, this);
+    layout->addWidget(m_waiting);
     layout->addWidget(buildButtons());
     resize(620, 560);
     m_runControls = {m_list, m_subject, m_body};
@@ -211,11 +219,53 @@ SendLoop emailcontacts2::makeLoop()
     return loop;
 }
 
+PasswordStore &emailcontacts2::passwords()
+{
+    if (PasswordStore *tuned = makeLoop().passwordStore())
+        return *tuned;
+    if (m_testPasswords)
+        return *m_testPasswords;
+    if (!m_ownPasswords)
+        m_ownPasswords = std::make_unique<PasswordStore>();
+    return *m_ownPasswords;
+}
+
+// The mail settings with the password, which the keyring may take a while to give (or ask the person
+// for): the window stays usable meanwhile, says after a moment that it waits, and its Cancel sends
+// nothing. The run's controls rest until the answer, so what is sent is what was there when asked.
+void emailcontacts2::withSettings(std::function<void(const MailSettings &)> then)
+{
+    setRunning(true);
+    auto answeredNow = std::make_shared<bool>(false);
+    PasswordTask *task = MailSettings::readLater(m_view, passwords(), this,
+                                                 [this, then, answeredNow](const MailSettings &settings) {
+        *answeredNow = true;
+        m_keyring = nullptr;
+        m_waiting->watch();
+        setRunning(false);
+        if (settings.passwordCancelled) {
+            if (!m_closing)
+                ask::asker().notice(QStringLiteral("Nothing was sent: you stopped waiting for the desktop's keyring."));
+            return;
+        }
+        then(settings);
+    });
+    if (*answeredNow)
+        return;
+    m_keyring = task;
+    m_waiting->watch();
+}
+
+bool emailcontacts2::isWaitingForKeyring() const
+{
+    return m_keyring && m_keyring->isRunning();
+}
+
 // The run goes on a thread of its own: every window takes input meanwhile, and Stop ends it within a
 // second. What the run sends was gathered when it started, so edits made meanwhile do not change it.
 void emailcontacts2::sendEmails()
 {
-    if (m_busy || isSending())
+    if (m_busy || isSending() || isWaitingForKeyring())
         return;
     {
         // Before the run: what would go wrong, with "Send Anyway" and "Cancel"; nothing when all is well.
@@ -224,11 +274,13 @@ void emailcontacts2::sendEmails()
         if (!PreSendCheck::confirm(PreSendCheck::problems(PreSendCheck::gather(m_view, design, subject(), body()))))
             return;
     }
-    SendLoop loop = makeLoop();
-    QString problem;
-    SendPlan plan = loop.plan(subject(), body(), QDir::currentPath(), &problem);
-    m_model->reload();
-    startRun(std::move(plan), problem);
+    withSettings([this, subject = subject(), body = body()](const MailSettings &settings) {
+        SendLoop loop = makeLoop();
+        QString problem;
+        SendPlan plan = loop.plan(settings, subject, body, QDir::currentPath(), &problem);
+        m_model->reload();
+        startRun(std::move(plan), problem);
+    });
 }
 
 void emailcontacts2::startRun(SendPlan plan, const QString &problem)
@@ -374,12 +426,14 @@ QString emailcontacts2::resumeText() const
 
 void emailcontacts2::resume(const QList<SendState> &states)
 {
-    if (m_busy || isSending() || m_resumeRun == 0)
+    if (m_busy || isSending() || isWaitingForKeyring() || m_resumeRun == 0)
         return;
-    SendLoop loop = makeLoop();
-    QString problem;
-    SendPlan plan = loop.resumePlan(m_resumeRun, states, QDir::currentPath(), &problem);
-    startRun(std::move(plan), problem);
+    withSettings([this, states, runId = m_resumeRun](const MailSettings &settings) {
+        SendLoop loop = makeLoop();
+        QString problem;
+        SendPlan plan = loop.resumePlan(settings, runId, states, QDir::currentPath(), &problem);
+        startRun(std::move(plan), problem);
+    });
 }
 
 void emailcontacts2::resumeNotSent()
@@ -394,19 +448,21 @@ void emailcontacts2::resumeFailed()
 
 void emailcontacts2::sendTest()
 {
-    if (m_busy || isSending())
+    if (m_busy || isSending() || isWaitingForKeyring())
         return;
-    QScopedValueRollback<bool> busy(m_busy, true);
-    const SendLoop::Design design{m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder};
-    TestSend::Result result = TestSend::run(m_view, design, subject(), body(), m_testPasswords, m_testTuning);
-    m_model->reload();
-    ask::asker().message(windowTitle(), result.text, ask::Asker::Buttons::Ok,
-                           result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
+    withSettings([this, subject = subject(), body = body()](const MailSettings &settings) {
+        QScopedValueRollback<bool> busy(m_busy, true);
+        const SendLoop::Design design{m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder};
+        TestSend::Result result = TestSend::run(m_view, design, subject, body, settings, m_testTuning);
+        m_model->reload();
+        ask::asker().message(windowTitle(), result.text, ask::Asker::Buttons::Ok,
+                               result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
+    });
 }
 
 void emailcontacts2::preview()
 {
-    if (m_busy || isSending())
+    if (m_busy || isSending() || isWaitingForKeyring())
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
     makeLoop().preview();
@@ -419,6 +475,12 @@ void emailcontacts2::closeEvent(QCloseEvent *event)
     if (m_busy) {
         event->ignore();
         return;
+    }
+    if (isWaitingForKeyring()) { // closing stops waiting: nothing is sent
+        QPointer<PasswordTask> task = m_keyring;
+        m_keyring = nullptr;
+        QScopedValueRollback<bool> closing(m_closing, true);
+        task->cancel();
     }
     if (isSending()) {
         const auto answer = ask::asker().message(

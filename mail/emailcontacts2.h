@@ -28,8 +28,11 @@ class ContactChoiceView;
 
 namespace mail {
 
+class KeyringWaitRow;
 class PasswordStore;
+class PasswordTask;
 class SendLoop;
+struct MailSettings;
 struct SmtpAccount;
 class SendRun;
 struct SendPlan;
@@ -74,6 +77,9 @@ public:
     void resumeFailed();
 
     bool isSending() const;
+    /// The mail password is being asked of the keyring for a send, a test or a resumed run; the window
+    /// takes input meanwhile and its waiting row can stop it (then nothing is sent).
+    bool isWaitingForKeyring() const;
     sendprogress *progressWindow() const { return m_progress; }
     sendresults *resultsWindow() const { return m_results; }
     const SendOutcome &lastOutcome() const { return m_outcome; }
@@ -99,6 +105,8 @@ private:
     void resume(const QList<SendState> &states);
     QPushButton *addButton(QWidget *parent, const QString &text, const QString &name);
     SendLoop makeLoop();
+    PasswordStore &passwords();
+    void withSettings(std::function<void(const MailSettings &)> then);
     void openContact(qint64 recno);
 
     store::DataView &m_view;
@@ -115,6 +123,10 @@ private:
     PasswordStore *m_testPasswords = nullptr;
     std::function<void(SmtpAccount &)> m_testTuning;
     bool m_busy = false; ///< a preview is running inside a button's handler
+    std::unique_ptr<PasswordStore> m_ownPasswords;
+    QPointer<PasswordTask> m_keyring; ///< the password read a send waits for
+    bool m_closing = false;
+    KeyringWaitRow *m_waiting = nullptr;
     std::unique_ptr<SendRun> m_run;
     QPointer<sendprogress> m_progress;
     QPointer<sendresults> m_results;

@@ -1,6 +1,7 @@
 #include "emailsettings.h"
 
 #include "FallbackSecrets.h"
+#include "KeyringWaitRow.h"
 #include "MailSettingsForm.h"
 #include "PasswordTask.h"
 #include "ServerCheck.h"
@@ -106,37 +107,16 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     layout->addWidget(note);
     layout->addLayout(grid);
     layout->addWidget(m_inline);
-    layout->addWidget(buildWaiting());
+    m_waiting = new KeyringWaitRow([this] { return m_form->pendingTask(); }, this);
+    layout->addWidget(m_waiting);
     layout->addWidget(buildButtons());
 
-    m_watch = new QTimer(this);
-    m_watch->setInterval(150);
-    connect(m_watch, &QTimer::timeout, this, &emailsettings::watchKeyring);
     showPasswordState();
     m_form->loadLater(this, [this] { showPasswordState(); });
-    watchKeyring();
+    m_waiting->watch();
 }
 
 emailsettings::~emailsettings() = default;
-
-QWidget *emailsettings::buildWaiting()
-{
-    m_waiting = new QWidget(this);
-    m_waiting->setObjectName(QStringLiteral("waiting"));
-    auto *row = new QHBoxLayout(m_waiting);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(shell::plainLabel(QStringLiteral("Waiting for your desktop keyring\u2026"), m_waiting), 1);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), m_waiting);
-    cancel->setObjectName(QStringLiteral("cancelwaiting"));
-    cancel->setAutoDefault(false);
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        if (PasswordTask *task = m_form->pendingTask())
-            task->cancel();
-    });
-    row->addWidget(cancel);
-    m_waiting->hide();
-    return m_waiting;
-}
 
 QWidget *emailsettings::buildButtons()
 {
@@ -190,22 +170,6 @@ void emailsettings::showPasswordState()
     m_password->setPlaceholderText(m_form->passwordStored() ? storedHint : QString());
 }
 
-// While a keyring question runs, the window stays usable; after a moment it says what it waits for.
-void emailsettings::watchKeyring()
-{
-    PasswordTask *task = m_form->pendingTask();
-    if (!task) {
-        m_watch->stop();
-        m_watchTicks = 0;
-        m_waiting->hide();
-        return;
-    }
-    if (!m_watch->isActive())
-        m_watch->start();
-    if (++m_watchTicks >= 2)
-        m_waiting->show();
-}
-
 // "OK" and the title-bar close both come here: the edits are stored before the window goes, the
 // keyring's part through the event loop.
 void emailsettings::closeEvent(QCloseEvent *event)
@@ -234,8 +198,7 @@ void emailsettings::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    m_watchTicks = 0;
-    watchKeyring();
+    m_waiting->watch();
 }
 
 void emailsettings::tellAboutPassword(bool ok, bool fellBack, bool written, const QString &problem,
@@ -263,8 +226,7 @@ void emailsettings::testSettings()
     m_test->setText(QStringLiteral("Testing\u2026"));
     // The stored password is needed for the login: asked of the keyring without holding up the window.
     m_form->loadLater(this, [this] { runTest(); });
-    m_watchTicks = 0;
-    watchKeyring();
+    m_waiting->watch();
 }
 
 void emailsettings::runTest()

@@ -13,6 +13,7 @@ class QTimer;
 
 namespace mail {
 
+class KeyringWaitRow;
 class MailSettingsForm;
 class PasswordStore;
 struct ServerCheckOutcome;
@@ -44,10 +45,8 @@ protected:
 private:
     QLineEdit *addBox(QGridLayout *grid, int row, const QString &label, const QString &field,
                       const QString &hint = {});
-    QWidget *buildWaiting();
     QWidget *buildButtons();
     void showPasswordState();
-    void watchKeyring();
     void tellAboutPassword(bool ok, bool fellBack, bool written, const QString &problem, const QString &where);
     void runTest();
     void testFinished(const ServerCheckOutcome &outcome);
@@ -55,10 +54,8 @@ private:
     std::unique_ptr<MailSettingsForm> m_form;
     QLineEdit *m_password = nullptr;
     QCheckBox *m_inline = nullptr;
-    QWidget *m_waiting = nullptr;
+    KeyringWaitRow *m_waiting = nullptr;
     QPushButton *m_test = nullptr;
-    QTimer *m_watch = nullptr;
-    int m_watchTicks = 0;
     QString m_testCaFile;
     bool m_finishing = false;
     bool m_finished = false;

@@ -8,7 +8,7 @@
 
 namespace mail {
 
-MailSettings MailSettings::read(store::DataView &view, PasswordStore &passwords)
+MailSettings MailSettings::readFields(store::DataView &view)
 {
     const QString before = view.currentName();
     const bool wasOpen = view.isOpen(QStringLiteral("packrat"));
@@ -28,18 +28,51 @@ MailSettings MailSettings::read(store::DataView &view, PasswordStore &passwords)
     settings.inlinePages = packrat.text(QStringLiteral("minline")).trimmed() != u"f";
     settings.pinnedKey = TlsTrust::pinFor(packrat.text(QStringLiteral("mcertpins")), settings.server);
     settings.perMinute = Throttle::parse(packrat.text(QStringLiteral("mpermin")));
-    if (settings.userName.isEmpty())
-        return settings; // no login, so no password is needed or asked of the keyring
-    PasswordStore::Result stored = passwords.read(settings.server, settings.userName);
+    settings.legacyPassword = packrat.text(QStringLiteral("mpassword")).trimmed();
+    return settings;
+}
+
+void MailSettings::takePassword(const PasswordStore::Result &stored)
+{
+    passwordCancelled = stored.cancelled;
     if (stored.ok) {
-        settings.password = stored.password;
+        password = stored.password;
         if (stored.timedOut) // a keyring that is there but locked: worth telling; none at all is not
-            settings.passwordNote = stored.problem
+            passwordNote = stored.problem
                 + QStringLiteral(" The password kept in your own encrypted settings file was used.");
     } else {
-        settings.password = packrat.text(QStringLiteral("mpassword")).trimmed(); // older data, clear text
+        password = legacyPassword; // older data, clear text
+        if (stored.timedOut)
+            passwordNote = stored.problem
+                + (password.isEmpty()
+                       ? QStringLiteral(" Your own encrypted settings file holds no password for these settings, so "
+                                        "none was used.")
+                       : QStringLiteral(" The password kept in the older settings record was used."));
     }
+}
+
+MailSettings MailSettings::read(store::DataView &view, PasswordStore &passwords)
+{
+    MailSettings settings = readFields(view);
+    if (!settings.needsPassword())
+        return settings; // no login, so no password is needed or asked of the keyring
+    settings.takePassword(passwords.read(settings.server, settings.userName));
     return settings;
+}
+
+PasswordTask *MailSettings::readLater(store::DataView &view, PasswordStore &passwords, QObject *parent,
+                                      std::function<void(const MailSettings &)> done)
+{
+    MailSettings settings = readFields(view);
+    if (!settings.needsPassword()) {
+        done(settings);
+        return nullptr;
+    }
+    return passwords.readLater(settings.server, settings.userName, parent,
+                               [settings, done](const PasswordStore::Result &stored) mutable {
+                                   settings.takePassword(stored);
+                                   done(settings);
+                               });
 }
 
 SmtpAccount MailSettings::account() const

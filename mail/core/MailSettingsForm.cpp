@@ -55,16 +55,21 @@ PasswordTask *MailSettingsForm::loadLater(QObject *parent, std::function<void()>
             done();
         return nullptr;
     }
-    return m_pending = m_passwords->readLater(m_loadedServer, m_loadedUser, parent,
-                                  [this, done](const PasswordStore::Result &stored) {
-                                      // Older data: the clear text is the password while protected
-                                      // storage holds none.
-                                      if (!m_loaded)
-                                          m_loadedPassword = stored.ok ? stored.password : m_legacy;
-                                      m_loaded = true;
-                                      if (done)
-                                          done();
-                                  });
+    if (done)
+        m_afterLoad.push_back(std::move(done));
+    if (m_loading && m_loading->isRunning())
+        return m_loading; // one question to the keyring at a time: "Test Settings" waits for the first
+    m_loading = m_passwords->readLater(m_loadedServer, m_loadedUser, parent, [this](const PasswordStore::Result &stored) {
+        // Older data: the clear text is the password while protected storage holds none.
+        if (!m_loaded)
+            m_loadedPassword = stored.ok ? stored.password : m_legacy;
+        m_loaded = true;
+        std::vector<std::function<void()>> waiting;
+        waiting.swap(m_afterLoad);
+        for (const std::function<void()> &then : waiting)
+            then();
+    });
+    return m_pending = m_loading;
 }
 
 QString MailSettingsForm::password()
@@ -141,7 +146,7 @@ MailSettingsForm::Finished MailSettingsForm::complete(const PasswordPlan &plan, 
     finished.where = where;
     if (written && ok) {
         if (plan.moved && !m_loadedPassword.isEmpty())
-            m_passwords->remove(m_loadedServer, m_loadedUser);
+            m_passwords->removeLater(m_loadedServer, m_loadedUser, nullptr); // nobody waits for it
         if (!packrat.text(passwordField).isEmpty())
             packrat.setValue(passwordField, QString()); // never kept in clear once protected
         m_loadedServer = plan.server;

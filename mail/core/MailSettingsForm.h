@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QObject;
 
@@ -106,6 +107,8 @@ private:
     QString m_password;
     bool m_loaded = false;
     QPointer<PasswordTask> m_pending;
+    QPointer<PasswordTask> m_loading;              ///< the load under way, which later askers wait for
+    std::vector<std::function<void()>> m_afterLoad; ///< told when it answers
 };
 
 } // namespace mail

@@ -145,16 +145,12 @@ PasswordTask *PasswordStore::writeLater(const QString &server, const QString &us
 {
     const QString label = key(server, userName);
     if (password.isEmpty()) {
-        remove(server, userName);
-        auto *task = new PasswordTask([] { return nullptr; }, true, m_timeoutMs, parent);
-        QTimer::singleShot(0, task, [task, done] {
-            task->deleteLater();
+        return removeLater(server, userName, parent, [done](const Result &) {
             Result result;
             result.ok = true;
             if (done)
                 done(result);
         });
-        return task;
     }
     return run(writeTask(label, password, m_timeoutMs), parent,
                [this, label, password](const PasswordTask &task) { return afterWrite(task, label, password); },
@@ -171,21 +167,24 @@ PasswordStore::Result PasswordStore::write(const QString &server, const QString 
     return wait([&](Done done) { return writeLater(server, userName, password, nullptr, std::move(done)); });
 }
 
-void PasswordStore::remove(const QString &server, const QString &userName)
+PasswordTask *PasswordStore::removeLater(const QString &server, const QString &userName, QObject *parent, Done done)
 {
     const QString label = key(server, userName);
     // Nobody is told how the keyring's part went: the sealed copy goes as well.
-    wait([&](Done done) {
-        auto *task = new PasswordTask(
-            [label] {
-                auto *job = new QKeychain::DeletePasswordJob(service());
-                job->setKey(label);
-                return job;
-            },
-            true, m_timeoutMs);
-        return run(task, nullptr, [](const PasswordTask &) { return Result(); }, std::move(done));
-    });
     m_fallback.remove(label);
+    auto *task = new PasswordTask(
+        [label] {
+            auto *job = new QKeychain::DeletePasswordJob(service());
+            job->setKey(label);
+            return job;
+        },
+        true, m_timeoutMs);
+    return run(task, parent, [](const PasswordTask &) { return Result(); }, std::move(done));
+}
+
+void PasswordStore::remove(const QString &server, const QString &userName)
+{
+    wait([&](Done done) { return removeLater(server, userName, nullptr, std::move(done)); });
 }
 
 } // namespace mail

@@ -45,6 +45,8 @@ public:
     PasswordTask *readLater(const QString &server, const QString &userName, QObject *parent, Done done);
     PasswordTask *writeLater(const QString &server, const QString &userName, const QString &password,
                              QObject *parent, Done done);
+    /// Removes the entry: the encrypted copy at once, the keyring's through the event loop.
+    PasswordTask *removeLater(const QString &server, const QString &userName, QObject *parent, Done done = {});
 
     static QString service(); ///< "fendry-newsletter"
     static QString key(const QString &server, const QString &userName);

@@ -86,12 +86,10 @@ bool SendLoop::nextRow(int row)
 }
 
 // The settings as stored now, the picture folder, the limit and the policy: what every run shares.
-SendPlan SendLoop::basePlan(const QString &pictureFolder)
+SendPlan SendLoop::basePlan(const MailSettings &settings, const QString &pictureFolder)
 {
     SendPlan plan;
     plan.dataFolder = m_view.dataFolder();
-    PasswordStore defaultPasswords;
-    MailSettings settings = MailSettings::read(m_view, m_passwords ? *m_passwords : defaultPasswords);
     plan.note = settings.passwordNote;
     plan.account = settings.account();
     if (m_tuning)
@@ -119,10 +117,24 @@ void SendLoop::finishPlan(SendPlan &plan, QString *problem)
     }
 }
 
+MailSettings SendLoop::readSettings()
+{
+    if (m_passwords)
+        return MailSettings::read(m_view, *m_passwords);
+    PasswordStore defaultPasswords;
+    return MailSettings::read(m_view, defaultPasswords);
+}
+
 SendPlan SendLoop::plan(const QString &subject, const QString &body, const QString &pictureFolder, QString *problem)
 {
+    return plan(readSettings(), subject, body, pictureFolder, problem);
+}
+
+SendPlan SendLoop::plan(const MailSettings &settings, const QString &subject, const QString &body,
+                        const QString &pictureFolder, QString *problem)
+{
     const int rows = buildSelection();
-    SendPlan plan = basePlan(pictureFolder);
+    SendPlan plan = basePlan(settings, pictureFolder);
     plan.subject = subject;
     plan.body = body;
     // The contacts' records in the same order as the selection (ticked, visible, by record number).
@@ -158,11 +170,17 @@ SendPlan SendLoop::plan(const QString &subject, const QString &body, const QStri
 SendPlan SendLoop::resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder,
                               QString *problem)
 {
+    return resumePlan(readSettings(), runId, states, pictureFolder, problem);
+}
+
+SendPlan SendLoop::resumePlan(const MailSettings &settings, qint64 runId, const QList<SendState> &states,
+                              const QString &pictureFolder, QString *problem)
+{
     Outbox outbox(m_view.dataFolder());
     const Outbox::Run recorded = outbox.run(runId);
     m_design = {recorded.whichpage, recorded.extraimages, recorded.swhatbackcolor, recorded.tborder};
     m_view[QStringLiteral("newsletter")].setAgain();
-    SendPlan plan = basePlan(pictureFolder);
+    SendPlan plan = basePlan(settings, pictureFolder);
     plan.subject = recorded.subject;
     plan.body = recorded.body;
     plan.runId = recorded.id;

@@ -18,6 +18,7 @@ class DataView;
 namespace mail {
 
 class PasswordStore;
+struct MailSettings;
 
 /// The e-mail window's Send Emails and Preview, without the window: builds the selection of ticked
 /// contacts in `tcontacts2`, gathers what the pages are made from, records the run in the outbox and
@@ -42,18 +43,27 @@ public:
     /// Lets tests point the run at a server with a certificate of their own and shorter time-outs.
     void setAccountTuning(std::function<void(SmtpAccount &)> tuning) { m_tuning = std::move(tuning); }
     void setPasswordStore(PasswordStore *passwords) { m_passwords = passwords; }
+    PasswordStore *passwordStore() const { return m_passwords; } ///< null: the user's own storage
     /// Lets tests retry after milliseconds instead of minutes.
     void setRetryPolicy(RetryPolicy retry) { m_retry = std::move(retry); }
 
     /// Everything a Send Emails run needs: builds the selection, stores the editor's pending newsletter
-    /// edits, reads the mail settings, gathers the pages' data and records the run in the outbox. The
-    /// pages go as "newsletter" N ".jpg" (and "additionalimages.jpg") into the picture folder.
-    /// `problem` is set when nothing can be sent at all (a missing layout).
+    /// edits, takes the mail settings (password included, as the caller read them), gathers the pages'
+    /// data and records the run in the outbox. The pages go as "newsletter" N ".jpg" (and
+    /// "additionalimages.jpg") into the picture folder. `problem` is set when nothing can be sent at all
+    /// (a missing layout).
+    SendPlan plan(const MailSettings &settings, const QString &subject, const QString &body,
+                  const QString &pictureFolder, QString *problem);
+    /// The same with the settings read here, the password waited for (see MailSettings::read).
     SendPlan plan(const QString &subject, const QString &body, const QString &pictureFolder, QString *problem);
     /// A run that goes on with a recorded run's contacts in the given states (those not sent yet, or those
     /// that failed), with its subject, text and design, under the same run in the outbox.
+    SendPlan resumePlan(const MailSettings &settings, qint64 runId, const QList<SendState> &states,
+                        const QString &pictureFolder, QString *problem);
     SendPlan resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder,
                         QString *problem);
+    /// The mail settings as stored now, the password waited for.
+    MailSettings readSettings();
 
     /// Send Emails here, until it is over: one message per ticked contact with the subject and text as typed.
     Outcome send(const QString &subject, const QString &body, const QString &pictureFolder);
@@ -74,7 +84,7 @@ public:
 private:
     int buildSelection();
     bool nextRow(int row);
-    SendPlan basePlan(const QString &pictureFolder);
+    SendPlan basePlan(const MailSettings &settings, const QString &pictureFolder);
     void finishPlan(SendPlan &plan, QString *problem);
 
     store::DataView &m_view;

@@ -14,6 +14,15 @@ TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &de
                                const QString &body, PasswordStore *passwords,
                                const std::function<void(SmtpAccount &)> &tuning)
 {
+    PasswordStore defaultPasswords;
+    return run(view, design, subject, body, MailSettings::read(view, passwords ? *passwords : defaultPasswords),
+               tuning);
+}
+
+TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
+                               const QString &body, const MailSettings &settings,
+                               const std::function<void(SmtpAccount &)> &tuning)
+{
     Result result;
     QTemporaryDir folder;
     TrialMessage::Made made = TrialMessage::make(view, design, subject, body, folder.path());
@@ -21,8 +30,6 @@ TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &de
         result.text = QStringLiteral("No test was sent: %1").arg(made.error);
         return result;
     }
-    PasswordStore defaultPasswords;
-    MailSettings settings = MailSettings::read(view, passwords ? *passwords : defaultPasswords);
     result.recipient = settings.senderAddress;
     result.contact = made.contacts.first().name;
     if (!HeaderText::isSafeAddress(settings.senderAddress)) {

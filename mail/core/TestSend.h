@@ -14,6 +14,7 @@ class DataView;
 namespace mail {
 
 class PasswordStore;
+struct MailSettings;
 
 /// "Send Test": the exact message of the first ticked contact (their personalised page, the same
 /// pictures and text), with "[Test] " before the subject, to the sender's own address. Nothing is
@@ -31,6 +32,11 @@ public:
 
     static QString testSubject(const QString &subject) { return QStringLiteral("[Test] ") + subject; }
 
+    /// With the mail settings as the caller read them (password included).
+    static Result run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
+                      const QString &body, const MailSettings &settings,
+                      const std::function<void(SmtpAccount &)> &tuning = {});
+    /// The same with the settings read here, the password waited for (see MailSettings::read).
     static Result run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
                       const QString &body, PasswordStore *passwords = nullptr,
                       const std::function<void(SmtpAccount &)> &tuning = {});

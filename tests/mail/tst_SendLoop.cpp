@@ -1,4 +1,5 @@
 #include "../output/ReportFixture.h"
+#include "MailSettings.h"
 #include "MailTestFiles.h"
 #include "PasswordStore.h"
 #include "SendLoop.h"
@@ -309,6 +310,68 @@ private slots:
         // nothing else is lost: the first page was made and the selection stands
         QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter1.jpg"))));
         QCOMPARE(smemos().size(), 3);
+    }
+
+    // The window reads the password through the event loop and hands the plan what came back; the plan
+    // asks nothing itself. What the keyring (or its fallback) answered decides the login and the note.
+    void planTakesThePasswordAsRead_data()
+    {
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("timedOut");
+        QTest::addColumn<QString>("legacy");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("from the keyring") << true << false << "" << "Right-Pass-7" << "" << 3;
+        QTest::newRow("keyring late, encrypted copy")
+            << true << true << "" << "Right-Pass-7"
+            << "The desktop's keyring did not answer in time. The password kept in your own encrypted settings "
+               "file was used." << 3;
+        QTest::newRow("keyring late, older clear text")
+            << false << true << "Right-Pass-7" << "Right-Pass-7"
+            << "The desktop's keyring did not answer in time. The password kept in the older settings record was "
+               "used." << 3;
+        QTest::newRow("keyring late, nothing kept")
+            << false << true << "" << ""
+            << "The desktop's keyring did not answer in time. Your own encrypted settings file holds no password "
+               "for these settings, so none was used." << 0;
+    }
+    void planTakesThePasswordAsRead()
+    {
+        QFETCH(bool, found);
+        QFETCH(bool, timedOut);
+        QFETCH(QString, legacy);
+        QFETCH(QString, password);
+        QFETCH(QString, note);
+        QFETCH(int, sent);
+        SmtpTestServer::Options options;
+        options.tls = true;
+        options.user = QStringLiteral("family");
+        options.password = QStringLiteral("Right-Pass-7");
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(three());
+        setMailSettings(server.localhostServer(), options.user, legacy);
+        mail::MailSettings settings = mail::MailSettings::readFields(*m_editor);
+        QVERIFY(settings.needsPassword());
+        QVERIFY(settings.password.isEmpty()); // not asked of the keyring
+        mail::PasswordStore::Result stored;
+        stored.ok = found;
+        stored.password = found ? options.password : QString();
+        stored.timedOut = timedOut;
+        stored.fellBack = timedOut;
+        stored.problem = timedOut ? QStringLiteral("The desktop's keyring did not answer in time.") : QString();
+        settings.takePassword(stored);
+        SendLoop sending = loop(QStringLiteral("f"), server.caFile());
+        sending.setPasswordStore(nullptr); // the plan must not need one
+        QString problem;
+        mail::SendPlan plan = sending.plan(settings, QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem);
+        QCOMPARE(problem, QString());
+        QCOMPARE(plan.account.password, password);
+        QCOMPARE(plan.note, note);
+        SendLoop::Outcome outcome = sending.run(std::move(plan), problem);
+        QCOMPARE(outcome.sent, sent);
+        QCOMPARE(server.messages().size(), sent);
     }
 
     void loginWithTheProtectedPasswordOrAnOlderClearOne_data()

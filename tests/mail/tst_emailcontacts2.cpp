@@ -1,4 +1,5 @@
 #include "../output/ReportFixture.h"
+#include "Outbox.h"
 #include "PasswordStore.h"
 #include "SendLoop.h"
 #include "SmtpTestServer.h"
@@ -18,6 +19,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
@@ -29,6 +32,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+
+#include <signal.h>
 
 class tst_emailcontacts2 : public QObject
 {
@@ -457,6 +462,113 @@ private slots:
         }
         QVERIFY(contact);
         QCOMPARE(contact->table().recno(), qint64(2));
+    }
+
+    // Run under a keyring of its own (see CMakeLists.txt): the keyring's daemon is held still and its
+    // prompter is on the bus, as while it asks the person to unlock it. Send Emails returns at once, the
+    // window takes input and says it waits; the answer lets the run go on with the keyring's password;
+    // Cancel sends nothing and records nothing.
+    void keyringPromptLeavesSendUsable()
+    {
+        if (!qEnvironmentVariableIsSet("FENDRY_KEYRING"))
+            QSKIP("needs the keyring");
+        SmtpTestServer::Options options;
+        options.tls = true;
+        options.user = QStringLiteral("family");
+        options.password = QStringLiteral("Asked-For-5");
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        setMailServer(server.localhostServer());
+        {
+            store::DataView settings(m_folders->data());
+            settings.open(QStringLiteral("packrat")).setValue(QStringLiteral("musername"), options.user);
+        }
+        mail::PasswordStore::Result kept = m_passwords->write(server.localhostServer(), options.user, options.password);
+        QVERIFY(kept.ok);
+        QVERIFY(!kept.fellBack); // in the keyring, which is unlocked so far
+        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
+        mail::emailcontacts2 *window = open(QStringLiteral("f"));
+        const QString caFile = server.caFile();
+        window->setRunTuning([this, caFile](mail::SendLoop &loop) {
+            loop.setPasswordStore(m_passwords.get());
+            loop.setAccountTuning([caFile](mail::SmtpAccount &account) {
+                account.caFile = caFile;
+                account.connectTimeoutMs = 3000;
+                account.transferTimeoutMs = 5000;
+            });
+        });
+        window->setTestTuning(m_passwords.get(), [caFile](mail::SmtpAccount &account) {
+            account.caFile = caFile;
+            account.connectTimeoutMs = 3000;
+            account.transferTimeoutMs = 5000;
+        });
+        window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(QStringLiteral("News"));
+        QWidget *waiting = window->findChild<QWidget *>(QStringLiteral("waiting"));
+        QVERIFY(waiting && !waiting->isVisible());
+
+        QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+        const qint64 daemon = bus->servicePid(QStringLiteral("org.freedesktop.secrets")).value();
+        QVERIFY(daemon > 0);
+        const QString prompter = QStringLiteral("org.gnome.keyring.SystemPrompter");
+        QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
+        QVERIFY(QDBusConnection::sessionBus().registerService(prompter));
+
+        QSignalSpy ended(window, &mail::emailcontacts2::runFinished);
+        QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton); // returns at once
+        QVERIFY(window->isWaitingForKeyring());
+        QVERIFY(!window->isSending());
+        QTRY_VERIFY(waiting->isVisible());
+        QVERIFY(!button(QStringLiteral("sendemails"))->isEnabled());
+        QVERIFY(button(QStringLiteral("close"))->isEnabled());
+        // Events keep coming: another window takes typing that goes through the event queue.
+        QLineEdit other;
+        other.show();
+        QCoreApplication::postEvent(&other, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        QTRY_COMPARE(other.text(), QStringLiteral("a"));
+        QTest::qWait(2500); // past the store's time-out: the person may still be typing into the prompt
+        QVERIFY(window->isWaitingForKeyring());
+        QCOMPARE(server.messages().size(), 0);
+        QCOMPARE(mail::Outbox(m_folders->data()).lastRun().id, qint64(0)); // nothing recorded before the password
+
+        // The person has answered the prompt: the keyring gives the password and the run goes on.
+        QCOMPARE(::kill(pid_t(daemon), SIGCONT), 0);
+        QVERIFY(ended.wait(30000));
+        QVERIFY(!waiting->isVisible());
+        QCOMPARE(window->lastOutcome().sent, 2);
+        QCOMPARE(server.messages().size(), 2);
+        QVERIFY2(window->lastOutcome().note.isEmpty(), qPrintable(window->lastOutcome().note)); // from the keyring
+        const qint64 sentRun = mail::Outbox(m_folders->data()).lastRun().id;
+        QVERIFY(sentRun > 0);
+        window->resultsWindow()->close();
+
+        // "Send Test" waits the same way and goes on once the password arrives.
+        QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
+        QTest::mouseClick(button(QStringLiteral("sendtest")), Qt::LeftButton);
+        QVERIFY(window->isWaitingForKeyring());
+        QTRY_VERIFY(waiting->isVisible());
+        QCOMPARE(::kill(pid_t(daemon), SIGCONT), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_asker->texts(QStringLiteral("message")),
+                                  QStringList{"A test of the message for Ann was sent to family@example.com."}, 15000);
+        QCOMPARE(server.messages().size(), 3);
+        QCOMPARE(mail::Outbox(m_folders->data()).lastRun().id, sentRun); // a test is not recorded
+
+        // Asked again, and this time the person stops waiting: nothing is sent, nothing recorded.
+        // (Once given up, the keyring is not asked again in this run: this comes last.)
+        QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
+        QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
+        QTRY_VERIFY(waiting->isVisible());
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cancelwaiting")), Qt::LeftButton);
+        QVERIFY(!window->isWaitingForKeyring());
+        QVERIFY(!window->isSending());
+        QTRY_VERIFY(!waiting->isVisible());
+        QVERIFY(button(QStringLiteral("sendemails"))->isEnabled());
+        QCOMPARE(m_asker->texts(QStringLiteral("notice")),
+                 QStringList{"Nothing was sent: you stopped waiting for the desktop's keyring."});
+        QTest::qWait(200);
+        QCOMPARE(server.messages().size(), 3);
+        QCOMPARE(mail::Outbox(m_folders->data()).lastRun().id, sentRun);
+        QVERIFY(QDBusConnection::sessionBus().unregisterService(prompter));
+        ::kill(pid_t(daemon), SIGCONT);
     }
 
     void configureOpensTheSettings()

@@ -276,6 +276,59 @@ private slots:
                  QStringLiteral("While-Asked-4"));
         ::kill(pid_t(daemon), SIGCONT);
     }
+
+    // "Test Settings" needs the stored password for its login: while the keyring asks the person, the
+    // window takes input and says it waits; the test goes on once the password arrives.
+    void testSettingsWaitsForTheKeyring()
+    {
+        if (!qEnvironmentVariableIsSet("FENDRY_KEYRING"))
+            QSKIP("needs the keyring");
+        SmtpTestServer::Options options;
+        options.tls = true;
+        options.user = QStringLiteral("family");
+        options.password = QStringLiteral("Kept-Pass-8");
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        {
+            store::DataView settings(m_mail->data());
+            store::Table &packrat = settings.open(QStringLiteral("packrat"));
+            packrat.setValue(QStringLiteral("mailserver"), server.localhostServer());
+            packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com"));
+            packrat.setValue(QStringLiteral("musername"), options.user);
+        }
+        const mail::PasswordStore::Result kept = m_mail->passwords.write(server.localhostServer(), options.user, options.password);
+        QVERIFY(kept.ok && !kept.fellBack);
+        QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+        const qint64 daemon = bus->servicePid(QStringLiteral("org.freedesktop.secrets")).value();
+        QVERIFY(daemon > 0);
+        const QString prompter = QStringLiteral("org.gnome.keyring.SystemPrompter");
+        QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
+        QVERIFY(QDBusConnection::sessionBus().registerService(prompter));
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        QPointer<mail::emailsettings> guard(window);
+        window->setTestCaFile(server.caFile());
+        window->show();
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("testsettings")), Qt::LeftButton);
+        QVERIFY(window->isTesting());
+        QWidget *waiting = window->findChild<QWidget *>(QStringLiteral("waiting"));
+        QTRY_VERIFY(waiting->isVisible());
+        QTest::qWait(2500); // past the store's time-out
+        QVERIFY(window->isTesting());
+        QCOMPARE(m_asker->texts(QStringLiteral("message")), QStringList());
+        QTest::keyClicks(window->box(QStringLiteral("msenderna")), QStringLiteral("Typed while waiting"));
+        QCOMPARE(window->box(QStringLiteral("msenderna"))->text(), QStringLiteral("Typed while waiting"));
+
+        QCOMPARE(::kill(pid_t(daemon), SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_asker->texts(QStringLiteral("message")).size() == 1, 20000);
+        QVERIFY(QDBusConnection::sessionBus().unregisterService(prompter));
+        QTRY_VERIFY(!waiting->isVisible());
+        const QString report = m_asker->texts(QStringLiteral("message"))[0];
+        QVERIFY2(report.contains(QStringLiteral("Logged in as family.")), qPrintable(report));
+        QCOMPARE(server.rawMessages().size(), 0);
+        window->close();
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        QCOMPARE(stored(QStringLiteral("msenderna")), QStringLiteral("Typed while waiting"));
+    }
 };
 
 QTEST_MAIN(tst_emailsettings)
