@@ -19,6 +19,7 @@
 #include "editcontact.h"
 
 #include "Asker.h"
+#include "Attempt.h"
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
@@ -128,7 +129,8 @@ QWidget *emailcontacts2::buildList()
     m_list = new contacts::ContactChoiceView(m_model, area);
     m_list->setObjectName(QStringLiteral("contactlist"));
     m_list->setAccessibleName(QStringLiteral("Contacts"));
-    connect(m_list, &contacts::ContactChoiceView::contactActivated, this, &emailcontacts2::openContact);
+    connect(m_list, &contacts::ContactChoiceView::contactActivated, this,
+            [this](qint64 recno) { shell::attempt(this, [this, recno] { openContact(recno); }); });
     QLabel *label = shell::plainLabel(QStringLiteral("Select Contacts to Email Newsletter to:"), area);
     label->setBuddy(m_list);
     auto *all = addButton(area, QStringLiteral("Select All"), QStringLiteral("selectall"));
@@ -178,13 +180,13 @@ QWidget *emailcontacts2::buildButtons()
     QPushButton *send = addButton(area, QStringLiteral("Send Emails"), QStringLiteral("sendemails"));
     QPushButton *test = addButton(area, QStringLiteral("Send Test"), QStringLiteral("sendtest"));
     test->setToolTip(QStringLiteral("Sends the first ticked contact's message to your own address"));
-    connect(test, &QPushButton::clicked, this, &emailcontacts2::sendTest);
+    connect(test, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { sendTest(); }); });
     QPushButton *show = addButton(area, QStringLiteral("Preview"), QStringLiteral("preview"));
     QPushButton *settings = addButton(area, QStringLiteral("Configure Email Settings"), QStringLiteral("configure"));
     QPushButton *close = addButton(area, QStringLiteral("Close"), QStringLiteral("close"));
-    connect(send, &QPushButton::clicked, this, &emailcontacts2::sendEmails);
-    connect(show, &QPushButton::clicked, this, &emailcontacts2::preview);
-    connect(settings, &QPushButton::clicked, this, &emailcontacts2::configureSettings);
+    connect(send, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { sendEmails(); }); });
+    connect(show, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { preview(); }); });
+    connect(settings, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { configureSettings(); }); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton *button : {send, test, show, settings})
         layout->addWidget(button);
@@ -329,7 +331,8 @@ void emailcontacts2::runEnded()
     m_model->reload();
     refreshResumeBar();
     m_results = new sendresults(m_outcome, this);
-    connect(m_results, &sendresults::tickOnly, this, &emailcontacts2::tickOnly);
+    connect(m_results, &sendresults::tickOnly, this,
+            [this](const QList<qint64> &recnos) { shell::attempt(this, [this, recnos] { tickOnly(recnos); }); });
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
     QRect place(QPoint(), m_results->size());
     place.moveCenter(frameGeometry().center());
@@ -378,8 +381,8 @@ QWidget *emailcontacts2::buildResumeBar()
     m_resumeNotSent = addButton(m_resumeBar, QString(), QStringLiteral("resumenotsent"));
     m_resumeFailed = addButton(m_resumeBar, QString(), QStringLiteral("resumefailed"));
     QPushButton *forget = addButton(m_resumeBar, QStringLiteral("Forget it"), QStringLiteral("resumeforget"));
-    connect(m_resumeNotSent, &QPushButton::clicked, this, &emailcontacts2::resumeNotSent);
-    connect(m_resumeFailed, &QPushButton::clicked, this, &emailcontacts2::resumeFailed);
+    connect(m_resumeNotSent, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { resumeNotSent(); }); });
+    connect(m_resumeFailed, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { resumeFailed(); }); });
     connect(forget, &QPushButton::clicked, this, [this] {
         Outbox(m_view.dataFolder()).dismiss(m_resumeRun);
         refreshResumeBar();

@@ -7,6 +7,7 @@
 #include "ServerCheck.h"
 
 #include "Asker.h"
+#include "Attempt.h"
 #include "Folders.h"
 #include "PlainLabel.h"
 
@@ -124,7 +125,7 @@ QWidget *emailsettings::buildButtons()
     m_test = new QPushButton(QStringLiteral("Test Settings"), area);
     m_test->setObjectName(QStringLiteral("testsettings"));
     m_test->setAutoDefault(false);
-    connect(m_test, &QPushButton::clicked, this, &emailsettings::testSettings);
+    connect(m_test, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { testSettings(); }); });
     auto *ok = new QPushButton(QStringLiteral("OK"), area);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
