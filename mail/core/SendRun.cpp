@@ -127,6 +127,10 @@ void SendRun::run()
             }
             QString page = pages.take(i);
             ContactResult result = sendOne(jobs[i], page.isEmpty() ? additional : page, outbox.get());
+            if (result.state == SendState::NotSent && m_stop && m_stopBecause.isEmpty()) {
+                markRest(i, outbox.get()); // this contact and the rest in one commit: the Stop ends sooner
+                break;
+            }
             m_outcome.sent += result.ok ? 1 : 0;
             m_outcome.results.append(result);
             emit progress(i + 1, m_outcome.contacts);
@@ -218,6 +222,8 @@ ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, O
         result.state = SendState::NotSent;
         result.failure = SendFailure::make(SendFailure::Kind::Stopped);
         result.error = result.failure.reason;
+        if (m_stopBecause.isEmpty())
+            return result; // recorded by markRest() together with the contacts after it
     } else {
         result.state = SendState::Failed;
     }
