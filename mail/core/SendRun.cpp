@@ -48,6 +48,11 @@ void SendRun::execute()
 void SendRun::stop()
 {
     m_stop = true;
+    {
+        std::lock_guard<std::mutex> lock(m_senderLock);
+        if (m_sender)
+            m_sender->abort(); // a wait for a silent server ends now, not at libcurl's next look at the flag
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     m_wake.notify_all();
 }
@@ -98,8 +103,12 @@ void SendRun::run()
     m_outcome.note = m_plan.note;
     emit progress(0, m_outcome.contacts);
     m_clock.start();
-    m_sender = std::make_unique<SmtpSender>(m_plan.account); // one connection for the whole run
-    m_sender->setStopFlag(&m_stop);
+    {
+        auto sender = std::make_unique<SmtpSender>(m_plan.account); // one connection for the whole run
+        sender->setStopFlag(&m_stop);
+        std::lock_guard<std::mutex> lock(m_senderLock);
+        m_sender = std::move(sender);
+    }
     QString additional;
     if (m_plan.additionalPage && !jobs.isEmpty()) {
         try { // the same for every contact: made once
@@ -118,12 +127,23 @@ void SendRun::run()
             }
             QString page = pages.take(i);
             ContactResult result = sendOne(jobs[i], page.isEmpty() ? additional : page, outbox.get());
+            if (result.state == SendState::NotSent && m_stop && m_stopBecause.isEmpty()) {
+                markRest(i, outbox.get()); // this contact and the rest in one commit: the Stop ends sooner
+                break;
+            }
             m_outcome.sent += result.ok ? 1 : 0;
             m_outcome.results.append(result);
             emit progress(i + 1, m_outcome.contacts);
         }
     }
-    m_sender.reset();
+    std::unique_ptr<SmtpSender> sender;
+    {
+        std::lock_guard<std::mutex> lock(m_senderLock);
+        sender.swap(m_sender);
+    }
+    if (m_stop)
+        sender->close(); // after a Stop no QUIT: a server that stalls would hold the run's end for minutes
+    sender.reset();
     m_outcome.stopped = m_stop;
     m_outcome.stopReason = m_stopBecause;
     if (outbox)
@@ -202,6 +222,8 @@ ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, O
         result.state = SendState::NotSent;
         result.failure = SendFailure::make(SendFailure::Kind::Stopped);
         result.error = result.failure.reason;
+        if (m_stopBecause.isEmpty())
+            return result; // recorded by markRest() together with the contacts after it
     } else {
         result.state = SendState::Failed;
     }

@@ -93,7 +93,8 @@ private:
     SendPlan m_plan;
     SendOutcome m_outcome;
     Throttle m_throttle;
-    std::unique_ptr<SmtpSender> m_sender;
+    std::unique_ptr<SmtpSender> m_sender; ///< set and cleared under m_senderLock (stop() reaches it)
+    std::mutex m_senderLock;
     std::atomic<bool> m_stop{false};
     std::mutex m_mutex;
     std::condition_variable m_wake;

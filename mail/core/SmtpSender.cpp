@@ -93,9 +93,23 @@ SmtpSender::~SmtpSender()
 
 void SmtpSender::close()
 {
-    if (m_socket >= 0)
-        ::shutdown(m_socket, SHUT_RDWR); // the server need not hear a QUIT it may never answer
+    {
+        std::lock_guard<std::mutex> lock(m_socketLock);
+        if (m_socket >= 0)
+            ::shutdown(m_socket, SHUT_RDWR); // the server need not hear a QUIT it may never answer
+    }
     closePolitely();
+}
+
+// libcurl looks at the stop flag only about once a second while it waits for the server's reply to the
+// end of the text, and not at all while it closes a connection; cutting the socket wakes every one of
+// those waits at once. The socket is only shut down here, never closed: its number cannot be reused
+// by something else while the lock is held.
+void SmtpSender::abort()
+{
+    std::lock_guard<std::mutex> lock(m_socketLock);
+    if (m_socket >= 0 && !m_textAccepted)
+        ::shutdown(m_socket, SHUT_RDWR);
 }
 
 void SmtpSender::closePolitely()
@@ -141,7 +155,7 @@ SmtpSender::Result SmtpSender::send(const MailMessage &message)
         return failed(problem, false);
     bool retryable = false;
     Result result = attempt(message, false, &retryable);
-    if (!result.ok && retryable)
+    if (!result.ok && retryable && !stopRequested())
         result = attempt(message, true, &retryable);
     return result;
 }
@@ -185,14 +199,17 @@ void SmtpSender::setUpHandle()
 int SmtpSender::onOpenSocket(void *self, int, void *address)
 {
     auto *about = static_cast<curl_sockaddr *>(address);
+    auto *sender = static_cast<SmtpSender *>(self);
+    std::lock_guard<std::mutex> lock(sender->m_socketLock);
     int socket = ::socket(about->family, about->socktype, about->protocol);
-    static_cast<SmtpSender *>(self)->m_socket = socket;
+    sender->m_socket = socket;
     return socket;
 }
 
 int SmtpSender::onCloseSocket(void *self, int socket)
 {
     auto *sender = static_cast<SmtpSender *>(self);
+    std::lock_guard<std::mutex> lock(sender->m_socketLock);
     if (sender->m_socket == socket)
         sender->m_socket = -1;
     return ::close(socket);
@@ -216,6 +233,12 @@ static void addHeaders(SList &headers, const MailMessage &message, const QByteAr
 SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshConnection, bool *retryable)
 {
     setUpHandle();
+    m_textAccepted = false;
+    if (stopRequested()) { // a Stop that came before this message's transfer: nothing goes out
+        *retryable = false;
+        SendFailure stopped = SendFailure::classify(CURLE_ABORTED_BY_CALLBACK, {}, {});
+        return failed(stopped, false);
+    }
     Attempt current;
     m_current = &current;
     curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, current.errorBuffer);
@@ -237,6 +260,8 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
     CURLcode code = CURLcode(perform());
     if (code != CURLE_OK && current.accepted)
         code = CURLE_OK; // the server had accepted the text before a Stop or a late drop: it is sent
+    else if (code != CURLE_OK && stopRequested())
+        code = CURLE_ABORTED_BY_CALLBACK; // a connection cut by abort() fails as a Stop, not as a drop
     long newConnections = 0;
     curl_easy_getinfo(m_curl, CURLINFO_NUM_CONNECTS, &newConnections);
     curl_easy_setopt(m_curl, CURLOPT_MIMEPOST, nullptr);
@@ -316,8 +341,10 @@ int SmtpSender::onDebug(CURL *, int type, char *data, size_t size, void *self)
         sender->m_current->refusal = line.left(300);
     if (line.startsWith("354"))
         sender->m_current->dataGoAhead = true;
-    else if (sender->m_current->dataGoAhead && line.startsWith("250"))
+    else if (sender->m_current->dataGoAhead && line.startsWith("250")) {
         sender->m_current->accepted = true;
+        sender->m_textAccepted = true;
+    }
     return 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 typedef void CURL;
 typedef void CURLM;
@@ -46,6 +47,12 @@ public:
     /// (also while the server is silent) before the server has accepted it, and never sent cut off.
     void setStopFlag(const std::atomic<bool> *stop) { m_stop = stop; }
 
+    /// From any thread, after the stop flag is set: cuts the connection at once unless the server has
+    /// accepted the message text, so that a wait for a silent server ends now instead of at libcurl's next
+    /// look at the flag. The message on its way is then not sent (nor cut off: the end of the text never
+    /// reached the server).
+    void abort();
+
     /// Closes the connection at once, without waiting for the server (after a failure or a Stop).
     void close();
     /// Closes the connection politely, with a QUIT (the end of a run; also done by the destructor).
@@ -72,7 +79,9 @@ private:
     CURLM *m_multi = nullptr; ///< holds the connection between messages
     std::function<void()> m_keepAlive;
     const std::atomic<bool> *m_stop = nullptr;
-    int m_socket = -1; ///< the connection's socket while one is open
+    std::mutex m_socketLock; ///< guards m_socket against abort() from another thread
+    int m_socket = -1;       ///< the connection's socket while one is open
+    std::atomic<bool> m_textAccepted{false}; ///< the server has accepted the current message's text
     Attempt *m_current = nullptr;
 };
 
