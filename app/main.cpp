@@ -1,6 +1,6 @@
 #include "Application.h"
-#include "starter.h"
 #include "contactdetails.h"
+#include "starter.h"
 
 int main(int argc, char **argv)
 {

@@ -37,19 +37,20 @@ public:
     virtual ~Asker() = default;
 
     virtual Button message(const QString &title, const QString &text, Buttons buttons = Buttons::Ok,
-                           Icon icon = Icon::Information, Button defaultButton = Button::Ok) = 0;
+        Icon icon = Icon::Information, Button defaultButton = Button::Ok)
+        = 0;
     /// A question whose two buttons say what they do ("Send Anyway", "Cancel"): Yes for the first,
     /// No for the second (and for Escape). The plain form falls back to Yes and No.
-    virtual Button choose(const QString &title, const QString &text, const QString &yesText, const QString &noText,
-                          Icon icon = Icon::Question, Button defaultButton = Button::No);
+    virtual Button choose(const QString &title, const QString &text, const QString &yesText,
+        const QString &noText, Icon icon = Icon::Question, Button defaultButton = Button::No);
     /// A short notice that vanishes by itself and takes no input.
     virtual void notice(const QString &text) = 0;
     /// A picture file's full path, or an empty text when the person cancels.
     virtual QString choosePicture(const QString &startFolder = {}) = 0;
     /// A file to read (forSaving false) or to write, chosen by the person with the filter given in the
     /// file-dialog form ("vCard files (*.vcf);;CSV files (*.csv)"); an empty text when the person cancels.
-    virtual QString chooseFile(const QString &title, const QString &filter, bool forSaving,
-                               const QString &suggested = {});
+    virtual QString chooseFile(
+        const QString &title, const QString &filter, bool forSaving, const QString &suggested = {});
     virtual void openWebPage(const QUrl &url) = 0;
     virtual void openHelp(const QString &helpFile) = 0;
     /// Shows the pages until the person closes the preview; printing from it asks for the printer first.
@@ -91,13 +92,14 @@ public:
     QStringList texts(const QString &kind) const;
     void clear() { shown.clear(); }
 
-    Button message(const QString &title, const QString &text, Buttons buttons, Icon icon,
-                   Button defaultButton) override;
+    Button message(
+        const QString &title, const QString &text, Buttons buttons, Icon icon, Button defaultButton) override;
     Button choose(const QString &title, const QString &text, const QString &yesText, const QString &noText,
-                  Icon icon, Button defaultButton) override;
+        Icon icon, Button defaultButton) override;
     void notice(const QString &text) override;
     QString choosePicture(const QString &startFolder) override;
-    QString chooseFile(const QString &title, const QString &filter, bool forSaving, const QString &suggested) override;
+    QString chooseFile(
+        const QString &title, const QString &filter, bool forSaving, const QString &suggested) override;
     void openWebPage(const QUrl &url) override;
     void openHelp(const QString &helpFile) override;
     void preview(const PageSet &pages) override;

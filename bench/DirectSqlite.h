@@ -45,7 +45,7 @@ public:
         while (sqlite3_step(select) == SQLITE_ROW) {
             for (int i = 0; i < sqlite3_column_count(select); ++i)
                 values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select, i)),
-                                            sqlite3_column_bytes(select, i));
+                    sqlite3_column_bytes(select, i));
         }
         sqlite3_reset(select);
         return values;

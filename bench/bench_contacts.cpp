@@ -27,8 +27,9 @@ constexpr int visibleRows = 30;
 constexpr int steps = 1000;
 constexpr int repeats = 20;
 
-const char *fieldList = "fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,birthday,cimage,"
-                        "newsletter";
+const char *fieldList
+    = "fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,birthday,cimage,"
+      "newsletter";
 
 using bench::DirectSqlite;
 
@@ -45,7 +46,8 @@ struct Direct : DirectSqlite
 QList<qint64> recnos(Direct &d, const char *orderBy)
 {
     QList<qint64> all;
-    sqlite3_stmt *s = d.prepare(QByteArray("SELECT recno FROM contacts WHERE deleted = 0 ORDER BY ") + orderBy);
+    sqlite3_stmt *s
+        = d.prepare(QByteArray("SELECT recno FROM contacts WHERE deleted = 0 ORDER BY ") + orderBy);
     while (sqlite3_step(s) == SQLITE_ROW)
         all << sqlite3_column_int64(s, 0);
     sqlite3_finalize(s);
@@ -54,16 +56,16 @@ QList<qint64> recnos(Direct &d, const char *orderBy)
 
 void seed(const QString &file)
 {
-    static const QStringList first = {"Anna", "Ben", "Carla", "David", "Ella", "Frank", "Greta", "Hugo", "Ines",
-                                      "Jonas", "Karin", "Leo", "Mia", "Noah", "Olga", "Paul"};
-    static const QStringList last = {"Adams", "Baker", "Clark", "Dunn", "Evans", "Fisher", "Grant", "Hayes",
-                                     "Irwin", "Jones", "Keller", "Lopez", "Moore", "Nash", "Owens", "Price"};
+    static const QStringList first = { "Anna", "Ben", "Carla", "David", "Ella", "Frank", "Greta", "Hugo",
+        "Ines", "Jonas", "Karin", "Leo", "Mia", "Noah", "Olga", "Paul" };
+    static const QStringList last = { "Adams", "Baker", "Clark", "Dunn", "Evans", "Fisher", "Grant", "Hayes",
+        "Irwin", "Jones", "Keller", "Lopez", "Moore", "Nash", "Owens", "Price" };
     Direct d(file);
     d.exec("BEGIN");
     sqlite3_stmt *insert = d.prepare(QByteArray("INSERT INTO contacts (") + fieldList
-                                     + ",_key_fname,_key_lname) VALUES (?,?,?,'555-0100','555-0101','555-0102','',"
-                                       "'12 Elm Street\nSpringfield','','Gardening','04/12/1970',"
-                                       "'imagenotavailable.jpg',0,?,?)");
+        + ",_key_fname,_key_lname) VALUES (?,?,?,'555-0100','555-0101','555-0102','',"
+          "'12 Elm Street\nSpringfield','','Gardening','04/12/1970',"
+          "'imagenotavailable.jpg',0,?,?)");
     QRandomGenerator random(7);
     for (int i = 0; i < contactCount; ++i) {
         const QByteArray f = (first.at(random.bounded(int(first.size()))) + QString::number(i % 97)).toUtf8();
@@ -94,11 +96,13 @@ double timed(const std::function<void()> &work)
 QList<contacts::ContactChoiceModel::Column> bookColumns()
 {
     using Column = contacts::ContactChoiceModel::Column;
-    return {Column::textField(QStringLiteral("fname"), QStringLiteral(" First Name"), false, QStringLiteral("FNAME"), true),
-            Column::textField(QStringLiteral("lname"), QStringLiteral(" Last Name"), false, QStringLiteral("LNAME"), true),
-            Column::textField(QStringLiteral("email"), QStringLiteral(" Email")),
-            Column::textField(QStringLiteral("hphone"), QStringLiteral(" Phone")),
-            Column::textField(QStringLiteral("cellphone"), QStringLiteral(" Cell"))};
+    return { Column::textField(QStringLiteral("fname"), QStringLiteral(" First Name"), false,
+                 QStringLiteral("FNAME"), true),
+        Column::textField(
+            QStringLiteral("lname"), QStringLiteral(" Last Name"), false, QStringLiteral("LNAME"), true),
+        Column::textField(QStringLiteral("email"), QStringLiteral(" Email")),
+        Column::textField(QStringLiteral("hphone"), QStringLiteral(" Phone")),
+        Column::textField(QStringLiteral("cellphone"), QStringLiteral(" Cell")) };
 }
 
 // What a view asks for when it first paints: the visible rows of every column.
@@ -115,7 +119,8 @@ qsizetype showRows(const contacts::ContactChoiceModel &model)
 qsizetype directShowRows(Direct &d, const QList<qint64> &order)
 {
     qsizetype characters = 0;
-    sqlite3_stmt *select = d.prepare("SELECT fname,lname,email,hphone,cellphone FROM contacts WHERE recno = ?");
+    sqlite3_stmt *select
+        = d.prepare("SELECT fname,lname,email,hphone,cellphone FROM contacts WHERE recno = ?");
     for (int row = 0; row < std::min(visibleRows, int(order.size())); ++row) {
         for (const QString &value : DirectSqlite::readRow(select, order.at(row)))
             characters += value.size();
@@ -129,8 +134,8 @@ void benchOpen(const QString &folder, const QString &file)
     const double ours = timed([&] {
         for (int i = 0; i < repeats; ++i) {
             store::DataView view(folder, store::DataSettings::brief());
-            contacts::ContactChoiceModel model(view.open(QStringLiteral("contacts"), store::Buffering::Table),
-                                               bookColumns());
+            contacts::ContactChoiceModel model(
+                view.open(QStringLiteral("contacts"), store::Buffering::Table), bookColumns());
             showRows(model);
         }
     });
@@ -147,11 +152,12 @@ void benchOpen(const QString &folder, const QString &file)
 void benchOrder(const QString &folder, const QString &file)
 {
     store::DataView view(folder, store::DataSettings::brief());
-    contacts::ContactChoiceModel model(view.open(QStringLiteral("contacts"), store::Buffering::Table), bookColumns());
+    contacts::ContactChoiceModel model(
+        view.open(QStringLiteral("contacts"), store::Buffering::Table), bookColumns());
     Direct d(file);
     const double ours = timed([&] {
         for (int i = 0; i < repeats; ++i) {
-            for (int section : {0, 1}) {
+            for (int section : { 0, 1 }) {
                 model.headerClicked(section);
                 showRows(model);
             }
@@ -159,7 +165,7 @@ void benchOrder(const QString &folder, const QString &file)
     });
     const double direct = timed([&] {
         for (int i = 0; i < repeats; ++i) {
-            for (const char *order : {"\"_key_fname\", recno", "\"_key_lname\", recno"})
+            for (const char *order : { "\"_key_fname\", recno", "\"_key_lname\", recno" })
                 directShowRows(d, recnos(d, order));
         }
     });
@@ -182,7 +188,8 @@ void benchStep(const QString &folder, const QString &file)
     const double direct = timed([&] {
         Direct d(file);
         const QList<qint64> order = recnos(d, "recno");
-        sqlite3_stmt *select = d.prepare(QByteArray("SELECT ") + fieldList + " FROM contacts WHERE recno = ?");
+        sqlite3_stmt *select
+            = d.prepare(QByteArray("SELECT ") + fieldList + " FROM contacts WHERE recno = ?");
         for (int i = 1; i <= steps; ++i) {
             for (const QString &value : DirectSqlite::readRow(select, order.at(i)))
                 directChars += value.size();
@@ -190,7 +197,8 @@ void benchStep(const QString &folder, const QString &file)
         sqlite3_finalize(select);
     });
     if (oursChars != directChars)
-        qWarning("contacts bench: the editor read %lld characters, sqlite3 %lld", qint64(oursChars), qint64(directChars));
+        qWarning("contacts bench: the editor read %lld characters, sqlite3 %lld", qint64(oursChars),
+            qint64(directChars));
     bench::report(QStringLiteral("contacts_step_ms_per_record"), ours / steps / 1e6);
     bench::report(QStringLiteral("contacts_step_ratio"), ours / direct);
 }
@@ -199,8 +207,8 @@ void benchStep(const QString &folder, const QString &file)
 void benchSelectAll(const QString &folder)
 {
     store::DataView view(folder);
-    contacts::ContactChoiceModel model(view.open(QStringLiteral("contacts")),
-                                       {contacts::ContactChoiceModel::Column::tickBox()});
+    contacts::ContactChoiceModel model(
+        view.open(QStringLiteral("contacts")), { contacts::ContactChoiceModel::Column::tickBox() });
     const double ours = timed([&] { model.setAllTicked(true); });
     bench::report(QStringLiteral("contacts_select_all_ms"), ours / 1e6);
     model.setAllTicked(false);
@@ -222,9 +230,10 @@ QByteArray vCardBook()
     QByteArray out;
     for (int i = 0; i < contactCount; ++i) {
         const QByteArray n = QByteArray::number(i);
-        out += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:M\xc3\xbcller" + n + ";J\xc3\xb6rg;;;\r\nFN:J\xc3\xb6rg M\xc3\xbcller" + n
-            + "\r\nEMAIL;TYPE=INTERNET,PREF:jorg" + n + "@example.org\r\nTEL;TYPE=HOME:555-0" + n
-            + "\r\nTEL;TYPE=CELL:555-1" + n + "\r\nADR;TYPE=HOME:;;12 Elm Street\\, Flat " + n
+        out += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:M\xc3\xbcller" + n
+            + ";J\xc3\xb6rg;;;\r\nFN:J\xc3\xb6rg M\xc3\xbcller" + n + "\r\nEMAIL;TYPE=INTERNET,PREF:jorg" + n
+            + "@example.org\r\nTEL;TYPE=HOME:555-0" + n + "\r\nTEL;TYPE=CELL:555-1" + n
+            + "\r\nADR;TYPE=HOME:;;12 Elm Street\\, Flat " + n
             + ";Springfield;IL;62701;USA\r\nBDAY:1970-04-12\r\nNOTE:Met at the fair\\; likes tea\r\n";
         if (i % 100 == 0)
             out += "PHOTO;ENCODING=b;TYPE=JPEG:" + folded + "\r\n";
@@ -269,13 +278,14 @@ void benchImport()
             Direct d(store::tableFile(data.path(), QStringLiteral("contacts")));
             d.exec("BEGIN IMMEDIATE");
             sqlite3_stmt *insert = d.prepare(QByteArray("INSERT INTO contacts (") + fieldList
-                                             + ",_key_fname,_key_lname) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,0,?,?)");
+                + ",_key_fname,_key_lname) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,0,?,?)");
             for (const contacts::ImportEntry &e : std::as_const(entries)) {
                 int column = 1;
                 QList<QByteArray> values;
                 for (const QString &field : contacts::ContactCard::fields())
                     values << e.card.stored(field).toUtf8();
-                values << e.card.value(QStringLiteral("fname")).toUtf8() << e.card.value(QStringLiteral("lname")).toUtf8();
+                values << e.card.value(QStringLiteral("fname")).toUtf8()
+                       << e.card.value(QStringLiteral("lname")).toUtf8();
                 for (const QByteArray &v : std::as_const(values))
                     sqlite3_bind_text(insert, column++, v.constData(), int(v.size()), SQLITE_TRANSIENT);
                 sqlite3_step(insert);

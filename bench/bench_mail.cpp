@@ -96,13 +96,13 @@ QString curlConfig(const SmtpTestServer &server, const QStringList &files)
     QStringList blocks;
     for (int n = 1; n <= messages; ++n) {
         mail::MailMessage m = message(n, files);
-        QStringList lines{QStringLiteral("url = \"smtp://%1\"").arg(server.server()),
-                          QStringLiteral("mail-from = \"%1\"").arg(m.senderAddress),
-                          QStringLiteral("mail-rcpt = \"%1\"").arg(m.recipient),
-                          QStringLiteral("header = \"From: \\\"%1\\\" <%2>\"").arg(m.senderName, m.senderAddress),
-                          QStringLiteral("header = \"To: <%1>\"").arg(m.recipient),
-                          QStringLiteral("header = \"Subject: %1\"").arg(m.subject),
-                          QStringLiteral("form = \"=Hello, here is our newsletter.;type=text/plain\"")};
+        QStringList lines { QStringLiteral("url = \"smtp://%1\"").arg(server.server()),
+            QStringLiteral("mail-from = \"%1\"").arg(m.senderAddress),
+            QStringLiteral("mail-rcpt = \"%1\"").arg(m.recipient),
+            QStringLiteral("header = \"From: \\\"%1\\\" <%2>\"").arg(m.senderName, m.senderAddress),
+            QStringLiteral("header = \"To: <%1>\"").arg(m.recipient),
+            QStringLiteral("header = \"Subject: %1\"").arg(m.subject),
+            QStringLiteral("form = \"=Hello, here is our newsletter.;type=text/plain\"") };
         for (const QString &file : files)
             lines << QStringLiteral("form = \"=@%1;type=image/jpeg;encoder=base64\"").arg(file);
         blocks << lines.join(u'\n');
@@ -121,8 +121,9 @@ double curlSeconds(const SmtpTestServer &server, const QStringList &files, const
     QProcess curl;
     QElapsedTimer timer;
     timer.start();
-    curl.start(QStringLiteral("curl"), {QStringLiteral("--silent"), QStringLiteral("--show-error"),
-                                        QStringLiteral("--config"), configFile});
+    curl.start(QStringLiteral("curl"),
+        { QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--config"),
+            configFile });
     if (!curl.waitForFinished(600000) || curl.exitCode() != 0)
         return -1;
     return timer.nsecsElapsed() / 1e9;
@@ -131,8 +132,8 @@ double curlSeconds(const SmtpTestServer &server, const QStringList &files, const
 void sendRatio()
 {
     QTemporaryDir folder;
-    QStringList files{attachment(folder.filePath(QStringLiteral("newsletter1.jpg")), 200 * 1024, 1),
-                      attachment(folder.filePath(QStringLiteral("additionalimages.jpg")), 200 * 1024, 2)};
+    QStringList files { attachment(folder.filePath(QStringLiteral("newsletter1.jpg")), 200 * 1024, 1),
+        attachment(folder.filePath(QStringLiteral("additionalimages.jpg")), 200 * 1024, 2) };
     SmtpTestServer::Options options;
     options.rawOnly = true; // the server's own parsing out of the measurement
     SmtpTestServer server(options);
@@ -152,7 +153,8 @@ void wholeRun()
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
     QDir(root.path()).mkpath(QStringLiteral("pages"));
-    store::Folders::setUp(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
+    store::Folders::setUp(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
     store::ensureDataFolder(store::Folders::data());
     {
         store::DataView setUp(store::Folders::data());
@@ -173,13 +175,14 @@ void wholeRun()
     store::DataView editor(store::Folders::data());
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-    mail::SendLoop loop(editor, {QStringLiteral("1"), QStringLiteral("t"), QStringLiteral("blue"), QStringLiteral("t")});
+    mail::SendLoop loop(
+        editor, { QStringLiteral("1"), QStringLiteral("t"), QStringLiteral("blue"), QStringLiteral("t") });
     mail::PasswordStore passwords(5000, root.filePath(QStringLiteral("config")));
     loop.setPasswordStore(&passwords);
     QElapsedTimer timer;
     timer.start();
-    mail::SendLoop::Outcome outcome = loop.send(QStringLiteral("News"), QStringLiteral("Hello"),
-                                                root.filePath(QStringLiteral("pages")));
+    mail::SendLoop::Outcome outcome
+        = loop.send(QStringLiteral("News"), QStringLiteral("Hello"), root.filePath(QStringLiteral("pages")));
     double ms = timer.nsecsElapsed() / 1e6;
     if (outcome.sent != messages)
         return;
@@ -218,7 +221,8 @@ mail::SendLoop designLoop(store::DataView &editor, mail::PasswordStore &password
 {
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-    mail::SendLoop loop(editor, {QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString()});
+    mail::SendLoop loop(
+        editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     loop.setPasswordStore(&passwords);
     return loop;
 }
@@ -248,7 +252,7 @@ void pipelineRatio(const QString &suffix = {})
     mail::SmtpSender sender(account);
     timer.restart();
     for (int n = 1; n <= count; ++n) {
-        mail::MailMessage m = message(n, {folders.pages() + QStringLiteral("/newsletter%1.jpg").arg(n)});
+        mail::MailMessage m = message(n, { folders.pages() + QStringLiteral("/newsletter%1.jpg").arg(n) });
         if (!sender.send(m).ok)
             return;
     }
@@ -268,7 +272,8 @@ void renderParallelRatio()
     mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
     mail::SendLoop loop = designLoop(editor, passwords);
     QString problem;
-    mail::SendPlan plan = loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages(), &problem);
+    mail::SendPlan plan
+        = loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages(), &problem);
     if (!problem.isEmpty() || plan.jobs.size() != count)
         return;
     QElapsedTimer timer;
@@ -284,11 +289,12 @@ void renderParallelRatio()
     }
     const double parallel = timer.nsecsElapsed() / 1e6;
     // The same pages finished beforehand (one at a time, not timed), then only encoded, on this thread.
-    const output::ReportLayout layout = output::ReportLayout::load(plan.pages ? loop.reportName() : QString());
+    const output::ReportLayout layout
+        = output::ReportLayout::load(plan.pages ? loop.reportName() : QString());
     output::ReportData data = output::gatherReportData(editor, QStringLiteral("blue"));
     qint64 encoding = 0;
     for (int i = 0; i < count; ++i) {
-        data.records = {plan.jobs[i].record};
+        data.records = { plan.jobs[i].record };
         std::unique_ptr<output::PageDocument> page = output::ReportBuilder(layout, data).build(1, 1);
         const QImage image = output::renderPage(*page, 0, 150);
         QElapsedTimer encode;
@@ -319,8 +325,8 @@ void stopTime()
     mail::SendLoop loop = designLoop(editor, passwords);
     QString problem;
     mail::SendRun run(loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages(), &problem));
-    std::atomic<bool> sending{false};
-    std::atomic<bool> ended{false};
+    std::atomic<bool> sending { false };
+    std::atomic<bool> ended { false };
     QObject::connect(&run, &mail::SendRun::sending, [&sending] { sending = true; });
     QObject::connect(&run, &mail::SendRun::finished, [&ended] { ended = true; });
     run.start();
@@ -366,16 +372,16 @@ void resumeExact()
         return;
     RunFolders folders(count, server.server());
     QDir(folders.root.path()).mkpath(QStringLiteral("bin"));
-    const QStringList common{folders.root.filePath(QStringLiteral("bin")), QStringLiteral(FENDRY_SOURCE_DIR),
-                             folders.data(), folders.pages()};
+    const QStringList common { folders.root.filePath(QStringLiteral("bin")),
+        QStringLiteral(FENDRY_SOURCE_DIR), folders.data(), folders.pages() };
     QProcess first;
-    first.start(driver, common + QStringList{QStringLiteral("send")});
+    first.start(driver, common + QStringList { QStringLiteral("send") });
     if (!first.waitForFinished(int(QRandomGenerator::global()->bounded(600, 3000)))) {
         first.kill();
         first.waitForFinished(5000);
     }
     QProcess second;
-    second.start(driver, common + QStringList{QStringLiteral("resume")});
+    second.start(driver, common + QStringList { QStringLiteral("resume") });
     if (!second.waitForFinished(300000))
         return;
     QMap<QString, int> received;

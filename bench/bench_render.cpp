@@ -10,9 +10,9 @@
 #include "DataView.h"
 #include "Folders.h"
 #include "PageDocument.h"
+#include "Personalisation.h"
 #include "RenderContext.h"
 #include "ReportEngine.h"
-#include "Personalisation.h"
 #include "Scratch.h"
 
 #include <QElapsedTimer>

@@ -26,18 +26,21 @@ struct Direct : DirectSqlite
     }
 };
 
-const char *rowSql = "SELECT fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,birthday,cimage,"
-                     "newsletter FROM contacts WHERE recno = ?";
+const char *rowSql
+    = "SELECT fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,birthday,cimage,"
+      "newsletter FROM contacts WHERE recno = ?";
 
 qint64 directAppend(const QString &folder)
 {
     Direct d(folder + QStringLiteral("/contacts.db"));
-    sqlite3_stmt *insert = d.prepare("INSERT INTO contacts (fname,lname,email,hphone,cophone,cellphone,fax,address,"
-                                     "notes,interest,birthday,cimage,newsletter,_key_fname,_key_lname) "
-                                     "VALUES ('','','','','','','','','','','','',0,'','')");
+    sqlite3_stmt *insert
+        = d.prepare("INSERT INTO contacts (fname,lname,email,hphone,cophone,cellphone,fax,address,"
+                    "notes,interest,birthday,cimage,newsletter,_key_fname,_key_lname) "
+                    "VALUES ('','','','','','','','','','','','',0,'','')");
     sqlite3_stmt *select = d.prepare(rowSql);
-    sqlite3_stmt *update = d.prepare("UPDATE contacts SET fname=?, _key_fname=?, lname=?, _key_lname=?, newsletter=1 "
-                                     "WHERE recno=?");
+    sqlite3_stmt *update
+        = d.prepare("UPDATE contacts SET fname=?, _key_fname=?, lname=?, _key_lname=?, newsletter=1 "
+                    "WHERE recno=?");
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < contactCount; ++i) {
@@ -88,8 +91,9 @@ qint64 directOrder(const QString &folder)
     sqlite3_stmt *select = d.prepare(rowSql);
     QElapsedTimer timer;
     timer.start();
-    for (const char *key : {"_key_fname", "_key_lname", "_key_fname"}) {
-        const QByteArray sql = QByteArray("SELECT recno FROM contacts WHERE deleted = 0 ORDER BY ") + key + ", recno";
+    for (const char *key : { "_key_fname", "_key_lname", "_key_fname" }) {
+        const QByteArray sql
+            = QByteArray("SELECT recno FROM contacts WHERE deleted = 0 ORDER BY ") + key + ", recno";
         sqlite3_stmt *order = d.prepare(sql.constData());
         QList<qint64> recnos;
         while (sqlite3_step(order) == SQLITE_ROW)
@@ -109,7 +113,7 @@ qint64 storeOrder(const QString &folder)
     store::Table &c = view.open(QStringLiteral("contacts"));
     QElapsedTimer timer;
     timer.start();
-    for (const char *tag : {"FNAME", "LNAME", "NEWSLETTER"}) {
+    for (const char *tag : { "FNAME", "LNAME", "NEWSLETTER" }) {
         c.setOrder(QString::fromLatin1(tag));
         c.first();
         do
@@ -122,15 +126,19 @@ qint64 storeOrder(const QString &folder)
 qint64 directScratch(const QString &folder)
 {
     Direct d(folder + QStringLiteral("/tcontacts2.db"));
-    const QByteArray attach = "ATTACH DATABASE '" + (folder + QStringLiteral("/contacts.db")).toUtf8() + "' AS src";
+    const QByteArray attach
+        = "ATTACH DATABASE '" + (folder + QStringLiteral("/contacts.db")).toUtf8() + "' AS src";
     QElapsedTimer timer;
     timer.start();
     d.exec(attach.constData());
     d.exec("BEGIN IMMEDIATE");
     d.exec("DELETE FROM tcontacts2");
-    d.exec("INSERT INTO main.tcontacts2 (fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,"
-           "birthday,cimage,newsletter,smemo) SELECT fname,lname,email,hphone,cophone,cellphone,fax,address,notes,"
-           "interest,birthday,cimage,newsletter,'' FROM src.contacts WHERE deleted = 0 AND newsletter <> 0 ORDER BY recno");
+    d.exec(
+        "INSERT INTO main.tcontacts2 (fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,"
+        "birthday,cimage,newsletter,smemo) SELECT "
+        "fname,lname,email,hphone,cophone,cellphone,fax,address,notes,"
+        "interest,birthday,cimage,newsletter,'' FROM src.contacts WHERE deleted = 0 AND newsletter <> 0 "
+        "ORDER BY recno");
     sqlite3_stmt *names = d.prepare("SELECT recno FROM tcontacts2");
     QList<qint64> people;
     while (sqlite3_step(names) == SQLITE_ROW)
@@ -161,12 +169,12 @@ qint64 storeScratch(const QString &folder)
     store::DataView view(folder);
     QElapsedTimer timer;
     timer.start();
-    output::buildScratch(view, QStringLiteral("tcontacts2"), QStringLiteral("Dear <CONTACTNAME>, news."), true);
+    output::buildScratch(
+        view, QStringLiteral("tcontacts2"), QStringLiteral("Dear <CONTACTNAME>, news."), true);
     return timer.nsecsElapsed();
 }
 
-template<typename F>
-qint64 best(F run, int rounds = 3)
+template <typename F> qint64 best(F run, int rounds = 3)
 {
     qint64 fastest = std::numeric_limits<qint64>::max();
     for (int i = 0; i < rounds; ++i)
@@ -180,15 +188,19 @@ void run()
     QTemporaryDir direct;
     store::ensureDataFolder(ours.path());
     store::ensureDataFolder(direct.path());
-    { store::DataView warm(direct.path()); warm.open(QStringLiteral("tcontacts2")); }
+    {
+        store::DataView warm(direct.path());
+        warm.open(QStringLiteral("tcontacts2"));
+    }
     const qint64 a = storeAppend(ours.path());
     const qint64 b = directAppend(direct.path());
     bench::report(QStringLiteral("store_append_ratio"), double(a) / double(b));
-    bench::report(QStringLiteral("store_order_ratio"),
-                  double(best([&] { return storeOrder(ours.path()); })) / double(best([&] { return directOrder(direct.path()); })));
-    bench::report(QStringLiteral("store_scratch_ratio"),
-                  double(best([&] { return storeScratch(ours.path()); }))
-                      / double(best([&] { return directScratch(direct.path()); })));
+    bench::report(QStringLiteral("store_order_ratio"), double(best([&] {
+        return storeOrder(ours.path());
+    })) / double(best([&] { return directOrder(direct.path()); })));
+    bench::report(QStringLiteral("store_scratch_ratio"), double(best([&] {
+        return storeScratch(ours.path());
+    })) / double(best([&] { return directScratch(direct.path()); })));
 }
 
 bench::Registrar registrar("store", run);

@@ -1,7 +1,7 @@
 #include "Bench.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -16,10 +16,7 @@ static std::map<std::string, std::function<void()>> &groups()
     return all;
 }
 
-Registrar::Registrar(const char *group, std::function<void()> run)
-{
-    groups()[group] = std::move(run);
-}
+Registrar::Registrar(const char *group, std::function<void()> run) { groups()[group] = std::move(run); }
 
 void report(const QString &name, double value)
 {
@@ -43,7 +40,8 @@ double rssMegabytes()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv(
+        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
     for (auto &[name, run] : bench::groups()) {

@@ -35,7 +35,7 @@ protected:
     }
 
     /// The focus is leaving and the colour has been taken back; the widget has not yet handled the event.
-    virtual void leavingBox() {}
+    virtual void leavingBox() { }
 
 private:
     QString m_controlSource;

@@ -9,9 +9,6 @@ sedit::sedit(QWidget *parent)
 {
 }
 
-void sedit::leavingBox()
-{
-    FormLookup::writeBack(this);
-}
+void sedit::leavingBox() { FormLookup::writeBack(this); }
 
 } // namespace classlib

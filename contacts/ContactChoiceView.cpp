@@ -38,8 +38,8 @@ ContactChoiceView::ContactChoiceView(ContactChoiceModel *model, QWidget *parent)
     connect(model, &ContactChoiceModel::currentRowChanged, this, &ContactChoiceView::showCurrent);
     connect(model, &QAbstractItemModel::modelReset, this, [this] { showCurrent(m_model->currentRow()); });
     connect(this, &QAbstractItemView::doubleClicked, this, &ContactChoiceView::onDoubleClicked);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &ContactChoiceView::onCurrentChanged);
+    connect(
+        selectionModel(), &QItemSelectionModel::currentChanged, this, &ContactChoiceView::onCurrentChanged);
     showCurrent(model->currentRow());
 }
 
@@ -51,10 +51,7 @@ void ContactChoiceView::showOrder()
     horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
 }
 
-qint64 ContactChoiceView::currentRecno() const
-{
-    return m_model->table().recno();
-}
+qint64 ContactChoiceView::currentRecno() const { return m_model->table().recno(); }
 
 void ContactChoiceView::showCurrent(int row)
 {
@@ -66,8 +63,8 @@ void ContactChoiceView::showCurrent(int row)
     if (shown.isValid() && shown.row() == row && selectionModel()->isRowSelected(row))
         return;
     const int column = shown.isValid() ? shown.column() : 0;
-    selectionModel()->setCurrentIndex(m_model->index(row, column),
-                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(
+        m_model->index(row, column), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(m_model->index(row, column));
 }
 

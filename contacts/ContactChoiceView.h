@@ -9,7 +9,8 @@ class ContactChoiceModel;
 /// The table view the contact lists share: rows selected whole, the table's current record highlighted,
 /// header clicks handed to the model's orders, and a double-click on a text cell reported with the
 /// contact's record number (a tick cell only toggles). Editable name cells open for editing when typed
-/// on F2 or a click into the selected cell (never by a stray key), so that a double-click stays free for opening the contact editor.
+/// on F2 or a click into the selected cell (never by a stray key), so that a double-click stays free for
+/// opening the contact editor.
 class ContactChoiceView : public QTableView
 {
     Q_OBJECT

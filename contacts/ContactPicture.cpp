@@ -25,14 +25,12 @@ void ContactPicture::setPicture(const QString &storedPath)
     update();
 }
 
-bool ContactPicture::showsPlaceholder() const
-{
-    return m_placeholder;
-}
+bool ContactPicture::showsPlaceholder() const { return m_placeholder; }
 
 QImage ContactPicture::load(const QString &storedPath, const QSize &box)
 {
-    const QString path = storedPath.trimmed().isEmpty() ? QString() : store::Folders::resolve(storedPath.trimmed());
+    const QString path
+        = storedPath.trimmed().isEmpty() ? QString() : store::Folders::resolve(storedPath.trimmed());
     if (path.isEmpty() || box.isEmpty())
         return {};
     QImageReader reader(path);
@@ -44,9 +42,8 @@ QImage ContactPicture::load(const QString &storedPath, const QSize &box)
         size.transpose();
     const QSize scaled = size.scaled(box, Qt::KeepAspectRatio);
     if (scaled.width() < size.width())
-        reader.setScaledSize(reader.transformation() & QImageIOHandler::TransformationRotate90
-                                 ? scaled.transposed()
-                                 : scaled);
+        reader.setScaledSize(
+            reader.transformation() & QImageIOHandler::TransformationRotate90 ? scaled.transposed() : scaled);
     return reader.read();
 }
 

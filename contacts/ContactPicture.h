@@ -25,7 +25,7 @@ public:
     /// A null image when the file is missing or unreadable.
     static QImage load(const QString &storedPath, const QSize &box);
 
-    QSize sizeHint() const override { return {160, 160}; }
+    QSize sizeHint() const override { return { 160, 160 }; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

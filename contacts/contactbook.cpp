@@ -1,16 +1,16 @@
 #include "contactbook.h"
 
-#include "Attempt.h"
 #include "Asker.h"
+#include "Attempt.h"
 #include "ContactBook.h"
 #include "ContactChoiceModel.h"
 #include "ContactChoiceView.h"
+#include "ContactExport.h"
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
 #include "PlainLabel.h"
 #include "Table.h"
-#include "ContactExport.h"
 #include "editcontact.h"
 #include "findduplicates.h"
 #include "importcontacts.h"
@@ -35,19 +35,18 @@ contactbook::contactbook(const QString &themeColour, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     store::Table &contacts = m_view->open(QStringLiteral("contacts"), store::Buffering::Table);
     m_model = new ContactChoiceModel(contacts,
-                                     {Column::textField(QStringLiteral("fname"), tr(" First Name"), false,
-                                                        QStringLiteral("FNAME"), true),
-                                      Column::textField(QStringLiteral("lname"), tr(" Last Name"), false,
-                                                        QStringLiteral("LNAME"), true),
-                                      Column::textField(QStringLiteral("email"), tr(" Email")),
-                                      Column::textField(QStringLiteral("hphone"), tr(" Phone")),
-                                      Column::textField(QStringLiteral("cellphone"), tr(" Cell"))},
-                                     this);
+        { Column::textField(QStringLiteral("fname"), tr(" First Name"), false, QStringLiteral("FNAME"), true),
+            Column::textField(
+                QStringLiteral("lname"), tr(" Last Name"), false, QStringLiteral("LNAME"), true),
+            Column::textField(QStringLiteral("email"), tr(" Email")),
+            Column::textField(QStringLiteral("hphone"), tr(" Phone")),
+            Column::textField(QStringLiteral("cellphone"), tr(" Cell")) },
+        this);
     m_list = new ContactChoiceView(m_model, this);
     m_list->setObjectName(QStringLiteral("contactlist"));
     m_list->setAccessibleName(tr("Contacts"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (const auto &[column, width] : {std::pair{0, 105}, {1, 110}, {2, 215}, {3, 125}})
+    for (const auto &[column, width] : { std::pair { 0, 105 }, { 1, 110 }, { 2, 215 }, { 3, 125 } })
         m_list->setColumnWidth(column, width);
     connect(m_list, &ContactChoiceView::contactActivated, this, &contactbook::editContact);
 
@@ -121,9 +120,8 @@ void contactbook::deleteContact()
     shell::attempt(this, [&] {
         if (!(*m_view)[QStringLiteral("contacts")].hasCurrent())
             return;
-        const ask::Asker::Button answer
-            = ask::asker().message(windowTitle(), tr("Delete? Are you sure?"), ask::Asker::Buttons::YesNo,
-                                     ask::Asker::Icon::Exclamation, ask::Asker::Button::No);
+        const ask::Asker::Button answer = ask::asker().message(windowTitle(), tr("Delete? Are you sure?"),
+            ask::Asker::Buttons::YesNo, ask::Asker::Icon::Exclamation, ask::Asker::Button::No);
         if (answer != ask::Asker::Button::Yes) {
             ask::asker().notice(tr("No Delete"));
             return;
@@ -135,16 +133,14 @@ void contactbook::deleteContact()
 
 void contactbook::previewPrint()
 {
-    shell::attempt(this, [&] {
-        (new printcontactbook(m_themeColour, true, parentWidget()))->show();
-    });
+    shell::attempt(this, [&] { (new printcontactbook(m_themeColour, true, parentWidget()))->show(); });
 }
 
 void contactbook::importContacts()
 {
     shell::attempt(this, [&] {
-        const QString path = ask::asker().chooseFile(tr("Import Contacts"),
-                                                       tr("Address books (*.vcf *.vcard *.csv *.txt);;All files (*)"), false);
+        const QString path = ask::asker().chooseFile(
+            tr("Import Contacts"), tr("Address books (*.vcf *.vcard *.csv *.txt);;All files (*)"), false);
         if (!path.isEmpty())
             importcontacts::open(path, parentWidget());
     });
@@ -158,31 +154,30 @@ void contactbook::exportContacts()
         ContactExport::Which which = ContactExport::Which::All;
         if (ticked > 0
             && ask::asker().message(windowTitle(),
-                                      tr("Export only the %1 ticked contacts? No exports every contact.").arg(ticked),
-                                      ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No)
+                   tr("Export only the %1 ticked contacts? No exports every contact.").arg(ticked),
+                   ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No)
                 == ask::Asker::Button::Yes)
             which = ContactExport::Which::Ticked;
         const QString path = ask::asker().chooseFile(tr("Export Contacts"),
-                                                       tr("vCard 4.0 (*.vcf);;CSV, for spreadsheets and web mail (*.csv)"),
-                                                       true, tr("contacts.vcf"));
+            tr("vCard 4.0 (*.vcf);;CSV, for spreadsheets and web mail (*.csv)"), true, tr("contacts.vcf"));
         if (path.isEmpty())
             return;
         const QList<QVariantMap> rows = ContactExport::contacts(view, which);
         const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-        const QString error = ContactExport::write(path, csv ? ContactExport::csv(rows) : ContactExport::vCard(rows));
+        const QString error
+            = ContactExport::write(path, csv ? ContactExport::csv(rows) : ContactExport::vCard(rows));
         if (!error.isEmpty()) {
             ask::asker().message(windowTitle(), error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
             return;
         }
-        ask::asker().notice(rows.size() == 1 ? tr("1 contact exported") : tr("%1 contacts exported").arg(rows.size()));
+        ask::asker().notice(
+            rows.size() == 1 ? tr("1 contact exported") : tr("%1 contacts exported").arg(rows.size()));
     });
 }
 
 void contactbook::findDuplicates()
 {
-    shell::attempt(this, [&] {
-        (new findduplicates(parentWidget()))->show();
-    });
+    shell::attempt(this, [&] { (new findduplicates(parentWidget()))->show(); });
 }
 
 } // namespace contacts

@@ -1,7 +1,7 @@
 #include "editcontact.h"
 
-#include "Attempt.h"
 #include "Asker.h"
+#include "Attempt.h"
 #include "ContactPicture.h"
 #include "DataSettings.h"
 #include "DataView.h"
@@ -70,7 +70,7 @@ QLineEdit *editcontact::addLine(const QString &field)
 {
     auto *edit = new QLineEdit(this);
     edit->setObjectName(field);
-    m_lines.append({field, edit});
+    m_lines.append({ field, edit });
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
         if (!m_loading && m_table->hasCurrent())
             m_table->setValue(field, text);
@@ -83,7 +83,7 @@ QPlainTextEdit *editcontact::addText(const QString &field)
     auto *edit = new QPlainTextEdit(this);
     edit->setObjectName(field);
     edit->setTabChangesFocus(true);
-    m_texts.append({field, edit});
+    m_texts.append({ field, edit });
     connect(edit, &QPlainTextEdit::textChanged, this, [this, field, edit] {
         if (!m_loading && m_table->hasCurrent())
             m_table->setValue(field, edit->toPlainText());
@@ -97,10 +97,13 @@ QWidget *editcontact::makeFields()
     auto *form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
     const QList<QPair<QString, QString>> rows = {
-        {tr("First Name:"), QStringLiteral("fname")},  {tr("Last Name:"), QStringLiteral("lname")},
-        {tr("Home Phone:"), QStringLiteral("hphone")}, {tr(" Work Phone:"), QStringLiteral("cophone")},
-        {tr("Cell Phone:"), QStringLiteral("cellphone")}, {tr("Fax:"), QStringLiteral("fax")},
-        {tr("E-mail:"), QStringLiteral("email")},
+        { tr("First Name:"), QStringLiteral("fname") },
+        { tr("Last Name:"), QStringLiteral("lname") },
+        { tr("Home Phone:"), QStringLiteral("hphone") },
+        { tr(" Work Phone:"), QStringLiteral("cophone") },
+        { tr("Cell Phone:"), QStringLiteral("cellphone") },
+        { tr("Fax:"), QStringLiteral("fax") },
+        { tr("E-mail:"), QStringLiteral("email") },
     };
     for (const auto &[caption, field] : rows) {
         auto *label = shell::plainLabel(caption, box);
@@ -246,8 +249,7 @@ bool editcontact::offerToKeep(qint64 gone)
         ask::asker().notice(tr("This contact was deleted meanwhile."));
         return false;
     }
-    const ask::Asker::Button answer = ask::asker().message(
-        windowTitle(),
+    const ask::Asker::Button answer = ask::asker().message(windowTitle(),
         tr("This contact was deleted meanwhile, in the contact book or by another copy of the program.\n"
            "Keep what you typed as a new contact?"),
         ask::Asker::Buttons::YesNo, ask::Asker::Icon::Exclamation, ask::Asker::Button::Yes);
@@ -258,7 +260,8 @@ bool editcontact::offerToKeep(qint64 gone)
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         m_table->setValue(it.key(), it.value());
     if (const store::CommitResult stored = m_table->commit(true); !stored) {
-        ask::asker().message(windowTitle(), stored.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+        ask::asker().message(
+            windowTitle(), stored.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
         return false;
     }
     return true;
@@ -317,8 +320,8 @@ void editcontact::browse()
 void editcontact::enlarge()
 {
     shell::attempt(this, [&] {
-        auto *window = new oneimage(m_table->hasCurrent() ? m_table->text(QStringLiteral("cimage")) : QString(),
-                                    parentWidget());
+        auto *window = new oneimage(
+            m_table->hasCurrent() ? m_table->text(QStringLiteral("cimage")) : QString(), parentWidget());
         window->show();
     });
 }
@@ -335,17 +338,14 @@ void editcontact::accept()
     const store::CommitResult result = m_table->commitAll(true);
     if (!result.ok) {
         ask::asker().message(windowTitle(), tr("The contact could not be stored: %1").arg(result.error),
-                               ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+            ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
         return;
     }
     m_finished = true;
     close();
 }
 
-void editcontact::cancel()
-{
-    close();
-}
+void editcontact::cancel() { close(); }
 
 void editcontact::previewPrint()
 {

@@ -17,7 +17,7 @@ namespace store {
 class DataView;
 class Table;
 struct CommitResult;
-}
+} // namespace store
 
 namespace contacts {
 
@@ -34,7 +34,7 @@ class editcontact : public QWidget
 public:
     /// hasThemeColour tells a colour that was passed (possibly a blank for "No Color") from none at all.
     explicit editcontact(qint64 recno, const QString &themeColour = QString(), bool hasThemeColour = false,
-                         QWidget *parent = nullptr);
+        QWidget *parent = nullptr);
     ~editcontact() override;
 
     store::Table &table() const { return *m_table; }

@@ -1,7 +1,7 @@
 #include "findduplicates.h"
 
-#include "Attempt.h"
 #include "Asker.h"
+#include "Attempt.h"
 #include "ContactDuplicates.h"
 #include "DataSettings.h"
 #include "DataView.h"
@@ -24,13 +24,18 @@ namespace {
 
 QString caption(const QString &field)
 {
-    static const QHash<QString, QString> captions = {
-        {QStringLiteral("fname"), QObject::tr("First Name:")},   {QStringLiteral("lname"), QObject::tr("Last Name:")},
-        {QStringLiteral("email"), QObject::tr("E-mail:")},       {QStringLiteral("hphone"), QObject::tr("Home Phone:")},
-        {QStringLiteral("cophone"), QObject::tr("Work Phone:")}, {QStringLiteral("cellphone"), QObject::tr("Cell Phone:")},
-        {QStringLiteral("fax"), QObject::tr("Fax:")},            {QStringLiteral("address"), QObject::tr("Address:")},
-        {QStringLiteral("notes"), QObject::tr("Notes:")},        {QStringLiteral("interest"), QObject::tr("Interest:")},
-        {QStringLiteral("birthday"), QObject::tr("Birthday:")},  {QStringLiteral("cimage"), QObject::tr("Picture:")}};
+    static const QHash<QString, QString> captions = { { QStringLiteral("fname"), QObject::tr("First Name:") },
+        { QStringLiteral("lname"), QObject::tr("Last Name:") },
+        { QStringLiteral("email"), QObject::tr("E-mail:") },
+        { QStringLiteral("hphone"), QObject::tr("Home Phone:") },
+        { QStringLiteral("cophone"), QObject::tr("Work Phone:") },
+        { QStringLiteral("cellphone"), QObject::tr("Cell Phone:") },
+        { QStringLiteral("fax"), QObject::tr("Fax:") },
+        { QStringLiteral("address"), QObject::tr("Address:") },
+        { QStringLiteral("notes"), QObject::tr("Notes:") },
+        { QStringLiteral("interest"), QObject::tr("Interest:") },
+        { QStringLiteral("birthday"), QObject::tr("Birthday:") },
+        { QStringLiteral("cimage"), QObject::tr("Picture:") } };
     return captions.value(field, field);
 }
 
@@ -120,17 +125,19 @@ void findduplicates::showGroup(int row)
             box->setObjectName(f.field);
             for (const QString &value : f.values)
                 box->addItem(QString(value).replace(QLatin1Char('\n'), QStringLiteral(" / ")), value);
-            if (f.field == QLatin1String("notes") || f.field == QLatin1String("interest") || f.field == QLatin1String("address"))
+            if (f.field == QLatin1String("notes") || f.field == QLatin1String("interest")
+                || f.field == QLatin1String("address"))
                 box->addItem(tr("All of them, one below the other"), f.values.join(QLatin1Char('\n')));
             QLabel *label = shell::plainLabel(caption(f.field), m_fieldsBox);
             label->setBuddy(box);
             box->setAccessibleName(caption(f.field).chopped(1));
             m_fields->addRow(label, box);
-            m_choices.append({f.field, box});
+            m_choices.append({ f.field, box });
         }
-        m_fields->insertRow(0, shell::plainLabel(differing == 0 ? tr("These contacts agree in every field they fill in.")
-                                                                : tr("Where the contacts differ, choose what to keep:"),
-                                                 m_fieldsBox));
+        m_fields->insertRow(0,
+            shell::plainLabel(differing == 0 ? tr("These contacts agree in every field they fill in.")
+                                             : tr("Where the contacts differ, choose what to keep:"),
+                m_fieldsBox));
     });
 }
 
@@ -147,8 +154,9 @@ void findduplicates::mergeGroup()
             ContactDuplicates::merge(*m_view, m_found[row], chosen);
         } catch (const std::exception &failure) {
             ask::asker().message(windowTitle(),
-                                   tr("The contacts could not be merged: %1\nNothing was changed.").arg(QString::fromUtf8(failure.what())),
-                                   ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+                tr("The contacts could not be merged: %1\nNothing was changed.")
+                    .arg(QString::fromUtf8(failure.what())),
+                ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
             return;
         }
         ask::asker().notice(tr("Merged into one contact"));

@@ -1,7 +1,7 @@
 #include "importcontacts.h"
 
-#include "Attempt.h"
 #include "Asker.h"
+#include "Attempt.h"
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
@@ -32,7 +32,8 @@ class ActionDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
+    QWidget *createEditor(
+        QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         auto *model = qobject_cast<const ImportPreviewModel *>(index.model());
         auto *box = new QComboBox(parent);
@@ -53,7 +54,8 @@ public:
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        model->setData(index, static_cast<QComboBox *>(editor)->currentData(), ImportPreviewModel::ActionRole);
+        model->setData(
+            index, static_cast<QComboBox *>(editor)->currentData(), ImportPreviewModel::ActionRole);
     }
 };
 
@@ -89,8 +91,8 @@ importcontacts *importcontacts::open(const QString &path, QWidget *parent)
 {
     ContactImport::File file = ContactImport::readFile(path);
     if (!file.read.ok() && !file.mappingNeeded) {
-        ask::asker().message(tr("Import Contacts"), file.error(), ask::Asker::Buttons::Ok,
-                               ask::Asker::Icon::Exclamation);
+        ask::asker().message(
+            tr("Import Contacts"), file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
         return nullptr;
     }
     auto *window = new importcontacts(std::move(file), parent);
@@ -98,24 +100,22 @@ importcontacts *importcontacts::open(const QString &path, QWidget *parent)
     return window;
 }
 
-bool importcontacts::showsMapping() const
-{
-    return m_pages->currentIndex() == 0;
-}
+bool importcontacts::showsMapping() const { return m_pages->currentIndex() == 0; }
 
 QWidget *importcontacts::makeMappingPage()
 {
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(shell::plainLabel(tr("The columns of this file were not recognised. Choose for each column "
-                                           "the field it goes into; the first rows show what it holds."),
-                                        page));
+    layout->addWidget(
+        shell::plainLabel(tr("The columns of this file were not recognised. Choose for each column "
+                             "the field it goes into; the first rows show what it holds."),
+            page));
     m_mapping = new QTableWidget(page);
     m_mapping->setObjectName(QStringLiteral("columnmapping"));
     m_mapping->setAccessibleName(tr("Columns and fields"));
     m_mapping->setColumnCount(3);
-    m_mapping->setHorizontalHeaderLabels({tr(" Column"), tr(" Goes into"), tr(" First rows")});
+    m_mapping->setHorizontalHeaderLabels({ tr(" Column"), tr(" Goes into"), tr(" First rows") });
     m_mapping->verticalHeader()->hide();
     m_mapping->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_mapping->horizontalHeader()->setStretchLastSection(true);
@@ -165,7 +165,8 @@ void importcontacts::applyMapping()
             mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
         ContactImport::remap(m_file, mapping);
         if (!m_file.read.ok()) {
-            ask::asker().message(windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+            ask::asker().message(
+                windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
             return;
         }
         showPreview();
@@ -188,7 +189,7 @@ QWidget *importcontacts::makePreviewPage()
     m_preview->setModel(m_model);
     m_preview->setItemDelegateForColumn(ImportPreviewModel::Action, new ActionDelegate(m_preview));
     m_preview->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
-                               | QAbstractItemView::EditKeyPressed);
+        | QAbstractItemView::EditKeyPressed);
     m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_preview->setAlternatingRowColors(true);
     m_preview->setWordWrap(false);
@@ -196,7 +197,8 @@ QWidget *importcontacts::makePreviewPage()
     m_preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_preview->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_preview->horizontalHeader()->setStretchLastSection(true);
-    for (const auto &[column, width] : {std::pair{0, 175}, {1, 95}, {2, 95}, {3, 165}, {4, 85}, {5, 200}})
+    for (const auto &[column, width] :
+        { std::pair { 0, 175 }, { 1, 95 }, { 2, 95 }, { 3, 165 }, { 4, 85 }, { 5, 200 } })
         m_preview->setColumnWidth(column, width);
     layout->addWidget(m_preview, 1);
     auto *buttons = new QHBoxLayout;
@@ -208,18 +210,19 @@ QWidget *importcontacts::makePreviewPage()
         return button;
     };
     connect(add(tr("Skip All Duplicates"), QStringLiteral("skipduplicates")), &QPushButton::clicked, this,
-            [this] { m_model->setDuplicateActions(ImportAction::Skip); });
+        [this] { m_model->setDuplicateActions(ImportAction::Skip); });
     connect(add(tr("Update All Duplicates"), QStringLiteral("updateduplicates")), &QPushButton::clicked, this,
-            [this] { m_model->setDuplicateActions(ImportAction::Update); });
+        [this] { m_model->setDuplicateActions(ImportAction::Update); });
     connect(add(tr("Add All Duplicates"), QStringLiteral("addduplicates")), &QPushButton::clicked, this,
-            [this] { m_model->setDuplicateActions(ImportAction::Add); });
+        [this] { m_model->setDuplicateActions(ImportAction::Add); });
     m_changeColumns = add(tr("Change Columns…"), QStringLiteral("changecolumns"));
     connect(m_changeColumns, &QPushButton::clicked, this, [this] {
         fillMapping();
         m_pages->setCurrentIndex(0);
     });
     buttons->addStretch();
-    connect(add(tr("Import"), QStringLiteral("import")), &QPushButton::clicked, this, &importcontacts::importAll);
+    connect(
+        add(tr("Import"), QStringLiteral("import")), &QPushButton::clicked, this, &importcontacts::importAll);
     connect(add(tr("  Cancel"), QStringLiteral("cancel")), &QPushButton::clicked, this, &QWidget::close);
     layout->addLayout(buttons);
     return page;
@@ -232,17 +235,18 @@ void importcontacts::showPreview()
     const int read = m_model->rowCount();
     const int duplicates = m_model->duplicates();
     const int remarks = m_model->withRemarks();
-    QStringList text{read == 1 ? tr("1 contact read.") : tr("%1 contacts read.").arg(read)};
+    QStringList text { read == 1 ? tr("1 contact read.") : tr("%1 contacts read.").arg(read) };
     if (duplicates > 0)
         text << tr("%1 may already be in the contact book: choose for each whether to skip it, update the "
                    "existing contact or add it anyway.")
                     .arg(duplicates);
     if (remarks > 0)
-        text << (remarks == 1 ? tr("1 has something that could not be mapped (it goes into the notes) or that "
-                                   "looks wrong.")
-                              : tr("%1 have something that could not be mapped (it goes into the notes) or that "
-                                   "looks wrong.")
-                                    .arg(remarks));
+        text << (remarks == 1
+                ? tr("1 has something that could not be mapped (it goes into the notes) or that "
+                     "looks wrong.")
+                : tr("%1 have something that could not be mapped (it goes into the notes) or that "
+                     "looks wrong.")
+                      .arg(remarks));
     text << tr("Nothing is stored until you press Import.");
     m_summary->setText(text.join(QLatin1Char(' ')));
     m_pages->setCurrentIndex(1);
@@ -253,10 +257,12 @@ void importcontacts::importAll()
     shell::attempt(this, [&] {
         const ImportSummary summary = ContactImport::store(*m_view, m_model->entries());
         if (!summary.ok()) {
-            ask::asker().message(windowTitle(), summary.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+            ask::asker().message(
+                windowTitle(), summary.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
             return;
         }
-        ask::asker().message(windowTitle(), summary.text(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
+        ask::asker().message(
+            windowTitle(), summary.text(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
         close();
     });
 }

@@ -1,7 +1,7 @@
 #include "printcontactbook.h"
 
-#include "Attempt.h"
 #include "Asker.h"
+#include "Attempt.h"
 #include "ContactBookPrint.h"
 #include "ContactChoiceModel.h"
 #include "ContactChoiceView.h"
@@ -19,15 +19,15 @@
 #include <QButtonGroup>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QPrinterInfo>
-#include <QSettings>
-#include <QSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -66,12 +66,12 @@ QWidget *printcontactbook::makeContactList()
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     m_model = new ContactChoiceModel((*m_view)[QStringLiteral("contacts")],
-                                     {Column::tickBox(),
-                                      Column::textField(QStringLiteral("fname"), tr(" First Name"), true,
-                                                        QStringLiteral("NEWSLETTER"), true),
-                                      Column::textField(QStringLiteral("lname"), tr(" Last Name"), true,
-                                                        QStringLiteral("LNAME"), false)},
-                                     this);
+        { Column::tickBox(),
+            Column::textField(
+                QStringLiteral("fname"), tr(" First Name"), true, QStringLiteral("NEWSLETTER"), true),
+            Column::textField(
+                QStringLiteral("lname"), tr(" Last Name"), true, QStringLiteral("LNAME"), false) },
+        this);
     m_list = new ContactChoiceView(m_model, box);
     m_list->setObjectName(QStringLiteral("contactlist"));
     m_list->setColumnWidth(1, 130);
@@ -79,9 +79,7 @@ QWidget *printcontactbook::makeContactList()
     label->setBuddy(m_list);
     m_list->setAccessibleName(tr("Select Contacts"));
     connect(m_list, &ContactChoiceView::contactActivated, this, [this](qint64 recno) {
-        shell::attempt(this, [&] {
-            (new editcontact(recno, QString(), false, parentWidget()))->show();
-        });
+        shell::attempt(this, [&] { (new editcontact(recno, QString(), false, parentWidget()))->show(); });
     });
     auto *selectAll = new QPushButton(tr("Select All"), box);
     selectAll->setObjectName(QStringLiteral("selectall"));
@@ -155,11 +153,11 @@ QWidget *printcontactbook::makeColourChoice()
 }
 
 // Two swatches of a colour (its band and its tint); a click marks the colour's option.
-void printcontactbook::addSwatches(QGridLayout *grid, int row, int column, QAbstractButton *option,
-                                   const QString &name)
+void printcontactbook::addSwatches(
+    QGridLayout *grid, int row, int column, QAbstractButton *option, const QString &name)
 {
     const output::ThemePalette palette(name);
-    const QList<QColor> shades = {palette.band(), palette.tint()};
+    const QList<QColor> shades = { palette.band(), palette.tint() };
     for (int s = 0; s < shades.size(); ++s) {
         auto *swatch = new QToolButton(grid->parentWidget());
         swatch->setObjectName(QStringLiteral("swatch_%1_%2").arg(name).arg(s + 1));
@@ -201,10 +199,7 @@ void printcontactbook::markColour(const QString &colour, bool hasColour)
         option->setChecked(true);
 }
 
-int printcontactbook::reportChoice() const
-{
-    return std::max(0, m_reports->checkedId());
-}
+int printcontactbook::reportChoice() const { return std::max(0, m_reports->checkedId()); }
 
 // Labels and envelopes on real stock: the first free label of a partly used sheet, and the printer's
 // offset (remembered for each printer) with a one-page test to find it.
@@ -297,9 +292,7 @@ void printcontactbook::previewPrint()
 
 void printcontactbook::openReturnAddress()
 {
-    shell::attempt(this, [&] {
-        (new returnaddress(parentWidget()))->show();
-    });
+    shell::attempt(this, [&] { (new returnaddress(parentWidget()))->show(); });
 }
 
 } // namespace contacts

@@ -42,7 +42,8 @@ void BoundLineEdit::refused()
 {
     if (text().size() < maxLength())
         return; // a character the box does not take for another reason
-    const QString name = accessibleName().isEmpty() ? tr("This box") : tr("The %1").arg(accessibleName().toLower());
+    const QString name
+        = accessibleName().isEmpty() ? tr("This box") : tr("The %1").arg(accessibleName().toLower());
     ask::asker().notice(tr("%1 takes at most %2 characters.").arg(name).arg(maxLength()));
 }
 

@@ -112,14 +112,16 @@ void BoundTextEdit::edited()
         m_writing = true;
         cut.removeSelectedText();
         m_writing = false;
-        const QString name = accessibleName().isEmpty() ? tr("This box") : tr("The %1").arg(accessibleName().toLower());
-        ask::asker().notice(
-            tr("%1 takes at most %2 characters; the rest was left out.").arg(name, QLocale().toString(m_limit)));
+        const QString name
+            = accessibleName().isEmpty() ? tr("This box") : tr("The %1").arg(accessibleName().toLower());
+        ask::asker().notice(tr("%1 takes at most %2 characters; the rest was left out.")
+                                .arg(name, QLocale().toString(m_limit)));
     }
     const QString text = toPlainText();
     // A paste that brings a very long word: unwrapped before Qt lays it out.
     if (m_changeAdded > longestWrappedWord && lineWrapMode() != QPlainTextEdit::NoWrap
-        && hasUnbreakableRun(text, m_changeEnd - m_changeAdded - longestWrappedWord, m_changeEnd + longestWrappedWord))
+        && hasUnbreakableRun(
+            text, m_changeEnd - m_changeAdded - longestWrappedWord, m_changeEnd + longestWrappedWord))
         setLineWrapMode(QPlainTextEdit::NoWrap);
     m_writing = true;
     m_state.setField(m_field, text);

@@ -203,8 +203,8 @@ void LayoutPage::reloadMainText() { m_mainText->reload(); }
 void LayoutPage::showFit(const QString &text)
 {
     m_fitLine->setText(text);
-    m_fitLine->setToolTip(text.isEmpty() ? QString()
-                                         : tr("Shorten the text, or choose a layout with more room for it."));
+    m_fitLine->setToolTip(
+        text.isEmpty() ? QString() : tr("Shorten the text, or choose a layout with more room for it."));
 }
 
 void LayoutPage::bringUpToDate()

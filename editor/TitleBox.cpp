@@ -61,7 +61,8 @@ TitleBox::TitleBox(EditorState &state, int titleBox, const QString &label, QWidg
         if (!shell::attempt(this, [this] { storeTyped(); }))
             m_refused = text;
     });
-    connect(m_list, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { openTitleList(); }); });
+    connect(
+        m_list, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { openTitleList(); }); });
     connect(&m_state, &EditorState::titleChanged, this, &TitleBox::showChosen);
     connect(&m_state, &EditorState::titleChoicesChanged, this, &TitleBox::followChoices);
 }

@@ -1,7 +1,7 @@
 #include "contactdetails.h"
 
-#include "Attempt.h"
 #include "Asker.h"
+#include "Attempt.h"
 #include "Folders.h"
 #include "LayoutCatalogue.h"
 #include "LayoutPage.h"
@@ -81,7 +81,8 @@ QWidget *contactdetails::create(shell::MainWindow *mainWindow)
 {
     auto *editor = new contactdetails(store::Folders::data(), mainWindow);
     // Nothing typed is lost, whether the run ends by "Exit" or by closing the main window.
-    mainWindow->setPendingStore([editor = QPointer<contactdetails>(editor)] { return !editor || editor->storePending(); });
+    mainWindow->setPendingStore(
+        [editor = QPointer<contactdetails>(editor)] { return !editor || editor->storePending(); });
     return editor;
 }
 
@@ -285,9 +286,7 @@ void contactdetails::openContactBook()
 
 void contactdetails::openIdeas()
 {
-    shell::attempt(this, [&] {
-        ideas::showIdeas(this);
-    });
+    shell::attempt(this, [&] { ideas::showIdeas(this); });
 }
 
 void contactdetails::showPrintPanel() { m_panel->show(); }
@@ -300,8 +299,7 @@ void contactdetails::openEmail()
             return;
         }
         takeDesignSettings();
-        auto *window
-            = new mail::emailcontacts2(dataView(), m_state.design(), this);
+        auto *window = new mail::emailcontacts2(dataView(), m_state.design(), this);
         window->show();
         hidePanel();
     });
@@ -309,16 +307,13 @@ void contactdetails::openEmail()
 
 void contactdetails::selectTemplate()
 {
-    shell::attempt(this, [&] {
-        applyTemplateAnswer(templates::choose(this, whichpage(), extraimages()));
-    });
+    shell::attempt(this, [&] { applyTemplateAnswer(templates::choose(this, whichpage(), extraimages())); });
 }
 
 void contactdetails::openHelp()
 {
-    shell::attempt(this, [&] {
-        ask::asker().openHelp(store::Folders::launch() + QLatin1Char('/') + helpFileName);
-    });
+    shell::attempt(
+        this, [&] { ask::asker().openHelp(store::Folders::launch() + QLatin1Char('/') + helpFileName); });
 }
 
 // "   Preview / Print": the run sets the newsletter record again before and after, so the reports print

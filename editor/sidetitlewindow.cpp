@@ -1,7 +1,7 @@
 #include "sidetitlewindow.h"
 
-#include "Attempt.h"
 #include "Asker.h"
+#include "Attempt.h"
 #include "TitleListPages.h"
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "templates.h"
 
-#include "Attempt.h"
 #include "Asker.h"
+#include "Attempt.h"
 #include "CentreOnScreen.h"
 #include "Folders.h"
 #include "LayoutSketch.h"
@@ -178,8 +178,8 @@ void templates::storePictures()
     const store::CommitResult result = newsletter->commit(true);
     if (!result)
         ask::asker().message(tr("Newsletter Templates"),
-            tr("The additional pictures could not be stored.\n%1").arg(result.error),
-            ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+            tr("The additional pictures could not be stored.\n%1").arg(result.error), ask::Asker::Buttons::Ok,
+            ask::Asker::Icon::Exclamation);
 }
 
 void templates::done(int result)

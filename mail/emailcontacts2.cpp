@@ -8,8 +8,8 @@
 #include "PlainLabel.h"
 #include "PreSendCheck.h"
 #include "SendLoop.h"
-#include "TestSend.h"
 #include "SendRun.h"
+#include "TestSend.h"
 #include "emailsettings.h"
 #include "sendprogress.h"
 #include "sendresults.h"
@@ -55,7 +55,8 @@ QLabel *decoration(QWidget *parent)
     picture->setFrameShape(QFrame::StyledPanel);
     QImageReader reader(store::Folders::image(QStringLiteral("newsletter.jpg")));
     reader.setAutoTransform(true);
-    QSize size = reader.size().isValid() ? reader.size().scaled(picture->size(), Qt::KeepAspectRatio) : QSize();
+    QSize size
+        = reader.size().isValid() ? reader.size().scaled(picture->size(), Qt::KeepAspectRatio) : QSize();
     if (size.isValid()) {
         reader.setScaledSize(size);
         QImage image = reader.read();
@@ -68,7 +69,8 @@ QLabel *decoration(QWidget *parent)
 
 } // namespace
 
-emailcontacts2::emailcontacts2(store::DataView &editorView, const output::DesignSettings &design, QWidget *parent)
+emailcontacts2::emailcontacts2(
+    store::DataView &editorView, const output::DesignSettings &design, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_view(editorView)
     , m_whichpage(design.whichpage)
@@ -94,14 +96,16 @@ emailcontacts2::emailcontacts2(store::DataView &editorView, const output::Design
     layout->addWidget(buildResumeBar());
     layout->addLayout(top, 1);
     layout->addWidget(buildTexts());
-    m_waiting = new KeyringWaitRow([this]() -> PasswordTask * {
-        return m_keyring && m_keyring->isRunning() ? m_keyring.data() : nullptr;
-    }, this);
+    m_waiting = new KeyringWaitRow(
+        [this]() -> PasswordTask * {
+            return m_keyring && m_keyring->isRunning() ? m_keyring.data() : nullptr;
+        },
+        this);
     layout->addWidget(m_waiting);
     layout->addWidget(buildButtons());
     resize(620, 560);
-    m_runControls = {m_list, m_subject, m_body};
-    for (const char *name : {"selectall", "deselectall", "sendemails", "sendtest", "preview", "configure"})
+    m_runControls = { m_list, m_subject, m_body };
+    for (const char *name : { "selectall", "deselectall", "sendemails", "sendtest", "preview", "configure" })
         m_runControls.append(findChild<QPushButton *>(QLatin1String(name)));
     refreshResumeBar();
     if (!m_resumeBar->isHidden()) // the list keeps its room below the offers
@@ -120,17 +124,17 @@ QWidget *emailcontacts2::buildList()
 {
     auto *area = new QWidget(this);
     using Column = contacts::ContactChoiceModel::Column;
-    m_model = new contacts::ContactChoiceModel(
-        m_view[QStringLiteral("contacts")],
-        {Column::tickBox(), Column::textField(QStringLiteral("fname"), QStringLiteral(" First Name"), true,
-                                              QStringLiteral("NEWSLETTER"), true),
-         Column::textField(QStringLiteral("email"), QStringLiteral(" Email:"), true)},
+    m_model = new contacts::ContactChoiceModel(m_view[QStringLiteral("contacts")],
+        { Column::tickBox(),
+            Column::textField(QStringLiteral("fname"), QStringLiteral(" First Name"), true,
+                QStringLiteral("NEWSLETTER"), true),
+            Column::textField(QStringLiteral("email"), QStringLiteral(" Email:"), true) },
         this);
     m_list = new contacts::ContactChoiceView(m_model, area);
     m_list->setObjectName(QStringLiteral("contactlist"));
     m_list->setAccessibleName(QStringLiteral("Contacts"));
     connect(m_list, &contacts::ContactChoiceView::contactActivated, this,
-            [this](qint64 recno) { shell::attempt(this, [this, recno] { openContact(recno); }); });
+        [this](qint64 recno) { shell::attempt(this, [this, recno] { openContact(recno); }); });
     QLabel *label = shell::plainLabel(QStringLiteral("Select Contacts to Email Newsletter to:"), area);
     label->setBuddy(m_list);
     auto *all = addButton(area, QStringLiteral("Select All"), QStringLiteral("selectall"));
@@ -182,13 +186,15 @@ QWidget *emailcontacts2::buildButtons()
     test->setToolTip(QStringLiteral("Sends the first ticked contact's message to your own address"));
     connect(test, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { sendTest(); }); });
     QPushButton *show = addButton(area, QStringLiteral("Preview"), QStringLiteral("preview"));
-    QPushButton *settings = addButton(area, QStringLiteral("Configure Email Settings"), QStringLiteral("configure"));
+    QPushButton *settings
+        = addButton(area, QStringLiteral("Configure Email Settings"), QStringLiteral("configure"));
     QPushButton *close = addButton(area, QStringLiteral("Close"), QStringLiteral("close"));
     connect(send, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { sendEmails(); }); });
     connect(show, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { preview(); }); });
-    connect(settings, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { configureSettings(); }); });
+    connect(settings, &QPushButton::clicked, this,
+        [this] { shell::attempt(this, [this] { configureSettings(); }); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton *button : {send, test, show, settings})
+    for (QPushButton *button : { send, test, show, settings })
         layout->addWidget(button);
     layout->addStretch();
     layout->addWidget(close);
@@ -203,19 +209,13 @@ QPushButton *emailcontacts2::addButton(QWidget *parent, const QString &text, con
     return button;
 }
 
-QString emailcontacts2::subject() const
-{
-    return m_subject->text();
-}
+QString emailcontacts2::subject() const { return m_subject->text(); }
 
-QString emailcontacts2::body() const
-{
-    return m_body->toPlainText();
-}
+QString emailcontacts2::body() const { return m_body->toPlainText(); }
 
 SendLoop emailcontacts2::makeLoop()
 {
-    SendLoop loop(m_view, {m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder});
+    SendLoop loop(m_view, { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder });
     if (m_tuning)
         m_tuning(loop);
     return loop;
@@ -239,29 +239,27 @@ void emailcontacts2::withSettings(std::function<void(const MailSettings &)> then
 {
     setRunning(true);
     auto answeredNow = std::make_shared<bool>(false);
-    PasswordTask *task = MailSettings::readLater(m_view, passwords(), this,
-                                                 [this, then, answeredNow](const MailSettings &settings) {
-        *answeredNow = true;
-        m_keyring = nullptr;
-        m_waiting->watch();
-        setRunning(false);
-        if (settings.passwordCancelled) {
-            if (!m_closing)
-                ask::asker().notice(QStringLiteral("Nothing was sent: you stopped waiting for the desktop's keyring."));
-            return;
-        }
-        then(settings);
-    });
+    PasswordTask *task = MailSettings::readLater(
+        m_view, passwords(), this, [this, then, answeredNow](const MailSettings &settings) {
+            *answeredNow = true;
+            m_keyring = nullptr;
+            m_waiting->watch();
+            setRunning(false);
+            if (settings.passwordCancelled) {
+                if (!m_closing)
+                    ask::asker().notice(
+                        QStringLiteral("Nothing was sent: you stopped waiting for the desktop's keyring."));
+                return;
+            }
+            then(settings);
+        });
     if (*answeredNow)
         return;
     m_keyring = task;
     m_waiting->watch();
 }
 
-bool emailcontacts2::isWaitingForKeyring() const
-{
-    return m_keyring && m_keyring->isRunning();
-}
+bool emailcontacts2::isWaitingForKeyring() const { return m_keyring && m_keyring->isRunning(); }
 
 // The run goes on a thread of its own: every window takes input meanwhile, and Stop ends it within a
 // second. What the run sends was gathered when it started, so edits made meanwhile do not change it.
@@ -272,8 +270,9 @@ void emailcontacts2::sendEmails()
     {
         // Before the run: what would go wrong, with "Send Anyway" and "Cancel"; nothing when all is well.
         QScopedValueRollback<bool> busy(m_busy, true);
-        const SendLoop::Design design{m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder};
-        if (!PreSendCheck::confirm(PreSendCheck::problems(PreSendCheck::gather(m_view, design, subject(), body()))))
+        const SendLoop::Design design { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder };
+        if (!PreSendCheck::confirm(
+                PreSendCheck::problems(PreSendCheck::gather(m_view, design, subject(), body()))))
             return;
     }
     withSettings([this, subject = subject(), body = body()](const MailSettings &settings) {
@@ -291,10 +290,9 @@ void emailcontacts2::startRun(SendPlan plan, const QString &problem)
         SendOutcome none;
         none.contacts = int(plan.jobs.size());
         ask::asker().message(windowTitle(),
-                               problem.isEmpty() ? sendresults::totalLine(none)
-                                                 : QStringLiteral("Nothing was sent: ") + problem,
-                               ask::Asker::Buttons::Ok,
-                               problem.isEmpty() ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
+            problem.isEmpty() ? sendresults::totalLine(none) : QStringLiteral("Nothing was sent: ") + problem,
+            ask::Asker::Buttons::Ok,
+            problem.isEmpty() ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
         return;
     }
     if (m_results)
@@ -302,9 +300,8 @@ void emailcontacts2::startRun(SendPlan plan, const QString &problem)
     m_run = std::make_unique<SendRun>(std::move(plan));
     m_progress = new sendprogress(this);
     connect(m_run.get(), &SendRun::sending, m_progress, &sendprogress::setSending);
-    connect(m_run.get(), &SendRun::sending, this, [this](int, int, const QString &, const QString &address) {
-        m_emailto = address;
-    });
+    connect(m_run.get(), &SendRun::sending, this,
+        [this](int, int, const QString &, const QString &address) { m_emailto = address; });
     connect(m_run.get(), &SendRun::progress, m_progress, &sendprogress::setProgress);
     connect(m_run.get(), &SendRun::waiting, m_progress, &sendprogress::setWaiting);
     connect(m_run.get(), &SendRun::finished, this, &emailcontacts2::runEnded, Qt::QueuedConnection);
@@ -332,22 +329,20 @@ void emailcontacts2::runEnded()
     refreshResumeBar();
     m_results = new sendresults(m_outcome, this);
     connect(m_results, &sendresults::tickOnly, this,
-            [this](const QList<qint64> &recnos) { shell::attempt(this, [this, recnos] { tickOnly(recnos); }); });
+        [this](const QList<qint64> &recnos) { shell::attempt(this, [this, recnos] { tickOnly(recnos); }); });
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
     QRect place(QPoint(), m_results->size());
     place.moveCenter(frameGeometry().center());
     if (screen.isValid()) // on the screen whole, however large the window it was opened from
-        place.moveTopLeft(QPoint(std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - place.width())),
-                                 std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - place.height()))));
+        place.moveTopLeft(QPoint(
+            std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - place.width())),
+            std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - place.height()))));
     m_results->move(place.topLeft());
     m_results->show();
     emit runFinished();
 }
 
-bool emailcontacts2::isSending() const
-{
-    return m_run != nullptr;
-}
+bool emailcontacts2::isSending() const { return m_run != nullptr; }
 
 void emailcontacts2::setRunning(bool running)
 {
@@ -381,8 +376,10 @@ QWidget *emailcontacts2::buildResumeBar()
     m_resumeNotSent = addButton(m_resumeBar, QString(), QStringLiteral("resumenotsent"));
     m_resumeFailed = addButton(m_resumeBar, QString(), QStringLiteral("resumefailed"));
     QPushButton *forget = addButton(m_resumeBar, QStringLiteral("Forget it"), QStringLiteral("resumeforget"));
-    connect(m_resumeNotSent, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { resumeNotSent(); }); });
-    connect(m_resumeFailed, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { resumeFailed(); }); });
+    connect(m_resumeNotSent, &QPushButton::clicked, this,
+        [this] { shell::attempt(this, [this] { resumeNotSent(); }); });
+    connect(m_resumeFailed, &QPushButton::clicked, this,
+        [this] { shell::attempt(this, [this] { resumeFailed(); }); });
     connect(forget, &QPushButton::clicked, this, [this] {
         Outbox(m_view.dataFolder()).dismiss(m_resumeRun);
         refreshResumeBar();
@@ -411,14 +408,19 @@ void emailcontacts2::refreshResumeBar()
         return;
     }
     m_resumeLabel->setText(last.notSent > 0
-                               ? QStringLiteral("The last run stopped after %1 of %2: %3 not sent yet")
-                                     .arg(reached).arg(last.total).arg(last.notSent)
-                               : QStringLiteral("The last run sent %1 of %2: %3 failed")
-                                     .arg(last.sent).arg(last.total).arg(last.failed));
+            ? QStringLiteral("The last run stopped after %1 of %2: %3 not sent yet")
+                  .arg(reached)
+                  .arg(last.total)
+                  .arg(last.notSent)
+            : QStringLiteral("The last run sent %1 of %2: %3 failed")
+                  .arg(last.sent)
+                  .arg(last.total)
+                  .arg(last.failed));
     m_resumeNotSent->setText(QStringLiteral("Send to the %1 not sent").arg(last.notSent));
     m_resumeNotSent->setVisible(last.notSent > 0);
-    m_resumeFailed->setText(last.failed == 1 ? QStringLiteral("Send again to the one that failed")
-                                             : QStringLiteral("Send again to the %1 that failed").arg(last.failed));
+    m_resumeFailed->setText(last.failed == 1
+            ? QStringLiteral("Send again to the one that failed")
+            : QStringLiteral("Send again to the %1 that failed").arg(last.failed));
     m_resumeFailed->setVisible(last.failed > 0);
 }
 
@@ -441,13 +443,10 @@ void emailcontacts2::resume(const QList<SendState> &states)
 
 void emailcontacts2::resumeNotSent()
 {
-    resume({SendState::Waiting, SendState::Sending, SendState::NotSent});
+    resume({ SendState::Waiting, SendState::Sending, SendState::NotSent });
 }
 
-void emailcontacts2::resumeFailed()
-{
-    resume({SendState::Failed});
-}
+void emailcontacts2::resumeFailed() { resume({ SendState::Failed }); }
 
 void emailcontacts2::sendTest()
 {
@@ -455,11 +454,11 @@ void emailcontacts2::sendTest()
         return;
     withSettings([this, subject = subject(), body = body()](const MailSettings &settings) {
         QScopedValueRollback<bool> busy(m_busy, true);
-        const SendLoop::Design design{m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder};
+        const SendLoop::Design design { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder };
         TestSend::Result result = TestSend::run(m_view, design, subject, body, settings, m_testTuning);
         m_model->reload();
         ask::asker().message(windowTitle(), result.text, ask::Asker::Buttons::Ok,
-                               result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
+            result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
     });
 }
 
@@ -486,8 +485,8 @@ void emailcontacts2::closeEvent(QCloseEvent *event)
         task->cancel();
     }
     if (isSending()) {
-        const auto answer = ask::asker().message(
-            windowTitle(), QStringLiteral("The newsletter is still being sent. Stop sending and close the window?"),
+        const auto answer = ask::asker().message(windowTitle(),
+            QStringLiteral("The newsletter is still being sent. Stop sending and close the window?"),
             ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No);
         if (answer != ask::Asker::Button::Yes || !m_run) {
             event->ignore();

@@ -52,7 +52,8 @@ class emailcontacts2 : public QWidget
 
 public:
     /// The design settings are copied: the window keeps its own.
-    emailcontacts2(store::DataView &editorView, const output::DesignSettings &design, QWidget *parent = nullptr);
+    emailcontacts2(
+        store::DataView &editorView, const output::DesignSettings &design, QWidget *parent = nullptr);
     ~emailcontacts2() override;
 
     QString subject() const;

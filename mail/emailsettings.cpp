@@ -43,13 +43,16 @@ QString certificateQuestion(const ServerCheck::Result &result, const QString &se
     const TlsTrust::Certificate &c = result.certificate;
     QString text = result.failed + QStringLiteral("\n\n");
     text += result.certificateChanged
-        ? QStringLiteral("If your provider has changed its certificate, you can trust the new one instead.\n\n")
-        : QStringLiteral("A private or self-made server can still be used if you trust exactly this certificate. "
-                         "Only do so if it is your own server or your provider confirms the fingerprint.\n\n");
+        ? QStringLiteral(
+            "If your provider has changed its certificate, you can trust the new one instead.\n\n")
+        : QStringLiteral(
+            "A private or self-made server can still be used if you trust exactly this certificate. "
+            "Only do so if it is your own server or your provider confirms the fingerprint.\n\n");
     text += QStringLiteral("Server: %1\nIssued to: %2\nIssued by: %3\n").arg(server, c.issuedTo, c.issuedBy);
     if (c.validUntil.isValid())
         text += QStringLiteral("Valid until: %1\n").arg(c.validUntil.toString(QStringLiteral("yyyy-MM-dd")));
-    text += QStringLiteral("SHA-256 fingerprint:\n%1\n\nTrust this certificate for %2?").arg(c.fingerprint, server);
+    text += QStringLiteral("SHA-256 fingerprint:\n%1\n\nTrust this certificate for %2?")
+                .arg(c.fingerprint, server);
     return text;
 }
 
@@ -72,11 +75,12 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     note->setWordWrap(true);
 
     auto *grid = new QGridLayout;
-    addBox(grid, 0, QStringLiteral("SMTP:"), QStringLiteral("mailserver"), QStringLiteral("example:  smtp.example.com"));
+    addBox(grid, 0, QStringLiteral("SMTP:"), QStringLiteral("mailserver"),
+        QStringLiteral("example:  smtp.example.com"));
     QLabel *ports = shell::plainLabel(QStringLiteral("smtp.example.com  uses port 587 with STARTTLS\n"
                                                      "smtp.example.com:465  uses TLS\n"
                                                      "smtp.example.com:25  uses port 25"),
-                                      this);
+        this);
     ports->setObjectName(QStringLiteral("serverhint"));
     grid->addWidget(ports, 1, 1, 1, 2);
     addBox(grid, 2, QStringLiteral("Sender Email:"), QStringLiteral("msenderem"));
@@ -84,14 +88,15 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     addBox(grid, 4, QStringLiteral("Username:"), QStringLiteral("musername"), optionalHint);
     m_password = addBox(grid, 5, QStringLiteral("Password:"), QStringLiteral("mpassword"), optionalHint);
     m_password->setEchoMode(QLineEdit::Password);
-    connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) { m_form->setPassword(text); });
+    connect(
+        m_password, &QLineEdit::textEdited, this, [this](const QString &text) { m_form->setPassword(text); });
     QLabel *protection = shell::plainLabel(FallbackSecrets::protectionNote(), this);
     protection->setObjectName(QStringLiteral("protection"));
     protection->setWordWrap(true);
     grid->addWidget(protection, 6, 1, 1, 2);
     // At most so many messages a minute, for providers that allow only a few; blank is no limit.
     QLineEdit *limit = addBox(grid, 7, QStringLiteral("Limit:"), QStringLiteral("mpermin"),
-                              QStringLiteral("messages a minute at most (blank: no limit)"));
+        QStringLiteral("messages a minute at most (blank: no limit)"));
     limit->setMaxLength(4);
     limit->setMinimumWidth(limit->fontMetrics().averageCharWidth() * 8);
     limit->setMaximumWidth(limit->minimumWidth());
@@ -125,7 +130,8 @@ QWidget *emailsettings::buildButtons()
     m_test = new QPushButton(QStringLiteral("Test Settings"), area);
     m_test->setObjectName(QStringLiteral("testsettings"));
     m_test->setAutoDefault(false);
-    connect(m_test, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { testSettings(); }); });
+    connect(
+        m_test, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { testSettings(); }); });
     auto *ok = new QPushButton(QStringLiteral("OK"), area);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
@@ -139,8 +145,8 @@ QWidget *emailsettings::buildButtons()
     return area;
 }
 
-QLineEdit *emailsettings::addBox(QGridLayout *grid, int row, const QString &label, const QString &field,
-                                 const QString &hint)
+QLineEdit *emailsettings::addBox(
+    QGridLayout *grid, int row, const QString &label, const QString &field, const QString &hint)
 {
     auto *box = new QLineEdit(this);
     box->setObjectName(field);
@@ -149,7 +155,8 @@ QLineEdit *emailsettings::addBox(QGridLayout *grid, int row, const QString &labe
     box->setAccessibleName(label.chopped(1));
     if (field != u"mpassword") {
         box->setText(m_form->value(field));
-        connect(box, &QLineEdit::textEdited, this, [this, field](const QString &text) { m_form->setValue(field, text); });
+        connect(box, &QLineEdit::textEdited, this,
+            [this, field](const QString &text) { m_form->setValue(field, text); });
     }
     QLabel *caption = shell::plainLabel(label, this);
     caption->setBuddy(box);
@@ -160,10 +167,7 @@ QLineEdit *emailsettings::addBox(QGridLayout *grid, int row, const QString &labe
     return box;
 }
 
-QLineEdit *emailsettings::box(const QString &field) const
-{
-    return findChild<QLineEdit *>(field);
-}
+QLineEdit *emailsettings::box(const QString &field) const { return findChild<QLineEdit *>(field); }
 
 // The box never shows the stored password, only that there is one.
 void emailsettings::showPasswordState()
@@ -188,7 +192,8 @@ void emailsettings::closeEvent(QCloseEvent *event)
     m_form->finishLater(this, [this, answeredNow, inside](const MailSettingsForm::Finished &finished) {
         m_finished = true;
         m_waiting->hide();
-        tellAboutPassword(finished.ok, finished.fellBack, finished.passwordWritten, finished.problem, finished.where);
+        tellAboutPassword(
+            finished.ok, finished.fellBack, finished.passwordWritten, finished.problem, finished.where);
         if (*inside)
             *answeredNow = true;
         else
@@ -202,17 +207,17 @@ void emailsettings::closeEvent(QCloseEvent *event)
     m_waiting->watch();
 }
 
-void emailsettings::tellAboutPassword(bool ok, bool fellBack, bool written, const QString &problem,
-                                      const QString &where)
+void emailsettings::tellAboutPassword(
+    bool ok, bool fellBack, bool written, const QString &problem, const QString &where)
 {
     if (!ok) {
         ask::asker().message(windowTitle(),
-                               QStringLiteral("The mail settings could not all be stored.\n%1").arg(problem),
-                               ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+            QStringLiteral("The mail settings could not all be stored.\n%1").arg(problem),
+            ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
     } else if (fellBack && written) {
         ask::asker().message(windowTitle(),
-                               QStringLiteral("%1\n%2\n\n%3").arg(problem, where, FallbackSecrets::protectionNote()),
-                               ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
+            QStringLiteral("%1\n%2\n\n%3").arg(problem, where, FallbackSecrets::protectionNote()),
+            ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
     } else if (written) {
         ask::asker().notice(where);
     }
@@ -256,8 +261,8 @@ void emailsettings::testFinished(const ServerCheckOutcome &outcome)
     const ServerCheck::Result &result = outcome.result;
     if (result.failure.kind == SendFailure::Kind::Certificate && result.certificate.isValid()) {
         if (ask::asker().choose(windowTitle(), certificateQuestion(result, outcome.server),
-                                  QStringLiteral("Trust This Certificate"), QStringLiteral("Cancel"),
-                                  ask::Asker::Icon::Exclamation, ask::Asker::Button::No)
+                QStringLiteral("Trust This Certificate"), QStringLiteral("Cancel"),
+                ask::Asker::Icon::Exclamation, ask::Asker::Button::No)
             == ask::Asker::Button::Yes) {
             m_form->trustCertificate(result.certificate.pin);
             testSettings(); // and try again with it
@@ -265,7 +270,7 @@ void emailsettings::testFinished(const ServerCheckOutcome &outcome)
         return;
     }
     ask::asker().message(windowTitle(), result.text(), ask::Asker::Buttons::Ok,
-                           result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
+        result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
 }
 
 } // namespace mail

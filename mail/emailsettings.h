@@ -43,11 +43,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QLineEdit *addBox(QGridLayout *grid, int row, const QString &label, const QString &field,
-                      const QString &hint = {});
+    QLineEdit *addBox(
+        QGridLayout *grid, int row, const QString &label, const QString &field, const QString &hint = {});
     QWidget *buildButtons();
     void showPasswordState();
-    void tellAboutPassword(bool ok, bool fellBack, bool written, const QString &problem, const QString &where);
+    void tellAboutPassword(
+        bool ok, bool fellBack, bool written, const QString &problem, const QString &where);
     void runTest();
     void testFinished(const ServerCheckOutcome &outcome);
 

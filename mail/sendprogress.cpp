@@ -66,15 +66,9 @@ void sendprogress::setWaiting(const QString &text)
     m_waiting->setText(text.isEmpty() ? QString() : text.at(0).toUpper() + text.mid(1));
 }
 
-QString sendprogress::statusText() const
-{
-    return m_status->text();
-}
+QString sendprogress::statusText() const { return m_status->text(); }
 
-QString sendprogress::waitingText() const
-{
-    return m_waiting->text();
-}
+QString sendprogress::waitingText() const { return m_waiting->text(); }
 
 void sendprogress::requestStop()
 {

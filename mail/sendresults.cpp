@@ -30,8 +30,8 @@ sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
     m_table = new QTableWidget(0, 4, this);
     m_table->setObjectName(QStringLiteral("results"));
     m_table->setAccessibleName(QStringLiteral("Results per contact"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("E-mail"), QStringLiteral("Result"),
-                                        QStringLiteral("Reason")});
+    m_table->setHorizontalHeaderLabels({ QStringLiteral("Name"), QStringLiteral("E-mail"),
+        QStringLiteral("Result"), QStringLiteral("Reason") });
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setWordWrap(false);
@@ -118,9 +118,11 @@ void sendresults::fill(const SendOutcome &outcome)
     });
     int row = 0;
     for (const ContactResult &result : ordered) {
-        const QString where = result.address.isEmpty() ? QStringLiteral("(no e-mail address)") : result.address;
-        const QStringList cells{HeaderText::stripLineBreaks(result.name), HeaderText::stripLineBreaks(where),
-                                stateText(result.state), HeaderText::stripLineBreaks(result.error)};
+        const QString where
+            = result.address.isEmpty() ? QStringLiteral("(no e-mail address)") : result.address;
+        const QStringList cells { HeaderText::stripLineBreaks(result.name),
+            HeaderText::stripLineBreaks(where), stateText(result.state),
+            HeaderText::stripLineBreaks(result.error) };
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);
@@ -138,21 +140,18 @@ void sendresults::fill(const SendOutcome &outcome)
 void sendresults::fitScreen()
 {
     const QRect screen = (parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
-                                                                    : QGuiApplication::primaryScreen())
+                                                                     : QGuiApplication::primaryScreen())
                              ->availableGeometry();
     const int rows = std::min(m_table->rowCount(), 14);
     const QSize wanted(760, 170 + rows * m_table->verticalHeader()->defaultSectionSize());
     resize(wanted.boundedTo(screen.size() * 0.9));
 }
 
-QString sendresults::totalText() const
-{
-    return m_total->text();
-}
+QString sendresults::totalText() const { return m_total->text(); }
 
 QString sendresults::tableText() const
 {
-    QStringList lines{totalText()};
+    QStringList lines { totalText() };
     for (int row = 0; row < m_table->rowCount(); ++row) {
         QStringList cells;
         for (int column = 0; column < m_table->columnCount(); ++column)

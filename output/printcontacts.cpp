@@ -26,22 +26,22 @@ printcontacts::printcontacts(const DesignSettings &design, QWidget *parent)
     setObjectName(QStringLiteral("printcontacts"));
     setWindowTitle(tr("Print Newsletter"));
     setAttribute(Qt::WA_DeleteOnClose);
-    for (const char *name : {"newsletter", "sidetitle1", "sidetitle2", "sidetitle3", "contacts"})
+    for (const char *name : { "newsletter", "sidetitle1", "sidetitle2", "sidetitle3", "contacts" })
         m_view->open(QString::fromLatin1(name), store::Buffering::None);
 
-    m_model = new contacts::ContactChoiceModel(
-        (*m_view)[QStringLiteral("contacts")],
-        {Column::tickBox(),
-         Column::textField(QStringLiteral("fname"), tr(" First Name"), true, QStringLiteral("NEWSLETTER"), true),
-         Column::textField(QStringLiteral("lname"), tr(" Last Name"), true, QStringLiteral("LNAME"), false)},
+    m_model = new contacts::ContactChoiceModel((*m_view)[QStringLiteral("contacts")],
+        { Column::tickBox(),
+            Column::textField(
+                QStringLiteral("fname"), tr(" First Name"), true, QStringLiteral("NEWSLETTER"), true),
+            Column::textField(
+                QStringLiteral("lname"), tr(" Last Name"), true, QStringLiteral("LNAME"), false) },
         this);
     m_list = new contacts::ContactChoiceView(m_model, this);
     m_list->setObjectName(QStringLiteral("contactlist"));
     m_list->setColumnWidth(1, 150);
     connect(m_list, &contacts::ContactChoiceView::contactActivated, this, [this](qint64 recno) {
-        shell::attempt(this, [&] {
-            (new contacts::editcontact(recno, QString(), false, parentWidget()))->show();
-        });
+        shell::attempt(
+            this, [&] { (new contacts::editcontact(recno, QString(), false, parentWidget()))->show(); });
     });
     auto *label = shell::plainLabel(tr("Select Contacts to Print Newsletter to:"), this);
     label->setBuddy(m_list);
@@ -69,11 +69,11 @@ QWidget *printcontacts::makeButtons()
         return button;
     };
     connect(add(tr(" Preview / Print"), QStringLiteral("previewprint")), &QPushButton::clicked, this,
-            &printcontacts::previewPrint);
+        &printcontacts::previewPrint);
     connect(add(tr("Select All"), QStringLiteral("selectall")), &QPushButton::clicked, this,
-            [this] { m_model->setAllTicked(true); });
+        [this] { m_model->setAllTicked(true); });
     connect(add(tr("Deselect All"), QStringLiteral("deselectall")), &QPushButton::clicked, this,
-            [this] { m_model->setAllTicked(false); });
+        [this] { m_model->setAllTicked(false); });
     layout->addStretch();
     connect(add(tr("Close"), QStringLiteral("close")), &QPushButton::clicked, this, &QWidget::close);
     return row;
@@ -81,9 +81,7 @@ QWidget *printcontacts::makeButtons()
 
 void printcontacts::previewPrint()
 {
-    shell::attempt(this, [&] {
-        ContactsPrint(*m_view).run(m_design);
-    });
+    shell::attempt(this, [&] { ContactsPrint(*m_view).run(m_design); });
 }
 
 } // namespace output

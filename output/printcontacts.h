@@ -13,7 +13,7 @@ class DataView;
 namespace contacts {
 class ContactChoiceModel;
 class ContactChoiceView;
-}
+} // namespace contacts
 
 namespace output {
 

@@ -24,15 +24,9 @@ Application::Application(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(FENDRY_DESKTOP_ID));
 }
 
-void Application::setHandlerEnabled(bool on)
-{
-    enabled = on;
-}
+void Application::setHandlerEnabled(bool on) { enabled = on; }
 
-bool Application::handlerEnabled()
-{
-    return enabled;
-}
+bool Application::handlerEnabled() { return enabled; }
 
 void Application::reportError(const QString &what, const QString &where)
 {
@@ -45,7 +39,7 @@ void Application::reportError(const QString &what, const QString &where)
         text += QStringLiteral("\n\n(%1)").arg(where);
     try {
         ask::asker().message(QStringLiteral("Fendry Photo Newsletter Creator"), text, ask::Asker::Buttons::Ok,
-                               ask::Asker::Icon::Critical, ask::Asker::Button::Ok);
+            ask::Asker::Icon::Critical, ask::Asker::Button::Ok);
     } catch (...) {
     }
     reporting = false;
@@ -61,7 +55,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
         reportError(error.message());
     } catch (const std::exception &error) {
         reportError(QStringLiteral("Something went wrong: %1").arg(QString::fromLocal8Bit(error.what())),
-                    receiver ? QString::fromLatin1(receiver->metaObject()->className()) : QString());
+            receiver ? QString::fromLatin1(receiver->metaObject()->className()) : QString());
     } catch (...) {
         reportError(QStringLiteral("Something went wrong that the program did not expect."));
     }

@@ -45,9 +45,10 @@ bool MainWindow::storePending(const std::function<OnFailure()> &whenFailed)
     QString text = QStringLiteral("What you typed in the newsletter could not be stored.");
     if (!why.isEmpty())
         text += QStringLiteral("\n\n") + why;
-    text += QStringLiteral("\n\nThe disk may be full or the data folder may not be writable. Choose No to go back "
-                           "to the newsletter, make room, and choose Exit again; choose Yes to quit without "
-                           "storing it.\n\nQuit without storing?");
+    text += QStringLiteral(
+        "\n\nThe disk may be full or the data folder may not be writable. Choose No to go back "
+        "to the newsletter, make room, and choose Exit again; choose Yes to quit without "
+        "storing it.\n\nQuit without storing?");
     const auto answer = ask::asker().message(QStringLiteral("Fendry Photo Newsletter Creator"), text,
         ask::Asker::Buttons::YesNo, ask::Asker::Icon::Exclamation, ask::Asker::Button::No);
     return answer == ask::Asker::Button::Yes;

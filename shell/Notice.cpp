@@ -7,7 +7,8 @@
 namespace shell {
 
 Notice::Notice(const QString &text)
-    : QLabel(text, nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+    : QLabel(text, nullptr,
+        Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("notice"));
     setTextFormat(Qt::PlainText);

@@ -7,9 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHeaderView>
-#include <QTreeView>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTreeView>
 
 namespace shell {
 
@@ -29,7 +29,8 @@ bool isFolder(const QString &path) { return !path.isEmpty() && QFileInfo(path).i
 
 bool startsWithFolder(const QString &path, const QString &folder)
 {
-    return !folder.isEmpty() && !path.isEmpty() && (path == folder || path.startsWith(folder + QLatin1Char('/')));
+    return !folder.isEmpty() && !path.isEmpty()
+        && (path == folder || path.startsWith(folder + QLatin1Char('/')));
 }
 
 // Inside the folder as named, or once links are followed (the clipart folder may be a link).
@@ -105,8 +106,9 @@ private:
         const QImage picture = previewOf(path);
         if (picture.isNull()) {
             setPixmap(QPixmap());
-            setText(QFileInfo(path).isFile() ? QStringLiteral("No preview: this file is not a picture the program can read.")
-                                             : QStringLiteral("Point at a picture to see it here."));
+            setText(QFileInfo(path).isFile()
+                    ? QStringLiteral("No preview: this file is not a picture the program can read.")
+                    : QStringLiteral("Point at a picture to see it here."));
             return;
         }
         setPixmap(QPixmap::fromImage(picture));
@@ -134,7 +136,8 @@ QString PictureChooser::startFolder(const QString &asked)
 void PictureChooser::remember(const QString &chosen)
 {
     const QString folder = QFileInfo(chosen).absolutePath();
-    if (chosen.isEmpty() || isInside(chosen, store::Folders::working()) || isInside(chosen, store::Folders::data())
+    if (chosen.isEmpty() || isInside(chosen, store::Folders::working())
+        || isInside(chosen, store::Folders::data())
         || isInside(folder, store::Folders::working() + QStringLiteral("/clipart")))
         return;
     QSettings().setValue(lastFolderKey, folder);

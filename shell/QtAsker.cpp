@@ -8,13 +8,13 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewDialog>
-#include <QPageLayout>
 #include <QPrintPreviewWidget>
-#include <QScreen>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
 
 namespace shell {
 
@@ -38,8 +38,8 @@ QMessageBox::Icon toQt(ask::Asker::Icon icon)
 
 } // namespace
 
-ask::Asker::Button QtAsker::message(const QString &title, const QString &text, Buttons buttons, Icon icon,
-                                      Button defaultButton)
+ask::Asker::Button QtAsker::message(
+    const QString &title, const QString &text, Buttons buttons, Icon icon, Button defaultButton)
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -57,7 +57,7 @@ ask::Asker::Button QtAsker::message(const QString &title, const QString &text, B
 }
 
 ask::Asker::Button QtAsker::choose(const QString &title, const QString &text, const QString &yesText,
-                                     const QString &noText, Icon icon, Button defaultButton)
+    const QString &noText, Icon icon, Button defaultButton)
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
@@ -69,32 +69,24 @@ ask::Asker::Button QtAsker::choose(const QString &title, const QString &text, co
     return box.clickedButton() == yes ? Button::Yes : Button::No;
 }
 
-void QtAsker::notice(const QString &text)
-{
-    Notice::show(text);
-}
+void QtAsker::notice(const QString &text) { Notice::show(text); }
 
 QString QtAsker::choosePicture(const QString &startFolder)
 {
     return PictureChooser::choose(QApplication::activeWindow(), startFolder);
 }
 
-QString QtAsker::chooseFile(const QString &title, const QString &filter, bool forSaving, const QString &suggested)
+QString QtAsker::chooseFile(
+    const QString &title, const QString &filter, bool forSaving, const QString &suggested)
 {
     QWidget *parent = QApplication::activeWindow();
     return forSaving ? QFileDialog::getSaveFileName(parent, title, suggested, filter)
                      : QFileDialog::getOpenFileName(parent, title, suggested, filter);
 }
 
-void QtAsker::openWebPage(const QUrl &url)
-{
-    QDesktopServices::openUrl(url);
-}
+void QtAsker::openWebPage(const QUrl &url) { QDesktopServices::openUrl(url); }
 
-void QtAsker::openHelp(const QString &helpFile)
-{
-    HelpWindow::showHelp(helpFile);
-}
+void QtAsker::openHelp(const QString &helpFile) { HelpWindow::showHelp(helpFile); }
 
 namespace {
 
@@ -120,26 +112,28 @@ void QtAsker::preview(const ask::PageSet &pages)
     printer.setPageLayout(wanted);
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(pages.title().isEmpty() ? QStringLiteral("Preview") : pages.title());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&pages, wanted](QPrinter *target) {
-        // A print dialog puts the queue's default paper in place of the report's: the report's own size
-        // and orientation are set again, and where the printer still has other paper the page is scaled
-        // evenly to fit it and centred, never stretched one way.
-        if (target->pageLayout().fullRectPoints().size() != wanted.fullRectPoints().size())
-            target->setPageLayout(wanted);
-        QPainter painter(target);
-        const int first = target->fromPage() > 0 ? target->fromPage() - 1 : 0;
-        const int last = target->toPage() > 0 ? std::min(target->toPage(), pages.pageCount()) : pages.pageCount();
-        const QSizeF paper = target->pageLayout().fullRectPixels(target->resolution()).size();
-        for (int page = first; page < last; ++page) {
-            if (page > first)
-                target->newPage();
-            const QSizeF points = pages.pageSizePoints(page);
-            const QSizeF shown = points.isEmpty() ? paper : points.scaled(paper, Qt::KeepAspectRatio);
-            const QRectF place((paper.width() - shown.width()) / 2, (paper.height() - shown.height()) / 2,
-                shown.width(), shown.height());
-            pages.paintPage(&painter, page, place);
-        }
-    });
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&pages, wanted](QPrinter *target) {
+            // A print dialog puts the queue's default paper in place of the report's: the report's own size
+            // and orientation are set again, and where the printer still has other paper the page is scaled
+            // evenly to fit it and centred, never stretched one way.
+            if (target->pageLayout().fullRectPoints().size() != wanted.fullRectPoints().size())
+                target->setPageLayout(wanted);
+            QPainter painter(target);
+            const int first = target->fromPage() > 0 ? target->fromPage() - 1 : 0;
+            const int last
+                = target->toPage() > 0 ? std::min(target->toPage(), pages.pageCount()) : pages.pageCount();
+            const QSizeF paper = target->pageLayout().fullRectPixels(target->resolution()).size();
+            for (int page = first; page < last; ++page) {
+                if (page > first)
+                    target->newPage();
+                const QSizeF points = pages.pageSizePoints(page);
+                const QSizeF shown = points.isEmpty() ? paper : points.scaled(paper, Qt::KeepAspectRatio);
+                const QRectF place((paper.width() - shown.width()) / 2, (paper.height() - shown.height()) / 2,
+                    shown.width(), shown.height());
+                pages.paintPage(&painter, page, place);
+            }
+        });
     // Within the screen the person is working on, the whole page in view.
     QScreen *screen = QApplication::activeWindow() ? QApplication::activeWindow()->screen()
                                                    : QGuiApplication::primaryScreen();
@@ -147,7 +141,8 @@ void QtAsker::preview(const ask::PageSet &pages)
     const QSize size = QSize(900, 1000).boundedTo(available.size() - QSize(40, 60));
     dialog.resize(size);
     dialog.move(available.topLeft()
-        + QPoint((available.width() - size.width()) / 2, qMax(0, (available.height() - size.height() - 40) / 2)));
+        + QPoint(
+            (available.width() - size.width()) / 2, qMax(0, (available.height() - size.height() - 40) / 2)));
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
         view->setZoomMode(QPrintPreviewWidget::FitInView);
     dialog.exec();

@@ -9,13 +9,14 @@ namespace shell {
 class QtAsker : public ask::Asker
 {
 public:
-    Button message(const QString &title, const QString &text, Buttons buttons, Icon icon,
-                   Button defaultButton) override;
+    Button message(
+        const QString &title, const QString &text, Buttons buttons, Icon icon, Button defaultButton) override;
     Button choose(const QString &title, const QString &text, const QString &yesText, const QString &noText,
-                  Icon icon, Button defaultButton) override;
+        Icon icon, Button defaultButton) override;
     void notice(const QString &text) override;
     QString choosePicture(const QString &startFolder) override;
-    QString chooseFile(const QString &title, const QString &filter, bool forSaving, const QString &suggested) override;
+    QString chooseFile(
+        const QString &title, const QString &filter, bool forSaving, const QString &suggested) override;
     void openWebPage(const QUrl &url) override;
     void openHelp(const QString &helpFile) override;
     void preview(const ask::PageSet &pages) override;

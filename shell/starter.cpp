@@ -2,8 +2,8 @@
 #include "Application.h"
 #include "DataFolder.h"
 #include "DataView.h"
-#include "FailureNotifier.h"
 #include "EndSignals.h"
+#include "FailureNotifier.h"
 #include "Folders.h"
 #include "MainWindow.h"
 #include "Notice.h"
@@ -68,21 +68,20 @@ QMetaObject::Connection tellStoreFailures()
 {
     static QStringList waiting;
     return QObject::connect(&store::FailureNotifier::instance(), &store::FailureNotifier::failed, qApp,
-                            [](const QString &message, const QString &) {
-                                if (waiting.contains(message))
-                                    return;
-                                waiting << message;
-                                if (waiting.size() > 1)
-                                    return; // the loop below is running or about to
-                                QTimer::singleShot(0, qApp, [] {
-                                    while (!waiting.isEmpty()) {
-                                        ask::asker().message(QString::fromLatin1(title), waiting.first(),
-                                                               ask::Asker::Buttons::Ok,
-                                                               ask::Asker::Icon::Critical);
-                                        waiting.removeFirst();
-                                    }
-                                });
-                            });
+        [](const QString &message, const QString &) {
+            if (waiting.contains(message))
+                return;
+            waiting << message;
+            if (waiting.size() > 1)
+                return; // the loop below is running or about to
+            QTimer::singleShot(0, qApp, [] {
+                while (!waiting.isEmpty()) {
+                    ask::asker().message(QString::fromLatin1(title), waiting.first(), ask::Asker::Buttons::Ok,
+                        ask::Asker::Icon::Critical);
+                    waiting.removeFirst();
+                }
+            });
+        });
 }
 
 } // namespace
@@ -102,13 +101,14 @@ int starter(Application &app, const EditorFactory &makeEditor)
     std::unique_ptr<store::DataView> mainView;
     try {
         const QStringList created = store::ensureDataFolder(store::Folders::data());
-        if (const QString notice = store::remadeTablesNotice(store::Folders::data(), created); !notice.isEmpty())
-            ask::asker().message(QString::fromLatin1(title), notice, ask::Asker::Buttons::Ok,
-                                   ask::Asker::Icon::Exclamation);
+        if (const QString notice = store::remadeTablesNotice(store::Folders::data(), created);
+            !notice.isEmpty())
+            ask::asker().message(
+                QString::fromLatin1(title), notice, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
         mainView = std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full());
     } catch (const store::StoreError &error) {
-        ask::asker().message(QString::fromLatin1(title), error.message(), ask::Asker::Buttons::Ok,
-                      ask::Asker::Icon::Critical);
+        ask::asker().message(
+            QString::fromLatin1(title), error.message(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
         return 1;
     }
     QDir::setCurrent(store::Folders::working());
@@ -129,15 +129,16 @@ int starter(Application &app, const EditorFactory &makeEditor)
     window->setWindowTitle(QString::fromLatin1(title));
     // The desktop's icon theme has the installed icon under the desktop entry's name.
     const QString icon = store::Folders::image(QStringLiteral("icon.png"));
-    app.setWindowIcon(QIcon::fromTheme(QGuiApplication::desktopFileName(), icon.isEmpty() ? QIcon() : QIcon(icon)));
+    app.setWindowIcon(
+        QIcon::fromTheme(QGuiApplication::desktopFileName(), icon.isEmpty() ? QIcon() : QIcon(icon)));
 
     // The editor lives inside the main window for the whole run.
     QWidget *editor = nullptr;
     try {
         editor = makeEditor(window);
     } catch (const store::StoreError &error) {
-        ask::asker().message(QString::fromLatin1(title), error.message(), ask::Asker::Buttons::Ok,
-                      ask::Asker::Icon::Critical);
+        ask::asker().message(
+            QString::fromLatin1(title), error.message(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
         delete window;
         return 1;
     }

@@ -91,23 +91,22 @@ void Connection::disconnect()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QSqlDatabase Connection::database() const
-{
-    return QSqlDatabase::database(m_name, false);
-}
+QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
 
 bool Connection::onNetworkFileSystem(const QString &folder)
 {
-    struct statfs info{};
+    struct statfs info
+    {
+    };
     if (statfs(QFile::encodeName(folder).constData(), &info) != 0)
         return false;
     switch (static_cast<unsigned long>(info.f_type)) {
-    case 0x6969UL:     // NFS
-    case 0x517BUL:     // SMB
+    case 0x6969UL: // NFS
+    case 0x517BUL: // SMB
     case 0xFF534D42UL: // CIFS
     case 0xFE534D42UL: // SMB2
     case 0x65735546UL: // FUSE (sshfs and friends)
-    case 0x564c:       // NCP
+    case 0x564c: // NCP
     case 0x73757245UL: // Coda
     case 0x5346414FUL: // AFS
         return true;
@@ -120,17 +119,19 @@ void Connection::connect()
 {
     const QFileInfo info(m_file);
     if (!info.absoluteDir().exists())
-        throw StoreError(QStringLiteral("The data folder %1 does not exist.\n\nStart the program again: it makes "
-                                        "the folder anew. If your tables were there, put back a copy of the folder.")
-                             .arg(QDir::toNativeSeparators(info.absolutePath())),
-                         m_file);
+        throw StoreError(
+            QStringLiteral("The data folder %1 does not exist.\n\nStart the program again: it makes "
+                           "the folder anew. If your tables were there, put back a copy of the folder.")
+                .arg(QDir::toNativeSeparators(info.absolutePath())),
+            m_file);
     const bool existed = info.exists() && info.size() > 0;
     if (!info.exists() && !FileAccess::makeFile(m_file))
-        throw StoreError(QStringLiteral("The table file %1 cannot be made: the data folder %2 cannot be written "
-                                        "(it may be full or read-only).\n\nFree some space or ask for write "
-                                        "permission, then try again.")
-                             .arg(QDir::toNativeSeparators(m_file), QDir::toNativeSeparators(info.absolutePath())),
-                         m_file);
+        throw StoreError(
+            QStringLiteral("The table file %1 cannot be made: the data folder %2 cannot be written "
+                           "(it may be full or read-only).\n\nFree some space or ask for write "
+                           "permission, then try again.")
+                .arg(QDir::toNativeSeparators(m_file), QDir::toNativeSeparators(info.absolutePath())),
+            m_file);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     if (!db.isValid())
         throw StoreError(QStringLiteral("The table store cannot start: the SQLite driver for Qt is missing. "
@@ -145,7 +146,8 @@ void Connection::connect()
     m_openedReadOnly = !QFileInfo(m_file).isWritable();
     m_wal = !onNetworkFileSystem(info.absolutePath());
     if (!m_openedReadOnly) {
-        exec(m_wal ? QStringLiteral("PRAGMA journal_mode=WAL") : QStringLiteral("PRAGMA journal_mode=DELETE"));
+        exec(
+            m_wal ? QStringLiteral("PRAGMA journal_mode=WAL") : QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     }
 }
@@ -168,17 +170,19 @@ void Connection::refuseForeignFile(bool existed)
         QStringList present;
         for (int i = 0; i < columns.size(); ++i)
             present << columns.value(i, 1).toString().toLower();
-        ours = present.isEmpty() || (present.contains(QLatin1String("recno")) && present.contains(QLatin1String("deleted")));
+        ours = present.isEmpty()
+            || (present.contains(QLatin1String("recno")) && present.contains(QLatin1String("deleted")));
     }
     if (ours)
         return;
     const QString name = QDir::toNativeSeparators(m_file);
-    throw StoreError(QStringLiteral("The file %1 is a table file of another program, not the %2 table of this "
-                                    "program.\n\nNothing was written to it. Move it to another folder (it may "
-                                    "belong to another program) and start the program again: the table is then "
-                                    "made anew. If you have a copy of your own %3, put it back in its place.")
-                         .arg(name, m_def.name, QFileInfo(m_file).fileName()),
-                     m_file, StoreError::Kind::Foreign);
+    throw StoreError(
+        QStringLiteral("The file %1 is a table file of another program, not the %2 table of this "
+                       "program.\n\nNothing was written to it. Move it to another folder (it may "
+                       "belong to another program) and start the program again: the table is then "
+                       "made anew. If you have a copy of your own %3, put it back in its place.")
+            .arg(name, m_def.name, QFileInfo(m_file).fileName()),
+        m_file, StoreError::Kind::Foreign);
 }
 
 bool Connection::reopenIfWritableNow()
@@ -197,14 +201,15 @@ void Connection::createOrUpgrade()
     for (int i = 0; i < info.size(); ++i)
         present << info.value(i, 1).toString().toLower();
     if (present.isEmpty()) {
-        QStringList columns{QStringLiteral("recno INTEGER PRIMARY KEY"),
-                            QStringLiteral("deleted INTEGER NOT NULL DEFAULT 0")};
+        QStringList columns { QStringLiteral("recno INTEGER PRIMARY KEY"),
+            QStringLiteral("deleted INTEGER NOT NULL DEFAULT 0") };
         for (const FieldDef &f : m_def.fields)
             columns << QStringLiteral("\"%1\" %2").arg(f.name, sqlType(f.kind));
         for (const QString &f : foldedFields())
             columns << sortKeyColumn(f) + QStringLiteral(" TEXT NOT NULL DEFAULT ''");
         // Another program instance may be making the same file at this moment.
-        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (%2)").arg(m_def.name, columns.join(QLatin1String(", "))));
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (%2)")
+                 .arg(m_def.name, columns.join(QLatin1String(", "))));
     } else {
         // Files written by an older version gain the fields added since.
         for (const FieldDef &f : m_def.fields) {
@@ -217,7 +222,8 @@ void Connection::createOrUpgrade()
         }
     }
     for (const TagDef &tag : m_def.tags) {
-        const QString column = tag.folded ? sortKeyColumn(tag.field) : QStringLiteral("\"%1\"").arg(tag.field);
+        const QString column
+            = tag.folded ? sortKeyColumn(tag.field) : QStringLiteral("\"%1\"").arg(tag.field);
         exec(QStringLiteral("CREATE INDEX IF NOT EXISTS \"tag_%1\" ON \"%2\" (%3, recno)")
                  .arg(tag.name, m_def.name, column));
     }
@@ -236,7 +242,8 @@ void Connection::addColumn(const QString &definition)
 Rows Connection::exec(const QString &sql, const QVariantList &binds)
 {
     // Statements with parameters and the transaction statements run many times: they are prepared once.
-    const bool reuse = !binds.isEmpty() || sql == QLatin1String("BEGIN IMMEDIATE") || sql == QLatin1String("COMMIT");
+    const bool reuse
+        = !binds.isEmpty() || sql == QLatin1String("BEGIN IMMEDIATE") || sql == QLatin1String("COMMIT");
     for (int attempt = 0;; ++attempt) {
         QSqlQuery once;
         QSqlQuery *query = &once;
@@ -318,45 +325,53 @@ void Connection::fail(const QString &operation, const QSqlError &error) const
     const QString name = QDir::toNativeSeparators(m_file);
     const QString folder = QDir::toNativeSeparators(QFileInfo(m_file).absolutePath());
     if (code == QLatin1String("26") || text.contains(QLatin1String("not a database")))
-        throw StoreError(QStringLiteral("The file %1 is damaged or is not a table file of this program.\n\n"
-                                        "Nothing was written to it. Move the file to another folder (keep it as a "
-                                        "copy) and start the program again: the table is then made anew.")
-                             .arg(name),
-                         m_file, StoreError::Kind::Damaged);
-    if (code == QLatin1String("11") || text.contains(QLatin1String("malformed")) || operation == QLatin1String("check"))
-        throw StoreError(QStringLiteral("The table file %1 is damaged: part of it cannot be read.\n\nNothing was "
-                                        "printed, sent or written from it. Close the program and put back a copy "
-                                        "of the file if you have one, or let SQLite's recovery (sqlite3 %1 .recover) "
-                                        "save what can be read into a new file and put that in its place.")
-                             .arg(name),
-                         m_file, StoreError::Kind::Damaged);
-    if (code == QLatin1String("8") || text.contains(QLatin1String("readonly")) || text.contains(QLatin1String("read-only")))
+        throw StoreError(
+            QStringLiteral("The file %1 is damaged or is not a table file of this program.\n\n"
+                           "Nothing was written to it. Move the file to another folder (keep it as a "
+                           "copy) and start the program again: the table is then made anew.")
+                .arg(name),
+            m_file, StoreError::Kind::Damaged);
+    if (code == QLatin1String("11") || text.contains(QLatin1String("malformed"))
+        || operation == QLatin1String("check"))
+        throw StoreError(
+            QStringLiteral("The table file %1 is damaged: part of it cannot be read.\n\nNothing was "
+                           "printed, sent or written from it. Close the program and put back a copy "
+                           "of the file if you have one, or let SQLite's recovery (sqlite3 %1 .recover) "
+                           "save what can be read into a new file and put that in its place.")
+                .arg(name),
+            m_file, StoreError::Kind::Damaged);
+    if (code == QLatin1String("8") || text.contains(QLatin1String("readonly"))
+        || text.contains(QLatin1String("read-only")))
         throw StoreError(QStringLiteral("The table file %1 cannot be written: the file or its data folder is "
                                         "read-only.\n\nAsk the owner of the folder for write permission, or "
                                         "give yourself write permission to the file, then try again.")
                              .arg(name),
-                         m_file, StoreError::Kind::ReadOnly);
+            m_file, StoreError::Kind::ReadOnly);
     if (isBusy(error))
-        throw StoreError(QStringLiteral("The table file %1 is in use by another copy of the program and stayed "
-                                        "locked after %2 retries.\n\nWait a moment and try again.")
-                             .arg(name)
-                             .arg(m_retries),
-                         m_file, StoreError::Kind::Locked);
+        throw StoreError(
+            QStringLiteral("The table file %1 is in use by another copy of the program and stayed "
+                           "locked after %2 retries.\n\nWait a moment and try again.")
+                .arg(name)
+                .arg(m_retries),
+            m_file, StoreError::Kind::Locked);
     if (code == QLatin1String("13") || text.contains(QLatin1String("full")))
-        throw StoreError(QStringLiteral("The table file %1 cannot be written: the disk holding the folder %2 is "
-                                        "full.\n\nNothing was lost that was stored before. Free some space on "
-                                        "that disk and try again.")
-                             .arg(name, folder),
-                         m_file, StoreError::Kind::Full);
+        throw StoreError(
+            QStringLiteral("The table file %1 cannot be written: the disk holding the folder %2 is "
+                           "full.\n\nNothing was lost that was stored before. Free some space on "
+                           "that disk and try again.")
+                .arg(name, folder),
+            m_file, StoreError::Kind::Full);
     if (code == QLatin1String("14") || operation == QLatin1String("open"))
-        throw StoreError(QStringLiteral("The table file %1 cannot be opened (%2).\n\nCheck that the data folder "
-                                        "%3 exists and that you may read and write it, then try again.")
-                             .arg(name, text, folder),
-                         m_file, StoreError::Kind::Other);
-    throw StoreError(QStringLiteral("The table file %1 could not be read or written (%2: %3).\n\nTry again; if it "
-                                    "keeps failing, make a copy of the data folder %4 before anything else.")
-                         .arg(name, operation, text, folder),
-                     m_file);
+        throw StoreError(
+            QStringLiteral("The table file %1 cannot be opened (%2).\n\nCheck that the data folder "
+                           "%3 exists and that you may read and write it, then try again.")
+                .arg(name, text, folder),
+            m_file, StoreError::Kind::Other);
+    throw StoreError(
+        QStringLiteral("The table file %1 could not be read or written (%2: %3).\n\nTry again; if it "
+                       "keeps failing, make a copy of the data folder %4 before anything else.")
+            .arg(name, operation, text, folder),
+        m_file);
 }
 
 void Connection::checkWhole()
@@ -378,7 +393,8 @@ QVariant Connection::toSql(int field, const QVariant &value) const
     case FieldKind::Date:
         return value.toDate().isValid() ? value.toDate().toString(Qt::ISODate) : QStringLiteral("");
     case FieldKind::DateTime:
-        return value.toDateTime().isValid() ? value.toDateTime().toString(Qt::ISODateWithMs) : QStringLiteral("");
+        return value.toDateTime().isValid() ? value.toDateTime().toString(Qt::ISODateWithMs)
+                                            : QStringLiteral("");
     default: {
         // A null text would be stored as NULL; the fields hold empty texts instead.
         QString text = value.toString();
@@ -408,10 +424,7 @@ QVariant Connection::fromSql(int field, const QVariant &value) const
     }
 }
 
-QVariant Connection::blank(int field) const
-{
-    return fromSql(field, toSql(field, QVariant()));
-}
+QVariant Connection::blank(int field) const { return fromSql(field, toSql(field, QVariant())); }
 
 QString Connection::sortKey(const QString &text)
 {

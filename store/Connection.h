@@ -3,10 +3,10 @@
 #include "Rows.h"
 #include "Schema.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
-#include <QHash>
 #include <QVariant>
 
 #include <memory>

@@ -13,10 +13,7 @@
 #include <QTemporaryFile>
 
 // The installed content is compiled into the static library; it must be registered by hand.
-static void initSeed()
-{
-    Q_INIT_RESOURCE(seed);
-}
+static void initSeed() { Q_INIT_RESOURCE(seed); }
 
 namespace store {
 
@@ -28,14 +25,15 @@ QString tableFile(const QString &dataFolder, const QString &table)
 namespace {
 
 const QStringList singleRecordTables { QStringLiteral("newsletter"), QStringLiteral("userdata"),
-                                       QStringLiteral("packrat") };
+    QStringLiteral("packrat") };
 
 QJsonObject installedContent()
 {
     initSeed();
     QFile seed(QStringLiteral(":/store/seed.json"));
     if (!seed.open(QIODevice::ReadOnly))
-        throw StoreError(QStringLiteral("The program's installed table content is missing; reinstall the program."));
+        throw StoreError(
+            QStringLiteral("The program's installed table content is missing; reinstall the program."));
     return QJsonDocument::fromJson(seed.readAll()).object();
 }
 
@@ -43,13 +41,14 @@ void checkWritable(const QString &folder)
 {
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-test-XXXXXX")));
     if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush())
-        throw StoreError(QStringLiteral("The data folder %1 cannot be written (it is read-only or its disk is "
-                                        "full).\n\nThe program keeps your newsletter and contacts there, so it "
-                                        "cannot go on. Free some space on that disk, or ask the owner of the "
-                                        "folder for write permission, or copy the folder to a place you can "
-                                        "write to.")
-                             .arg(QDir::toNativeSeparators(folder)),
-                         folder);
+        throw StoreError(
+            QStringLiteral("The data folder %1 cannot be written (it is read-only or its disk is "
+                           "full).\n\nThe program keeps your newsletter and contacts there, so it "
+                           "cannot go on. Free some space on that disk, or ask the owner of the "
+                           "folder for write permission, or copy the folder to a place you can "
+                           "write to.")
+                .arg(QDir::toNativeSeparators(folder)),
+            folder);
 }
 
 void fill(Connection &connection, const QJsonArray &records)
@@ -74,7 +73,7 @@ void fill(Connection &connection, const QJsonArray &records)
             }
             connection.exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                                 .arg(def.name, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                            binds);
+                binds);
         }
         connection.commitWrite();
     } catch (...) {
@@ -90,7 +89,7 @@ void build(const QString &file, const TableDef &def, const QJsonArray &records)
     // Named for this process: two copies of the program starting at once each build their own.
     const QString part = file + QStringLiteral(".part-%1").arg(QCoreApplication::applicationPid());
     for (const QString &stale : { part, part + QStringLiteral("-wal"), part + QStringLiteral("-shm"),
-                                  part + QStringLiteral("-journal") })
+             part + QStringLiteral("-journal") })
         QFile::remove(stale);
     {
         auto connection = Connection::open(part, def, 5);
@@ -101,11 +100,12 @@ void build(const QString &file, const TableDef &def, const QJsonArray &records)
     if (!QFile::rename(part, file)) {
         QFile::remove(part);
         if (!QFileInfo::exists(file)) // another copy of the program may have made it at this moment
-            throw StoreError(QStringLiteral("The table file %1 cannot be made in the data folder (it may be full "
-                                            "or read-only).\n\nFree some space or ask for write permission, then "
-                                            "start the program again.")
-                                 .arg(QDir::toNativeSeparators(file)),
-                             file);
+            throw StoreError(
+                QStringLiteral("The table file %1 cannot be made in the data folder (it may be full "
+                               "or read-only).\n\nFree some space or ask for write permission, then "
+                               "start the program again.")
+                    .arg(QDir::toNativeSeparators(file)),
+                file);
     }
 }
 
@@ -124,10 +124,11 @@ void restoreSingleRecord(Connection &connection, const QJsonArray &records)
 QStringList ensureDataFolder(const QString &dataFolder)
 {
     if (!FileAccess::makeFolder(dataFolder))
-        throw StoreError(QStringLiteral("The data folder %1 cannot be created. Check that its parent folder exists "
-                                        "and that you may write to it.")
-                             .arg(QDir::toNativeSeparators(dataFolder)),
-                         dataFolder);
+        throw StoreError(
+            QStringLiteral("The data folder %1 cannot be created. Check that its parent folder exists "
+                           "and that you may write to it.")
+                .arg(QDir::toNativeSeparators(dataFolder)),
+            dataFolder);
     checkWritable(dataFolder);
     QStringList created;
     QJsonObject content;
@@ -158,13 +159,15 @@ QString remadeTablesNotice(const QString &dataFolder, const QStringList &created
     for (const QString &name : created)
         files << QDir::toNativeSeparators(tableFile(dataFolder, name));
     if (files.size() == 1)
-        return QStringLiteral("The table file %1 was missing from the data folder, so it was made anew with the "
-                              "content the program is installed with.\n\nIf you have a copy of it, close the "
-                              "program and put the copy in its place.")
+        return QStringLiteral(
+            "The table file %1 was missing from the data folder, so it was made anew with the "
+            "content the program is installed with.\n\nIf you have a copy of it, close the "
+            "program and put the copy in its place.")
             .arg(files.first());
-    return QStringLiteral("These table files were missing from the data folder, so they were made anew with the "
-                          "content the program is installed with:\n\n%1\n\nIf you have a copy of them, close the "
-                          "program and put the copies in their place.")
+    return QStringLiteral(
+        "These table files were missing from the data folder, so they were made anew with the "
+        "content the program is installed with:\n\n%1\n\nIf you have a copy of them, close the "
+        "program and put the copies in their place.")
         .arg(files.join(QLatin1Char('\n')));
 }
 

@@ -5,15 +5,12 @@
 
 namespace store {
 
-DataSettings DataSettings::full()
-{
-    return DataSettings{};
-}
+DataSettings DataSettings::full() { return DataSettings {}; }
 
 DataSettings DataSettings::brief()
 {
     // Only "deleted records hidden" is in force; the rest keeps the defaults of a new view.
-    return DataSettings{};
+    return DataSettings {};
 }
 
 bool DataSettings::textEquals(const QString &left, const QString &right) const
@@ -61,15 +58,15 @@ std::optional<QDate> parseNumeric(const QString &text, const DataSettings &setti
 std::optional<QDate> parseWords(const QString &text, const DataSettings &settings)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QStringList formats = {QStringLiteral("MMMM d, yyyy"), QStringLiteral("MMM d, yyyy"),
-                                 QStringLiteral("MMMM d yyyy"),  QStringLiteral("MMM d yyyy"),
-                                 QStringLiteral("d MMMM yyyy"),  QStringLiteral("d MMM yyyy")};
+    const QStringList formats
+        = { QStringLiteral("MMMM d, yyyy"), QStringLiteral("MMM d, yyyy"), QStringLiteral("MMMM d yyyy"),
+              QStringLiteral("MMM d yyyy"), QStringLiteral("d MMMM yyyy"), QStringLiteral("d MMM yyyy") };
     for (const QString &format : formats) {
         const QDate date = english.toDate(text, format);
         if (date.isValid())
             return date;
     }
-    const QStringList shortYear = {QStringLiteral("MMMM d, yy"), QStringLiteral("MMM d, yy")};
+    const QStringList shortYear = { QStringLiteral("MMMM d, yy"), QStringLiteral("MMM d, yy") };
     for (const QString &format : shortYear) {
         const QDate date = english.toDate(text, format);
         if (date.isValid())
@@ -103,7 +100,9 @@ QString normaliseBirthday(const QString &typed, const DataSettings &settings)
             std::swap(month, day);
         // 2000 is a leap year, so 02/29 is accepted.
         if (QDate(2000, month, day).isValid())
-            return QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'));
+            return QStringLiteral("%1/%2")
+                .arg(month, 2, 10, QLatin1Char('0'))
+                .arg(day, 2, 10, QLatin1Char('0'));
     }
     return typed;
 }

@@ -11,10 +11,7 @@ DataView::DataView(const QString &dataFolder, DataSettings settings)
 {
 }
 
-DataView::~DataView()
-{
-    closeAll();
-}
+DataView::~DataView() { closeAll(); }
 
 Table &DataView::open(const QString &name, Buffering buffering)
 {
@@ -63,14 +60,8 @@ void DataView::closeAll()
     m_tables.clear();
 }
 
-void DataView::select(const QString &name)
-{
-    m_current = &(*this)[name];
-}
+void DataView::select(const QString &name) { m_current = &(*this)[name]; }
 
-QString DataView::currentName() const
-{
-    return m_current ? m_current->name() : QString();
-}
+QString DataView::currentName() const { return m_current ? m_current->name() : QString(); }
 
 } // namespace store

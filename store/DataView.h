@@ -3,8 +3,8 @@
 #include "DataSettings.h"
 #include "Table.h"
 
-#include <map>
 #include <QString>
+#include <map>
 
 #include <memory>
 

@@ -10,10 +10,7 @@ FailureNotifier &FailureNotifier::instance()
     return notifier;
 }
 
-void FailureNotifier::notify(const StoreError &error)
-{
-    emit failed(error.message(), error.file());
-}
+void FailureNotifier::notify(const StoreError &error) { emit failed(error.message(), error.file()); }
 
 bool FailureNotifier::tell(const CommitResult &result)
 {

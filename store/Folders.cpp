@@ -27,10 +27,7 @@ Paths &paths()
     return p;
 }
 
-QString clean(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
+QString clean(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 } // namespace
 
@@ -43,13 +40,13 @@ void Folders::setUp(const QString &launchFolder)
 
 void Folders::setUp(const QString &launchFolder, const QString &workingFolder, const QString &dataFolder)
 {
-    paths() = {clean(launchFolder), clean(workingFolder), clean(dataFolder), QString(), false};
+    paths() = { clean(launchFolder), clean(workingFolder), clean(dataFolder), QString(), false };
 }
 
 QString Folders::installedWorking(const QString &programFolder)
 {
-    for (const QString &candidate : {programFolder + QStringLiteral("/../sources"),
-                                     programFolder + QLatin1String(sharedFolder) + QStringLiteral("/sources")}) {
+    for (const QString &candidate : { programFolder + QStringLiteral("/../sources"),
+             programFolder + QLatin1String(sharedFolder) + QStringLiteral("/sources") }) {
         if (QFileInfo(candidate).isDir())
             return clean(candidate);
     }
@@ -74,45 +71,28 @@ void Folders::choose(const QString &launchFolder, const QString &programFolder)
     const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/fendry-newsletter");
     const QString help = shared + QStringLiteral("/help");
-    setUp(QFileInfo(help).isDir() ? help : launch, own + QStringLiteral("/sources"), own + QStringLiteral("/data"));
+    setUp(QFileInfo(help).isDir() ? help : launch, own + QStringLiteral("/sources"),
+        own + QStringLiteral("/data"));
     paths().installed = QFileInfo(beside).isDir() ? beside : installedWorking(programFolder);
     paths().perUser = true;
 }
 
-bool Folders::perUser()
-{
-    return paths().perUser;
-}
+bool Folders::perUser() { return paths().perUser; }
 
-QString Folders::installed()
-{
-    return paths().installed;
-}
+QString Folders::installed() { return paths().installed; }
 
-QString Folders::launch()
-{
-    return paths().launch;
-}
+QString Folders::launch() { return paths().launch; }
 
-QString Folders::working()
-{
-    return paths().working;
-}
+QString Folders::working() { return paths().working; }
 
-QString Folders::data()
-{
-    return paths().data;
-}
+QString Folders::data() { return paths().data; }
 
-QString Folders::images()
-{
-    return paths().working + QStringLiteral("/images");
-}
+QString Folders::images() { return paths().working + QStringLiteral("/images"); }
 
 QStringList Folders::searchPath()
 {
     // A person's own copy in the working or data folder wins over what was installed.
-    QStringList path {paths().working, paths().data};
+    QStringList path { paths().working, paths().data };
     if (!paths().installed.isEmpty())
         path << paths().installed;
     return path;
@@ -134,9 +114,6 @@ QString Folders::resolve(const QString &name)
     return {};
 }
 
-QString Folders::image(const QString &name)
-{
-    return resolve(QStringLiteral("images/") + name);
-}
+QString Folders::image(const QString &name) { return resolve(QStringLiteral("images/") + name); }
 
 } // namespace store

@@ -37,7 +37,8 @@ QList<FieldConflict> PendingEdits::conflicts(qint64 recno, const QVariantList &s
         return found;
     for (int i = 0; i < stored.size(); ++i) {
         if (stored[i] != it->read[i])
-            found << FieldConflict { m_def.fields[i].name, it->read[i], it->values[i], stored[i], it->changed[i] };
+            found << FieldConflict { m_def.fields[i].name, it->read[i], it->values[i], stored[i],
+                it->changed[i] };
     }
     return found;
 }

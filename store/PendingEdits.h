@@ -12,8 +12,8 @@ namespace store {
 struct FieldConflict
 {
     QString field;
-    QVariant read;   ///< the value this view read the record with
-    QVariant mine;   ///< this view's value (pending edit, or the value read when unchanged here)
+    QVariant read; ///< the value this view read the record with
+    QVariant mine; ///< this view's value (pending edit, or the value read when unchanged here)
     QVariant stored; ///< the value on disk now
     bool changedHere = false;
 };

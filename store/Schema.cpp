@@ -55,21 +55,16 @@ QStringList TableDef::fieldNames() const
 
 namespace {
 
-FieldDef text(const QString &name, int width = 0)
-{
-    return {name, FieldKind::Text, width};
-}
+FieldDef text(const QString &name, int width = 0) { return { name, FieldKind::Text, width }; }
 
-FieldDef memo(const QString &name)
-{
-    return {name, FieldKind::Memo, 0};
-}
+FieldDef memo(const QString &name) { return { name, FieldKind::Memo, 0 }; }
 
 TableDef newsletterTable()
 {
-    TableDef t{QStringLiteral("newsletter"), {}, {}, {}};
-    t.fields << text(QStringLiteral("title1"), 120) << memo(QStringLiteral("memo1")) << memo(QStringLiteral("sideone"))
-             << memo(QStringLiteral("sidetwo")) << memo(QStringLiteral("sidethree"));
+    TableDef t { QStringLiteral("newsletter"), {}, {}, {} };
+    t.fields << text(QStringLiteral("title1"), 120) << memo(QStringLiteral("memo1"))
+             << memo(QStringLiteral("sideone")) << memo(QStringLiteral("sidetwo"))
+             << memo(QStringLiteral("sidethree"));
     for (int i = 1; i <= 6; ++i)
         t.fields << text(QStringLiteral("aimage%1").arg(i));
     for (int i = 1; i <= 12; ++i)
@@ -83,69 +78,62 @@ TableDef newsletterTable()
 
 TableDef sideTitleTable(int n)
 {
-    TableDef t{QStringLiteral("sidetitle%1").arg(n), {text(QStringLiteral("title1"), 30)}, {}, {}};
+    TableDef t { QStringLiteral("sidetitle%1").arg(n), { text(QStringLiteral("title1"), 30) }, {}, {} };
     if (n > 1)
-        t.tags << TagDef{QStringLiteral("title1"), QStringLiteral("title1"), false};
+        t.tags << TagDef { QStringLiteral("title1"), QStringLiteral("title1"), false };
     return t;
 }
 
 QList<FieldDef> contactFields()
 {
-    return {text(QStringLiteral("fname")),    text(QStringLiteral("lname")),     text(QStringLiteral("email")),
-            text(QStringLiteral("hphone")),   text(QStringLiteral("cophone")),   text(QStringLiteral("cellphone")),
-            text(QStringLiteral("fax")),      memo(QStringLiteral("address")),   memo(QStringLiteral("notes")),
-            memo(QStringLiteral("interest")), text(QStringLiteral("birthday")), text(QStringLiteral("cimage")),
-            {QStringLiteral("newsletter"), FieldKind::Logical, 0}};
+    return { text(QStringLiteral("fname")), text(QStringLiteral("lname")), text(QStringLiteral("email")),
+        text(QStringLiteral("hphone")), text(QStringLiteral("cophone")), text(QStringLiteral("cellphone")),
+        text(QStringLiteral("fax")), memo(QStringLiteral("address")), memo(QStringLiteral("notes")),
+        memo(QStringLiteral("interest")), text(QStringLiteral("birthday")), text(QStringLiteral("cimage")),
+        { QStringLiteral("newsletter"), FieldKind::Logical, 0 } };
 }
 
 TableDef contactsTable()
 {
-    TableDef t{QStringLiteral("contacts"), contactFields(), {}, {}};
-    t.tags << TagDef{QStringLiteral("FNAME"), QStringLiteral("fname"), true}
-           << TagDef{QStringLiteral("LNAME"), QStringLiteral("lname"), true}
-           << TagDef{QStringLiteral("NEWSLETTER"), QStringLiteral("fname"), true};
+    TableDef t { QStringLiteral("contacts"), contactFields(), {}, {} };
+    t.tags << TagDef { QStringLiteral("FNAME"), QStringLiteral("fname"), true }
+           << TagDef { QStringLiteral("LNAME"), QStringLiteral("lname"), true }
+           << TagDef { QStringLiteral("NEWSLETTER"), QStringLiteral("fname"), true };
     return t;
 }
 
 TableDef scratchTable(const QString &name)
 {
-    TableDef t{name, contactFields(), {}, {}};
+    TableDef t { name, contactFields(), {}, {} };
     t.fields << memo(QStringLiteral("smemo"));
     return t;
 }
 
 TableDef keysTable()
 {
-    return {QStringLiteral("tblkeys"),
-            {text(QStringLiteral("ckeyname"), 10), text(QStringLiteral("clastkey"), 5),
-             text(QStringLiteral("clmodwho"), 10), {QStringLiteral("clmoddat"), FieldKind::DateTime, 0}},
-            {},
-            {}};
+    return { QStringLiteral("tblkeys"),
+        { text(QStringLiteral("ckeyname"), 10), text(QStringLiteral("clastkey"), 5),
+            text(QStringLiteral("clmodwho"), 10), { QStringLiteral("clmoddat"), FieldKind::DateTime, 0 } },
+        {}, {} };
 }
 
 const QHash<QString, TableDef> &tables()
 {
     static const QHash<QString, TableDef> all = [] {
         QHash<QString, TableDef> t;
-        const QList<TableDef> defs = {newsletterTable(),
-                                      sideTitleTable(1),
-                                      sideTitleTable(2),
-                                      sideTitleTable(3),
-                                      contactsTable(),
-                                      {QStringLiteral("userdata"), {memo(QStringLiteral("address1"))}, {}, {}},
-                                      {QStringLiteral("packrat"),
-                                       {text(QStringLiteral("mailserver"), 60), text(QStringLiteral("msenderem"), 60),
-                                        text(QStringLiteral("msenderna"), 60), text(QStringLiteral("musername"), 60),
-                                        text(QStringLiteral("mpassword"), 60), text(QStringLiteral("mpermin"), 4),
-                                        // added later: "f" turns the page inside the message off; the
-                                        // certificates the person chose to trust, one "server pin" a line
-                                        text(QStringLiteral("minline"), 1), memo(QStringLiteral("mcertpins"))},
-                                       {},
-                                       {}},
-                                      scratchTable(QStringLiteral("tcontacts")),
-                                      scratchTable(QStringLiteral("tcontacts2")),
-                                      scratchTable(QStringLiteral("tcontacts5")),
-                                      keysTable()};
+        const QList<TableDef> defs
+            = { newsletterTable(), sideTitleTable(1), sideTitleTable(2), sideTitleTable(3), contactsTable(),
+                  { QStringLiteral("userdata"), { memo(QStringLiteral("address1")) }, {}, {} },
+                  { QStringLiteral("packrat"),
+                      { text(QStringLiteral("mailserver"), 60), text(QStringLiteral("msenderem"), 60),
+                          text(QStringLiteral("msenderna"), 60), text(QStringLiteral("musername"), 60),
+                          text(QStringLiteral("mpassword"), 60), text(QStringLiteral("mpermin"), 4),
+                          // added later: "f" turns the page inside the message off; the
+                          // certificates the person chose to trust, one "server pin" a line
+                          text(QStringLiteral("minline"), 1), memo(QStringLiteral("mcertpins")) },
+                      {}, {} },
+                  scratchTable(QStringLiteral("tcontacts")), scratchTable(QStringLiteral("tcontacts2")),
+                  scratchTable(QStringLiteral("tcontacts5")), keysTable() };
         for (TableDef d : defs) {
             for (int i = 0; i < d.fields.size(); ++i)
                 d.index.insert(d.fields[i].name, i);
@@ -168,16 +156,13 @@ const TableDef &table(const QString &name)
     return it.value();
 }
 
-bool has(const QString &name)
-{
-    return tables().contains(name.toLower());
-}
+bool has(const QString &name) { return tables().contains(name.toLower()); }
 
 QStringList persistentTables()
 {
-    return {QStringLiteral("newsletter"), QStringLiteral("sidetitle1"), QStringLiteral("sidetitle2"),
-            QStringLiteral("sidetitle3"), QStringLiteral("contacts"),   QStringLiteral("userdata"),
-            QStringLiteral("packrat")};
+    return { QStringLiteral("newsletter"), QStringLiteral("sidetitle1"), QStringLiteral("sidetitle2"),
+        QStringLiteral("sidetitle3"), QStringLiteral("contacts"), QStringLiteral("userdata"),
+        QStringLiteral("packrat") };
 }
 
 } // namespace Schema

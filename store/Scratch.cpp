@@ -5,7 +5,6 @@
 #include "DataView.h"
 #include "StoreError.h"
 
-
 namespace store {
 
 namespace {
@@ -26,24 +25,26 @@ int buildScratch(DataView &view, const QString &scratchTable, const ScratchText 
     storeTicks(view);
     Table &target = view.open(scratchTable);
     const TableDef &def = target.def();
-    auto connection = Connection::open(tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
+    auto connection
+        = Connection::open(tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
     auto contacts = Connection::open(tableFile(view.dataFolder(), QStringLiteral("contacts")),
-                                     Schema::table(QStringLiteral("contacts")), view.settings().lockRetries);
+        Schema::table(QStringLiteral("contacts")), view.settings().lockRetries);
     QStringList fields = Schema::table(QStringLiteral("contacts")).fieldNames();
     for (QString &f : fields)
         f = QStringLiteral("\"%1\"").arg(f);
     const QString source = tableFile(view.dataFolder(), QStringLiteral("contacts"));
-    connection->exec(QStringLiteral("ATTACH DATABASE ? AS src"), {source});
+    connection->exec(QStringLiteral("ATTACH DATABASE ? AS src"), { source });
     int rows = 0;
     try {
         connection->beginWrite();
         connection->exec(QStringLiteral("DELETE FROM \"%1\"").arg(def.name));
         const QString where = view.settings().deletedHidden ? QStringLiteral("deleted = 0 AND ") : QString();
-        const QString orderBy = order == ScratchOrder::Birthday ? QStringLiteral("birthday, recno") : QStringLiteral("recno");
+        const QString orderBy
+            = order == ScratchOrder::Birthday ? QStringLiteral("birthday, recno") : QStringLiteral("recno");
         connection->exec(QStringLiteral("INSERT INTO main.\"%1\" (%2, smemo) SELECT %2, %3 FROM src.contacts "
                                         "WHERE %4newsletter <> 0 ORDER BY %5")
                              .arg(def.name, fields.join(QLatin1Char(',')), memo.sql, where, orderBy),
-                         memo.binds);
+            memo.binds);
         const Rows count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
         rows = count.isEmpty() ? 0 : count.value(0, 0).toInt();
         connection->commitWrite();
@@ -61,10 +62,12 @@ int buildScratch(DataView &view, const QString &scratchTable, const ScratchText 
     return rows;
 }
 
-QList<QVariantMap> queryList(DataView &view, const QString &table, const QString &onlyTrue, const QString &orderBy)
+QList<QVariantMap> queryList(
+    DataView &view, const QString &table, const QString &onlyTrue, const QString &orderBy)
 {
     const TableDef &def = Schema::table(table);
-    auto connection = Connection::open(tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
+    auto connection
+        = Connection::open(tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
     QStringList where;
     if (view.settings().deletedHidden)
         where << QStringLiteral("deleted = 0");
@@ -73,13 +76,14 @@ QList<QVariantMap> queryList(DataView &view, const QString &table, const QString
     QString sql = QStringLiteral("SELECT recno, %1 FROM \"%2\"").arg(connection->columnList(), def.name);
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QLatin1String(" AND "));
-    sql += orderBy.isEmpty() ? QStringLiteral(" ORDER BY recno")
-                             : QStringLiteral(" ORDER BY \"%1\" COLLATE BINARY, recno").arg(def.field(orderBy).name);
+    sql += orderBy.isEmpty()
+        ? QStringLiteral(" ORDER BY recno")
+        : QStringLiteral(" ORDER BY \"%1\" COLLATE BINARY, recno").arg(def.field(orderBy).name);
     const Rows found = connection->exec(sql);
     QList<QVariantMap> rows;
     rows.reserve(found.size());
     for (int r = 0; r < found.size(); ++r) {
-        QVariantMap row{{QStringLiteral("recno"), found.value(r, 0)}};
+        QVariantMap row { { QStringLiteral("recno"), found.value(r, 0) } };
         for (int i = 0; i < def.fields.size(); ++i)
             row.insert(def.fields[i].name, connection->fromSql(i, found.value(r, i + 1)));
         rows << row;
@@ -117,10 +121,12 @@ void refillOneRecord(DataView &view, const QString &targetName, const QString &s
     try {
         // Only the record hidden last time is kept hidden: a run over many contacts must not grow the file.
         connection->exec(QStringLiteral("DELETE FROM \"%1\" WHERE deleted <> 0").arg(target.name()));
-        connection->exec(QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE deleted = 0").arg(target.name()));
-        connection->exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                             .arg(target.name(), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                         binds);
+        connection->exec(
+            QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE deleted = 0").arg(target.name()));
+        connection->exec(
+            QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                .arg(target.name(), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+            binds);
         connection->commitWrite();
     } catch (...) {
         connection->rollback();

@@ -25,13 +25,13 @@ enum class ScratchOrder { Stored, Birthday };
 /// `text` evaluated over the contact's row. Opens the table in the view if needed, refreshes it and
 /// positions it on its first record. Returns the number of rows written.
 int buildScratch(DataView &view, const QString &scratchTable, const ScratchText &text,
-                 ScratchOrder order = ScratchOrder::Stored);
+    ScratchOrder order = ScratchOrder::Stored);
 
 /// Queries the stored, visible records of a table into a temporary list: each record as field → value
 /// (plus "recno"), optionally only those whose logical field `onlyTrue` is true, optionally ordered
 /// ascending by a field in character-code order (then by record number).
-QList<QVariantMap> queryList(DataView &view, const QString &table, const QString &onlyTrue = {},
-                             const QString &orderBy = {});
+QList<QVariantMap> queryList(
+    DataView &view, const QString &table, const QString &onlyTrue = {}, const QString &orderBy = {});
 
 /// Writes `value` into `field` of the current record of `table` and commits it forced. Returns false
 /// when the table has no current record; throws StoreError when the file refused the commit.

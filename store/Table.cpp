@@ -37,10 +37,7 @@ Table::Table(DataView &view, const TableDef &def, std::shared_ptr<Connection> co
 
 Table::~Table() = default;
 
-QString Table::fileName() const
-{
-    return m_connection->file();
-}
+QString Table::fileName() const { return m_connection->file(); }
 
 // ---- failures --------------------------------------------------------------------------------------
 
@@ -52,16 +49,14 @@ void Table::failedWith(const StoreError &error, bool always) const
     FailureNotifier::instance().notify(error);
 }
 
-QString Table::takeFailure()
-{
-    return std::exchange(m_failure, QString());
-}
+QString Table::takeFailure() { return std::exchange(m_failure, QString()); }
 
 int Table::knownField(const QString &field) const
 {
     const int index = m_def.fieldIndex(field);
     if (index < 0)
-        failedWith(StoreError(QStringLiteral("The table %1 has no field %2.").arg(m_def.name, field), fileName()));
+        failedWith(
+            StoreError(QStringLiteral("The table %1 has no field %2.").arg(m_def.name, field), fileName()));
     return index;
 }
 
@@ -95,8 +90,9 @@ void Table::readBlock(qint64 recno) const
         if (order[i] != recno && !m_cache.contains(order[i]))
             ids << QString::number(order[i]);
     }
-    Rows rows = m_connection->exec(QStringLiteral("SELECT recno, %1 FROM \"%2\" WHERE recno IN (%3)")
-                                       .arg(m_connection->columnList(), m_def.name, ids.join(QLatin1Char(','))));
+    Rows rows
+        = m_connection->exec(QStringLiteral("SELECT recno, %1 FROM \"%2\" WHERE recno IN (%3)")
+                                 .arg(m_connection->columnList(), m_def.name, ids.join(QLatin1Char(','))));
     for (int row = 0; row < rows.size(); ++row) {
         QVariantList values;
         values.reserve(m_def.fields.size());
@@ -133,7 +129,8 @@ QList<qint64> Table::readOrder() const
 {
     QString orderBy = QStringLiteral("recno");
     if (const TagDef *tag = m_def.tag(m_order)) {
-        orderBy = (tag->folded ? Connection::sortKeyColumn(tag->field) : QStringLiteral("\"%1\"").arg(tag->field))
+        orderBy
+            = (tag->folded ? Connection::sortKeyColumn(tag->field) : QStringLiteral("\"%1\"").arg(tag->field))
             + QStringLiteral(", recno");
     }
     const QString where = m_view.settings().deletedHidden ? QStringLiteral(" WHERE deleted = 0") : QString();
@@ -240,15 +237,9 @@ bool Table::moveTo(int pos, bool rereadNow)
     return true;
 }
 
-bool Table::first()
-{
-    return !m_cursor.isEmpty() && moveTo(0);
-}
+bool Table::first() { return !m_cursor.isEmpty() && moveTo(0); }
 
-bool Table::last()
-{
-    return !m_cursor.isEmpty() && moveTo(m_cursor.count() - 1);
-}
+bool Table::last() { return !m_cursor.isEmpty() && moveTo(m_cursor.count() - 1); }
 
 bool Table::next()
 {
@@ -287,7 +278,8 @@ void Table::setOrder(const QString &tag)
 {
     const TagDef *found = m_def.tag(tag);
     if (!tag.isEmpty() && !found) {
-        failedWith(StoreError(QStringLiteral("The table %1 has no order named %2.").arg(m_def.name, tag), fileName()));
+        failedWith(StoreError(
+            QStringLiteral("The table %1 has no order named %2.").arg(m_def.name, tag), fileName()));
         return;
     }
     m_order = found ? found->name : QString();
@@ -296,10 +288,7 @@ void Table::setOrder(const QString &tag)
 
 // ---- writing ---------------------------------------------------------------------------------------
 
-void Table::setBuffering(Buffering buffering)
-{
-    m_buffering = buffering;
-}
+void Table::setBuffering(Buffering buffering) { m_buffering = buffering; }
 
 void Table::setValue(const QString &field, const QVariant &value)
 {
@@ -326,15 +315,16 @@ void Table::setValueAt(qint64 recno, const QString &field, const QVariant &value
         return;
     const FieldKind kind = m_def.fields[index].kind;
     if ((kind == FieldKind::Text || kind == FieldKind::Memo) && value.toString().size() > maxTextLength) {
-        failedWith(StoreError(QStringLiteral("The text for %1 is %2 characters long; a field of the table %3 holds "
-                                             "at most %4 characters.\n\nNothing of it was stored. Shorten the text "
-                                             "and try again.")
-                                  .arg(field)
-                                  .arg(value.toString().size())
-                                  .arg(m_def.name)
-                                  .arg(maxTextLength),
-                              fileName()),
-                   true);
+        failedWith(
+            StoreError(QStringLiteral("The text for %1 is %2 characters long; a field of the table %3 holds "
+                                      "at most %4 characters.\n\nNothing of it was stored. Shorten the text "
+                                      "and try again.")
+                           .arg(field)
+                           .arg(value.toString().size())
+                           .arg(m_def.name)
+                           .arg(maxTextLength),
+                fileName()),
+            true);
         return;
     }
     const QVariant normalised = normalise(index, value);
@@ -428,7 +418,7 @@ qint64 Table::append()
         recno = m_connection
                     ->exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                                .arg(m_def.name, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                           binds)
+                        binds)
                     .lastInsertId();
     } catch (const StoreError &error) {
         failedWith(error, true);
@@ -456,7 +446,8 @@ void Table::markDeleted()
         return;
     const qint64 gone = recno();
     try {
-        m_connection->exec(QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE recno = ?").arg(m_def.name), { gone });
+        m_connection->exec(
+            QStringLiteral("UPDATE \"%1\" SET deleted = 1 WHERE recno = ?").arg(m_def.name), { gone });
     } catch (const StoreError &error) {
         failedWith(error, true);
         return;
@@ -567,8 +558,8 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
         }
         if (!sets.isEmpty()) {
             binds << recno;
-            m_connection->exec(
-                QStringLiteral("UPDATE \"%1\" SET %2 WHERE recno = ?").arg(m_def.name, sets.join(QLatin1Char(','))),
+            m_connection->exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE recno = ?")
+                                   .arg(m_def.name, sets.join(QLatin1Char(','))),
                 binds);
         }
         m_connection->commitWrite();

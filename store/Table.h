@@ -26,9 +26,9 @@ struct [[nodiscard]] CommitResult
 {
     bool ok = true;
     QList<FieldConflict> conflicts; ///< fields another writer changed since this view read them
-    qint64 recno = 0;               ///< the record the commit was about
-    QString error;                  ///< set when the commit failed for another reason (locks, disk)
-    QString file;                   ///< the table file the error is about
+    qint64 recno = 0; ///< the record the commit was about
+    QString error; ///< set when the commit failed for another reason (locks, disk)
+    QString file; ///< the table file the error is about
     explicit operator bool() const { return ok; }
 };
 
@@ -58,7 +58,7 @@ public:
     // the move does not happen, the edits stay pending and implicitCommitFailed() fires.
     bool first();
     bool last();
-    bool next();     ///< false (and stays on the last record) at the end
+    bool next(); ///< false (and stays on the last record) at the end
     bool previous(); ///< false (and stays on the first record) at the beginning
     bool goTo(qint64 recno); ///< false when the record is not visible
     bool setAgain(); ///< "sets the current record again": commits a per-record buffer, rereads it
@@ -67,7 +67,10 @@ public:
     qint64 recno() const { return m_cursor.recno(); } ///< 0 when there is no current record
     int position() const { return m_cursor.position(); } ///< index in the current order, -1 if none
     int count() const { return m_cursor.count(); }
-    const QList<qint64> &recnos() const { return m_cursor.recnos(); } ///< visible records in the current order
+    const QList<qint64> &recnos() const
+    {
+        return m_cursor.recnos();
+    } ///< visible records in the current order
     void refresh(); ///< rereads which records are visible (other writers' appends and deletes)
     /// Refreshes when this program stored a change to the table (in any view) since the last refresh.
     void refreshIfChanged();
@@ -98,9 +101,9 @@ public:
     Buffering buffering() const { return m_buffering; }
     void setBuffering(Buffering buffering); ///< commits nothing; pending edits are kept
 
-    CommitResult commit(bool force = false);    ///< the current record's pending edits
+    CommitResult commit(bool force = false); ///< the current record's pending edits
     CommitResult commitAll(bool force = false); ///< every pending record; stops at the first conflict
-    void revert();    ///< drops the current record's pending edits
+    void revert(); ///< drops the current record's pending edits
     void revertAll();
     bool hasPending() const { return !m_pending.isEmpty(); }
     bool isPending(qint64 recno) const { return m_pending.contains(recno); }

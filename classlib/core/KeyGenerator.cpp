@@ -94,8 +94,8 @@ KeyGenerator::Drawn KeyGenerator::draw(store::Connection &keys, const QString &n
 KeyGenerator::Drawn KeyGenerator::drawLocked(store::Connection &keys, const QString &name)
 {
     const QString wanted = storedName(name);
-    const store::Rows found
-        = keys.exec(QStringLiteral("SELECT recno, ckeyname, clastkey FROM tblkeys WHERE deleted = 0 ORDER BY recno"));
+    const store::Rows found = keys.exec(
+        QStringLiteral("SELECT recno, ckeyname, clastkey FROM tblkeys WHERE deleted = 0 ORDER BY recno"));
     for (int row = 0; row < found.size(); ++row) {
         if (found.value(row, 1).toString().trimmed().toUpper() != wanted)
             continue;
@@ -103,13 +103,14 @@ KeyGenerator::Drawn KeyGenerator::drawLocked(store::Connection &keys, const QStr
         if (!KeySequence::isValid(last))
             return { Step::Invalid, last };
         const QString next = KeySequence::next(last);
-        keys.exec(QStringLiteral("UPDATE tblkeys SET clastkey = ? WHERE recno = ?"), { next, found.value(row, 0) });
+        keys.exec(
+            QStringLiteral("UPDATE tblkeys SET clastkey = ? WHERE recno = ?"), { next, found.value(row, 0) });
         return { Step::Issued, next };
     }
     keys.exec(QStringLiteral("INSERT INTO tblkeys (deleted, ckeyname, clastkey, clmodwho, clmoddat) "
                              "VALUES (0, ?, ?, ?, ?)"),
-              { wanted, KeySequence::firstKey(), QStringLiteral("init value"),
-                QDateTime::currentDateTime().toString(Qt::ISODateWithMs) });
+        { wanted, KeySequence::firstKey(), QStringLiteral("init value"),
+            QDateTime::currentDateTime().toString(Qt::ISODateWithMs) });
     return { Step::Created, KeySequence::firstKey() };
 }
 

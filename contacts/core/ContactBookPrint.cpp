@@ -13,13 +13,13 @@ namespace contacts {
 const QList<ContactBookPrint::Choice> &ContactBookPrint::choices()
 {
     static const QList<Choice> all = {
-        {QStringLiteral("Phone Book"), QStringLiteral("phonebook"), false},
-        {QStringLiteral("Phone Book with Images"), QStringLiteral("phonebookpics"), false},
-        {QStringLiteral("Address Book"), QStringLiteral("addressbook"), false},
-        {QStringLiteral("Detailed Address Book"), QStringLiteral("addressbookdetails"), false},
-        {QStringLiteral("Address Labels (1\"x 2 5/8\")"), QStringLiteral("addresslabels"), false},
-        {QStringLiteral("Envelopes"), QStringLiteral("envelope"), false},
-        {QStringLiteral("Birthday List"), QStringLiteral("birthdaylist"), true},
+        { QStringLiteral("Phone Book"), QStringLiteral("phonebook"), false },
+        { QStringLiteral("Phone Book with Images"), QStringLiteral("phonebookpics"), false },
+        { QStringLiteral("Address Book"), QStringLiteral("addressbook"), false },
+        { QStringLiteral("Detailed Address Book"), QStringLiteral("addressbookdetails"), false },
+        { QStringLiteral("Address Labels (1\"x 2 5/8\")"), QStringLiteral("addresslabels"), false },
+        { QStringLiteral("Envelopes"), QStringLiteral("envelope"), false },
+        { QStringLiteral("Birthday List"), QStringLiteral("birthdaylist"), true },
     };
     return all;
 }
@@ -35,7 +35,8 @@ int ContactBookPrint::choiceOf(const QString &report)
 
 void ContactBookPrint::openTables(store::DataView &view)
 {
-    for (const char *name : {"newsletter", "sidetitle1", "sidetitle2", "sidetitle3", "userdata", "contacts"})
+    for (const char *name :
+        { "newsletter", "sidetitle1", "sidetitle2", "sidetitle3", "userdata", "contacts" })
         view.open(QString::fromLatin1(name), store::Buffering::None);
     view.select(QStringLiteral("contacts"));
 }
@@ -49,8 +50,7 @@ int ContactBookPrint::prepare(store::DataView &view, const Choice &choice)
     view.select(contacts);
     view[contacts].first();
     const int rows = store::buildScratch(view, scratch, store::ScratchText(),
-                                         choice.byBirthday ? store::ScratchOrder::Birthday
-                                                           : store::ScratchOrder::Stored);
+        choice.byBirthday ? store::ScratchOrder::Birthday : store::ScratchOrder::Stored);
     view.select(scratch);
     view[scratch].first();
     if (!view.isOpen(QStringLiteral("newsletter")))

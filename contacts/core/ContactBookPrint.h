@@ -18,7 +18,7 @@ public:
     struct Choice
     {
         QString caption; ///< the option's caption, exactly
-        QString report;  ///< the report layout it runs
+        QString report; ///< the report layout it runs
         bool byBirthday = false;
     };
 

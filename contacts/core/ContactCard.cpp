@@ -7,10 +7,11 @@ namespace contacts {
 
 const QStringList &ContactCard::fields()
 {
-    static const QStringList all = {QStringLiteral("fname"),    QStringLiteral("lname"),    QStringLiteral("email"),
-                                    QStringLiteral("hphone"),   QStringLiteral("cophone"),  QStringLiteral("cellphone"),
-                                    QStringLiteral("fax"),      QStringLiteral("address"),  QStringLiteral("notes"),
-                                    QStringLiteral("interest"), QStringLiteral("birthday"), QStringLiteral("cimage")};
+    static const QStringList all
+        = { QStringLiteral("fname"), QStringLiteral("lname"), QStringLiteral("email"),
+              QStringLiteral("hphone"), QStringLiteral("cophone"), QStringLiteral("cellphone"),
+              QStringLiteral("fax"), QStringLiteral("address"), QStringLiteral("notes"),
+              QStringLiteral("interest"), QStringLiteral("birthday"), QStringLiteral("cimage") };
     return all;
 }
 
@@ -47,7 +48,8 @@ QString ContactCard::stored(const QString &field) const
 
 void ContactCard::check()
 {
-    if (value(QStringLiteral("fname")).trimmed().isEmpty() && value(QStringLiteral("lname")).trimmed().isEmpty())
+    if (value(QStringLiteral("fname")).trimmed().isEmpty()
+        && value(QStringLiteral("lname")).trimmed().isEmpty())
         problems << QObject::tr("No name");
     const QString email = value(QStringLiteral("email")).trimmed();
     if (!email.isEmpty() && !looksLikeEmail(email))
@@ -128,7 +130,9 @@ QString importedBirthday(const QString &text)
         const int month = m.captured(1).toInt();
         const int day = m.captured(2).toInt();
         if (QDate(2000, month, day).isValid())
-            return QStringLiteral("%1/%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'));
+            return QStringLiteral("%1/%2")
+                .arg(month, 2, 10, QLatin1Char('0'))
+                .arg(day, 2, 10, QLatin1Char('0'));
     }
     return store::normaliseBirthday(t);
 }

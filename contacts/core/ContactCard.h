@@ -29,11 +29,11 @@ struct ContactCard
     /// Checks the card and fills `problems`: no name, an e-mail address that is not one.
     void check();
 
-    QByteArray photo;       ///< an embedded picture, written into the photo folder when stored
-    QString photoSuffix;    ///< "jpg", "png", "gif"
-    QStringList unmapped;   ///< "Label: value" lines with no field of their own
-    QStringList problems;   ///< what looks wrong, in words
-    int line = 0;           ///< where the card starts in its file (1-based)
+    QByteArray photo; ///< an embedded picture, written into the photo folder when stored
+    QString photoSuffix; ///< "jpg", "png", "gif"
+    QStringList unmapped; ///< "Label: value" lines with no field of their own
+    QStringList problems; ///< what looks wrong, in words
+    int line = 0; ///< where the card starts in its file (1-based)
 
 private:
     QHash<QString, QString> m_values;

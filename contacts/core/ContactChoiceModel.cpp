@@ -16,9 +16,8 @@ ContactChoiceModel::Column ContactChoiceModel::Column::tickBox(const QString &fi
     return column;
 }
 
-ContactChoiceModel::Column ContactChoiceModel::Column::textField(const QString &field, const QString &header,
-                                                                 bool editable, const QString &orderTag,
-                                                                 bool orderGoesFirst)
+ContactChoiceModel::Column ContactChoiceModel::Column::textField(
+    const QString &field, const QString &header, bool editable, const QString &orderTag, bool orderGoesFirst)
 {
     Column column;
     column.field = field;
@@ -41,7 +40,7 @@ ContactChoiceModel::ContactChoiceModel(store::Table &table, QList<Column> column
     m_reloadTimer.setInterval(0);
     connect(&m_reloadTimer, &QTimer::timeout, this, &ContactChoiceModel::reload);
     connect(&store::ChangeNotifier::instance(), &store::ChangeNotifier::tableChanged, this,
-            &ContactChoiceModel::onTableChanged);
+        &ContactChoiceModel::onTableChanged);
 }
 
 int ContactChoiceModel::rowCount(const QModelIndex &parent) const
@@ -128,7 +127,8 @@ void ContactChoiceModel::storeAtOnce(qint64 recno)
         return;
     // A model cannot hand the result up: a refused commit (a lock, a full disk) is told once, the tick
     // stays pending.
-    store::FailureNotifier::instance().tell(recno == m_table.recno() ? m_table.commit(true) : m_table.commitAll(true));
+    store::FailureNotifier::instance().tell(
+        recno == m_table.recno() ? m_table.commit(true) : m_table.commitAll(true));
 }
 
 qint64 ContactChoiceModel::recnoAt(int row) const
@@ -136,10 +136,7 @@ qint64 ContactChoiceModel::recnoAt(int row) const
     return row >= 0 && row < m_shown.size() ? m_shown.at(row) : 0;
 }
 
-int ContactChoiceModel::rowOf(qint64 recno) const
-{
-    return recno > 0 ? int(m_shown.indexOf(recno)) : -1;
-}
+int ContactChoiceModel::rowOf(qint64 recno) const { return recno > 0 ? int(m_shown.indexOf(recno)) : -1; }
 
 int ContactChoiceModel::currentRow() const
 {
@@ -168,7 +165,8 @@ void ContactChoiceModel::setCurrentRow(int row)
 
 void ContactChoiceModel::setAllTicked(bool ticked)
 {
-    const auto tick = std::find_if(m_columns.cbegin(), m_columns.cend(), [](const Column &c) { return c.tick; });
+    const auto tick
+        = std::find_if(m_columns.cbegin(), m_columns.cend(), [](const Column &c) { return c.tick; });
     if (tick == m_columns.cend())
         return;
     m_table.setAllVisible(tick->field, ticked); // every contact at once, stored at once

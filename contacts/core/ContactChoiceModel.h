@@ -37,17 +37,17 @@ class ContactChoiceModel : public QAbstractTableModel
 public:
     struct Column
     {
-        QString field;          ///< table field shown in the column
-        QString header;         ///< header text, used exactly (" First Name")
-        bool tick = false;      ///< a check box bound to a logical field, no text, empty header
-        bool editable = false;  ///< text cells that can be changed in place
-        QString orderTag;       ///< index tag a click on this header orders by; empty: the click does nothing
+        QString field; ///< table field shown in the column
+        QString header; ///< header text, used exactly (" First Name")
+        bool tick = false; ///< a check box bound to a logical field, no text, empty header
+        bool editable = false; ///< text cells that can be changed in place
+        QString orderTag; ///< index tag a click on this header orders by; empty: the click does nothing
         bool orderGoesFirst = false; ///< after ordering, move to the first record (else the current stays)
 
         /// The contact choice flag as a check box column with an empty header.
         static Column tickBox(const QString &field = QStringLiteral("newsletter"));
         static Column textField(const QString &field, const QString &header, bool editable = false,
-                           const QString &orderTag = {}, bool orderGoesFirst = false);
+            const QString &orderTag = {}, bool orderGoesFirst = false);
     };
 
     ContactChoiceModel(store::Table &table, QList<Column> columns, QObject *parent = nullptr);
@@ -64,9 +64,9 @@ public:
 
     qint64 recnoAt(int row) const; ///< 0 for a row outside the list
     int rowOf(qint64 recno) const; ///< -1 when the record is not listed
-    int currentRow() const;        ///< the table's current record as a row, -1 when none
-    int orderedColumn() const;     ///< the column whose order tag the table is ordered by, -1 when none
-    void setCurrentRow(int row);   ///< moves the table's current record to the row
+    int currentRow() const; ///< the table's current record as a row, -1 when none
+    int orderedColumn() const; ///< the column whose order tag the table is ordered by, -1 when none
+    void setCurrentRow(int row); ///< moves the table's current record to the row
 
     /// Sets the tick field of every listed record, from the first row to the last in the current order,
     /// stored at once, then redraws.

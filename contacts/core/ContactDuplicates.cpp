@@ -25,13 +25,15 @@ StoredContacts::StoredContacts(store::DataView &view)
         const QString email = emailKey(row.value(QStringLiteral("email")).toString());
         if (!email.isEmpty() && !m_byEmail.contains(email))
             m_byEmail.insert(email, i);
-        const QString name = nameKey(row.value(QStringLiteral("fname")).toString(), row.value(QStringLiteral("lname")).toString());
+        const QString name = nameKey(
+            row.value(QStringLiteral("fname")).toString(), row.value(QStringLiteral("lname")).toString());
         if (!name.isEmpty() && !m_byName.contains(name))
             m_byName.insert(name, i);
     }
 }
 
-StoredContacts::Match StoredContacts::match(const QString &fname, const QString &lname, const QString &email) const
+StoredContacts::Match StoredContacts::match(
+    const QString &fname, const QString &lname, const QString &email) const
 {
     Match m;
     int row = -1;
@@ -49,10 +51,7 @@ StoredContacts::Match StoredContacts::match(const QString &fname, const QString 
     return m;
 }
 
-QString StoredContacts::emailKey(const QString &email)
-{
-    return email.trimmed().toLower();
-}
+QString StoredContacts::emailKey(const QString &email) { return email.trimmed().toLower(); }
 
 QString StoredContacts::nameKey(const QString &fname, const QString &lname)
 {
@@ -66,7 +65,7 @@ QString StoredContacts::nameKey(const QString &fname, const QString &lname)
 QString StoredContacts::shown(const QVariantMap &row)
 {
     const QString name = (row.value(QStringLiteral("fname")).toString() + QLatin1Char(' ')
-                          + row.value(QStringLiteral("lname")).toString())
+        + row.value(QStringLiteral("lname")).toString())
                              .simplified();
     const QString email = row.value(QStringLiteral("email")).toString().trimmed();
     if (email.isEmpty())
@@ -74,10 +73,12 @@ QString StoredContacts::shown(const QVariantMap &row)
     return name.isEmpty() ? email : QStringLiteral("%1 <%2>").arg(name, email);
 }
 
-void StoredContacts::update(store::Connection &connection, qint64 recno, const QHash<QString, QString> &values)
+void StoredContacts::update(
+    store::Connection &connection, qint64 recno, const QHash<QString, QString> &values)
 {
     const store::TableDef &def = connection.def();
-    const store::Rows read = connection.exec(QStringLiteral("SELECT notes FROM contacts WHERE recno = ?"), {recno});
+    const store::Rows read
+        = connection.exec(QStringLiteral("SELECT notes FROM contacts WHERE recno = ?"), { recno });
     const QString notes = read.isEmpty() ? QString() : read.value(0, 0).toString();
     QStringList sets;
     QVariantList binds;
@@ -103,7 +104,8 @@ void StoredContacts::update(store::Connection &connection, qint64 recno, const Q
     if (sets.isEmpty())
         return;
     binds << recno;
-    connection.exec(QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds);
+    connection.exec(
+        QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds);
 }
 
 namespace {
@@ -142,7 +144,7 @@ QList<QList<qint64>> ContactDuplicates::groups(store::DataView &view)
         if (!email.isEmpty())
             link(QStringLiteral("e:") + email, i);
         const QString name = StoredContacts::nameKey(rows[i].value(QStringLiteral("fname")).toString(),
-                                                     rows[i].value(QStringLiteral("lname")).toString());
+            rows[i].value(QStringLiteral("lname")).toString());
         if (!name.isEmpty())
             link(QStringLiteral("n:") + name, i);
     }
@@ -156,7 +158,8 @@ QList<QList<qint64>> ContactDuplicates::groups(store::DataView &view)
         }
         all[groupOf.value(r)] << rows[i].value(QStringLiteral("recno")).toLongLong();
     }
-    all.erase(std::remove_if(all.begin(), all.end(), [](const QList<qint64> &g) { return g.size() < 2; }), all.end());
+    all.erase(std::remove_if(all.begin(), all.end(), [](const QList<qint64> &g) { return g.size() < 2; }),
+        all.end());
     return all;
 }
 
@@ -165,13 +168,14 @@ QList<ContactDuplicates::Field> ContactDuplicates::fields(store::DataView &view,
     const StoredContacts stored(view);
     QList<Field> result;
     for (const QString &field : ContactCard::fields()) {
-        Field f{field, {}};
+        Field f { field, {} };
         for (qint64 recno : group) {
             for (const QVariantMap &row : stored.rows()) {
                 if (row.value(QStringLiteral("recno")).toLongLong() != recno)
                     continue;
                 const QString value = row.value(field).toString();
-                const bool placeholder = field == QLatin1String("cimage") && value == QLatin1String("imagenotavailable.jpg");
+                const bool placeholder
+                    = field == QLatin1String("cimage") && value == QLatin1String("imagenotavailable.jpg");
                 if (!value.trimmed().isEmpty() && !placeholder && !f.values.contains(value))
                     f.values << value;
             }
@@ -181,7 +185,8 @@ QList<ContactDuplicates::Field> ContactDuplicates::fields(store::DataView &view,
     return result;
 }
 
-qint64 ContactDuplicates::merge(store::DataView &view, const QList<qint64> &group, const QHash<QString, QString> &chosen)
+qint64 ContactDuplicates::merge(
+    store::DataView &view, const QList<qint64> &group, const QHash<QString, QString> &chosen)
 {
     if (group.size() < 2)
         return group.value(0);
@@ -189,12 +194,13 @@ qint64 ContactDuplicates::merge(store::DataView &view, const QList<qint64> &grou
     const StoredContacts stored(view);
     bool ticked = false;
     for (const QVariantMap &row : stored.rows()) {
-        if (group.contains(row.value(QStringLiteral("recno")).toLongLong()) && row.value(QStringLiteral("newsletter")).toBool())
+        if (group.contains(row.value(QStringLiteral("recno")).toLongLong())
+            && row.value(QStringLiteral("newsletter")).toBool())
             ticked = true;
     }
     const store::TableDef &def = store::Schema::table(QStringLiteral("contacts"));
-    auto connection = store::Connection::open(store::tableFile(view.dataFolder(), def.name), def,
-                                              view.settings().lockRetries);
+    auto connection = store::Connection::open(
+        store::tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
     const qint64 kept = group.first();
     QStringList sets;
     QVariantList binds;
@@ -214,9 +220,11 @@ qint64 ContactDuplicates::merge(store::DataView &view, const QList<qint64> &grou
     binds << connection->toSql(def.fieldIndex(QStringLiteral("newsletter")), ticked) << kept;
     connection->beginWrite();
     try {
-        connection->exec(QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds);
+        connection->exec(
+            QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))),
+            binds);
         for (qint64 recno : group.mid(1))
-            connection->exec(QStringLiteral("UPDATE contacts SET deleted = 1 WHERE recno = ?"), {recno});
+            connection->exec(QStringLiteral("UPDATE contacts SET deleted = 1 WHERE recno = ?"), { recno });
         connection->commitWrite();
     } catch (...) {
         connection->rollback();

@@ -9,7 +9,7 @@
 namespace store {
 class Connection;
 class DataView;
-}
+} // namespace store
 
 namespace contacts {
 
@@ -25,7 +25,7 @@ public:
     {
         qint64 recno = 0;
         QString reason; ///< "same e-mail" or "same name"
-        QString shown;  ///< the stored contact's name and e-mail address
+        QString shown; ///< the stored contact's name and e-mail address
     };
     Match match(const QString &fname, const QString &lname, const QString &email) const;
 
@@ -66,7 +66,8 @@ public:
     /// Merges a group into its first contact: each field gets the chosen value (a field missing from
     /// `chosen` keeps its one value, or the first), the merged contact is ticked when any was, and the
     /// others are marked deleted, all in one transaction. Returns the merged record number.
-    static qint64 merge(store::DataView &view, const QList<qint64> &group, const QHash<QString, QString> &chosen);
+    static qint64 merge(
+        store::DataView &view, const QList<qint64> &group, const QHash<QString, QString> &chosen);
 };
 
 } // namespace contacts

@@ -44,8 +44,8 @@ QString birthdayValue(const QString &birthday)
 {
     static const QRegularExpression full(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
     static const QRegularExpression monthDay(QStringLiteral("^(\\d{2})/(\\d{2})$"));
-    if (const auto m = full.match(birthday); m.hasMatch()
-        && QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt()).isValid())
+    if (const auto m = full.match(birthday);
+        m.hasMatch() && QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt()).isValid())
         return QStringLiteral("BDAY:%1%2%3").arg(m.captured(3), m.captured(1), m.captured(2));
     if (const auto m = monthDay.match(birthday); m.hasMatch())
         return QStringLiteral("BDAY:--%1%2").arg(m.captured(1), m.captured(2));
@@ -79,8 +79,8 @@ QString paramValue(const QString &value)
 
 QList<QVariantMap> ContactExport::contacts(store::DataView &view, Which which)
 {
-    return store::queryList(view, QStringLiteral("contacts"),
-                            which == Which::Ticked ? QStringLiteral("newsletter") : QString());
+    return store::queryList(
+        view, QStringLiteral("contacts"), which == Which::Ticked ? QStringLiteral("newsletter") : QString());
 }
 
 QString ContactExport::escaped(const QString &value)
@@ -116,14 +116,17 @@ QByteArray ContactExport::vCard(const QList<QVariantMap> &contacts)
         appendFolded(out, QStringLiteral("N:%1;%2;;;").arg(escaped(last), escaped(first)));
         if (!field(row, "email").isEmpty())
             appendFolded(out, QStringLiteral("EMAIL;PREF=1:") + escaped(field(row, "email")));
-        const QList<QPair<const char *, const char *>> phones = {
-            {"hphone", "home,voice"}, {"cophone", "work,voice"}, {"cellphone", "cell"}, {"fax", "fax"}};
+        const QList<QPair<const char *, const char *>> phones = { { "hphone", "home,voice" },
+            { "cophone", "work,voice" }, { "cellphone", "cell" }, { "fax", "fax" } };
         for (const auto &[name, type] : phones) {
             if (!field(row, name).isEmpty())
-                appendFolded(out, QStringLiteral("TEL;TYPE=\"%1\";VALUE=text:%2").arg(QString::fromLatin1(type), escaped(field(row, name))));
+                appendFolded(out,
+                    QStringLiteral("TEL;TYPE=\"%1\";VALUE=text:%2")
+                        .arg(QString::fromLatin1(type), escaped(field(row, name))));
         }
         if (const QString address = field(row, "address"); !address.isEmpty())
-            appendFolded(out, QStringLiteral("ADR;LABEL=%1:;;%2;;;;").arg(paramValue(address), escaped(address)));
+            appendFolded(
+                out, QStringLiteral("ADR;LABEL=%1:;;%2;;;;").arg(paramValue(address), escaped(address)));
         if (!field(row, "notes").isEmpty())
             appendFolded(out, QStringLiteral("NOTE:") + escaped(field(row, "notes")));
         if (!field(row, "interest").isEmpty())
@@ -139,10 +142,11 @@ QByteArray ContactExport::vCard(const QList<QVariantMap> &contacts)
 
 QByteArray ContactExport::csv(const QList<QVariantMap> &contacts)
 {
-    static const QStringList fields = {QStringLiteral("fname"),   QStringLiteral("lname"),    QStringLiteral("email"),
-                                       QStringLiteral("hphone"),  QStringLiteral("cophone"),  QStringLiteral("cellphone"),
-                                       QStringLiteral("fax"),     QStringLiteral("address"),  QStringLiteral("notes"),
-                                       QStringLiteral("interest"), QStringLiteral("birthday"), QStringLiteral("cimage")};
+    static const QStringList fields
+        = { QStringLiteral("fname"), QStringLiteral("lname"), QStringLiteral("email"),
+              QStringLiteral("hphone"), QStringLiteral("cophone"), QStringLiteral("cellphone"),
+              QStringLiteral("fax"), QStringLiteral("address"), QStringLiteral("notes"),
+              QStringLiteral("interest"), QStringLiteral("birthday"), QStringLiteral("cimage") };
     QStringList lines;
     QStringList header;
     for (const QString &h : CsvReader::exportHeaders())

@@ -21,7 +21,8 @@ namespace contacts {
 
 QString ImportSummary::text() const
 {
-    const QString contacts = added == 1 ? QObject::tr("1 contact added") : QObject::tr("%1 contacts added").arg(added);
+    const QString contacts
+        = added == 1 ? QObject::tr("1 contact added") : QObject::tr("%1 contacts added").arg(added);
     return QObject::tr("%1, %2 updated, %3 skipped.").arg(contacts).arg(updated).arg(skipped);
 }
 
@@ -58,10 +59,12 @@ ContactImport::File ContactImport::readData(const QByteArray &data, const QStrin
             if (file.mappingNeeded && !csvName)
                 file.csv.error = QObject::tr("It is neither a vCard file nor a CSV file with a header row.");
         }
-        file.read = file.csv.error.isEmpty() ? CsvReader::cards(file.csv, file.mapping) : CardsRead{{}, file.csv.error};
+        file.read = file.csv.error.isEmpty() ? CsvReader::cards(file.csv, file.mapping)
+                                             : CardsRead { {}, file.csv.error };
     }
     if (!file.read.ok())
-        file.read.error = QObject::tr("%1 cannot be imported. %2 Nothing was imported.").arg(shown, file.read.error);
+        file.read.error
+            = QObject::tr("%1 cannot be imported. %2 Nothing was imported.").arg(shown, file.read.error);
     return file;
 }
 
@@ -86,19 +89,21 @@ QList<ImportEntry> ContactImport::entries(store::DataView &view, const QList<Con
         ImportEntry entry;
         entry.card = card;
         const QString email = StoredContacts::emailKey(card.value(QStringLiteral("email")));
-        const QString name = StoredContacts::nameKey(card.value(QStringLiteral("fname")), card.value(QStringLiteral("lname")));
+        const QString name = StoredContacts::nameKey(
+            card.value(QStringLiteral("fname")), card.value(QStringLiteral("lname")));
         if (!email.isEmpty() && seenEmail.contains(email))
-            entry.card.problems << QObject::tr("The same e-mail address as the contact on line %1 of the file")
+            entry.card.problems << QObject::tr(
+                "The same e-mail address as the contact on line %1 of the file")
                                        .arg(seenEmail.value(email));
         else if (!name.isEmpty() && seenName.contains(name))
-            entry.card.problems << QObject::tr("The same name as the contact on line %1 of the file").arg(seenName.value(name));
+            entry.card.problems << QObject::tr("The same name as the contact on line %1 of the file")
+                                       .arg(seenName.value(name));
         if (!email.isEmpty() && !seenEmail.contains(email))
             seenEmail.insert(email, card.line);
         if (!name.isEmpty() && !seenName.contains(name))
             seenName.insert(name, card.line);
         if (const StoredContacts::Match match = stored.match(card.value(QStringLiteral("fname")),
-                                                             card.value(QStringLiteral("lname")),
-                                                             card.value(QStringLiteral("email")));
+                card.value(QStringLiteral("lname")), card.value(QStringLiteral("email")));
             match.recno > 0) {
             entry.duplicateOf = match.recno;
             entry.duplicateName = match.shown;
@@ -119,9 +124,10 @@ namespace {
 
 QString photoName(const QDir &folder, const ContactCard &card)
 {
-    QString base = (card.value(QStringLiteral("fname")) + QLatin1Char(' ') + card.value(QStringLiteral("lname")))
-                       .simplified()
-                       .toLower();
+    QString base
+        = (card.value(QStringLiteral("fname")) + QLatin1Char(' ') + card.value(QStringLiteral("lname")))
+              .simplified()
+              .toLower();
     QString safe;
     for (const QChar c : base)
         safe += c.isLetterOrNumber() ? c : QChar(QLatin1Char('-'));
@@ -167,9 +173,11 @@ public:
         const QVariant handle = connection.database().driver()->handle();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
             m_db = *static_cast<sqlite3 *const *>(handle.data());
-        if (!m_db || sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &m_statement, nullptr) != SQLITE_OK)
-            throw store::StoreError(QObject::tr("the contacts table could not be written (%1)")
-                                        .arg(m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("no connection")));
+        if (!m_db
+            || sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &m_statement, nullptr) != SQLITE_OK)
+            throw store::StoreError(
+                QObject::tr("the contacts table could not be written (%1)")
+                    .arg(m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("no connection")));
     }
     ~Inserter() { sqlite3_finalize(m_statement); }
     Inserter(const Inserter &) = delete;
@@ -227,7 +235,8 @@ QVariantList newRow(const store::Connection &connection, QHash<QString, QString>
     binds.reserve(def.fields.size() + connection.foldedFields().size());
     for (int f = 0; f < def.fields.size(); ++f) {
         const QString &name = def.fields[f].name;
-        binds << connection.toSql(f, name == QLatin1String("newsletter") ? QVariant(false) : QVariant(values.value(name)));
+        binds << connection.toSql(
+            f, name == QLatin1String("newsletter") ? QVariant(false) : QVariant(values.value(name)));
     }
     for (const QString &f : connection.foldedFields())
         binds << store::Connection::sortKey(values.value(f));
@@ -241,8 +250,8 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
     ImportSummary summary;
     const QString table = QStringLiteral("contacts");
     const store::TableDef &def = store::Schema::table(table);
-    auto connection = store::Connection::open(store::tableFile(view.dataFolder(), table), def,
-                                              view.settings().lockRetries);
+    auto connection = store::Connection::open(
+        store::tableFile(view.dataFolder(), table), def, view.settings().lockRetries);
     QStringList written;
     bool inTransaction = false;
     try {
@@ -250,9 +259,10 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
         QStringList columns = connection->columns();
         for (const QString &f : connection->foldedFields())
             columns << store::Connection::sortKeyColumn(f);
-        const QString insert = QStringLiteral("INSERT INTO contacts (%1) VALUES (%2)")
-                                   .arg(columns.join(QLatin1Char(',')),
-                                        QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        const QString insert
+            = QStringLiteral("INSERT INTO contacts (%1) VALUES (%2)")
+                  .arg(columns.join(QLatin1Char(',')),
+                      QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
         // The new rows are put together side by side before the transaction, which then only writes.
         QList<int> added;
         for (int i = 0; i < entries.size(); ++i) {
@@ -261,9 +271,8 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
                 added << i;
         }
         const store::Connection &columnsOf = *connection;
-        const QList<QVariantList> rows = QtConcurrent::blockingMapped(added, [&](int i) {
-            return newRow(columnsOf, storedValues(entries[i], photos[i]));
-        });
+        const QList<QVariantList> rows = QtConcurrent::blockingMapped(
+            added, [&](int i) { return newRow(columnsOf, storedValues(entries[i], photos[i])); });
         connection->beginWrite();
         inTransaction = true;
         Inserter inserter(*connection, insert);

@@ -19,8 +19,8 @@ enum class ImportAction { Add, Skip, Update };
 struct ImportEntry
 {
     ContactCard card;
-    qint64 duplicateOf = 0;  ///< record number of a likely duplicate, 0 when none
-    QString duplicateName;   ///< that contact's name and e-mail, for the preview
+    qint64 duplicateOf = 0; ///< record number of a likely duplicate, 0 when none
+    QString duplicateName; ///< that contact's name and e-mail, for the preview
     QString duplicateReason; ///< "same e-mail" or "same name"
     ImportAction action = ImportAction::Add;
 };
@@ -50,7 +50,7 @@ public:
         CsvTable csv;
         QStringList mapping; ///< CSV only: the target of each column
         bool mappingNeeded = false;
-        CardsRead read;      ///< the contacts (for CSV: under the current mapping)
+        CardsRead read; ///< the contacts (for CSV: under the current mapping)
         QString error() const { return read.error; }
     };
 

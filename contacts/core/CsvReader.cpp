@@ -66,27 +66,27 @@ QString normalised(const QString &header)
 const QList<CsvReader::Target> &CsvReader::targets()
 {
     static const QList<Target> all = {
-        {QStringLiteral("fname"), QObject::tr("First name")},
-        {QStringLiteral("middle"), QObject::tr("Middle name (added to the first name)")},
-        {QStringLiteral("lname"), QObject::tr("Last name")},
-        {QStringLiteral("name"), QObject::tr("Whole name (split into first and last)")},
-        {QStringLiteral("email"), QObject::tr("E-mail")},
-        {QStringLiteral("hphone"), QObject::tr("Home phone")},
-        {QStringLiteral("cophone"), QObject::tr("Work phone")},
-        {QStringLiteral("cellphone"), QObject::tr("Cell phone")},
-        {QStringLiteral("fax"), QObject::tr("Fax")},
-        {QStringLiteral("address"), QObject::tr("Address (all of it)")},
-        {QStringLiteral("street"), QObject::tr("Address: street")},
-        {QStringLiteral("city"), QObject::tr("Address: town or city")},
-        {QStringLiteral("region"), QObject::tr("Address: state or region")},
-        {QStringLiteral("code"), QObject::tr("Address: postal code")},
-        {QStringLiteral("country"), QObject::tr("Address: country")},
-        {QStringLiteral("notes"), QObject::tr("Notes")},
-        {QStringLiteral("interest"), QObject::tr("Interests")},
-        {QStringLiteral("birthday"), QObject::tr("Birthday")},
-        {QStringLiteral("cimage"), QObject::tr("Picture file")},
-        {QString(), QObject::tr("Into the notes, with the column's name")},
-        {QStringLiteral("-"), QObject::tr("Leave out")},
+        { QStringLiteral("fname"), QObject::tr("First name") },
+        { QStringLiteral("middle"), QObject::tr("Middle name (added to the first name)") },
+        { QStringLiteral("lname"), QObject::tr("Last name") },
+        { QStringLiteral("name"), QObject::tr("Whole name (split into first and last)") },
+        { QStringLiteral("email"), QObject::tr("E-mail") },
+        { QStringLiteral("hphone"), QObject::tr("Home phone") },
+        { QStringLiteral("cophone"), QObject::tr("Work phone") },
+        { QStringLiteral("cellphone"), QObject::tr("Cell phone") },
+        { QStringLiteral("fax"), QObject::tr("Fax") },
+        { QStringLiteral("address"), QObject::tr("Address (all of it)") },
+        { QStringLiteral("street"), QObject::tr("Address: street") },
+        { QStringLiteral("city"), QObject::tr("Address: town or city") },
+        { QStringLiteral("region"), QObject::tr("Address: state or region") },
+        { QStringLiteral("code"), QObject::tr("Address: postal code") },
+        { QStringLiteral("country"), QObject::tr("Address: country") },
+        { QStringLiteral("notes"), QObject::tr("Notes") },
+        { QStringLiteral("interest"), QObject::tr("Interests") },
+        { QStringLiteral("birthday"), QObject::tr("Birthday") },
+        { QStringLiteral("cimage"), QObject::tr("Picture file") },
+        { QString(), QObject::tr("Into the notes, with the column's name") },
+        { QStringLiteral("-"), QObject::tr("Leave out") },
     };
     return all;
 }
@@ -171,9 +171,10 @@ CsvTable CsvReader::parse(const QByteArray &data)
         }
     }
     if (quoted) {
-        table.error = QObject::tr("The file ends inside a quoted value that starts on line %1: it may have been "
-                                  "cut short.")
-                          .arg(quoteLine);
+        table.error
+            = QObject::tr("The file ends inside a quoted value that starts on line %1: it may have been "
+                          "cut short.")
+                  .arg(quoteLine);
         return table;
     }
     endRecord();
@@ -203,35 +204,42 @@ QStringList CsvReader::guessMapping(const QStringList &headers)
             for (const char *n : names)
                 k.insert(QString::fromLatin1(n), target);
         };
-        add(QStringLiteral("fname"), {"firstname", "givenname", "first", "forename", "given"});
-        add(QStringLiteral("middle"), {"middlename", "additionalname"});
-        add(QStringLiteral("lname"), {"lastname", "familyname", "surname", "last"});
-        add(QStringLiteral("name"), {"name", "fullname", "displayname", "contactname"});
-        add(QStringLiteral("email"), {"email", "emailaddress", "email1", "primaryemail", "emailaddress1", "mail",
-                                      "email1address", "emailprimary"});
-        add(QStringLiteral("hphone"), {"homephone", "phone", "telephone", "phonenumber", "tel", "homephone1",
-                                       "hometelephone", "phonehome"});
-        add(QStringLiteral("cophone"), {"businessphone", "workphone", "officephone", "companyphone",
-                                        "businessphone1", "worktelephone", "phonework"});
-        add(QStringLiteral("cellphone"), {"mobilephone", "mobile", "cellphone", "cell", "mobilenumber",
-                                          "cellular", "phonemobile", "mobilephone1"});
-        add(QStringLiteral("fax"), {"fax", "homefax", "businessfax", "faxnumber", "workfax"});
-        add(QStringLiteral("address"), {"address", "address1formatted", "fulladdress", "mailingaddress",
-                                        "postaladdress", "homeaddressformatted"});
-        add(QStringLiteral("street"), {"homestreet", "homestreet2", "homestreet3", "homeaddress2", "street",
-                                       "streetaddress", "address1street", "homeaddressstreet", "address1",
-                                       "address2"});
-        add(QStringLiteral("city"), {"homecity", "city", "address1city", "town", "homeaddresscity"});
-        add(QStringLiteral("region"), {"homestate", "state", "region", "province", "address1region", "county",
-                                       "homeaddressstate"});
-        add(QStringLiteral("code"), {"homepostalcode", "homezipcode", "zip", "zipcode", "postalcode", "postcode",
-                                     "address1postalcode", "homeaddresspostalcode", "homezip"});
-        add(QStringLiteral("country"), {"homecountry", "homecountryregion", "country", "address1country",
-                                        "countryregion", "homeaddresscountry"});
-        add(QStringLiteral("notes"), {"notes", "note", "comments", "comment"});
-        add(QStringLiteral("birthday"), {"birthday", "birthdate", "dateofbirth", "dob", "bday"});
-        add(QStringLiteral("interest"), {"interests", "interest", "hobbies", "hobby"});
-        add(QStringLiteral("cimage"), {"photo", "picture", "image", "photopath", "picturefile"});
+        add(QStringLiteral("fname"), { "firstname", "givenname", "first", "forename", "given" });
+        add(QStringLiteral("middle"), { "middlename", "additionalname" });
+        add(QStringLiteral("lname"), { "lastname", "familyname", "surname", "last" });
+        add(QStringLiteral("name"), { "name", "fullname", "displayname", "contactname" });
+        add(QStringLiteral("email"),
+            { "email", "emailaddress", "email1", "primaryemail", "emailaddress1", "mail", "email1address",
+                "emailprimary" });
+        add(QStringLiteral("hphone"),
+            { "homephone", "phone", "telephone", "phonenumber", "tel", "homephone1", "hometelephone",
+                "phonehome" });
+        add(QStringLiteral("cophone"),
+            { "businessphone", "workphone", "officephone", "companyphone", "businessphone1", "worktelephone",
+                "phonework" });
+        add(QStringLiteral("cellphone"),
+            { "mobilephone", "mobile", "cellphone", "cell", "mobilenumber", "cellular", "phonemobile",
+                "mobilephone1" });
+        add(QStringLiteral("fax"), { "fax", "homefax", "businessfax", "faxnumber", "workfax" });
+        add(QStringLiteral("address"),
+            { "address", "address1formatted", "fulladdress", "mailingaddress", "postaladdress",
+                "homeaddressformatted" });
+        add(QStringLiteral("street"),
+            { "homestreet", "homestreet2", "homestreet3", "homeaddress2", "street", "streetaddress",
+                "address1street", "homeaddressstreet", "address1", "address2" });
+        add(QStringLiteral("city"), { "homecity", "city", "address1city", "town", "homeaddresscity" });
+        add(QStringLiteral("region"),
+            { "homestate", "state", "region", "province", "address1region", "county", "homeaddressstate" });
+        add(QStringLiteral("code"),
+            { "homepostalcode", "homezipcode", "zip", "zipcode", "postalcode", "postcode",
+                "address1postalcode", "homeaddresspostalcode", "homezip" });
+        add(QStringLiteral("country"),
+            { "homecountry", "homecountryregion", "country", "address1country", "countryregion",
+                "homeaddresscountry" });
+        add(QStringLiteral("notes"), { "notes", "note", "comments", "comment" });
+        add(QStringLiteral("birthday"), { "birthday", "birthdate", "dateofbirth", "dob", "bday" });
+        add(QStringLiteral("interest"), { "interests", "interest", "hobbies", "hobby" });
+        add(QStringLiteral("cimage"), { "photo", "picture", "image", "photopath", "picturefile" });
         return k;
     }();
     QStringList norms;
@@ -240,7 +248,8 @@ QStringList CsvReader::guessMapping(const QStringList &headers)
     // Thunderbird's "Home Address" is the street when the town has a column of its own, and its
     // "Birth Day" is a day of the month beside "Birth Year" and "Birth Month".
     const bool parts = norms.contains(QStringLiteral("homecity"));
-    const bool splitBirthday = norms.contains(QStringLiteral("birthyear")) || norms.contains(QStringLiteral("birthmonth"));
+    const bool splitBirthday
+        = norms.contains(QStringLiteral("birthyear")) || norms.contains(QStringLiteral("birthmonth"));
     static const QRegularExpression pair(QStringLiteral("^(phone|email)(\\d+)(type|label|value)$"));
     QStringList mapping;
     QSet<QString> taken;
@@ -248,12 +257,16 @@ QStringList CsvReader::guessMapping(const QStringList &headers)
         QString target = known.value(n);
         if (n == QLatin1String("homeaddress"))
             target = parts ? QStringLiteral("street") : QStringLiteral("address");
-        if (splitBirthday && (n == QLatin1String("birthyear") || n == QLatin1String("birthmonth")
-                              || n == QLatin1String("birthday")))
+        if (splitBirthday
+            && (n == QLatin1String("birthyear") || n == QLatin1String("birthmonth")
+                || n == QLatin1String("birthday")))
             target = n == QLatin1String("birthday") ? QStringLiteral("birthdayofmonth") : n;
         if (const auto m = pair.match(n); m.hasMatch())
-            target = QStringLiteral("%1-%2:%3").arg(m.captured(1), m.captured(3) == QLatin1String("value")
-                                                                     ? QStringLiteral("value") : QStringLiteral("type"), m.captured(2));
+            target = QStringLiteral("%1-%2:%3")
+                         .arg(m.captured(1),
+                             m.captured(3) == QLatin1String("value") ? QStringLiteral("value")
+                                                                     : QStringLiteral("type"),
+                             m.captured(2));
         // One column per field: a second "Fax" or "Phone" goes into the notes under its own name.
         const bool repeatable = target == QLatin1String("street") || target.contains(QLatin1Char(':'));
         if (!target.isEmpty() && !repeatable && taken.contains(target))
@@ -288,23 +301,26 @@ QString phoneSlot(const QString &type)
     return QStringLiteral("hphone");
 }
 
-void fillRow(ContactCard &card, const QStringList &headers, const QStringList &row, const QStringList &mapping)
+void fillRow(
+    ContactCard &card, const QStringList &headers, const QStringList &row, const QStringList &mapping)
 {
     QStringList street;
     QString city, region, code, country, middle, year, month, day, whole;
     QHash<QString, QString> pairTypes;
     for (int c = 0; c < row.size() && c < mapping.size(); ++c) {
-        if (mapping[c].startsWith(QLatin1String("phone-type:")) || mapping[c].startsWith(QLatin1String("email-type:")))
+        if (mapping[c].startsWith(QLatin1String("phone-type:"))
+            || mapping[c].startsWith(QLatin1String("email-type:")))
             pairTypes.insert(mapping[c].section(QLatin1Char(':'), 1) + mapping[c].left(5), row[c]);
     }
     for (int c = 0; c < row.size(); ++c) {
         const QString value = row[c];
         const QString target = c < mapping.size() ? mapping[c] : QString();
-        if (value.trimmed().isEmpty() || target == QLatin1String("-") || target.contains(QLatin1String("-type:")))
+        if (value.trimmed().isEmpty() || target == QLatin1String("-")
+            || target.contains(QLatin1String("-type:")))
             continue;
         if (target.isEmpty()) {
-            card.unmapped << QStringLiteral("%1: %2").arg(headers.value(c).trimmed(),
-                                                           QString(value).replace(QLatin1Char('\n'), QStringLiteral(" / ")));
+            card.unmapped << QStringLiteral("%1: %2").arg(
+                headers.value(c).trimmed(), QString(value).replace(QLatin1Char('\n'), QStringLiteral(" / ")));
         } else if (target == QLatin1String("name")) {
             whole = value.simplified();
         } else if (target == QLatin1String("middle")) {
@@ -336,9 +352,10 @@ void fillRow(ContactCard &card, const QStringList &headers, const QStringList &r
                 if (card.value(slot).isEmpty())
                     card.setValue(slot, one.trimmed());
                 else
-                    card.unmapped << QStringLiteral("%1%2: %3").arg(phone ? QObject::tr("Phone") : QObject::tr("E-mail"),
-                                                                     type.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(type),
-                                                                     one.trimmed());
+                    card.unmapped << QStringLiteral("%1%2: %3")
+                                         .arg(phone ? QObject::tr("Phone") : QObject::tr("E-mail"),
+                                             type.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(type),
+                                             one.trimmed());
             }
         } else if (target == QLatin1String("cimage")) {
             // The program keeps paths: a picture that is not on this computer is kept in the notes.
@@ -352,7 +369,7 @@ void fillRow(ContactCard &card, const QStringList &headers, const QStringList &r
                 card.problems << QObject::tr("The picture %1 was not found").arg(path);
             }
         } else if (target == QLatin1String("notes") || target == QLatin1String("interest")
-                   || target == QLatin1String("address")) {
+            || target == QLatin1String("address")) {
             card.appendLine(target, value);
         } else if (card.value(target).isEmpty()) {
             card.setValue(target, value.trimmed());
@@ -362,9 +379,10 @@ void fillRow(ContactCard &card, const QStringList &headers, const QStringList &r
     }
     // A whole name is split only when the file has no first and last names of its own; one that says more
     // than those ("Dr. Tom Baker Jr.") is kept in the notes.
-    const QString given = joinFilled({card.value(QStringLiteral("fname")), middle, card.value(QStringLiteral("lname"))},
-                                     QStringLiteral(" "))
-                              .simplified();
+    const QString given
+        = joinFilled({ card.value(QStringLiteral("fname")), middle, card.value(QStringLiteral("lname")) },
+            QStringLiteral(" "))
+              .simplified();
     if (!whole.isEmpty() && given.isEmpty()) {
         const int space = int(whole.lastIndexOf(QLatin1Char(' ')));
         card.setValue(QStringLiteral("fname"), space < 0 ? whole : whole.left(space));
@@ -374,8 +392,10 @@ void fillRow(ContactCard &card, const QStringList &headers, const QStringList &r
         card.unmapped << QStringLiteral("%1: %2").arg(headers.value(at).trimmed(), whole);
     }
     if (!middle.isEmpty())
-        card.setValue(QStringLiteral("fname"), (card.value(QStringLiteral("fname")) + QLatin1Char(' ') + middle).trimmed());
-    const QString town = joinFilled({city, joinFilled({region, code}, QStringLiteral(" "))}, QStringLiteral(", "));
+        card.setValue(QStringLiteral("fname"),
+            (card.value(QStringLiteral("fname")) + QLatin1Char(' ') + middle).trimmed());
+    const QString town
+        = joinFilled({ city, joinFilled({ region, code }, QStringLiteral(" ")) }, QStringLiteral(", "));
     QStringList lines;
     for (const QString &s : std::as_const(street)) {
         if (!s.trimmed().isEmpty())
@@ -420,10 +440,10 @@ CardsRead CsvReader::cards(const CsvTable &table, const QStringList &mapping)
 
 QStringList CsvReader::exportHeaders()
 {
-    return {QStringLiteral("First Name"),   QStringLiteral("Last Name"),   QStringLiteral("E-mail Address"),
-            QStringLiteral("Home Phone"),   QStringLiteral("Business Phone"), QStringLiteral("Mobile Phone"),
-            QStringLiteral("Fax"),          QStringLiteral("Address"),     QStringLiteral("Notes"),
-            QStringLiteral("Interests"),    QStringLiteral("Birthday"),    QStringLiteral("Photo")};
+    return { QStringLiteral("First Name"), QStringLiteral("Last Name"), QStringLiteral("E-mail Address"),
+        QStringLiteral("Home Phone"), QStringLiteral("Business Phone"), QStringLiteral("Mobile Phone"),
+        QStringLiteral("Fax"), QStringLiteral("Address"), QStringLiteral("Notes"),
+        QStringLiteral("Interests"), QStringLiteral("Birthday"), QStringLiteral("Photo") };
 }
 
 QString CsvReader::quoted(const QString &value, QChar delimiter)
@@ -431,7 +451,8 @@ QString CsvReader::quoted(const QString &value, QChar delimiter)
     if (!value.contains(delimiter) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\n'))
         && !value.contains(QLatin1Char('\r')) && value.trimmed() == value)
         return value;
-    return QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\""))
+        + QLatin1Char('"');
 }
 
 } // namespace contacts

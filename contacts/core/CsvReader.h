@@ -13,9 +13,9 @@ struct CsvTable
 {
     QStringList headers;
     QList<QStringList> rows; ///< each as long as headers
-    QList<int> lines;        ///< the line each row starts on (1-based)
+    QList<int> lines; ///< the line each row starts on (1-based)
     QChar delimiter = QLatin1Char(',');
-    QString error;           ///< set when the file cannot be read as CSV
+    QString error; ///< set when the file cannot be read as CSV
 };
 
 /// Reads CSV files (RFC 4180: quoted values with doubled quotes and line breaks; UTF-8 with or without

@@ -36,8 +36,8 @@ QList<ImportAction> ImportPreviewModel::actionsOf(int row) const
     if (row < 0 || row >= m_entries.size())
         return {};
     if (m_entries[row].duplicateOf > 0)
-        return {ImportAction::Skip, ImportAction::Update, ImportAction::Add};
-    return {ImportAction::Add, ImportAction::Skip};
+        return { ImportAction::Skip, ImportAction::Update, ImportAction::Add };
+    return { ImportAction::Add, ImportAction::Skip };
 }
 
 void ImportPreviewModel::setDuplicateActions(ImportAction action)
@@ -52,14 +52,14 @@ void ImportPreviewModel::setDuplicateActions(ImportAction action)
 
 int ImportPreviewModel::duplicates() const
 {
-    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const ImportEntry &e) { return e.duplicateOf > 0; }));
+    return int(std::count_if(
+        m_entries.cbegin(), m_entries.cend(), [](const ImportEntry &e) { return e.duplicateOf > 0; }));
 }
 
 int ImportPreviewModel::withRemarks() const
 {
-    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const ImportEntry &e) {
-        return !e.card.problems.isEmpty() || !e.card.unmapped.isEmpty();
-    }));
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(),
+        [](const ImportEntry &e) { return !e.card.problems.isEmpty() || !e.card.unmapped.isEmpty(); }));
 }
 
 int ImportPreviewModel::rowCount(const QModelIndex &parent) const
@@ -84,19 +84,25 @@ QString ImportPreviewModel::details(const ImportEntry &entry)
 {
     // Everything the contact will hold, so the person can check an address or a birthday before storing.
     static const QList<QPair<QString, const char *>> captions = {
-        {QStringLiteral("fname"), QT_TR_NOOP("First Name")}, {QStringLiteral("lname"), QT_TR_NOOP("Last Name")},
-        {QStringLiteral("email"), QT_TR_NOOP("E-mail")},      {QStringLiteral("hphone"), QT_TR_NOOP("Home Phone")},
-        {QStringLiteral("cophone"), QT_TR_NOOP("Work Phone")}, {QStringLiteral("cellphone"), QT_TR_NOOP("Cell Phone")},
-        {QStringLiteral("fax"), QT_TR_NOOP("Fax")},           {QStringLiteral("address"), QT_TR_NOOP("Address")},
-        {QStringLiteral("birthday"), QT_TR_NOOP("Birthday")}, {QStringLiteral("interest"), QT_TR_NOOP("Interest")},
-        {QStringLiteral("notes"), QT_TR_NOOP("Notes")},       {QStringLiteral("cimage"), QT_TR_NOOP("Picture")}};
+        { QStringLiteral("fname"), QT_TR_NOOP("First Name") },
+        { QStringLiteral("lname"), QT_TR_NOOP("Last Name") },
+        { QStringLiteral("email"), QT_TR_NOOP("E-mail") },
+        { QStringLiteral("hphone"), QT_TR_NOOP("Home Phone") },
+        { QStringLiteral("cophone"), QT_TR_NOOP("Work Phone") },
+        { QStringLiteral("cellphone"), QT_TR_NOOP("Cell Phone") },
+        { QStringLiteral("fax"), QT_TR_NOOP("Fax") }, { QStringLiteral("address"), QT_TR_NOOP("Address") },
+        { QStringLiteral("birthday"), QT_TR_NOOP("Birthday") },
+        { QStringLiteral("interest"), QT_TR_NOOP("Interest") },
+        { QStringLiteral("notes"), QT_TR_NOOP("Notes") }, { QStringLiteral("cimage"), QT_TR_NOOP("Picture") }
+    };
     QStringList lines;
     for (const auto &[field, caption] : captions) {
         QString value = entry.card.stored(field);
         if (field == QLatin1String("cimage") && value.isEmpty() && !entry.card.photo.isEmpty())
             value = tr("the photo in the card");
         if (!value.isEmpty())
-            lines << tr("%1: %2").arg(tr(caption), value.replace(QLatin1Char('\n'), QStringLiteral("\n    ")));
+            lines << tr("%1: %2").arg(
+                tr(caption), value.replace(QLatin1Char('\n'), QStringLiteral("\n    ")));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -114,7 +120,8 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
         return details(e);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    auto line = [](const QString &text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / ")); };
+    auto line
+        = [](const QString &text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / ")); };
     switch (index.column()) {
     case Action:
         return caption(e.action, e.duplicateOf > 0);
@@ -125,7 +132,7 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
     case Email:
         return e.card.value(QStringLiteral("email"));
     case Phone:
-        for (const char *f : {"hphone", "cellphone", "cophone"}) {
+        for (const char *f : { "hphone", "cellphone", "cophone" }) {
             if (const QString v = e.card.value(QString::fromLatin1(f)); !v.isEmpty())
                 return v;
         }

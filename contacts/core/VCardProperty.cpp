@@ -136,7 +136,9 @@ QString unescapeParam(QString value)
         if (value[i] == QLatin1Char('^') && i + 1 < value.size()) {
             const QChar n = value[i + 1];
             if (n == QLatin1Char('n') || n == QLatin1Char('\'') || n == QLatin1Char('^')) {
-                out += n == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : n == QLatin1Char('\'') ? QChar(QLatin1Char('"')) : n;
+                out += n == QLatin1Char('n') ? QChar(QLatin1Char('\n'))
+                    : n == QLatin1Char('\'') ? QChar(QLatin1Char('"'))
+                                             : n;
                 ++i;
                 continue;
             }
@@ -198,9 +200,10 @@ bool parseVCardLine(const QByteArray &line, int number, VCardProperty &property)
             const QString bare = param.toUpper();
             const bool encoding = bare == QLatin1String("QUOTED-PRINTABLE") || bare == QLatin1String("BASE64")
                 || bare == QLatin1String("B") || bare == QLatin1String("8BIT");
-            property.params.append({encoding ? QStringLiteral("ENCODING") : QStringLiteral("TYPE"), param});
+            property.params.append({ encoding ? QStringLiteral("ENCODING") : QStringLiteral("TYPE"), param });
         } else {
-            property.params.append({param.left(eq).trimmed().toUpper(), unescapeParam(param.mid(eq + 1).trimmed())});
+            property.params.append(
+                { param.left(eq).trimmed().toUpper(), unescapeParam(param.mid(eq + 1).trimmed()) });
         }
     }
     property.raw = line.mid(colon + 1);
@@ -214,8 +217,8 @@ bool isBase64Line(const QByteArray &line)
     if (line.isEmpty() || line.contains(':'))
         return false;
     return std::all_of(line.cbegin(), line.cend(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'
-            || c == '=' || c == ' ' || c == '\t';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
+            || c == '/' || c == '=' || c == ' ' || c == '\t';
     });
 }
 
@@ -242,11 +245,12 @@ QList<QPair<int, QByteArray>> vCardLines(const QByteArray &data)
             base64 = false;
             continue;
         }
-        lines.append({i + 1, line});
+        lines.append({ i + 1, line });
         // Only a line with parameters can be encoded.
         const qsizetype colon = line.indexOf(':');
         const qsizetype semicolon = line.indexOf(';');
-        const QByteArray head = semicolon >= 0 && semicolon < colon ? line.left(colon).toUpper() : QByteArray();
+        const QByteArray head
+            = semicolon >= 0 && semicolon < colon ? line.left(colon).toUpper() : QByteArray();
         base64 = head.contains("BASE64") || head.contains("ENCODING=B");
         if (head.contains("QUOTED-PRINTABLE")) {
             while (lines.last().second.endsWith('=') && i + 1 < physical.size()) {
@@ -264,7 +268,8 @@ QList<QPair<int, QByteArray>> vCardLines(const QByteArray &data)
 QString vCardText(const VCardProperty &p)
 {
     QByteArray bytes = p.raw;
-    if (p.param(QStringLiteral("ENCODING")).compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0)
+    if (p.param(QStringLiteral("ENCODING")).compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive)
+        == 0)
         bytes = decodeQuotedPrintable(bytes);
     return decodeText(bytes, p.param(QStringLiteral("CHARSET")));
 }

@@ -15,7 +15,7 @@ namespace contacts {
 struct VCardProperty
 {
     QString group;
-    QString name;                         ///< upper case
+    QString name; ///< upper case
     QList<QPair<QString, QString>> params; ///< names upper case; bare 2.1 parameters become TYPE or ENCODING
     QByteArray raw;
     int line = 0;
@@ -24,9 +24,9 @@ struct VCardProperty
     int pref = -1; ///< preference(), once worked out
 
     QString param(const QString &key) const; ///< empty when the line has no such parameter
-    const QSet<QString> &types() const;      ///< the TYPE values, lower case
-    int preference() const;                  ///< 1 for the preferred one (PREF=1, TYPE=PREF), 1000 without
-    bool isBinary() const;                   ///< base64 encoded
+    const QSet<QString> &types() const; ///< the TYPE values, lower case
+    int preference() const; ///< 1 for the preferred one (PREF=1, TYPE=PREF), 1000 without
+    bool isBinary() const; ///< base64 encoded
 };
 
 /// Physical lines → logical lines (1-based line number, bytes): folding (a line starting with a blank

@@ -3,11 +3,11 @@
 #include "VCardProperty.h"
 
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <optional>
@@ -57,7 +57,7 @@ private:
     bool m_addressed = false;
     QString m_formatted;
     QString m_organisation; ///< the first ORG, for a card without a person's name
-    QString m_nameParts;    ///< every part of N, for comparing with FN
+    QString m_nameParts; ///< every part of N, for comparing with FN
     bool m_company = false; ///< KIND:org, or another program's "show as company"
 };
 
@@ -75,7 +75,7 @@ ContactCard CardBuilder::build()
     for (VCardProperty &p : m_properties)
         p.pref = p.preference();
     std::stable_sort(m_properties.begin(), m_properties.end(),
-                     [](const VCardProperty &a, const VCardProperty &b) { return a.pref < b.pref; });
+        [](const VCardProperty &a, const VCardProperty &b) { return a.pref < b.pref; });
     QList<VCardProperty> emails;
     for (const VCardProperty &p : std::as_const(m_properties)) {
         if (p.name == QLatin1String("N"))
@@ -113,7 +113,8 @@ ContactCard CardBuilder::build()
         m_card.setValue(QStringLiteral("lname"), space < 0 ? QString() : m_formatted.mid(space + 1));
     }
     // FN is the name as shown; kept in the notes only when it says more than the name's parts.
-    const QString given = m_card.value(QStringLiteral("fname")) + QLatin1Char(' ') + m_card.value(QStringLiteral("lname"));
+    const QString given
+        = m_card.value(QStringLiteral("fname")) + QLatin1Char(' ') + m_card.value(QStringLiteral("lname"));
     if (m_named && !m_formatted.isEmpty() && m_formatted.compare(given.trimmed(), Qt::CaseInsensitive) != 0) {
         static const QRegularExpression separators(QStringLiteral("[\\s,.;]+"));
         auto words = [](const QString &text) {
@@ -140,7 +141,7 @@ void CardBuilder::name(const VCardProperty &p)
 {
     const QStringList parts = vCardSplit(vCardText(p), QLatin1Char(';'));
     auto part = [&](int i) { return i < parts.size() ? vCardUnescape(parts[i]).trimmed() : QString(); };
-    m_nameParts = QStringList{part(0), part(1), part(2), part(3), part(4)}.join(QLatin1Char(' '));
+    m_nameParts = QStringList { part(0), part(1), part(2), part(3), part(4) }.join(QLatin1Char(' '));
     QString first = part(1);
     if (!part(2).isEmpty())
         first = (first + QLatin1Char(' ') + part(2).replace(QLatin1Char(','), QLatin1Char(' '))).trimmed();
@@ -163,7 +164,7 @@ void CardBuilder::phone(const VCardProperty &p)
     if (types.contains(QStringLiteral("fax")))
         targets << QStringLiteral("fax");
     else if (types.contains(QStringLiteral("cell")) || types.contains(QStringLiteral("mobile"))
-             || types.contains(QStringLiteral("iphone")))
+        || types.contains(QStringLiteral("iphone")))
         targets << QStringLiteral("cellphone");
     else if (types.contains(QStringLiteral("work")))
         targets << QStringLiteral("cophone");
@@ -187,11 +188,12 @@ void CardBuilder::address(const VCardProperty &p)
         const QStringList raw = vCardSplit(vCardText(p), QLatin1Char(';'));
         auto part = [&](int i) { return i < raw.size() ? vCardUnescape(raw[i]).trimmed() : QString(); };
         QStringList lines;
-        for (int i : {0, 1, 2}) {
+        for (int i : { 0, 1, 2 }) {
             if (!part(i).isEmpty())
                 lines << part(i);
         }
-        const QString town = joinFilled({part(3), joinFilled({part(4), part(5)}, QStringLiteral(" "))}, QStringLiteral(", "));
+        const QString town = joinFilled(
+            { part(3), joinFilled({ part(4), part(5) }, QStringLiteral(" ")) }, QStringLiteral(", "));
         if (!town.isEmpty())
             lines << town;
         if (!part(6).isEmpty())
@@ -219,13 +221,15 @@ void CardBuilder::photo(const VCardProperty &p)
         bytes = QByteArray::fromBase64(uri.mid(comma + 1).toLatin1());
     } else {
         const QUrl url(uri);
-        const QString local = url.isLocalFile() ? url.toLocalFile() : (url.scheme().isEmpty() ? uri : QString());
+        const QString local
+            = url.isLocalFile() ? url.toLocalFile() : (url.scheme().isEmpty() ? uri : QString());
         if (!local.isEmpty() && QFileInfo(local).isFile()) {
             m_card.setValue(QStringLiteral("cimage"), local);
         } else {
             m_card.unmapped << QObject::tr("Photo: %1").arg(uri);
-            m_card.problems << (local.isEmpty() ? QObject::tr("The photo is on the internet and was not fetched")
-                                                : QObject::tr("The photo file %1 was not found").arg(local));
+            m_card.problems << (local.isEmpty()
+                    ? QObject::tr("The photo is on the internet and was not fetched")
+                    : QObject::tr("The photo file %1 was not found").arg(local));
         }
         return;
     }
@@ -242,14 +246,13 @@ void CardBuilder::photo(const VCardProperty &p)
 
 void CardBuilder::other(const VCardProperty &p)
 {
-    static const QSet<QString> technical = {
-        QStringLiteral("BEGIN"),    QStringLiteral("END"),           QStringLiteral("VERSION"),
-        QStringLiteral("PRODID"),   QStringLiteral("REV"),           QStringLiteral("UID"),
-        QStringLiteral("KIND"),     QStringLiteral("SOURCE"),        QStringLiteral("CLIENTPIDMAP"),
-        QStringLiteral("X-ABUID"),  QStringLiteral("X-ABLABEL"),     QStringLiteral("X-ABSHOWAS"),
-        QStringLiteral("X-ABADR"),  QStringLiteral("NAME"),          QStringLiteral("PROFILE"),
-        QStringLiteral("MAILER"),   QStringLiteral("SORT-STRING"),   QStringLiteral("LABEL"),
-        QStringLiteral("X-MS-OL-DEFAULT-POSTAL-ADDRESS"), QStringLiteral("X-MS-OL-DESIGN")};
+    static const QSet<QString> technical = { QStringLiteral("BEGIN"), QStringLiteral("END"),
+        QStringLiteral("VERSION"), QStringLiteral("PRODID"), QStringLiteral("REV"), QStringLiteral("UID"),
+        QStringLiteral("KIND"), QStringLiteral("SOURCE"), QStringLiteral("CLIENTPIDMAP"),
+        QStringLiteral("X-ABUID"), QStringLiteral("X-ABLABEL"), QStringLiteral("X-ABSHOWAS"),
+        QStringLiteral("X-ABADR"), QStringLiteral("NAME"), QStringLiteral("PROFILE"),
+        QStringLiteral("MAILER"), QStringLiteral("SORT-STRING"), QStringLiteral("LABEL"),
+        QStringLiteral("X-MS-OL-DEFAULT-POSTAL-ADDRESS"), QStringLiteral("X-MS-OL-DESIGN") };
     if (p.name == QLatin1String("KIND") || p.name == QLatin1String("X-ABSHOWAS")) {
         const QString kind = QString::fromUtf8(p.raw).trimmed().toLower();
         m_company = m_company || kind == QLatin1String("org") || kind == QLatin1String("company");
@@ -260,22 +263,27 @@ void CardBuilder::other(const VCardProperty &p)
     if (p.name == QLatin1String("NOTE")) {
         m_card.appendLine(QStringLiteral("notes"), value);
     } else if (p.name == QLatin1String("BDAY")) {
-        const bool text = p.param(QStringLiteral("VALUE")).compare(QLatin1String("text"), Qt::CaseInsensitive) == 0;
+        const bool text
+            = p.param(QStringLiteral("VALUE")).compare(QLatin1String("text"), Qt::CaseInsensitive) == 0;
         m_card.setValue(QStringLiteral("birthday"), text ? value : importedBirthday(value));
     } else if (p.name == QLatin1String("X-INTEREST")) {
         m_card.appendLine(QStringLiteral("interest"), value);
     } else if (p.isBinary() || p.name == QLatin1String("LOGO") || p.name == QLatin1String("SOUND")
-               || p.name == QLatin1String("KEY")) {
+        || p.name == QLatin1String("KEY")) {
         m_card.unmapped << QObject::tr("%1: (not imported: a file inside the card)").arg(p.name.toLower());
     } else if (!value.isEmpty()) {
-        static const QHash<QString, QString> names = {
-            {QStringLiteral("ORG"), QObject::tr("Organisation")}, {QStringLiteral("TITLE"), QObject::tr("Job title")},
-            {QStringLiteral("ROLE"), QObject::tr("Role")},        {QStringLiteral("URL"), QObject::tr("Web page")},
-            {QStringLiteral("NICKNAME"), QObject::tr("Nickname")}, {QStringLiteral("CATEGORIES"), QObject::tr("Groups")},
-            {QStringLiteral("ANNIVERSARY"), QObject::tr("Anniversary")}, {QStringLiteral("IMPP"), QObject::tr("Chat")},
-            {QStringLiteral("GENDER"), QObject::tr("Gender")},     {QStringLiteral("RELATED"), QObject::tr("Related")},
-            {QStringLiteral("X-ABRELATEDNAMES"), QObject::tr("Related")},
-            {QStringLiteral("X-ABDATE"), QObject::tr("Date")}};
+        static const QHash<QString, QString> names = { { QStringLiteral("ORG"), QObject::tr("Organisation") },
+            { QStringLiteral("TITLE"), QObject::tr("Job title") },
+            { QStringLiteral("ROLE"), QObject::tr("Role") },
+            { QStringLiteral("URL"), QObject::tr("Web page") },
+            { QStringLiteral("NICKNAME"), QObject::tr("Nickname") },
+            { QStringLiteral("CATEGORIES"), QObject::tr("Groups") },
+            { QStringLiteral("ANNIVERSARY"), QObject::tr("Anniversary") },
+            { QStringLiteral("IMPP"), QObject::tr("Chat") },
+            { QStringLiteral("GENDER"), QObject::tr("Gender") },
+            { QStringLiteral("RELATED"), QObject::tr("Related") },
+            { QStringLiteral("X-ABRELATEDNAMES"), QObject::tr("Related") },
+            { QStringLiteral("X-ABDATE"), QObject::tr("Date") } };
         QString shown = value;
         if (p.name == QLatin1String("ORG")) {
             QStringList parts = vCardSplit(vCardText(p), QLatin1Char(';'));
@@ -341,9 +349,10 @@ CardsRead readPiece(const QByteArray &bytes, int firstLine)
         }
     }
     if (card) {
-        result.error = QObject::tr("The file ends in the middle of a contact card (the card that starts on line %1): "
-                                   "it may have been cut short. Export it again from the other program.")
-                           .arg(cardLine);
+        result.error
+            = QObject::tr("The file ends in the middle of a contact card (the card that starts on line %1): "
+                          "it may have been cut short. Export it again from the other program.")
+                  .arg(cardLine);
         result.cards.clear();
     }
     return result;
@@ -366,12 +375,13 @@ QList<Piece> pieces(const QByteArray &bytes)
         qsizetype cut = bytes.size();
         for (qsizetype at = bytes.indexOf('\n', start + size); at >= 0 && at + 1 < bytes.size();
              at = bytes.indexOf('\n', at + 1)) {
-            if (bytes.size() - at - 1 >= 11 && qstrnicmp(bytes.constData() + at + 1, "BEGIN:VCARD", 11) == 0) {
+            if (bytes.size() - at - 1 >= 11
+                && qstrnicmp(bytes.constData() + at + 1, "BEGIN:VCARD", 11) == 0) {
                 cut = at + 1;
                 break;
             }
         }
-        all.append({bytes.mid(start, cut - start), line});
+        all.append({ bytes.mid(start, cut - start), line });
         line += int(std::count(bytes.cbegin() + start, bytes.cbegin() + cut, '\n'));
         start = cut;
     }
@@ -384,7 +394,8 @@ CardsRead VCardReader::read(const QByteArray &data)
 {
     const QByteArray bytes = data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data;
     const QList<Piece> all = pieces(bytes);
-    const QList<CardsRead> read = QtConcurrent::blockingMapped(all, [](const Piece &p) { return readPiece(p.bytes, p.firstLine); });
+    const QList<CardsRead> read
+        = QtConcurrent::blockingMapped(all, [](const Piece &p) { return readPiece(p.bytes, p.firstLine); });
     CardsRead result;
     for (const CardsRead &piece : read) {
         if (!piece.ok()) {

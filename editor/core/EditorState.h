@@ -28,7 +28,10 @@ public:
     QString tborder() const { return m_tborder; }
     QString picturelocation() const { return m_picturelocation; }
     /// The four design settings as they stand, for the windows that print, send or show the newsletter.
-    output::DesignSettings design() const { return { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder }; }
+    output::DesignSettings design() const
+    {
+        return { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder };
+    }
     void setSwhatbackcolor(const QString &colour) { m_swhatbackcolor = colour; }
     void setTborder(const QString &flag) { m_tborder = flag; }
 

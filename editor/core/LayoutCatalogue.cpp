@@ -4,7 +4,10 @@ namespace editor {
 
 namespace {
 
-SectionContents sides(const QString &tab, QList<int> texts) { return SectionContents { tab, texts, {}, false }; }
+SectionContents sides(const QString &tab, QList<int> texts)
+{
+    return SectionContents { tab, texts, {}, false };
+}
 
 SectionContents pictures(const QString &tab, QList<int> pictureSlots, bool titled)
 {
@@ -31,7 +34,8 @@ QList<PageContents> buildPages()
         { QStringLiteral("8"), { pictures({}, { 1 }, false) }, true, Placement::Below },
         { QStringLiteral("9"), { pictures({}, { 1, 2 }, true) }, false, Placement::Beside, 1 },
         { QStringLiteral("A"), { pictures({}, { 1, 2 }, true) }, false, Placement::Below },
-        { QStringLiteral("B"), { pictures({}, { 1 }, false), sides({}, { 1 }) }, false, Placement::Beside, 1, true },
+        { QStringLiteral("B"), { pictures({}, { 1 }, false), sides({}, { 1 }) }, false, Placement::Beside, 1,
+            true },
         { QStringLiteral("C"), { sides({}, { 1 }), pictures({}, four, true) } },
     };
     const QStringList names { QStringLiteral("Two side columns, the text and four pictures"),

@@ -95,20 +95,22 @@ void MainTextFitWatch::measureNow()
     }
     const QString mainText = m_state.field(QStringLiteral("memo1"));
     ++m_pending;
-    QThreadPool::globalInstance()->start([link = m_link, data = std::move(data), report, generation, mainText] {
-        QString text;
-        try {
-            text = output::describeFit(measureCapped(data, report, mainText));
-        } catch (const store::StoreError &error) {
-            qWarning().noquote() << "The fit of the main text could not be measured:" << error.message();
-        }
-        const QMutexLocker locked(&link->lock);
-        if (link->watch) {
-            MainTextFitWatch *watch = link->watch;
-            QMetaObject::invokeMethod(
-                watch, [watch, generation, text] { watch->take(generation, text, true); }, Qt::QueuedConnection);
-        }
-    });
+    QThreadPool::globalInstance()->start(
+        [link = m_link, data = std::move(data), report, generation, mainText] {
+            QString text;
+            try {
+                text = output::describeFit(measureCapped(data, report, mainText));
+            } catch (const store::StoreError &error) {
+                qWarning().noquote() << "The fit of the main text could not be measured:" << error.message();
+            }
+            const QMutexLocker locked(&link->lock);
+            if (link->watch) {
+                MainTextFitWatch *watch = link->watch;
+                QMetaObject::invokeMethod(
+                    watch, [watch, generation, text] { watch->take(generation, text, true); },
+                    Qt::QueuedConnection);
+            }
+        });
 }
 
 void MainTextFitWatch::take(quint64 generation, const QString &text, bool fromWorker)

@@ -37,10 +37,7 @@ QByteArray randomBytes(int size)
     return bytes;
 }
 
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // The older form, kept for reading only: HMAC-SHA256 keystream, encrypt-then-MAC with a 32-byte tag.
 namespace older {
@@ -74,7 +71,8 @@ std::optional<QByteArray> open(const QByteArray &masterKey, const QByteArray &la
     if (sealed.size() < magic.size() + nonceSize + tagSize || !sealed.startsWith(magic))
         return std::nullopt;
     QByteArray nonce = sealed.mid(magic.size(), nonceSize);
-    QByteArray cipher = sealed.mid(magic.size() + nonceSize, sealed.size() - magic.size() - nonceSize - tagSize);
+    QByteArray cipher
+        = sealed.mid(magic.size() + nonceSize, sealed.size() - magic.size() - nonceSize - tagSize);
     QByteArray tag = hmac(hmac(masterKey, "mac"), label + '\0' + nonce + cipher);
     if (sodium_memcmp(tag.constData(), sealed.right(tagSize).constData(), size_t(tagSize)) != 0)
         return std::nullopt;
@@ -160,10 +158,7 @@ QString FallbackSecrets::protectionNote()
                           "but not from someone who can read your own files on this computer.");
 }
 
-QString FallbackSecrets::keyFile() const
-{
-    return QDir(m_folder).filePath(QStringLiteral("mailkey"));
-}
+QString FallbackSecrets::keyFile() const { return QDir(m_folder).filePath(QStringLiteral("mailkey")); }
 
 QString FallbackSecrets::fileFor(const QString &label) const
 {
@@ -228,18 +223,13 @@ std::optional<QString> FallbackSecrets::read(const QString &label, QString *erro
     return secret;
 }
 
-void FallbackSecrets::remove(const QString &label)
-{
-    QFile::remove(fileFor(label));
-}
+void FallbackSecrets::remove(const QString &label) { QFile::remove(fileFor(label)); }
 
-bool FallbackSecrets::isOlderForm(const QByteArray &sealed)
-{
-    return sealed.startsWith(older::magic);
-}
+bool FallbackSecrets::isOlderForm(const QByteArray &sealed) { return sealed.startsWith(older::magic); }
 
 // magic || nonce || secretbox(label || NUL || plain)
-QByteArray FallbackSecrets::seal(const QByteArray &masterKey, const QByteArray &label, const QByteArray &plain)
+QByteArray FallbackSecrets::seal(
+    const QByteArray &masterKey, const QByteArray &label, const QByteArray &plain)
 {
     if (!sodiumReady() || masterKey.size() != keySize)
         return {};
@@ -247,15 +237,15 @@ QByteArray FallbackSecrets::seal(const QByteArray &masterKey, const QByteArray &
     QByteArray nonce = randomBytes(crypto_secretbox_NONCEBYTES);
     QByteArray cipher(message.size() + qsizetype(crypto_secretbox_MACBYTES), Qt::Uninitialized);
     crypto_secretbox_easy(reinterpret_cast<unsigned char *>(cipher.data()),
-                          reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()),
-                          reinterpret_cast<const unsigned char *>(nonce.constData()),
-                          reinterpret_cast<const unsigned char *>(masterKey.constData()));
+        reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()),
+        reinterpret_cast<const unsigned char *>(nonce.constData()),
+        reinterpret_cast<const unsigned char *>(masterKey.constData()));
     sodium_memzero(message.data(), size_t(message.size()));
     return magic + nonce + cipher;
 }
 
-std::optional<QByteArray> FallbackSecrets::open(const QByteArray &masterKey, const QByteArray &label,
-                                                const QByteArray &sealed)
+std::optional<QByteArray> FallbackSecrets::open(
+    const QByteArray &masterKey, const QByteArray &label, const QByteArray &sealed)
 {
     if (!sodiumReady() || masterKey.size() != keySize)
         return std::nullopt;
@@ -267,10 +257,9 @@ std::optional<QByteArray> FallbackSecrets::open(const QByteArray &masterKey, con
     const qsizetype cipherSize = sealed.size() - head;
     QByteArray message(cipherSize - qsizetype(crypto_secretbox_MACBYTES), Qt::Uninitialized);
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(message.data()),
-                                   reinterpret_cast<const unsigned char *>(sealed.constData() + head),
-                                   quint64(cipherSize),
-                                   reinterpret_cast<const unsigned char *>(sealed.constData() + magic.size()),
-                                   reinterpret_cast<const unsigned char *>(masterKey.constData()))
+            reinterpret_cast<const unsigned char *>(sealed.constData() + head), quint64(cipherSize),
+            reinterpret_cast<const unsigned char *>(sealed.constData() + magic.size()),
+            reinterpret_cast<const unsigned char *>(masterKey.constData()))
         != 0)
         return std::nullopt;
     const QByteArray prefix = label + '\0';

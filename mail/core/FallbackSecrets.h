@@ -36,8 +36,8 @@ public:
 
     static QByteArray seal(const QByteArray &masterKey, const QByteArray &label, const QByteArray &plain);
     /// Opens what seal() made, and files of the older form.
-    static std::optional<QByteArray> open(const QByteArray &masterKey, const QByteArray &label,
-                                          const QByteArray &sealed);
+    static std::optional<QByteArray> open(
+        const QByteArray &masterKey, const QByteArray &label, const QByteArray &sealed);
     static bool isOlderForm(const QByteArray &sealed);
 
     /// The sentence the settings window shows about what this storage protects.

@@ -113,7 +113,8 @@ QByteArray dateNow()
 {
     QDateTime now = QDateTime::currentDateTime();
     int offset = now.offsetFromUtc() / 60;
-    QString zone = QString::asprintf("%c%02d%02d", offset < 0 ? '-' : '+', qAbs(offset) / 60, qAbs(offset) % 60);
+    QString zone
+        = QString::asprintf("%c%02d%02d", offset < 0 ? '-' : '+', qAbs(offset) / 60, qAbs(offset) % 60);
     return (QLocale::c().toString(now, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss ")) + zone).toLatin1();
 }
 
@@ -122,7 +123,8 @@ QByteArray messageId(const QString &senderAddress)
     QString domain = senderAddress.mid(senderAddress.lastIndexOf(u'@') + 1).trimmed();
     if (domain.isEmpty() || !isSafeAddress(QStringLiteral("x@") + domain) || !isPrintableAscii(domain))
         domain = QStringLiteral("fendry-newsletter.invalid");
-    return "<" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@" + domain.toLatin1() + ">";
+    return "<" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@" + domain.toLatin1()
+        + ">";
 }
 
 } // namespace HeaderText

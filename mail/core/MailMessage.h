@@ -11,7 +11,7 @@ struct MailMessage
     QString senderAddress;
     QString senderName;
     QString recipient;
-    QStringList copies;      ///< copy list; empty for the newsletter
+    QStringList copies; ///< copy list; empty for the newsletter
     QStringList blindCopies; ///< blind-copy list; empty for the newsletter
     QString subject;
     QString text;

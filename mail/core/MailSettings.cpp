@@ -1,8 +1,8 @@
 #include "MailSettings.h"
 
 #include "PasswordStore.h"
-#include "TlsTrust.h"
 #include "SendPolicy.h"
+#include "TlsTrust.h"
 
 #include "DataView.h"
 
@@ -45,9 +45,10 @@ void MailSettings::takePassword(const PasswordStore::Result &stored)
         if (stored.timedOut)
             passwordNote = stored.problem
                 + (password.isEmpty()
-                       ? QStringLiteral(" Your own encrypted settings file holds no password for these settings, so "
-                                        "none was used.")
-                       : QStringLiteral(" The password kept in the older settings record was used."));
+                        ? QStringLiteral(
+                            " Your own encrypted settings file holds no password for these settings, so "
+                            "none was used.")
+                        : QStringLiteral(" The password kept in the older settings record was used."));
     }
 }
 
@@ -61,7 +62,7 @@ MailSettings MailSettings::read(store::DataView &view, PasswordStore &passwords)
 }
 
 PasswordTask *MailSettings::readLater(store::DataView &view, PasswordStore &passwords, QObject *parent,
-                                      std::function<void(const MailSettings &)> done)
+    std::function<void(const MailSettings &)> done)
 {
     MailSettings settings = readFields(view);
     if (!settings.needsPassword()) {
@@ -69,10 +70,10 @@ PasswordTask *MailSettings::readLater(store::DataView &view, PasswordStore &pass
         return nullptr;
     }
     return passwords.readLater(settings.server, settings.userName, parent,
-                               [settings, done](const PasswordStore::Result &stored) mutable {
-                                   settings.takePassword(stored);
-                                   done(settings);
-                               });
+        [settings, done](const PasswordStore::Result &stored) mutable {
+            settings.takePassword(stored);
+            done(settings);
+        });
 }
 
 SmtpAccount MailSettings::account() const

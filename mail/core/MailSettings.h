@@ -27,8 +27,8 @@ struct MailSettings
     QString userName;
     QString password;
     bool inlinePages = true; ///< `minline` is not "f": the page is shown inside the message
-    QByteArray pinnedKey;    ///< from `mcertpins`: the certificate key the person trusts for this server
-    int perMinute = 0;    ///< at most so many messages a minute (`mpermin`); 0: no limit
+    QByteArray pinnedKey; ///< from `mcertpins`: the certificate key the person trusts for this server
+    int perMinute = 0; ///< at most so many messages a minute (`mpermin`); 0: no limit
     QString passwordNote; ///< set when the keyring did not answer in time: where the password came from
     QString legacyPassword; ///< a clear-text `mpassword` of older data, used while protected storage has none
     bool passwordCancelled = false; ///< the person stopped waiting for the keyring: nothing is to be sent
@@ -44,7 +44,7 @@ struct MailSettings
     /// The returned task (null when nothing is asked) can be cancelled: `done` then gets the settings
     /// with passwordCancelled set.
     static PasswordTask *readLater(store::DataView &view, PasswordStore &passwords, QObject *parent,
-                                   std::function<void(const MailSettings &)> done);
+        std::function<void(const MailSettings &)> done);
 
     /// Whether the server is logged in to, so that a password is needed.
     bool needsPassword() const { return !userName.isEmpty(); }

@@ -32,14 +32,11 @@ MailSettingsForm::~MailSettingsForm() = default;
 
 QStringList MailSettingsForm::fields()
 {
-    return {QStringLiteral("mailserver"), QStringLiteral("msenderem"), QStringLiteral("msenderna"),
-            QStringLiteral("musername")};
+    return { QStringLiteral("mailserver"), QStringLiteral("msenderem"), QStringLiteral("msenderna"),
+        QStringLiteral("musername") };
 }
 
-QString MailSettingsForm::value(const QString &field) const
-{
-    return (*m_view)[packratName].text(field);
-}
+QString MailSettingsForm::value(const QString &field) const { return (*m_view)[packratName].text(field); }
 
 void MailSettingsForm::setValue(const QString &field, const QString &text)
 {
@@ -59,16 +56,17 @@ PasswordTask *MailSettingsForm::loadLater(QObject *parent, std::function<void()>
         m_afterLoad.push_back(std::move(done));
     if (m_loading && m_loading->isRunning())
         return m_loading; // one question to the keyring at a time: "Test Settings" waits for the first
-    m_loading = m_passwords->readLater(m_loadedServer, m_loadedUser, parent, [this](const PasswordStore::Result &stored) {
-        // Older data: the clear text is the password while protected storage holds none.
-        if (!m_loaded)
-            m_loadedPassword = stored.ok ? stored.password : m_legacy;
-        m_loaded = true;
-        std::vector<std::function<void()>> waiting;
-        waiting.swap(m_afterLoad);
-        for (const std::function<void()> &then : waiting)
-            then();
-    });
+    m_loading = m_passwords->readLater(
+        m_loadedServer, m_loadedUser, parent, [this](const PasswordStore::Result &stored) {
+            // Older data: the clear text is the password while protected storage holds none.
+            if (!m_loaded)
+                m_loadedPassword = stored.ok ? stored.password : m_legacy;
+            m_loaded = true;
+            std::vector<std::function<void()>> waiting;
+            waiting.swap(m_afterLoad);
+            for (const std::function<void()> &then : waiting)
+                then();
+        });
     return m_pending = m_loading;
 }
 
@@ -82,10 +80,7 @@ QString MailSettingsForm::password()
     return m_password.isEmpty() ? m_loadedPassword : m_password;
 }
 
-bool MailSettingsForm::inlinePages() const
-{
-    return value(inlineField).trimmed() != u"f";
-}
+bool MailSettingsForm::inlinePages() const { return value(inlineField).trimmed() != u"f"; }
 
 void MailSettingsForm::setInlinePages(bool on)
 {
@@ -95,7 +90,8 @@ void MailSettingsForm::setInlinePages(bool on)
 void MailSettingsForm::trustCertificate(const QByteArray &pin)
 {
     store::Table &packrat = (*m_view)[packratName];
-    packrat.setValue(pinsField, TlsTrust::withPin(packrat.text(pinsField), value(QStringLiteral("mailserver")), pin));
+    packrat.setValue(
+        pinsField, TlsTrust::withPin(packrat.text(pinsField), value(QStringLiteral("mailserver")), pin));
 }
 
 QByteArray MailSettingsForm::trustedKey() const
@@ -134,8 +130,8 @@ MailSettingsForm::PasswordPlan MailSettingsForm::plan()
     return plan;
 }
 
-MailSettingsForm::Finished MailSettingsForm::complete(const PasswordPlan &plan, bool written, bool ok, bool fellBack,
-                                                      const QString &problem, const QString &where)
+MailSettingsForm::Finished MailSettingsForm::complete(const PasswordPlan &plan, bool written, bool ok,
+    bool fellBack, const QString &problem, const QString &where)
 {
     Finished finished;
     store::Table &packrat = (*m_view)[packratName];
@@ -181,10 +177,9 @@ PasswordTask *MailSettingsForm::finishLater(QObject *parent, std::function<void(
             return nullptr;
         }
         return m_pending = m_passwords->writeLater(todo.server, todo.user, todo.password, parent,
-                                       [this, todo, done](const PasswordStore::Result &kept) {
-                                           done(complete(todo, true, kept.ok, kept.fellBack, kept.problem,
-                                                         kept.where));
-                                       });
+                   [this, todo, done](const PasswordStore::Result &kept) {
+                       done(complete(todo, true, kept.ok, kept.fellBack, kept.problem, kept.where));
+                   });
     };
     if (m_loaded)
         return go();

@@ -36,11 +36,11 @@ public:
 
     struct Finished
     {
-        bool ok = true;        ///< settings stored and, when changed, the password kept protected
+        bool ok = true; ///< settings stored and, when changed, the password kept protected
         bool fellBack = false; ///< the keyring did not answer: the password went to the encrypted file
         bool passwordWritten = false; ///< the password was (re)stored in this finish
-        QString problem;       ///< for telling the person
-        QString where;         ///< where the password went, when it was written
+        QString problem; ///< for telling the person
+        QString where; ///< where the password went, when it was written
     };
 
     explicit MailSettingsForm(const QString &dataFolder, PasswordStore *passwords = nullptr);
@@ -95,7 +95,7 @@ private:
     };
     PasswordPlan plan();
     Finished complete(const PasswordPlan &plan, bool written, bool ok, bool fellBack, const QString &problem,
-                      const QString &where);
+        const QString &where);
 
     std::unique_ptr<store::DataView> m_view;
     std::unique_ptr<PasswordStore> m_ownPasswords;
@@ -107,7 +107,7 @@ private:
     QString m_password;
     bool m_loaded = false;
     QPointer<PasswordTask> m_pending;
-    QPointer<PasswordTask> m_loading;              ///< the load under way, which later askers wait for
+    QPointer<PasswordTask> m_loading; ///< the load under way, which later askers wait for
     std::vector<std::function<void()>> m_afterLoad; ///< told when it answers
 };
 

@@ -20,7 +20,8 @@ curl_slist *headerList(const QByteArrayList &lines)
     return list;
 }
 
-void addPicture(curl_mime *mime, const QString &file, const QByteArray &disposition, const QByteArray &contentId)
+void addPicture(
+    curl_mime *mime, const QString &file, const QByteArray &disposition, const QByteArray &contentId)
 {
     curl_mimepart *part = curl_mime_addpart(mime);
     curl_mime_filedata(part, QFile::encodeName(file).constData());
@@ -31,7 +32,7 @@ void addPicture(curl_mime *mime, const QString &file, const QByteArray &disposit
     if (!contentId.isEmpty())
         lines.append("Content-ID: <" + contentId + ">");
     lines.append("Content-Disposition: " + disposition + "; "
-                 + HeaderText::fileNameParameters(QFileInfo(file).fileName()));
+        + HeaderText::fileNameParameters(QFileInfo(file).fileName()));
     curl_mime_headers(part, headerList(lines), 1);
 }
 
@@ -52,10 +53,7 @@ MimeBuilder::MimeBuilder(const MailMessage &message, bool inlinePages)
 {
 }
 
-MimeBuilder::~MimeBuilder()
-{
-    curl_mime_free(m_mime);
-}
+MimeBuilder::~MimeBuilder() { curl_mime_free(m_mime); }
 
 QByteArray MimeBuilder::crlfText(QString text)
 {
@@ -64,7 +62,7 @@ QByteArray MimeBuilder::crlfText(QString text)
 }
 
 QByteArray MimeBuilder::html(const QString &subject, const QString &text, const QList<QByteArray> &contentIds,
-                             const QStringList &fileNames)
+    const QStringList &fileNames)
 {
     QString body;
     QString lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -72,11 +70,12 @@ QByteArray MimeBuilder::html(const QString &subject, const QString &text, const 
         body += QStringLiteral("<p>") + lines.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>\r\n"))
             + QStringLiteral("</p>\r\n");
     for (int i = 0; i < contentIds.size(); ++i)
-        body += QStringLiteral("<p><img src=\"cid:%1\" alt=\"%2\" style=\"max-width:100%;height:auto\"></p>\r\n")
+        body += QStringLiteral(
+            "<p><img src=\"cid:%1\" alt=\"%2\" style=\"max-width:100%;height:auto\"></p>\r\n")
                     .arg(QString::fromLatin1(contentIds[i]), fileNames.value(i).toHtmlEscaped());
     return (QStringLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>")
-            + HeaderText::stripLineBreaks(subject).toHtmlEscaped() + QStringLiteral("</title></head>\r\n<body>\r\n")
-            + body + QStringLiteral("</body></html>\r\n"))
+        + HeaderText::stripLineBreaks(subject).toHtmlEscaped()
+        + QStringLiteral("</title></head>\r\n<body>\r\n") + body + QStringLiteral("</body></html>\r\n"))
         .toUtf8();
 }
 

@@ -36,7 +36,7 @@ public:
 
     /// The HTML part: the text escaped, line breaks kept, then one picture per Content-ID.
     static QByteArray html(const QString &subject, const QString &text, const QList<QByteArray> &contentIds,
-                           const QStringList &fileNames);
+        const QStringList &fileNames);
     /// The text with CR LF line ends, as UTF-8.
     static QByteArray crlfText(QString text);
 

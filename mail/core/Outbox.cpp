@@ -14,14 +14,12 @@ namespace mail {
 
 namespace {
 
-QString now()
-{
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-}
+QString now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
 
 QString recordJson(const QVariantHash &record)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantHash(record)).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject::fromVariantHash(record)).toJson(QJsonDocument::Compact));
 }
 
 QVariantHash recordOf(const QString &json)
@@ -32,13 +30,10 @@ QVariantHash recordOf(const QString &json)
 } // namespace
 
 namespace {
-std::atomic<bool> durableWrites{true};
+std::atomic<bool> durableWrites { true };
 }
 
-void Outbox::setDurable(bool durable)
-{
-    durableWrites = durable;
-}
+void Outbox::setDurable(bool durable) { durableWrites = durable; }
 
 QString Outbox::fileName(const QString &dataFolder)
 {
@@ -57,14 +52,17 @@ Outbox::Outbox(const QString &dataFolder)
         return;
     }
     // WAL with full syncs: a committed state survives a power cut, and readers never block the run.
-    m_open = exec(QStringLiteral("PRAGMA journal_mode=WAL")) && exec(durableWrites ? QStringLiteral("PRAGMA synchronous=FULL")
-                                         : QStringLiteral("PRAGMA synchronous=OFF"))
-        && exec(QStringLiteral("CREATE TABLE IF NOT EXISTS outboxrun (runid INTEGER PRIMARY KEY, started TEXT, "
-                               "subject TEXT, body TEXT, whichpage TEXT, extraimages TEXT, swhatbackcolor TEXT, "
-                               "tborder TEXT, finished INTEGER DEFAULT 0, dismissed INTEGER DEFAULT 0)"))
-        && exec(QStringLiteral("CREATE TABLE IF NOT EXISTS outbox (runid INTEGER, row INTEGER, recno INTEGER, "
-                               "name TEXT, address TEXT, state TEXT, reason TEXT, stamp TEXT, messageid TEXT, "
-                               "record TEXT, PRIMARY KEY (runid, row))"));
+    m_open = exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+        && exec(durableWrites ? QStringLiteral("PRAGMA synchronous=FULL")
+                              : QStringLiteral("PRAGMA synchronous=OFF"))
+        && exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS outboxrun (runid INTEGER PRIMARY KEY, started TEXT, "
+                           "subject TEXT, body TEXT, whichpage TEXT, extraimages TEXT, swhatbackcolor TEXT, "
+                           "tborder TEXT, finished INTEGER DEFAULT 0, dismissed INTEGER DEFAULT 0)"))
+        && exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS outbox (runid INTEGER, row INTEGER, recno INTEGER, "
+                           "name TEXT, address TEXT, state TEXT, reason TEXT, stamp TEXT, messageid TEXT, "
+                           "record TEXT, PRIMARY KEY (runid, row))"));
 }
 
 Outbox::~Outbox()
@@ -108,7 +106,7 @@ QString Outbox::stateName(SendState state)
 
 SendState Outbox::stateFromName(const QString &name)
 {
-    for (SendState state : {SendState::Sending, SendState::Sent, SendState::Failed, SendState::NotSent}) {
+    for (SendState state : { SendState::Sending, SendState::Sent, SendState::Failed, SendState::NotSent }) {
         if (stateName(state) == name)
             return state;
     }
@@ -125,8 +123,8 @@ qint64 Outbox::startRun(const Run &run, const QList<Entry> &entries)
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO outboxrun (started, subject, body, whichpage, extraimages, "
                                   "swhatbackcolor, tborder) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (const QString &value : {now(), run.subject, run.body, run.whichpage, run.extraimages, run.swhatbackcolor,
-                                 run.tborder})
+    for (const QString &value :
+        { now(), run.subject, run.body, run.whichpage, run.extraimages, run.swhatbackcolor, run.tborder })
         insert.addBindValue(value);
     bool ok = insert.exec();
     const qint64 id = insert.lastInsertId().toLongLong();
@@ -136,8 +134,8 @@ qint64 Outbox::startRun(const Run &run, const QList<Entry> &entries)
     for (const Entry &entry : entries) {
         if (!ok)
             break;
-        for (const QVariant &value : QVariantList{id, entry.row, entry.recno, entry.name, entry.address,
-                                                  stateName(SendState::Waiting), now(), recordJson(entry.record)})
+        for (const QVariant &value : QVariantList { id, entry.row, entry.recno, entry.name, entry.address,
+                 stateName(SendState::Waiting), now(), recordJson(entry.record) })
             row.addBindValue(value);
         ok = row.exec();
     }
@@ -152,9 +150,10 @@ qint64 Outbox::startRun(const Run &run, const QList<Entry> &entries)
 bool Outbox::mark(qint64 run, int row, SendState state, const QString &reason, const QByteArray &messageId)
 {
     return m_open
-        && exec(QStringLiteral("UPDATE outbox SET state = ?, reason = ?, stamp = ?, messageid = ? WHERE runid = ? AND "
-                               "row = ?"),
-                {stateName(state), reason, now(), QString::fromLatin1(messageId), run, row});
+        && exec(QStringLiteral(
+                    "UPDATE outbox SET state = ?, reason = ?, stamp = ?, messageid = ? WHERE runid = ? AND "
+                    "row = ?"),
+            { stateName(state), reason, now(), QString::fromLatin1(messageId), run, row });
 }
 
 bool Outbox::markMany(qint64 run, const QList<int> &rows, SendState state, const QString &reason)
@@ -173,17 +172,18 @@ bool Outbox::markMany(qint64 run, const QList<int> &rows, SendState state, const
 
 bool Outbox::finish(qint64 run)
 {
-    return m_open && exec(QStringLiteral("UPDATE outboxrun SET finished = 1 WHERE runid = ?"), {run});
+    return m_open && exec(QStringLiteral("UPDATE outboxrun SET finished = 1 WHERE runid = ?"), { run });
 }
 
 bool Outbox::dismiss(qint64 run)
 {
-    return m_open && exec(QStringLiteral("UPDATE outboxrun SET dismissed = 1 WHERE runid = ?"), {run});
+    return m_open && exec(QStringLiteral("UPDATE outboxrun SET dismissed = 1 WHERE runid = ?"), { run });
 }
 
 bool Outbox::reopen(qint64 run)
 {
-    return m_open && exec(QStringLiteral("UPDATE outboxrun SET finished = 0, dismissed = 0 WHERE runid = ?"), {run});
+    return m_open
+        && exec(QStringLiteral("UPDATE outboxrun SET finished = 0, dismissed = 0 WHERE runid = ?"), { run });
 }
 
 void Outbox::fillCounts(Run &run)
@@ -214,8 +214,9 @@ Outbox::Run Outbox::run(qint64 id)
     if (!m_open)
         return run;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("SELECT runid, started, subject, body, whichpage, extraimages, swhatbackcolor, "
-                                 "tborder, finished, dismissed FROM outboxrun WHERE runid = ?"));
+    query.prepare(
+        QStringLiteral("SELECT runid, started, subject, body, whichpage, extraimages, swhatbackcolor, "
+                       "tborder, finished, dismissed FROM outboxrun WHERE runid = ?"));
     query.addBindValue(id);
     if (!query.exec() || !query.next())
         return run;
@@ -252,8 +253,9 @@ QList<Outbox::Entry> Outbox::entries(qint64 run, const QList<SendState> &states)
     if (!m_open)
         return out;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("SELECT row, recno, name, address, state, reason, stamp, messageid, record FROM "
-                                 "outbox WHERE runid = ? ORDER BY row"));
+    query.prepare(
+        QStringLiteral("SELECT row, recno, name, address, state, reason, stamp, messageid, record FROM "
+                       "outbox WHERE runid = ? ORDER BY row"));
     query.addBindValue(run);
     query.exec();
     while (query.next()) {

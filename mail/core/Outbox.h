@@ -27,7 +27,7 @@ public:
         QString extraimages;
         QString swhatbackcolor;
         QString tborder;
-        bool finished = false;  ///< the run reached its end (all sent, or stopped and the rest marked)
+        bool finished = false; ///< the run reached its end (all sent, or stopped and the rest marked)
         bool dismissed = false; ///< the person chose not to be reminded of it
         int total = 0;
         int sent = 0;
@@ -60,7 +60,8 @@ public:
     /// Records a new run with all its contacts waiting, in one transaction. Returns its id, 0 on failure.
     qint64 startRun(const Run &run, const QList<Entry> &entries);
     /// Changes one contact's state; committed when it returns. False when the file could not be written.
-    bool mark(qint64 run, int row, SendState state, const QString &reason = {}, const QByteArray &messageId = {});
+    bool mark(
+        qint64 run, int row, SendState state, const QString &reason = {}, const QByteArray &messageId = {});
     /// Marks several contacts at once, in one transaction (the rest of a stopped run).
     bool markMany(qint64 run, const QList<int> &rows, SendState state, const QString &reason);
     bool finish(qint64 run);

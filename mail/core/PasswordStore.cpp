@@ -42,23 +42,17 @@ PasswordStore::PasswordStore(int timeoutMs, const QString &fallbackFolder)
 {
 }
 
-QString PasswordStore::service()
-{
-    return QStringLiteral("fendry-newsletter");
-}
+QString PasswordStore::service() { return QStringLiteral("fendry-newsletter"); }
 
 QString PasswordStore::key(const QString &server, const QString &userName)
 {
     return QStringLiteral("smtp:%1@%2").arg(userName.trimmed(), server.trimmed().toLower());
 }
 
-bool PasswordStore::keyringStalled()
-{
-    return PasswordTask::stalled();
-}
+bool PasswordStore::keyringStalled() { return PasswordTask::stalled(); }
 
-PasswordTask *PasswordStore::run(PasswordTask *task, QObject *parent,
-                                 std::function<Result(const PasswordTask &)> finish, Done done)
+PasswordTask *PasswordStore::run(
+    PasswordTask *task, QObject *parent, std::function<Result(const PasswordTask &)> finish, Done done)
 {
     task->setParent(parent);
     QObject::connect(task, &PasswordTask::finished, task, [task, finish, done] {
@@ -109,8 +103,8 @@ PasswordStore::Result PasswordStore::afterRead(const PasswordTask &task, const Q
     return result;
 }
 
-PasswordStore::Result PasswordStore::afterWrite(const PasswordTask &task, const QString &label,
-                                                const QString &password)
+PasswordStore::Result PasswordStore::afterWrite(
+    const PasswordTask &task, const QString &label, const QString &password)
 {
     Result result;
     if (task.answer() == PasswordTask::Answer::Done) {
@@ -127,21 +121,24 @@ PasswordStore::Result PasswordStore::afterWrite(const PasswordTask &task, const 
     result.ok = m_fallback.write(label, password, &error);
     if (!error.isEmpty())
         result.problem += u' ' + error;
-    result.where = result.ok ? QStringLiteral("The password is kept encrypted in your own settings folder (%1).")
-                                   .arg(m_fallback.folder())
-                             : QStringLiteral("The password could not be stored anywhere.");
+    result.where = result.ok
+        ? QStringLiteral("The password is kept encrypted in your own settings folder (%1).")
+              .arg(m_fallback.folder())
+        : QStringLiteral("The password could not be stored anywhere.");
     return result;
 }
 
-PasswordTask *PasswordStore::readLater(const QString &server, const QString &userName, QObject *parent, Done done)
+PasswordTask *PasswordStore::readLater(
+    const QString &server, const QString &userName, QObject *parent, Done done)
 {
     const QString label = key(server, userName);
-    return run(readTask(label, m_timeoutMs), parent,
-               [this, label](const PasswordTask &task) { return afterRead(task, label); }, std::move(done));
+    return run(
+        readTask(label, m_timeoutMs), parent,
+        [this, label](const PasswordTask &task) { return afterRead(task, label); }, std::move(done));
 }
 
-PasswordTask *PasswordStore::writeLater(const QString &server, const QString &userName, const QString &password,
-                                        QObject *parent, Done done)
+PasswordTask *PasswordStore::writeLater(
+    const QString &server, const QString &userName, const QString &password, QObject *parent, Done done)
 {
     const QString label = key(server, userName);
     if (password.isEmpty()) {
@@ -152,9 +149,10 @@ PasswordTask *PasswordStore::writeLater(const QString &server, const QString &us
                 done(result);
         });
     }
-    return run(writeTask(label, password, m_timeoutMs), parent,
-               [this, label, password](const PasswordTask &task) { return afterWrite(task, label, password); },
-               std::move(done));
+    return run(
+        writeTask(label, password, m_timeoutMs), parent,
+        [this, label, password](const PasswordTask &task) { return afterWrite(task, label, password); },
+        std::move(done));
 }
 
 PasswordStore::Result PasswordStore::read(const QString &server, const QString &userName)
@@ -162,12 +160,14 @@ PasswordStore::Result PasswordStore::read(const QString &server, const QString &
     return wait([&](Done done) { return readLater(server, userName, nullptr, std::move(done)); });
 }
 
-PasswordStore::Result PasswordStore::write(const QString &server, const QString &userName, const QString &password)
+PasswordStore::Result PasswordStore::write(
+    const QString &server, const QString &userName, const QString &password)
 {
     return wait([&](Done done) { return writeLater(server, userName, password, nullptr, std::move(done)); });
 }
 
-PasswordTask *PasswordStore::removeLater(const QString &server, const QString &userName, QObject *parent, Done done)
+PasswordTask *PasswordStore::removeLater(
+    const QString &server, const QString &userName, QObject *parent, Done done)
 {
     const QString label = key(server, userName);
     // Nobody is told how the keyring's part went: the sealed copy goes as well.
@@ -179,7 +179,8 @@ PasswordTask *PasswordStore::removeLater(const QString &server, const QString &u
             return job;
         },
         true, m_timeoutMs);
-    return run(task, parent, [](const PasswordTask &) { return Result(); }, std::move(done));
+    return run(
+        task, parent, [](const PasswordTask &) { return Result(); }, std::move(done));
 }
 
 void PasswordStore::remove(const QString &server, const QString &userName)

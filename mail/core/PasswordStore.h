@@ -23,17 +23,18 @@ class PasswordStore
 public:
     struct Result
     {
-        bool ok = false;       ///< read: a password was found; write: it was stored somewhere protected
-        QString password;      ///< read only
+        bool ok = false; ///< read: a password was found; write: it was stored somewhere protected
+        QString password; ///< read only
         bool fellBack = false; ///< the keyring did not answer (or failed) and the fallback was used
         bool timedOut = false; ///< the keyring is there but did not answer in time (locked, prompting)
         bool cancelled = false; ///< the person stopped waiting for the keyring
-        QString problem;       ///< why the keyring or the fallback failed, for telling the person
-        QString where;         ///< write: the sentence that says where the password went
+        QString problem; ///< why the keyring or the fallback failed, for telling the person
+        QString where; ///< write: the sentence that says where the password went
     };
     using Done = std::function<void(const Result &)>;
 
-    explicit PasswordStore(int timeoutMs = 5000, const QString &fallbackFolder = FallbackSecrets::defaultFolder());
+    explicit PasswordStore(
+        int timeoutMs = 5000, const QString &fallbackFolder = FallbackSecrets::defaultFolder());
 
     Result read(const QString &server, const QString &userName);
     /// Stores the password for the server and user name; an empty password removes the entry.
@@ -43,10 +44,11 @@ public:
     /// Starts the read or write and returns at once; `done` follows through the event loop. The task
     /// (a child of `parent`, deleted after `done`) can be cancelled, which falls back at once.
     PasswordTask *readLater(const QString &server, const QString &userName, QObject *parent, Done done);
-    PasswordTask *writeLater(const QString &server, const QString &userName, const QString &password,
-                             QObject *parent, Done done);
+    PasswordTask *writeLater(
+        const QString &server, const QString &userName, const QString &password, QObject *parent, Done done);
     /// Removes the entry: the encrypted copy at once, the keyring's through the event loop.
-    PasswordTask *removeLater(const QString &server, const QString &userName, QObject *parent, Done done = {});
+    PasswordTask *removeLater(
+        const QString &server, const QString &userName, QObject *parent, Done done = {});
 
     static QString service(); ///< "fendry-newsletter"
     static QString key(const QString &server, const QString &userName);
@@ -60,8 +62,8 @@ public:
 private:
     Result afterRead(const PasswordTask &task, const QString &label);
     Result afterWrite(const PasswordTask &task, const QString &label, const QString &password);
-    PasswordTask *run(PasswordTask *task, QObject *parent, std::function<Result(const PasswordTask &)> finish,
-                      Done done);
+    PasswordTask *run(
+        PasswordTask *task, QObject *parent, std::function<Result(const PasswordTask &)> finish, Done done);
     static Result wait(const std::function<PasswordTask *(Done)> &start);
 
     int m_timeoutMs;

@@ -16,8 +16,8 @@ const QString stalledText = QStringLiteral("The desktop's keyring did not answer
 
 } // namespace
 
-PasswordTask::PasswordTask(std::function<QKeychain::Job *()> makeJob, bool missingIsAnswer, int timeoutMs,
-                           QObject *parent)
+PasswordTask::PasswordTask(
+    std::function<QKeychain::Job *()> makeJob, bool missingIsAnswer, int timeoutMs, QObject *parent)
     : QObject(parent)
     , m_makeJob(std::move(makeJob))
     , m_missingIsAnswer(missingIsAnswer)
@@ -33,22 +33,16 @@ PasswordTask::~PasswordTask()
         disconnect(m_job, nullptr, this, nullptr);
 }
 
-bool PasswordTask::stalled()
-{
-    return s_stalled;
-}
+bool PasswordTask::stalled() { return s_stalled; }
 
-void PasswordTask::setPromptWaitMs(int ms)
-{
-    s_promptWaitMs = ms;
-}
+void PasswordTask::setPromptWaitMs(int ms) { s_promptWaitMs = ms; }
 
 bool PasswordTask::keyringIsAsking()
 {
     QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
     if (!bus)
         return false;
-    for (const char *prompter : {"org.gnome.keyring.SystemPrompter", "org.gnome.keyring.PrivatePrompter"}) {
+    for (const char *prompter : { "org.gnome.keyring.SystemPrompter", "org.gnome.keyring.PrivatePrompter" }) {
         if (bus->isServiceRegistered(QString::fromLatin1(prompter)).value())
             return true;
     }
@@ -79,7 +73,8 @@ void PasswordTask::cancel()
 {
     if (!m_running)
         return;
-    s_stalled = s_stalled || !m_job.isNull(); // its job stays queued in the keyring: later ones would wait behind it
+    s_stalled = s_stalled
+        || !m_job.isNull(); // its job stays queued in the keyring: later ones would wait behind it
     end(Answer::Cancelled, QStringLiteral("You stopped waiting for the desktop's keyring."));
 }
 
@@ -91,7 +86,8 @@ void PasswordTask::jobFinished()
     if (job->error() == QKeychain::EntryNotFound && m_missingIsAnswer) {
         end(Answer::NotFound, {});
     } else if (job->error() != QKeychain::NoError) {
-        end(Answer::Failed, QStringLiteral("The desktop's keyring cannot be used: %1").arg(job->errorString()));
+        end(Answer::Failed,
+            QStringLiteral("The desktop's keyring cannot be used: %1").arg(job->errorString()));
     } else {
         if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(job))
             m_text = read->textData();

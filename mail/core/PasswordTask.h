@@ -28,7 +28,7 @@ public:
 
     /// `makeJob` makes the keyring job; `missingIsAnswer`: "no such entry" is an answer, not a failure.
     PasswordTask(std::function<QKeychain::Job *()> makeJob, bool missingIsAnswer, int timeoutMs,
-                 QObject *parent = nullptr);
+        QObject *parent = nullptr);
     ~PasswordTask() override;
 
     void start();
@@ -37,7 +37,7 @@ public:
 
     Answer answer() const { return m_answer; }
     QString problem() const { return m_problem; } ///< why the keyring was not used
-    QString text() const { return m_text; }       ///< the password read
+    QString text() const { return m_text; } ///< the password read
 
     /// Whether the keyring is asking the person something right now (its prompter is on the bus).
     static bool keyringIsAsking();

@@ -45,10 +45,11 @@ void addressProblems(const QList<PreSendCheck::Contact> &contacts, QStringList *
     for (const QString &key : order) {
         const QStringList &names = byAddress[key];
         if (names.size() > 1)
-            problems->append(QStringLiteral("%1 is ticked %2 times (%3) and would get the newsletter %2 times.")
-                                 .arg(key)
-                                 .arg(names.size())
-                                 .arg(names.join(QStringLiteral(", "))));
+            problems->append(
+                QStringLiteral("%1 is ticked %2 times (%3) and would get the newsletter %2 times.")
+                    .arg(key)
+                    .arg(names.size())
+                    .arg(names.join(QStringLiteral(", "))));
     }
 }
 
@@ -64,15 +65,16 @@ void placeholderProblems(const QString &mainText, QStringList *problems)
         problems->append(QStringLiteral("The main text has no <CONTACTNAME>, so every contact gets the same "
                                         "page without their name."));
     if (count > 1)
-        problems->append(QStringLiteral("The main text has <CONTACTNAME> %1 times; only the first is replaced "
-                                        "by the first name, the others print as typed.")
-                             .arg(count));
+        problems->append(
+            QStringLiteral("The main text has <CONTACTNAME> %1 times; only the first is replaced "
+                           "by the first name, the others print as typed.")
+                .arg(count));
 }
 
 } // namespace
 
-PreSendCheck::Input PreSendCheck::gather(store::DataView &view, const SendLoop::Design &design, const QString &subject,
-                                         const QString &body)
+PreSendCheck::Input PreSendCheck::gather(
+    store::DataView &view, const SendLoop::Design &design, const QString &subject, const QString &body)
 {
     QTemporaryDir folder;
     TrialMessage::Made made = TrialMessage::make(view, design, subject, body, folder.path());
@@ -89,7 +91,7 @@ PreSendCheck::Input PreSendCheck::gather(store::DataView &view, const SendLoop::
     if (!current.isEmpty())
         view.select(current);
     for (const TrialMessage::Contact &contact : made.contacts)
-        input.contacts.append({contact.name, contact.address});
+        input.contacts.append({ contact.name, contact.address });
     input.mainText = made.mainText;
     input.subject = subject;
     input.missingPictures = made.missingPictures;
@@ -107,7 +109,7 @@ bool PreSendCheck::confirm(const QStringList &problems)
         text += QStringLiteral("\n\u2022 ") + problem;
     text += QStringLiteral("\n\nSend it anyway, or cancel and put it right first?");
     return ask::asker().choose(QStringLiteral("Check Before Sending"), text, QStringLiteral("Send Anyway"),
-                                 QStringLiteral("Cancel"), ask::Asker::Icon::Exclamation, ask::Asker::Button::No)
+               QStringLiteral("Cancel"), ask::Asker::Icon::Exclamation, ask::Asker::Button::No)
         == ask::Asker::Button::Yes;
 }
 
@@ -134,29 +136,32 @@ QStringList PreSendCheck::problems(const Input &input)
     if (input.contacts.isEmpty())
         return problems; // nothing would be sent; the run itself says so
     if (input.server.trimmed().isEmpty())
-        problems.append(QStringLiteral("No mail server is set. Fill it in under \"Configure Email Settings\"."));
+        problems.append(
+            QStringLiteral("No mail server is set. Fill it in under \"Configure Email Settings\"."));
     if (!HeaderText::isSafeAddress(input.senderAddress.trimmed()))
         problems.append(input.senderAddress.trimmed().isEmpty()
-                            ? QStringLiteral("No sender address is set. Fill it in under \"Configure Email Settings\".")
-                            : QStringLiteral("The sender address \"%1\" is not a usable e-mail address. Check it "
-                                             "under \"Configure Email Settings\".")
-                                  .arg(HeaderText::stripLineBreaks(input.senderAddress).trimmed()));
+                ? QStringLiteral("No sender address is set. Fill it in under \"Configure Email Settings\".")
+                : QStringLiteral("The sender address \"%1\" is not a usable e-mail address. Check it "
+                                 "under \"Configure Email Settings\".")
+                      .arg(HeaderText::stripLineBreaks(input.senderAddress).trimmed()));
     addressProblems(input.contacts, &problems);
     placeholderProblems(input.mainText, &problems);
     if (!input.textOverflow.isEmpty())
         problems.append(input.textOverflow);
     for (const QString &path : input.missingPictures)
-        problems.append(path.isEmpty() ? QStringLiteral("A picture of the newsletter cannot be read; it would "
-                                                        "print as \"Image not available\".")
-                                       : QStringLiteral("The picture %1 is missing or cannot be read; it would "
-                                                        "print as \"Image not available\".")
-                                             .arg(path));
+        problems.append(path.isEmpty()
+                ? QStringLiteral("A picture of the newsletter cannot be read; it would "
+                                 "print as \"Image not available\".")
+                : QStringLiteral("The picture %1 is missing or cannot be read; it would "
+                                 "print as \"Image not available\".")
+                      .arg(path));
     if (input.subject.trimmed().isEmpty())
         problems.append(QStringLiteral("The subject is empty."));
     if (input.messageBytes > largestMessage)
-        problems.append(QStringLiteral("Each message would be about %1 with its pictures; many mail servers "
-                                       "refuse messages over 10 MB.")
-                            .arg(QLocale::c().formattedDataSize(input.messageBytes, 1, QLocale::DataSizeSIFormat)));
+        problems.append(
+            QStringLiteral("Each message would be about %1 with its pictures; many mail servers "
+                           "refuse messages over 10 MB.")
+                .arg(QLocale::c().formattedDataSize(input.messageBytes, 1, QLocale::DataSizeSIFormat)));
     return problems;
 }
 

@@ -25,14 +25,14 @@ public:
 
     struct Input
     {
-        QString server;              ///< the mail settings' server and sender, as stored
+        QString server; ///< the mail settings' server and sender, as stored
         QString senderAddress;
-        QList<Contact> contacts;     ///< the ticked contacts, in the order of the run
-        QString mainText;            ///< as typed, with its placeholder
+        QList<Contact> contacts; ///< the ticked contacts, in the order of the run
+        QString mainText; ///< as typed, with its placeholder
         QString subject;
         QStringList missingPictures; ///< pictures that would print as "Image not available"
-        qint64 messageBytes = 0;     ///< one message with its pictures, on the way
-        QString textOverflow;        ///< how much of the main text will not print; empty when it fits
+        qint64 messageBytes = 0; ///< one message with its pictures, on the way
+        QString textOverflow; ///< how much of the main text will not print; empty when it fits
     };
 
     static constexpr qint64 largestMessage = 10 * 1024 * 1024;
@@ -42,8 +42,8 @@ public:
 
     /// The facts of the coming run: the ticked contacts, the first one's message made as the run will
     /// make it (pages rendered into a folder of its own), the fit of the main text.
-    static Input gather(store::DataView &view, const SendLoop::Design &design, const QString &subject,
-                        const QString &body);
+    static Input gather(
+        store::DataView &view, const SendLoop::Design &design, const QString &subject, const QString &body);
     /// Lists the problems through the Asker with "Send Anyway" and "Cancel"; true when there are none or
     /// the person sends anyway. Nothing is shown when all is well.
     static bool confirm(const QStringList &problems);

@@ -66,8 +66,8 @@ Kind kindOfReply(const QByteArray &reply)
         return Kind::RateLimit;
     if (code >= 400 && code < 500)
         return Kind::Temporary;
-    if (code == 550 || code == 551 || code == 553 || status.startsWith(QStringLiteral("5.1.")) || status == u"5.2.2"
-        || status == u"5.2.1")
+    if (code == 550 || code == 551 || code == 553 || status.startsWith(QStringLiteral("5.1."))
+        || status == u"5.2.2" || status == u"5.2.1")
         return Kind::Recipient;
     return Kind::Permanent;
 }
@@ -127,11 +127,13 @@ QString SendFailure::sentence(Kind kind)
         return QStringLiteral("The server wants a user name and password before it sends. Fill them in under "
                               "\"Configure Email Settings\".");
     case Kind::Certificate:
-        return QStringLiteral("The server's certificate could not be verified, so nothing was sent. Check the "
-                              "server name in Email Settings; it must be the name your provider gives.");
+        return QStringLiteral(
+            "The server's certificate could not be verified, so nothing was sent. Check the "
+            "server name in Email Settings; it must be the name your provider gives.");
     case Kind::NoEncryption:
-        return QStringLiteral("The server does not offer an encrypted connection (STARTTLS), so the password "
-                              "was not sent. Ask your provider for the server and port for encrypted sending.");
+        return QStringLiteral(
+            "The server does not offer an encrypted connection (STARTTLS), so the password "
+            "was not sent. Ask your provider for the server and port for encrypted sending.");
     case Kind::Encryption:
         return QStringLiteral("An encrypted connection to the server could not be set up. Check the port in "
                               "Email Settings: usually 587, or 465 for providers that ask for it.");
@@ -211,7 +213,8 @@ bool SendFailure::stopsRun() const
 
 bool SendFailure::isTemporary() const
 {
-    return kind == Kind::TimedOut || kind == Kind::Dropped || kind == Kind::RateLimit || kind == Kind::Temporary;
+    return kind == Kind::TimedOut || kind == Kind::Dropped || kind == Kind::RateLimit
+        || kind == Kind::Temporary;
 }
 
 SendFailure SendFailure::fromReply(const QByteArray &reply)
@@ -226,7 +229,8 @@ SendFailure SendFailure::classify(int curlCode, const QByteArray &refusal, const
         return {};
     const Kind byCurl = kindOfCurl(curlCode);
     // A time-out, a refused connection, a certificate or a Stop says more than a reply seen earlier.
-    if (!refusal.isEmpty() && byCurl != Kind::Stopped && byCurl != Kind::TimedOut && byCurl != Kind::Certificate) {
+    if (!refusal.isEmpty() && byCurl != Kind::Stopped && byCurl != Kind::TimedOut
+        && byCurl != Kind::Certificate) {
         Kind kind = kindOfReply(refusal.trimmed());
         if (kind == Kind::Temporary && refusal.startsWith("421") && byCurl == Kind::Dropped)
             kind = Kind::Dropped; // a server closing down: the connection is gone, try again
@@ -234,9 +238,9 @@ SendFailure SendFailure::classify(int curlCode, const QByteArray &refusal, const
             return make(kind, QString::fromUtf8(refusal));
     }
     // libcurl's own words stay out; the server's last line is shown when it said something.
-    const QByteArray said = refusal.isEmpty() ? (byCurl == Kind::TimedOut || byCurl == Kind::Dropped ? QByteArray()
-                                                                                                     : lastReply)
-                                              : refusal;
+    const QByteArray said = refusal.isEmpty()
+        ? (byCurl == Kind::TimedOut || byCurl == Kind::Dropped ? QByteArray() : lastReply)
+        : refusal;
     return make(byCurl, replyCode(said.trimmed()) >= 400 ? QString::fromUtf8(said) : QString());
 }
 

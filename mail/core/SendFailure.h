@@ -10,28 +10,27 @@ namespace mail {
 /// results window and the settings test all say the same thing. No libcurl wording ever reaches a text.
 struct SendFailure
 {
-    enum class Kind
-    {
-        None,          ///< sent
-        Login,         ///< the server refused the user name or password
-        LoginNeeded,   ///< the server wants a login and none is set
-        Certificate,   ///< the server's certificate cannot be verified
-        NoEncryption,  ///< STARTTLS not offered, so the password was not sent
-        Encryption,    ///< the encrypted connection could not be set up (wrong port, old server)
-        Unreachable,   ///< connection refused: nothing listens at that address and port
-        HostNotFound,  ///< the server's name does not resolve
-        TimedOut,      ///< connect or no-progress time-out
-        Recipient,     ///< the server refused this recipient (5xx)
-        TooLarge,      ///< the message is over the server's size limit
-        RateLimit,     ///< too many messages for now (421/450/451/452 or 4.7.0)
-        Temporary,     ///< any other 4xx: try again later
-        Permanent,     ///< any other 5xx for this message
-        Dropped,       ///< the connection went before the server accepted the text
-        Address,       ///< the address is not usable (checked before any network)
-        Local,         ///< the page or an attachment could not be made or read
+    enum class Kind {
+        None, ///< sent
+        Login, ///< the server refused the user name or password
+        LoginNeeded, ///< the server wants a login and none is set
+        Certificate, ///< the server's certificate cannot be verified
+        NoEncryption, ///< STARTTLS not offered, so the password was not sent
+        Encryption, ///< the encrypted connection could not be set up (wrong port, old server)
+        Unreachable, ///< connection refused: nothing listens at that address and port
+        HostNotFound, ///< the server's name does not resolve
+        TimedOut, ///< connect or no-progress time-out
+        Recipient, ///< the server refused this recipient (5xx)
+        TooLarge, ///< the message is over the server's size limit
+        RateLimit, ///< too many messages for now (421/450/451/452 or 4.7.0)
+        Temporary, ///< any other 4xx: try again later
+        Permanent, ///< any other 5xx for this message
+        Dropped, ///< the connection went before the server accepted the text
+        Address, ///< the address is not usable (checked before any network)
+        Local, ///< the page or an attachment could not be made or read
         ServerSetting, ///< the server setting is not a host name
-        Stopped,       ///< the person pressed Stop before the server accepted the text
-        Other          ///< some other network or server problem
+        Stopped, ///< the person pressed Stop before the server accepted the text
+        Other ///< some other network or server problem
     };
 
     Kind kind = Kind::None;

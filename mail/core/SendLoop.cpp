@@ -2,9 +2,9 @@
 
 #include "MailSettings.h"
 #include "Outbox.h"
-#include "Personalisation.h"
 #include "PageMaker.h"
 #include "PasswordStore.h"
+#include "Personalisation.h"
 
 #include "DataView.h"
 #include "PageDocument.h"
@@ -24,7 +24,7 @@ const QString additionalReport = QStringLiteral("additionalimages");
 QString contactName(const QVariantHash &row)
 {
     return (row.value(QStringLiteral("fname")).toString().trimmed() + u' '
-            + row.value(QStringLiteral("lname")).toString().trimmed())
+        + row.value(QStringLiteral("lname")).toString().trimmed())
         .trimmed();
 }
 
@@ -109,8 +109,10 @@ void SendLoop::finishPlan(SendPlan &plan, QString *problem)
     const QString report = reportName();
     try {
         if (report.isEmpty())
-            throw std::runtime_error(QStringLiteral("There is no page layout \"%1\".").arg(m_design.whichpage).toStdString());
-        plan.pages = std::make_shared<PageMaker>(m_view, report, plan.additionalPage, m_design.swhatbackcolor);
+            throw std::runtime_error(
+                QStringLiteral("There is no page layout \"%1\".").arg(m_design.whichpage).toStdString());
+        plan.pages
+            = std::make_shared<PageMaker>(m_view, report, plan.additionalPage, m_design.swhatbackcolor);
     } catch (const std::exception &e) {
         if (problem)
             *problem = QString::fromUtf8(e.what());
@@ -125,20 +127,22 @@ MailSettings SendLoop::readSettings()
     return MailSettings::read(m_view, defaultPasswords);
 }
 
-SendPlan SendLoop::plan(const QString &subject, const QString &body, const QString &pictureFolder, QString *problem)
+SendPlan SendLoop::plan(
+    const QString &subject, const QString &body, const QString &pictureFolder, QString *problem)
 {
     return plan(readSettings(), subject, body, pictureFolder, problem);
 }
 
 SendPlan SendLoop::plan(const MailSettings &settings, const QString &subject, const QString &body,
-                        const QString &pictureFolder, QString *problem)
+    const QString &pictureFolder, QString *problem)
 {
     const int rows = buildSelection();
     SendPlan plan = basePlan(settings, pictureFolder);
     plan.subject = subject;
     plan.body = body;
     // The contacts' records in the same order as the selection (ticked, visible, by record number).
-    const QList<QVariantMap> ticked = store::queryList(m_view, QStringLiteral("contacts"), QStringLiteral("newsletter"));
+    const QList<QVariantMap> ticked
+        = store::queryList(m_view, QStringLiteral("contacts"), QStringLiteral("newsletter"));
     QList<Outbox::Entry> entries;
     for (int row = 1; row <= rows && nextRow(row); ++row) {
         store::Table &selection = m_view[QStringLiteral("tcontacts2")];
@@ -149,43 +153,45 @@ SendPlan SendLoop::plan(const MailSettings &settings, const QString &subject, co
         job.name = contactName(job.record);
         job.address = selection.text(QStringLiteral("email")).trimmed();
         plan.jobs.append(job);
-        entries.append({job.row, job.recno, job.name, job.address, SendState::Waiting, {}, {}, {}, job.record});
+        entries.append(
+            { job.row, job.recno, job.name, job.address, SendState::Waiting, {}, {}, {}, job.record });
     }
     if (rows > 0) // tcontacts holds the last contact's row, as after a run that refilled it per page
         store::refillOneRecord(m_view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
     finishPlan(plan, problem);
     if (!plan.jobs.isEmpty() && (!problem || problem->isEmpty())) {
         Outbox outbox(plan.dataFolder);
-        plan.runId = outbox.startRun({0, {}, subject, body, m_design.whichpage, m_design.extraimages,
-                                      m_design.swhatbackcolor, m_design.tborder},
-                                     entries);
+        plan.runId = outbox.startRun({ 0, {}, subject, body, m_design.whichpage, m_design.extraimages,
+                                         m_design.swhatbackcolor, m_design.tborder },
+            entries);
         if (plan.runId == 0)
             plan.note += (plan.note.isEmpty() ? QString() : QStringLiteral("\n"))
-                + QStringLiteral("The run could not be recorded in \"%1\", so it cannot be resumed if it is cut short.")
+                + QStringLiteral(
+                    "The run could not be recorded in \"%1\", so it cannot be resumed if it is cut short.")
                       .arg(QDir::toNativeSeparators(Outbox::fileName(plan.dataFolder)));
     }
     return plan;
 }
 
-SendPlan SendLoop::resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder,
-                              QString *problem)
+SendPlan SendLoop::resumePlan(
+    qint64 runId, const QList<SendState> &states, const QString &pictureFolder, QString *problem)
 {
     return resumePlan(readSettings(), runId, states, pictureFolder, problem);
 }
 
 SendPlan SendLoop::resumePlan(const MailSettings &settings, qint64 runId, const QList<SendState> &states,
-                              const QString &pictureFolder, QString *problem)
+    const QString &pictureFolder, QString *problem)
 {
     Outbox outbox(m_view.dataFolder());
     const Outbox::Run recorded = outbox.run(runId);
-    m_design = {recorded.whichpage, recorded.extraimages, recorded.swhatbackcolor, recorded.tborder};
+    m_design = { recorded.whichpage, recorded.extraimages, recorded.swhatbackcolor, recorded.tborder };
     m_view[QStringLiteral("newsletter")].setAgain();
     SendPlan plan = basePlan(settings, pictureFolder);
     plan.subject = recorded.subject;
     plan.body = recorded.body;
     plan.runId = recorded.id;
     for (const Outbox::Entry &entry : outbox.entries(runId, states))
-        plan.jobs.append({entry.row, entry.recno, entry.name, entry.address, entry.record});
+        plan.jobs.append({ entry.row, entry.recno, entry.name, entry.address, entry.record });
     finishPlan(plan, problem);
     if (plan.runId > 0 && (!problem || problem->isEmpty()))
         outbox.reopen(plan.runId);
@@ -199,7 +205,8 @@ SendLoop::Outcome SendLoop::run(SendPlan plan, const QString &problem)
         outcome.contacts = int(plan.jobs.size());
         outcome.stopReason = problem;
         for (const SendJob &job : plan.jobs) {
-            ContactResult result{job.row, job.recno, job.name, job.address, SendState::Failed, {}, problem, false};
+            ContactResult result { job.row, job.recno, job.name, job.address, SendState::Failed, {}, problem,
+                false };
             result.failure = SendFailure::make(SendFailure::Kind::Local);
             result.failure.reason = problem;
             outcome.results.append(result);
@@ -241,12 +248,13 @@ int SendLoop::preview()
     int shown = 0;
     const QString report = reportName();
     for (int row = 1; row <= rows && nextRow(row) && !report.isEmpty(); ++row) {
-        QStringList reports{report};
+        QStringList reports { report };
         if (m_design.extraimages == u"t")
             reports.append(additionalReport);
         for (const QString &name : reports) {
             store::refillOneRecord(m_view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
-            std::unique_ptr<output::PageDocument> page = output::runReport(m_view, name, m_design.swhatbackcolor, 1, 1);
+            std::unique_ptr<output::PageDocument> page
+                = output::runReport(m_view, name, m_design.swhatbackcolor, 1, 1);
             ask::asker().preview(*page);
             ++shown;
         }
@@ -259,7 +267,8 @@ QString SendLoop::summary(const Outcome &outcome)
     if (outcome.contacts == 0)
         return QStringLiteral("No contact is ticked, so no newsletter was sent.");
     QString text = outcome.contacts == 1
-        ? (outcome.sent == 1 ? QStringLiteral("The newsletter was sent.") : QStringLiteral("The newsletter was not sent."))
+        ? (outcome.sent == 1 ? QStringLiteral("The newsletter was sent.")
+                             : QStringLiteral("The newsletter was not sent."))
         : QStringLiteral("%1 of %2 newsletters were sent.").arg(outcome.sent).arg(outcome.contacts);
     const QList<ContactResult> failed = outcome.failures();
     if (!failed.isEmpty()) {

@@ -53,15 +53,16 @@ public:
     /// "additionalimages.jpg") into the picture folder. `problem` is set when nothing can be sent at all
     /// (a missing layout).
     SendPlan plan(const MailSettings &settings, const QString &subject, const QString &body,
-                  const QString &pictureFolder, QString *problem);
+        const QString &pictureFolder, QString *problem);
     /// The same with the settings read here, the password waited for (see MailSettings::read).
-    SendPlan plan(const QString &subject, const QString &body, const QString &pictureFolder, QString *problem);
+    SendPlan plan(
+        const QString &subject, const QString &body, const QString &pictureFolder, QString *problem);
     /// A run that goes on with a recorded run's contacts in the given states (those not sent yet, or those
     /// that failed), with its subject, text and design, under the same run in the outbox.
     SendPlan resumePlan(const MailSettings &settings, qint64 runId, const QList<SendState> &states,
-                        const QString &pictureFolder, QString *problem);
-    SendPlan resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder,
-                        QString *problem);
+        const QString &pictureFolder, QString *problem);
+    SendPlan resumePlan(
+        qint64 runId, const QList<SendState> &states, const QString &pictureFolder, QString *problem);
     /// The mail settings as stored now, the password waited for.
     MailSettings readSettings();
 

@@ -17,10 +17,7 @@ int Throttle::waitMs(qint64 nowMs) const
     return int(std::max<qint64>(0, m_last + interval - nowMs));
 }
 
-void Throttle::slowDown()
-{
-    m_perMinute = m_perMinute <= 0 ? 30 : std::max(1, m_perMinute / 2);
-}
+void Throttle::slowDown() { m_perMinute = m_perMinute <= 0 ? 30 : std::max(1, m_perMinute / 2); }
 
 QString Throttle::waitText(int ms) const
 {

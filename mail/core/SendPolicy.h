@@ -8,8 +8,8 @@ namespace mail {
 /// How a run treats temporary failures. The delays are data so that tests need not wait minutes.
 struct RetryPolicy
 {
-    QList<int> delaysMs{5000, 30000, 120000}; ///< pause before each further try of one contact
-    int timeOutsToStop = 2;                   ///< time-outs in a row that stop the run
+    QList<int> delaysMs { 5000, 30000, 120000 }; ///< pause before each further try of one contact
+    int timeOutsToStop = 2; ///< time-outs in a row that stop the run
 };
 
 /// At most so many messages a minute (0: no limit), for providers that allow only a few. A "too many

@@ -40,10 +40,7 @@ void SendRun::start()
     m_thread->start();
 }
 
-void SendRun::execute()
-{
-    run();
-}
+void SendRun::execute() { run(); }
 
 void SendRun::stop()
 {
@@ -66,10 +63,11 @@ bool SendRun::wait(int ms)
 
 MailMessage SendRun::message(const SendJob &job) const
 {
-    QStringList attachments{PagePipeline::pageFile(m_plan, job)};
+    QStringList attachments { PagePipeline::pageFile(m_plan, job) };
     if (m_plan.additionalPage)
         attachments.append(m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"));
-    return {m_plan.senderAddress, m_plan.senderName, job.address, {}, {}, m_plan.subject, m_plan.body, attachments};
+    return { m_plan.senderAddress, m_plan.senderName, job.address, {}, {}, m_plan.subject, m_plan.body,
+        attachments };
 }
 
 bool SendRun::pause(int ms, const QString &text)
@@ -112,8 +110,8 @@ void SendRun::run()
     QString additional;
     if (m_plan.additionalPage && !jobs.isEmpty()) {
         try { // the same for every contact: made once
-            additional = m_plan.pages->writeAdditionalPage(jobs.first().record,
-                                                           m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"));
+            additional = m_plan.pages->writeAdditionalPage(
+                jobs.first().record, m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"));
         } catch (const std::exception &e) {
             additional = QString::fromUtf8(e.what());
         }
@@ -159,7 +157,8 @@ void SendRun::markRest(int from, Outbox *outbox)
     QList<int> rows;
     for (int i = from; i < m_plan.jobs.size(); ++i) {
         const SendJob &job = m_plan.jobs[i];
-        ContactResult result{job.row, job.recno, job.name, job.address, SendState::NotSent, {}, why, false};
+        ContactResult result { job.row, job.recno, job.name, job.address, SendState::NotSent, {}, why,
+            false };
         result.failure = SendFailure::make(SendFailure::Kind::Stopped);
         result.failure.reason = why;
         m_outcome.results.append(result);
@@ -172,7 +171,7 @@ void SendRun::markRest(int from, Outbox *outbox)
 
 ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, Outbox *outbox)
 {
-    ContactResult result{job.row, job.recno, job.name, job.address, SendState::Failed, {}, {}, false};
+    ContactResult result { job.row, job.recno, job.name, job.address, SendState::Failed, {}, {}, false };
     if (!pageProblem.isEmpty()) {
         result.failure = SendFailure::make(SendFailure::Kind::Local);
         result.failure.reason = pageProblem;

@@ -36,20 +36,20 @@ struct SendJob
 /// Everything a run needs, gathered on the window's thread before the run starts.
 struct SendPlan
 {
-    QString dataFolder;      ///< where the outbox is
-    qint64 runId = 0;        ///< the run in the outbox (0: not recorded)
+    QString dataFolder; ///< where the outbox is
+    qint64 runId = 0; ///< the run in the outbox (0: not recorded)
     SmtpAccount account;
     QString senderAddress;
     QString senderName;
     QString subject;
     QString body;
-    QString pictureFolder;   ///< ends in "/"
+    QString pictureFolder; ///< ends in "/"
     bool additionalPage = false;
     std::shared_ptr<const PageMaker> pages;
     QList<SendJob> jobs;
-    int perMinute = 0;       ///< 0: no limit
+    int perMinute = 0; ///< 0: no limit
     RetryPolicy retry;
-    int workers = 0;         ///< pages made ahead at once; 0: from the number of cores
+    int workers = 0; ///< pages made ahead at once; 0: from the number of cores
     QString note;
 };
 
@@ -65,7 +65,7 @@ public:
     explicit SendRun(SendPlan plan, QObject *parent = nullptr);
     ~SendRun() override; ///< stops the run and waits for it
 
-    void start();   ///< on a thread of its own
+    void start(); ///< on a thread of its own
     void execute(); ///< here, until the run is over
     /// From any thread: the run ends within a second; a message the server has not accepted is not sent.
     void stop();
@@ -95,7 +95,7 @@ private:
     Throttle m_throttle;
     std::unique_ptr<SmtpSender> m_sender; ///< set and cleared under m_senderLock (stop() reaches it)
     std::mutex m_senderLock;
-    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_stop { false };
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::unique_ptr<QThread> m_thread;

@@ -13,9 +13,9 @@ namespace {
 
 struct Trace
 {
-    QList<QByteArray> sent;    ///< commands, as the debug stream shows them
+    QList<QByteArray> sent; ///< commands, as the debug stream shows them
     QList<QByteArray> replies; ///< the server's reply lines
-    QByteArray refusal;        ///< its first 4xx or 5xx reply
+    QByteArray refusal; ///< its first 4xx or 5xx reply
 };
 
 int onDebug(CURL *, curl_infotype type, char *data, size_t size, void *self)
@@ -25,7 +25,8 @@ int onDebug(CURL *, curl_infotype type, char *data, size_t size, void *self)
     if (line.isEmpty())
         return 0;
     if (type == CURLINFO_HEADER_OUT)
-        trace->sent.append(line.startsWith("AUTH") ? QByteArray("AUTH") : line.left(40)); // no credentials kept
+        trace->sent.append(
+            line.startsWith("AUTH") ? QByteArray("AUTH") : line.left(40)); // no credentials kept
     if (type == CURLINFO_HEADER_IN) {
         trace->replies.append(line.left(300));
         if (trace->refusal.isEmpty() && (line.startsWith('4') || line.startsWith('5')))
@@ -34,10 +35,7 @@ int onDebug(CURL *, curl_infotype type, char *data, size_t size, void *self)
     return 0;
 }
 
-size_t discard(char *, size_t size, size_t count, void *)
-{
-    return size * count;
-}
+size_t discard(char *, size_t size, size_t count, void *) { return size * count; }
 
 bool sentCommand(const Trace &trace, const QByteArray &command)
 {
@@ -48,10 +46,7 @@ bool sentCommand(const Trace &trace, const QByteArray &command)
     return false;
 }
 
-QString hostOf(const SmtpAccount &account)
-{
-    return QUrl(SmtpSender::url(account.server)).host();
-}
+QString hostOf(const SmtpAccount &account) { return QUrl(SmtpSender::url(account.server)).host(); }
 
 } // namespace
 
@@ -70,8 +65,8 @@ ServerCheck::Result ServerCheck::run(const SmtpAccount &account)
     Result result;
     const QByteArray url = SmtpSender::url(account.server).toUtf8();
     if (url.isEmpty()) {
-        result.failure = SendFailure::make(SendFailure::Kind::ServerSetting,
-                                           HeaderText::stripLineBreaks(account.server).trimmed());
+        result.failure = SendFailure::make(
+            SendFailure::Kind::ServerSetting, HeaderText::stripLineBreaks(account.server).trimmed());
         result.failed = result.failure.text();
         return result;
     }
@@ -103,15 +98,18 @@ ServerCheck::Result ServerCheck::run(const SmtpAccount &account)
     const bool implicitTls = url.startsWith("smtps:");
     if (!trace.replies.isEmpty() || code == CURLE_OK)
         result.worked.append(QStringLiteral("Reached the mail server %1.").arg(host));
-    const bool tls = implicitTls || (sentCommand(trace, "STARTTLS") && code != CURLE_USE_SSL_FAILED
-                                     && code != CURLE_PEER_FAILED_VERIFICATION && code != CURLE_SSL_CONNECT_ERROR
-                                     && code != CURLE_SSL_PINNEDPUBKEYNOTMATCH);
-    result.failure = SendFailure::classify(code, trace.refusal, trace.replies.value(trace.replies.size() - 1));
+    const bool tls = implicitTls
+        || (sentCommand(trace, "STARTTLS") && code != CURLE_USE_SSL_FAILED
+            && code != CURLE_PEER_FAILED_VERIFICATION && code != CURLE_SSL_CONNECT_ERROR
+            && code != CURLE_SSL_PINNEDPUBKEYNOTMATCH);
+    result.failure
+        = SendFailure::classify(code, trace.refusal, trace.replies.value(trace.replies.size() - 1));
     if (tls && (code == CURLE_OK || result.failure.kind == SendFailure::Kind::Login))
         result.worked.append(QStringLiteral("The connection is encrypted (TLS)."));
     if (code == CURLE_OK) {
         if (!tls)
-            result.worked.append(QStringLiteral("The connection is not encrypted: the server offers no TLS."));
+            result.worked.append(
+                QStringLiteral("The connection is not encrypted: the server offers no TLS."));
         result.worked.append(login ? QStringLiteral("Logged in as %1.").arg(account.userName.trimmed())
                                    : QStringLiteral("No user name is set, so no login was tried."));
         result.ok = true;

@@ -17,12 +17,12 @@ public:
     struct Result
     {
         bool ok = false;
-        SendFailure failure;          ///< what failed, in the words the send results use
+        SendFailure failure; ///< what failed, in the words the send results use
         bool certificateChanged = false; ///< a trusted certificate was replaced by another one
-        QStringList worked;           ///< one sentence per step that worked, in order
-        QString failed;               ///< the sentence for the step that failed
+        QStringList worked; ///< one sentence per step that worked, in order
+        QString failed; ///< the sentence for the step that failed
         TlsTrust::Certificate certificate; ///< the server's certificate when it could not be verified
-        QString text() const;         ///< the whole report for the person
+        QString text() const; ///< the whole report for the person
     };
 
     static Result run(const SmtpAccount &account);

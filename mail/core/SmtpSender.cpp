@@ -40,12 +40,13 @@ SendFailure checkMessage(const MailMessage &message)
     SendFailure failure;
     if (!HeaderText::isSafeAddress(message.senderAddress.trimmed())) {
         failure = SendFailure::make(SendFailure::Kind::Address);
-        failure.reason = QStringLiteral("The sender address \"%1\" is not a usable e-mail address. Check it in "
-                                        "Email Settings.")
-                             .arg(HeaderText::stripLineBreaks(message.senderAddress).trimmed());
+        failure.reason
+            = QStringLiteral("The sender address \"%1\" is not a usable e-mail address. Check it in "
+                             "Email Settings.")
+                  .arg(HeaderText::stripLineBreaks(message.senderAddress).trimmed());
         return failure;
     }
-    for (const QString &address : message.copies + message.blindCopies + QStringList{message.recipient}) {
+    for (const QString &address : message.copies + message.blindCopies + QStringList { message.recipient }) {
         if (!HeaderText::isSafeAddress(address.trimmed())) {
             failure = SendFailure::make(SendFailure::Kind::Address);
             failure.reason = address.trimmed().isEmpty()
@@ -70,11 +71,11 @@ SendFailure checkMessage(const MailMessage &message)
 
 struct SmtpSender::Attempt
 {
-    QByteArray lastReply;   ///< the server's last reply line
-    QByteArray refusal;     ///< the server's first refusing reply (4xx or 5xx), its reason for the person
-    bool replied = false;   ///< the server answered anything in this attempt
+    QByteArray lastReply; ///< the server's last reply line
+    QByteArray refusal; ///< the server's first refusing reply (4xx or 5xx), its reason for the person
+    bool replied = false; ///< the server answered anything in this attempt
     bool dataGoAhead = false; ///< the server asked for the message text (354)
-    bool accepted = false;  ///< the server accepted the text (250 after the 354)
+    bool accepted = false; ///< the server accepted the text (250 after the 354)
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -86,10 +87,7 @@ SmtpSender::SmtpSender(SmtpAccount account)
     Q_UNUSED(initialised);
 }
 
-SmtpSender::~SmtpSender()
-{
-    closePolitely();
-}
+SmtpSender::~SmtpSender() { closePolitely(); }
 
 void SmtpSender::close()
 {
@@ -145,9 +143,10 @@ SmtpSender::Result SmtpSender::send(const MailMessage &message)
 {
     if (m_url.isEmpty()) {
         SendFailure failure = SendFailure::make(SendFailure::Kind::ServerSetting);
-        failure.reason = QStringLiteral("The mail server \"%1\" is not a host name (with \":port\" if needed). "
-                                        "Check it in Email Settings.")
-                             .arg(HeaderText::stripLineBreaks(m_account.server).trimmed());
+        failure.reason
+            = QStringLiteral("The mail server \"%1\" is not a host name (with \":port\" if needed). "
+                             "Check it in Email Settings.")
+                  .arg(HeaderText::stripLineBreaks(m_account.server).trimmed());
         return failed(failure, false);
     }
     SendFailure problem = checkMessage(message);
@@ -167,12 +166,14 @@ void SmtpSender::setUpHandle()
     m_curl = curl_easy_init();
     curl_easy_setopt(m_curl, CURLOPT_URL, m_url.constData());
     curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L); // fewer, larger writes for the pictures
+    curl_easy_setopt(
+        m_curl, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L); // fewer, larger writes for the pictures
     curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_account.connectTimeoutMs));
     curl_easy_setopt(m_curl, CURLOPT_TIMEOUT_MS, long(m_account.transferTimeoutMs));
     // A server that stops answering: less than a byte a second for the stall time is a time-out.
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1, (m_account.stallTimeoutMs + 999) / 1000)));
+    curl_easy_setopt(
+        m_curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1, (m_account.stallTimeoutMs + 999) / 1000)));
     TlsTrust::apply(m_curl, m_account);
     // With a user name the password must never cross in clear: TLS first or no login at all.
     bool login = !m_account.userName.trimmed().isEmpty();
@@ -247,7 +248,7 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
     QByteArray from = "<" + message.senderAddress.trimmed().toUtf8() + ">";
     curl_easy_setopt(m_curl, CURLOPT_MAIL_FROM, from.constData());
     SList recipients;
-    for (const QString &address : QStringList{message.recipient} + message.copies + message.blindCopies)
+    for (const QString &address : QStringList { message.recipient } + message.copies + message.blindCopies)
         recipients.add("<" + address.trimmed().toUtf8() + ">");
     curl_easy_setopt(m_curl, CURLOPT_MAIL_RCPT, recipients.list);
     SList headers;
@@ -276,7 +277,7 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
     *retryable = code != CURLE_OK && newConnections == 0 && !freshConnection && !current.dataGoAhead
         && deadConnection;
     if (code == CURLE_OK) {
-        Result sent{true, {}, true, {}, messageId};
+        Result sent { true, {}, true, {}, messageId };
         return sent;
     }
     Result result = failed(SendFailure::classify(code, current.refusal, current.lastReply), current.replied);
@@ -324,7 +325,7 @@ SmtpSender::Result SmtpSender::failed(const SendFailure &failure, bool contacted
         safe.reason.replace(m_account.password, QStringLiteral("********"));
         safe.detail.replace(m_account.password, QStringLiteral("********"));
     }
-    return {false, safe.text(), contacted, safe, {}};
+    return { false, safe.text(), contacted, safe, {} };
 }
 
 int SmtpSender::onDebug(CURL *, int type, char *data, size_t size, void *self)

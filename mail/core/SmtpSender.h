@@ -25,10 +25,10 @@ public:
     struct Result
     {
         bool ok = false;
-        QString error;          ///< what went wrong, with the server's own reply when there was one
+        QString error; ///< what went wrong, with the server's own reply when there was one
         bool contacted = false; ///< whether the server was reached at all
-        SendFailure failure;    ///< why, as a kind and a sentence (error is its text())
-        QByteArray messageId;   ///< the Message-ID header the message carried ("<...@domain>")
+        SendFailure failure; ///< why, as a kind and a sentence (error is its text())
+        QByteArray messageId; ///< the Message-ID header the message carried ("<...@domain>")
     };
 
     explicit SmtpSender(SmtpAccount account);
@@ -80,8 +80,8 @@ private:
     std::function<void()> m_keepAlive;
     const std::atomic<bool> *m_stop = nullptr;
     std::mutex m_socketLock; ///< guards m_socket against abort() from another thread
-    int m_socket = -1;       ///< the connection's socket while one is open
-    std::atomic<bool> m_textAccepted{false}; ///< the server has accepted the current message's text
+    int m_socket = -1; ///< the connection's socket while one is open
+    std::atomic<bool> m_textAccepted { false }; ///< the server has accepted the current message's text
     Attempt *m_current = nullptr;
 };
 

@@ -11,17 +11,15 @@
 namespace mail {
 
 TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
-                               const QString &body, PasswordStore *passwords,
-                               const std::function<void(SmtpAccount &)> &tuning)
+    const QString &body, PasswordStore *passwords, const std::function<void(SmtpAccount &)> &tuning)
 {
     PasswordStore defaultPasswords;
-    return run(view, design, subject, body, MailSettings::read(view, passwords ? *passwords : defaultPasswords),
-               tuning);
+    return run(view, design, subject, body,
+        MailSettings::read(view, passwords ? *passwords : defaultPasswords), tuning);
 }
 
 TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
-                               const QString &body, const MailSettings &settings,
-                               const std::function<void(SmtpAccount &)> &tuning)
+    const QString &body, const MailSettings &settings, const std::function<void(SmtpAccount &)> &tuning)
 {
     Result result;
     QTemporaryDir folder;
@@ -47,10 +45,11 @@ TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &de
         tuning(account);
     SmtpSender::Result sent = SmtpSender(account).send(message);
     result.ok = sent.ok;
-    const QString whose = result.contact.isEmpty() ? QStringLiteral("the first ticked contact")
-                                                   : result.contact;
-    result.text = sent.ok ? QStringLiteral("A test of the message for %1 was sent to %2.").arg(whose, result.recipient)
-                          : QStringLiteral("The test to %1 was not sent: %2").arg(result.recipient, sent.error);
+    const QString whose
+        = result.contact.isEmpty() ? QStringLiteral("the first ticked contact") : result.contact;
+    result.text = sent.ok
+        ? QStringLiteral("A test of the message for %1 was sent to %2.").arg(whose, result.recipient)
+        : QStringLiteral("The test to %1 was not sent: %2").arg(result.recipient, sent.error);
     if (!settings.passwordNote.isEmpty())
         result.text += QStringLiteral("\n\n") + settings.passwordNote;
     return result;

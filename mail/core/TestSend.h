@@ -26,20 +26,20 @@ public:
     {
         bool ok = false;
         QString recipient; ///< the sender's address
-        QString contact;   ///< whose message it was
-        QString text;      ///< the sentence for the person
+        QString contact; ///< whose message it was
+        QString text; ///< the sentence for the person
     };
 
     static QString testSubject(const QString &subject) { return QStringLiteral("[Test] ") + subject; }
 
     /// With the mail settings as the caller read them (password included).
     static Result run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
-                      const QString &body, const MailSettings &settings,
-                      const std::function<void(SmtpAccount &)> &tuning = {});
+        const QString &body, const MailSettings &settings,
+        const std::function<void(SmtpAccount &)> &tuning = {});
     /// The same with the settings read here, the password waited for (see MailSettings::read).
     static Result run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
-                      const QString &body, PasswordStore *passwords = nullptr,
-                      const std::function<void(SmtpAccount &)> &tuning = {});
+        const QString &body, PasswordStore *passwords = nullptr,
+        const std::function<void(SmtpAccount &)> &tuning = {});
 };
 
 } // namespace mail

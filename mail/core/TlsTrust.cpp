@@ -41,15 +41,9 @@ QString described(X509_NAME *name)
     return common.isEmpty() ? wholeName(name) : common;
 }
 
-QString serverKey(const QString &server)
-{
-    return server.trimmed().toLower();
-}
+QString serverKey(const QString &server) { return server.trimmed().toLower(); }
 
-size_t discard(char *, size_t size, size_t count, void *)
-{
-    return size * count;
-}
+size_t discard(char *, size_t size, size_t count, void *) { return size * count; }
 
 } // namespace
 
@@ -91,14 +85,15 @@ Certificate fromPem(const QByteArray &pem)
     struct tm until = {};
     if (ASN1_TIME_to_tm(X509_get0_notAfter(x509), &until) == 1)
         certificate.validUntil = QDateTime(QDate(until.tm_year + 1900, until.tm_mon + 1, until.tm_mday),
-                                           QTime(until.tm_hour, until.tm_min, until.tm_sec), Qt::UTC);
+            QTime(until.tm_hour, until.tm_min, until.tm_sec), Qt::UTC);
     unsigned char *der = nullptr;
     int derLength = i2d_PUBKEY(X509_get0_pubkey(x509), &der);
     if (derLength > 0) {
         unsigned char keyDigest[32];
         unsigned int keyLength = 0;
         if (EVP_Digest(der, size_t(derLength), keyDigest, &keyLength, EVP_sha256(), nullptr) == 1)
-            certificate.pin = "sha256//" + QByteArray(reinterpret_cast<char *>(keyDigest), int(keyLength)).toBase64();
+            certificate.pin
+                = "sha256//" + QByteArray(reinterpret_cast<char *>(keyDigest), int(keyLength)).toBase64();
     }
     OPENSSL_free(der);
     X509_free(x509);

@@ -21,10 +21,10 @@ namespace TlsTrust {
 struct Certificate
 {
     QString fingerprint; ///< SHA-256 of the certificate, "AB:CD:..." as certificate viewers show it
-    QString issuedTo;    ///< the subject's common name, else the whole subject
+    QString issuedTo; ///< the subject's common name, else the whole subject
     QString issuedBy;
     QDateTime validUntil;
-    QByteArray pin;      ///< "sha256//" + base64 of the SHA-256 of the public key, for CURLOPT_PINNEDPUBLICKEY
+    QByteArray pin; ///< "sha256//" + base64 of the SHA-256 of the public key, for CURLOPT_PINNEDPUBLICKEY
     bool isValid() const { return !pin.isEmpty(); }
 };
 

@@ -43,8 +43,8 @@ qint64 TrialMessage::wireSize(const QString &text, const QStringList &files, boo
     return bytes;
 }
 
-TrialMessage::Made TrialMessage::make(store::DataView &view, const SendLoop::Design &design, const QString &subject,
-                                      const QString &body, const QString &folder)
+TrialMessage::Made TrialMessage::make(store::DataView &view, const SendLoop::Design &design,
+    const QString &subject, const QString &body, const QString &folder)
 {
     Made made;
     made.mainText = view[QStringLiteral("newsletter")].text(QStringLiteral("memo1"));
@@ -61,7 +61,7 @@ TrialMessage::Made TrialMessage::make(store::DataView &view, const SendLoop::Des
     for (int row = 1; row <= rows && (row == 1 ? selection.first() : selection.next()); ++row) {
         Contact contact;
         contact.name = (selection.text(QStringLiteral("fname")).trimmed() + u' '
-                        + selection.text(QStringLiteral("lname")).trimmed())
+            + selection.text(QStringLiteral("lname")).trimmed())
                            .trimmed();
         contact.address = selection.text(QStringLiteral("email")).trimmed();
         made.contacts.append(contact);
@@ -75,22 +75,26 @@ TrialMessage::Made TrialMessage::make(store::DataView &view, const SendLoop::Des
     made.message.subject = subject;
     made.message.text = body;
 
-    QStringList reports{output::newsletterReport(design.whichpage, design.tborder, true)};
+    QStringList reports { output::newsletterReport(design.whichpage, design.tborder, true) };
     if (design.extraimages == u"t")
         reports.append(QStringLiteral("additionalimages"));
     const QString dir = QDir(folder).absolutePath() + u'/';
     for (int i = 0; i < reports.size(); ++i) {
-        const QString file = dir + (i == 0 ? QStringLiteral("newsletter1.jpg") : QStringLiteral("additionalimages.jpg"));
+        const QString file
+            = dir + (i == 0 ? QStringLiteral("newsletter1.jpg") : QStringLiteral("additionalimages.jpg"));
         if (reports[i].isEmpty()) {
             made.error = QStringLiteral("There is no page layout \"%1\".").arg(design.whichpage);
             return made;
         }
         try {
             store::refillOneRecord(view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
-            std::unique_ptr<output::PageDocument> page = output::runReport(view, reports[i], design.swhatbackcolor, 1, 1);
+            std::unique_ptr<output::PageDocument> page
+                = output::runReport(view, reports[i], design.swhatbackcolor, 1, 1);
             QString error;
             if (!page || page->pageCount() < 1 || !output::writeJpeg(*page, 0, file, 150, 85, &error)) {
-                made.error = error.isEmpty() ? QStringLiteral("The page %1 could not be made.").arg(reports[i]) : error;
+                made.error = error.isEmpty()
+                    ? QStringLiteral("The page %1 could not be made.").arg(reports[i])
+                    : error;
                 return made;
             }
             for (const QString &path : placeholders(*page)) {

@@ -1,8 +1,8 @@
 #include "ContactsPrint.h"
 
 #include "DataView.h"
-#include "ReportEngine.h"
 #include "Personalisation.h"
+#include "ReportEngine.h"
 
 namespace output {
 
@@ -26,8 +26,8 @@ QStringList ContactsPrint::run(const DesignSettings &design)
     output::buildScratch(m_view, QStringLiteral("tcontacts"), mainText, true);
     m_view.open(QStringLiteral("tcontacts")).first(); // current, on its first record
 
-    const QStringList shown = previewNewsletter(m_view, newsletterReport(design.whichpage, design.tborder, true),
-        design.extraimages, design.swhatbackcolor);
+    const QStringList shown = previewNewsletter(m_view,
+        newsletterReport(design.whichpage, design.tborder, true), design.extraimages, design.swhatbackcolor);
     m_view.select(QStringLiteral("newsletter"));
     newsletter.first();
     return shown;

@@ -77,7 +77,8 @@ QString asDate(const QString &text)
     }
     // A birthday without its year ("08/17") reads like the others, without the year.
     for (const QString &form : { QStringLiteral("M/d"), QStringLiteral("MM/dd"), QStringLiteral("MM-dd") }) {
-        const QDate date = QDate::fromString(trimmed + QStringLiteral("/2000"), form + QStringLiteral("/yyyy"));
+        const QDate date
+            = QDate::fromString(trimmed + QStringLiteral("/2000"), form + QStringLiteral("/yyyy"));
         if (date.isValid())
             return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d"));
     }
@@ -124,7 +125,8 @@ void ElementBuilder::add(Page &page, const QJsonArray &elements, const ElementCo
     // had to shrink most needed.
     for (const QJsonValue &element : elements) {
         const QJsonObject object = element.toObject();
-        if (!object.value(QLatin1String("together")).toBool() || word(object, "type") != QLatin1String("text"))
+        if (!object.value(QLatin1String("together")).toBool()
+            || word(object, "type") != QLatin1String("text"))
             continue;
         Page trial;
         addOne(trial, object, withMain);
@@ -305,7 +307,8 @@ void ElementBuilder::addPicture(
     }
     if (path.isEmpty() && element.value(QLatin1String("hideEmpty")).toBool())
         return;
-    auto primitive = std::make_unique<PicturePrimitive>(frame, path, fitOf(word(element, "fit")), m_context.pictures());
+    auto primitive
+        = std::make_unique<PicturePrimitive>(frame, path, fitOf(word(element, "fit")), m_context.pictures());
     primitive->setRole(word(element, "id"));
     page.items.push_back(std::move(primitive));
 }

@@ -34,7 +34,8 @@ struct ElementContext
 class ElementBuilder
 {
 public:
-    ElementBuilder(const ReportData &data, const QJsonObject &styles, bool oneContact, RenderContext &context);
+    ElementBuilder(
+        const ReportData &data, const QJsonObject &styles, bool oneContact, RenderContext &context);
 
     void add(Page &page, const QJsonArray &elements, const ElementContext &context) const;
     QString value(const QString &reference, const ElementContext &context) const;

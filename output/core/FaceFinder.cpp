@@ -63,8 +63,8 @@ QList<QRectF> FaceFinder::faces(const QImage &picture)
         return found;
     }
     for (const cv::Rect &r : rects)
-        found << QRectF(double(r.x) / grey.width(), double(r.y) / grey.height(), double(r.width) / grey.width(),
-            double(r.height) / grey.height());
+        found << QRectF(double(r.x) / grey.width(), double(r.y) / grey.height(),
+            double(r.width) / grey.width(), double(r.height) / grey.height());
     return found;
 }
 

@@ -77,7 +77,8 @@ QImage read(const QString &path, const QSize &scaledTo, qint64 maxPixels)
     if (width <= 0 || height <= 0 || qint64(width) * height > maxPixels)
         return {};
     heif_image *decoded = nullptr;
-    if (heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr).code
+    if (heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr)
+            .code
         != heif_error_Ok)
         return {};
     const Image image(decoded);
@@ -96,8 +97,8 @@ QImage read(const QString &path, const QSize &scaledTo, qint64 maxPixels)
 
 QStringList nameFilters()
 {
-    return { QStringLiteral("*.heic"), QStringLiteral("*.heif"), QStringLiteral("*.hif"), QStringLiteral("*.HEIC"),
-        QStringLiteral("*.HEIF"), QStringLiteral("*.HIF") };
+    return { QStringLiteral("*.heic"), QStringLiteral("*.heif"), QStringLiteral("*.hif"),
+        QStringLiteral("*.HEIC"), QStringLiteral("*.HEIF"), QStringLiteral("*.HIF") };
 }
 
 } // namespace output::HeifPicture

@@ -21,8 +21,9 @@ HyphenDict *dictionary()
         const QString folder = QStringLiteral("/usr/share/hyphen/");
         QStringList names;
         const QString locale = QLocale::system().name(); // "de_DE"
-        names << QStringLiteral("hyph_%1.dic").arg(locale) << QStringLiteral("hyph_%1.dic").arg(locale.left(2))
-              << QStringLiteral("hyph_en_US.dic") << QStringLiteral("hyph_en.dic");
+        names << QStringLiteral("hyph_%1.dic").arg(locale)
+              << QStringLiteral("hyph_%1.dic").arg(locale.left(2)) << QStringLiteral("hyph_en_US.dic")
+              << QStringLiteral("hyph_en.dic");
         for (const QString &name : names) {
             if (QFile::exists(folder + name)) {
                 if (HyphenDict *dict = hnj_hyphen_load(QFile::encodeName(folder + name).constData()))
@@ -53,7 +54,9 @@ QList<int> Hyphenator::points(const QString &word)
     char **rep = nullptr;
     int *pos = nullptr;
     int *cut = nullptr;
-    if (hnj_hyphen_hyphenate2(dict, bytes.constData(), int(bytes.size()), hyphens.data(), nullptr, &rep, &pos, &cut) != 0)
+    if (hnj_hyphen_hyphenate2(
+            dict, bytes.constData(), int(bytes.size()), hyphens.data(), nullptr, &rep, &pos, &cut)
+        != 0)
         return found;
     // Byte offsets to character indexes (the word is Latin, but may hold accented letters).
     int character = 0;

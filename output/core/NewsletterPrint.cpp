@@ -21,8 +21,8 @@ void NewsletterPrint::positionNewsletter()
 QStringList NewsletterPrint::run(const DesignSettings &design)
 {
     positionNewsletter();
-    const QStringList shown = previewNewsletter(m_view, newsletterReport(design.whichpage, design.tborder, false),
-        design.extraimages, design.swhatbackcolor);
+    const QStringList shown = previewNewsletter(m_view,
+        newsletterReport(design.whichpage, design.tborder, false), design.extraimages, design.swhatbackcolor);
     positionNewsletter();
     return shown;
 }

@@ -1,7 +1,7 @@
 #include "PageDocument.h"
 
-#include "RenderContext.h"
 #include "PicturePrimitive.h"
+#include "RenderContext.h"
 
 #include <QPainter>
 
@@ -12,7 +12,8 @@ PageDocument::PageDocument(const QString &title, std::shared_ptr<RenderContext> 
 {
 }
 
-PageDocument::PageDocument(const QString &reportName, const QString &title, std::shared_ptr<RenderContext> context)
+PageDocument::PageDocument(
+    const QString &reportName, const QString &title, std::shared_ptr<RenderContext> context)
     : m_title(title)
     , m_reportName(reportName)
     , m_context(context ? std::move(context) : RenderContext::standard())

@@ -10,14 +10,14 @@ store::ScratchText Personalisation::sql(const QString &mainText, const QString &
     if (at < 0)
         return { QStringLiteral("?"), { text } };
     return { QStringLiteral("? || trim(%1, ' ' || char(9, 10, 11, 12, 13)) || ?").arg(firstName),
-             { text.left(at), text.mid(at + placeholder.size()) } };
+        { text.left(at), text.mid(at + placeholder.size()) } };
 }
 
-int buildScratch(store::DataView &view, const QString &scratchTable, const QString &mainText, bool personalise,
-                 store::ScratchOrder order)
+int buildScratch(store::DataView &view, const QString &scratchTable, const QString &mainText,
+    bool personalise, store::ScratchOrder order)
 {
     return store::buildScratch(view, scratchTable,
-                               personalise ? Personalisation::sql(mainText) : Personalisation::sql(QString()), order);
+        personalise ? Personalisation::sql(mainText) : Personalisation::sql(QString()), order);
 }
 
 } // namespace output

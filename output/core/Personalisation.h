@@ -15,12 +15,13 @@ class Personalisation
 public:
     /// The rule as the SQL a scratch build writes into smemo. `firstName` is the SQL that gives the first
     /// name, a column of the contact row.
-    static store::ScratchText sql(const QString &mainText, const QString &firstName = QStringLiteral("fname"));
+    static store::ScratchText sql(
+        const QString &mainText, const QString &firstName = QStringLiteral("fname"));
 };
 
 /// Rewrites a scratch contact table from the ticked contacts (store::buildScratch), with smemo the
 /// personalised main text when `personalise` is true and empty otherwise.
-int buildScratch(store::DataView &view, const QString &scratchTable, const QString &mainText, bool personalise,
-                 store::ScratchOrder order = store::ScratchOrder::Stored);
+int buildScratch(store::DataView &view, const QString &scratchTable, const QString &mainText,
+    bool personalise, store::ScratchOrder order = store::ScratchOrder::Stored);
 
 } // namespace output

@@ -121,7 +121,8 @@ PictureCache::Info PictureCache::readHeader(const QString &path, const QString &
     if (HeifPicture::isHeifFile(path)) {
         // Phone photos Qt has no reader for; libheif decodes them at any size.
         const QSize shown = HeifPicture::size(path);
-        result.ok = shown.isValid() && !shown.isEmpty() && qint64(shown.width()) * shown.height() <= maxPixels;
+        result.ok
+            = shown.isValid() && !shown.isEmpty() && qint64(shown.width()) * shown.height() <= maxPixels;
         result.scalable = true;
         result.size = shown;
         return result;

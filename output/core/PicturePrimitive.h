@@ -10,8 +10,8 @@ namespace output {
 class PictureCache;
 
 /// A picture file drawn into a frame. The file is decoded when painted, at the drawn size, through the
-/// PictureCache of the RenderContext it is painted with. A file that cannot be drawn shows a placeholder; no file shows a quiet
-/// empty frame.
+/// PictureCache of the RenderContext it is painted with. A file that cannot be drawn shows a placeholder; no
+/// file shows a quiet empty frame.
 class PicturePrimitive : public Primitive
 {
 public:

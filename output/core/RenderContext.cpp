@@ -7,7 +7,8 @@
 
 namespace output {
 
-bool LayoutFileCache::find(const QString &path, const QDateTime &modified, qint64 size, QJsonObject *json) const
+bool LayoutFileCache::find(
+    const QString &path, const QDateTime &modified, qint64 size, QJsonObject *json) const
 {
     QMutexLocker locker(&m_lock);
     const auto found = m_files.constFind(path);
@@ -17,7 +18,8 @@ bool LayoutFileCache::find(const QString &path, const QDateTime &modified, qint6
     return true;
 }
 
-void LayoutFileCache::insert(const QString &path, const QDateTime &modified, qint64 size, const QJsonObject &json)
+void LayoutFileCache::insert(
+    const QString &path, const QDateTime &modified, qint64 size, const QJsonObject &json)
 {
     QMutexLocker locker(&m_lock);
     if (m_files.size() > 200)

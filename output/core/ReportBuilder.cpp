@@ -3,9 +3,9 @@
 #include "PicturePrimitive.h"
 #include "RectPrimitive.h"
 
-#include <algorithm>
 #include "RenderContext.h"
 #include "ReportEngine.h"
+#include <algorithm>
 
 namespace output {
 
@@ -90,7 +90,8 @@ void ReportBuilder::addPageElements(Page &page, const QVariantHash *record, int 
         const QSizeF inside = page.size - QSizeF(2 * inner, 2 * inner);
         context.scaleX = inside.width() / design.width();
         context.scaleY = inside.height() / design.height();
-        context.origin = QPointF(inner - designMargin * context.scaleX, inner - designMargin * context.scaleY);
+        context.origin
+            = QPointF(inner - designMargin * context.scaleX, inner - designMargin * context.scaleY);
     }
     m_elements.add(page, array(m_layout.json(), "elements"), context);
     if (m_layout.hasBorder())
@@ -123,7 +124,8 @@ void ReportBuilder::addBorder(Page &page) const
             continue; // an unset border picture leaves the frame line showing
         // A white ground keeps the frame line from running through a picture with transparent parts.
         page.items.push_back(std::make_unique<RectPrimitive>(box, Qt::white));
-        auto picture = std::make_unique<PicturePrimitive>(box, path, PicturePrimitive::Fit::Keep, m_context->pictures());
+        auto picture = std::make_unique<PicturePrimitive>(
+            box, path, PicturePrimitive::Fit::Keep, m_context->pictures());
         picture->setRole(field);
         page.items.push_back(std::move(picture));
     }

@@ -1,19 +1,18 @@
 #include "ReportEngine.h"
 
 #include "DataView.h"
+#include "LinePrimitive.h"
 #include "PageDocument.h"
+#include "RectPrimitive.h"
+#include "RenderContext.h"
 #include "ReportBuilder.h"
 #include "ReportData.h"
 #include "ReportLayout.h"
-#include "LinePrimitive.h"
-#include "RectPrimitive.h"
-#include "TextFitter.h"
-#include "RenderContext.h"
 #include "StoreError.h"
+#include "TextFitter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QHash>
 #include <QImageWriter>
 #include <QJsonObject>
@@ -21,6 +20,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 namespace output {
 
@@ -132,8 +132,8 @@ std::unique_ptr<PageDocument> labelAlignmentPage(const SheetPlacement &placement
             QLineF(box.topLeft() + QPointF(-6, 0), box.topLeft() + QPointF(6, 0)), ink, 0.5));
         page.items.push_back(std::make_unique<LinePrimitive>(
             QLineF(box.topLeft() + QPointF(0, -6), box.topLeft() + QPointF(0, 6)), ink, 0.5));
-        auto number = TextFitter::fit(QString::number(n + 1), numberStyle, box,
-            document->context().paragraphs());
+        auto number
+            = TextFitter::fit(QString::number(n + 1), numberStyle, box, document->context().paragraphs());
         number->setRole(QStringLiteral("number%1").arg(n + 1));
         page.items.push_back(std::move(number));
     }
@@ -256,12 +256,12 @@ bool writePdf(const PageDocument &document, const QString &fileName, QString *er
     return true;
 }
 
-QStringList previewNewsletter(store::DataView &view, const QString &report, const QString &extraImages,
-                              const QString &themeColour)
+QStringList previewNewsletter(
+    store::DataView &view, const QString &report, const QString &extraImages, const QString &themeColour)
 {
     if (report.isEmpty())
         return {};
-    QStringList shown{report};
+    QStringList shown { report };
     ask::asker().preview(*runReport(view, report, themeColour));
     if (extraImages == QLatin1String("t")) {
         ask::asker().preview(*runReport(view, QStringLiteral("additionalimages"), themeColour));

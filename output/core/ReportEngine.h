@@ -49,8 +49,8 @@ ReportData gatherReportData(store::DataView &view, const QString &themeColour);
 
 /// The second half of runReport: lays the named report out over gathered data. Any thread may call it,
 /// several at once (the context's caches lock themselves). Throws store::StoreError like runReport.
-std::unique_ptr<PageDocument> buildReport(const QString &reportName, const ReportData &data, int firstPage = 1,
-    int lastPage = -1, std::shared_ptr<RenderContext> context = {});
+std::unique_ptr<PageDocument> buildReport(const QString &reportName, const ReportData &data,
+    int firstPage = 1, int lastPage = -1, std::shared_ptr<RenderContext> context = {});
 
 /// Paints one page (0-based) into a white image at the given resolution; null for a page that is not there.
 /// Any thread may call it, several at once on the same or different documents.
@@ -73,8 +73,8 @@ QString newsletterReport(const QString &layoutCode, const QString &borderFlag, b
 
 /// Previews a newsletter report over the view's current table and, when the additional-images flag is
 /// "t", the `additionalimages` page after it, the same way. Returns the names previewed, in order.
-QStringList previewNewsletter(store::DataView &view, const QString &report, const QString &extraImages,
-                              const QString &themeColour);
+QStringList previewNewsletter(
+    store::DataView &view, const QString &report, const QString &extraImages, const QString &themeColour);
 
 /// What a person calls a report, for preview windows and PDF titles: "Newsletter", "Envelopes",
 /// "Phone Book with Images", ... (the report name itself for one the program does not know).

@@ -5,8 +5,8 @@
 #include "StoreError.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -164,10 +164,11 @@ QJsonObject ReportLayout::parse(const QString &name, const QString &path, Layout
         const QString what = error.error == QJsonParseError::NoError
             ? QStringLiteral("it holds no layout")
             : QStringLiteral("%1 at character %2").arg(error.errorString()).arg(error.offset);
-        throw store::StoreError(QStringLiteral("The report layout file %1 cannot be used: %2.\n\nPut back the "
-                                               "layout as installed (reinstall the program), or mend your own "
-                                               "copy of it.")
-                                    .arg(QDir::toNativeSeparators(path), what),
+        throw store::StoreError(
+            QStringLiteral("The report layout file %1 cannot be used: %2.\n\nPut back the "
+                           "layout as installed (reinstall the program), or mend your own "
+                           "copy of it.")
+                .arg(QDir::toNativeSeparators(path), what),
             path);
     }
     checkNumbers(document.object(), name, path, QStringLiteral("the layout"));

@@ -28,8 +28,8 @@ struct MainTextFit
 /// Lays out the first page of the report over the data and measures its "main" text element. For a
 /// one-contact report that is the first record's personalised text. Any thread may call it.
 /// Throws store::StoreError when the layout is missing or unreadable.
-MainTextFit measureMainText(const ReportData &data, const QString &reportName,
-    std::shared_ptr<RenderContext> context = {});
+MainTextFit measureMainText(
+    const ReportData &data, const QString &reportName, std::shared_ptr<RenderContext> context = {});
 
 /// The same for the view's newsletter record with the main text as it is typed now (mainText replaces
 /// the stored memo1), on a plain (not one-contact) report name such as newsletterReport(code, border,

@@ -132,7 +132,8 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
         if (!entries.isEmpty())
             entries.append({ QString(), 0, -1, blank });
         blank = false;
-        const Wrapped wrapped = wrapParagraph(paragraph, font, columnWidth, style.wrap, style.hyphenate, kept);
+        const Wrapped wrapped
+            = wrapParagraph(paragraph, font, columnWidth, style.wrap, style.hyphenate, kept);
         for (int n = 0; n < wrapped.lines.size(); ++n)
             entries.append({ wrapped.lines[n], wrapped.widths[n], int(rightToLeft.size()), false,
                 n < wrapped.hyphenated.size() && wrapped.hyphenated[n] });
@@ -205,7 +206,8 @@ TextFitter::Laid TextFitter::layOut(const QString &text, const TextStyle &style,
                 shownWidth = measure.advance(shown);
                 x = rtl ? x0 + columnWidth - shownWidth : x0;
             }
-            TextPrimitive::Line line { QPointF(x, frame.top() + y + ascent + (lineHeight - height) / 2), shown };
+            TextPrimitive::Line line { QPointF(x, frame.top() + y + ascent + (lineHeight - height) / 2),
+                shown };
             line.width = shownWidth;
             line.rightToLeft = rtl;
             line.hyphenated = placed.hyphenated && shown == placed.text;
@@ -240,8 +242,7 @@ TextFitter::Wrapped TextFitter::wrapParagraph(const QString &paragraph, const QF
 {
     const QString key = font.key() + QLatin1Char('|') + font.families().join(QLatin1Char(','))
         + QLatin1Char('|') + QString::number(width, 'g', 17) + (wrap ? QLatin1Char('w') : QLatin1Char('n'))
-        + (hyphenate ? QLatin1Char('h') : QLatin1Char('-'))
-        + QLatin1Char('|') + paragraph;
+        + (hyphenate ? QLatin1Char('h') : QLatin1Char('-')) + QLatin1Char('|') + paragraph;
     Wrapped wrapped;
     if (paragraphs.find(key, &wrapped))
         return wrapped;
@@ -281,7 +282,8 @@ TextFitter::Wrapped TextFitter::breakParagraph(
                     --letters;
                 const QList<int> points = Hyphenator::points(next.left(letters));
                 for (qsizetype p = points.size() - 1; p >= 0; --p) {
-                    const QString candidate = taken + QLatin1Char(' ') + next.left(points[p]) + QLatin1Char('-');
+                    const QString candidate
+                        = taken + QLatin1Char(' ') + next.left(points[p]) + QLatin1Char('-');
                     if (measure.advance(candidate) <= width) {
                         taken = candidate;
                         after = next.mid(points[p]) + after.mid(next.size());

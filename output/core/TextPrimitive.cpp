@@ -77,7 +77,8 @@ void TextPrimitive::paint(QPainter *painter, RenderContext &context) const
         return;
     // Qt's PDF writer (and so its printer path) drops colour-bitmap glyphs: on such devices emoji are
     // drawn as pictures at the device's resolution, the rest of the line as text.
-    const bool vectorDevice = painter->paintEngine() && painter->paintEngine()->type() != QPaintEngine::Raster;
+    const bool vectorDevice
+        = painter->paintEngine() && painter->paintEngine()->type() != QPaintEngine::Raster;
     painter->save();
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setFont(font);
@@ -142,7 +143,8 @@ bool TextPrimitive::drawWithEmojiPictures(QPainter *painter, const QFont &font, 
         if (!run.emoji) {
             painter->drawText(QPointF(x, 0), run.text);
         } else {
-            const QSize size(int(std::ceil(advance * pixelsPerUnit)) + 2, int(std::ceil(height * pixelsPerUnit)) + 2);
+            const QSize size(
+                int(std::ceil(advance * pixelsPerUnit)) + 2, int(std::ceil(height * pixelsPerUnit)) + 2);
             QImage picture(size, QImage::Format_ARGB32_Premultiplied);
             picture.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254 * pixelsPerUnit));
             picture.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254 * pixelsPerUnit));

@@ -19,8 +19,8 @@ inline void give() { __tsan_release(&token); }
 /// The first thing the worker does, before it looks at what it was given.
 inline void take() { __tsan_acquire(&token); }
 #else
-inline void give() {}
-inline void take() {}
+inline void give() { }
+inline void take() { }
 #endif
 
 } // namespace output::handoff

@@ -94,8 +94,9 @@ int render(const QCommandLineParser &parser)
     const QString installed = store::Folders::installedWorking(QCoreApplication::applicationDirPath());
     const QString working = parser.isSet(QStringLiteral("working"))
         ? QFileInfo(parser.value(QStringLiteral("working"))).absoluteFilePath()
-        : installed.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../sources"))
-                              : installed;
+        : installed.isEmpty()
+        ? QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../sources"))
+        : installed;
     store::Folders::setUp(QCoreApplication::applicationDirPath(), working, data);
     store::ensureDataFolder(data);
     store::DataView view(data);
@@ -135,10 +136,12 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders a report layout over a data folder."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("layout"), QStringLiteral("Report name, e.g. themestyle7a; \"all\" writes every report as PNG into the "
-                           "folder given as out."));
+    parser.addPositionalArgument(QStringLiteral("layout"),
+        QStringLiteral("Report name, e.g. themestyle7a; \"all\" writes every report as PNG into the "
+                       "folder given as out."));
     parser.addPositionalArgument(QStringLiteral("datafolder"), QStringLiteral("Folder holding the tables."));
-    parser.addPositionalArgument(QStringLiteral("out"), QStringLiteral("Output file: .png, .jpg or .pdf (a folder for \"all\")."));
+    parser.addPositionalArgument(
+        QStringLiteral("out"), QStringLiteral("Output file: .png, .jpg or .pdf (a folder for \"all\")."));
     parser.addOption({ QStringLiteral("colour"), QStringLiteral("Theme colour name (blank: none)."),
         QStringLiteral("NAME"), QStringLiteral("blue") });
     parser.addOption({ QStringLiteral("dpi"), QStringLiteral("Resolution of PNG/JPEG output."),
@@ -147,7 +150,8 @@ int main(int argc, char **argv)
         QStringLiteral("N"), QStringLiteral("1") });
     parser.addOption({ QStringLiteral("working"), QStringLiteral("Working folder holding reports/."),
         QStringLiteral("FOLDER") });
-    parser.addOption({ QStringLiteral("set"), QStringLiteral("Store field=value in the newsletter record first (\\n: new line)."),
+    parser.addOption({ QStringLiteral("set"),
+        QStringLiteral("Store field=value in the newsletter record first (\\n: new line)."),
         QStringLiteral("FIELD=VALUE") });
     parser.process(app);
     if (parser.positionalArguments().size() != 3)

@@ -9,9 +9,9 @@
 #include <QDate>
 #include <QTest>
 
+using ask::Asker;
 using classlib::ConflictSave;
 using classlib::ConflictText;
-using ask::Asker;
 using Outcome = ConflictSave::Outcome;
 
 Q_DECLARE_METATYPE(store::FieldKind)

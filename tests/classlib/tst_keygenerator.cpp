@@ -224,7 +224,7 @@ void TstKeyGenerator::unreadableKeysFileIsToldAsSuch()
     const QStringList shown = m_asker->texts(QStringLiteral("message"));
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].contains(QStringLiteral("tblkeys.db")) && !shown[0].contains(QStringLiteral("locked")),
-             qPrintable(shown[0]));
+        qPrintable(shown[0]));
 }
 
 void TstKeyGenerator::selectedTableIsKept()
@@ -246,9 +246,9 @@ void TstKeyGenerator::twoProcessesNeverShareAKey()
     QVERIFY(first.waitForFinished(120000));
     QVERIFY(second.waitForFinished(120000));
     QVERIFY2(first.exitStatus() == QProcess::NormalExit && first.exitCode() == 0,
-             first.readAllStandardError().constData());
+        first.readAllStandardError().constData());
     QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
-             second.readAllStandardError().constData());
+        second.readAllStandardError().constData());
 
     QStringList lines
         = QString::fromLatin1(first.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)

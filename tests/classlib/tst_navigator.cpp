@@ -6,8 +6,8 @@
 
 #include <QTest>
 
-using classlib::Navigator;
 using ask::Asker;
+using classlib::Navigator;
 using Move = Navigator::Move;
 
 class TstNavigator : public QObject

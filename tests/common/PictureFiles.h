@@ -27,9 +27,10 @@ inline bool writeHeic(const QImage &picture, const QString &path)
     uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
     for (int y = 0; y < rgb.height(); ++y)
         std::memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
-    const bool encoded = heif_context_encode_image(context, image, encoder, nullptr, nullptr).code == heif_error_Ok;
-    const bool written
-        = encoded && heif_context_write_to_file(context, path.toLocal8Bit().constData()).code == heif_error_Ok;
+    const bool encoded
+        = heif_context_encode_image(context, image, encoder, nullptr, nullptr).code == heif_error_Ok;
+    const bool written = encoded
+        && heif_context_write_to_file(context, path.toLocal8Bit().constData()).code == heif_error_Ok;
     heif_image_release(image);
     heif_encoder_release(encoder);
     heif_context_free(context);

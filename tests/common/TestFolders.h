@@ -23,10 +23,12 @@ public:
         const QString sources = root.filePath(QStringLiteral("sources"));
         QFile::link(QStringLiteral(FENDRY_SOURCE_DIR "/reports"), sources + QStringLiteral("/reports"));
         QFile::link(QStringLiteral(FENDRY_BINARY_DIR "/images/images"), sources + QStringLiteral("/images"));
-        QFile::link(QStringLiteral(FENDRY_BINARY_DIR "/images/clipart"), sources + QStringLiteral("/clipart"));
+        QFile::link(
+            QStringLiteral(FENDRY_BINARY_DIR "/images/clipart"), sources + QStringLiteral("/clipart"));
         QFile::link(QStringLiteral(FENDRY_BINARY_DIR "/images/imagenotavailable.jpg"),
-                    sources + QStringLiteral("/imagenotavailable.jpg"));
-        store::Folders::setUp(root.filePath(QStringLiteral("bin")), sources, root.filePath(QStringLiteral("data")));
+            sources + QStringLiteral("/imagenotavailable.jpg"));
+        store::Folders::setUp(
+            root.filePath(QStringLiteral("bin")), sources, root.filePath(QStringLiteral("data")));
     }
 
     QString root() const { return m_root.path(); }

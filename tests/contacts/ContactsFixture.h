@@ -20,7 +20,7 @@
 struct ContactRow
 {
     ContactRow(const QString &first, const QString &last, const QString &mail = {}, const QString &born = {},
-               bool tick = false)
+        bool tick = false)
         : fname(first)
         , lname(last)
         , email(mail)
@@ -42,10 +42,8 @@ public:
     /// name: Alice, Bob, Carol, Dora.
     static QList<ContactRow> fourContacts()
     {
-        return {{"Carol", "Young", "carol@example.org"},
-                {"Alice", "Zimmer", "alice@example.org"},
-                {"Bob", "Adams", "bob@example.org"},
-                {"Dora", "Brown", "dora@example.org"}};
+        return { { "Carol", "Young", "carol@example.org" }, { "Alice", "Zimmer", "alice@example.org" },
+            { "Bob", "Adams", "bob@example.org" }, { "Dora", "Brown", "dora@example.org" } };
     }
 
     ContactsFixture() { store::ensureDataFolder(m_folders.data()); }
@@ -75,7 +73,8 @@ public:
         return recnos;
     }
 
-    QVariant stored(qint64 recno, const QString &field, const QString &table = QStringLiteral("contacts")) const
+    QVariant stored(
+        qint64 recno, const QString &field, const QString &table = QStringLiteral("contacts")) const
     {
         store::DataView view(data());
         return view.open(table).valueAt(recno, field);
@@ -108,7 +107,8 @@ public:
     }
 
     /// A real JPEG picture in the test folder.
-    QString picture(const QString &name, const QSize &size = {320, 240}, Qt::GlobalColor colour = Qt::darkCyan) const
+    QString picture(
+        const QString &name, const QSize &size = { 320, 240 }, Qt::GlobalColor colour = Qt::darkCyan) const
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
@@ -119,8 +119,7 @@ public:
 
 #ifdef QT_WIDGETS_LIB
     // Window helpers, for the tests that link the contact windows.
-    template<typename W>
-    static W *topLevel(const QString &objectName)
+    template <typename W> static W *topLevel(const QString &objectName)
     {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() == objectName && w->isVisible())

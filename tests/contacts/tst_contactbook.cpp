@@ -37,7 +37,7 @@ private:
     {
         QHeaderView *header = book->list()->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+            QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
     }
     static QString currentName(contactbook *book)
     {
@@ -65,15 +65,16 @@ private slots:
         QStringList headers;
         for (int c = 0; c < book->model()->columnCount(); ++c)
             headers << book->model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(headers, QStringList({" First Name", " Last Name", " Email", " Phone", " Cell"}));
-        QCOMPARE(column(book), QStringList({"Carol", "Alice", "Bob", "Dora"}));
+        QCOMPARE(headers, QStringList({ " First Name", " Last Name", " Email", " Phone", " Cell" }));
+        QCOMPARE(column(book), QStringList({ "Carol", "Alice", "Bob", "Dora" }));
         QCOMPARE(currentName(book), QStringLiteral("Carol"));
         QVERIFY(!(book->model()->flags(book->model()->index(0, 0)) & Qt::ItemIsEditable));
         QStringList captions;
         for (auto *button : book->findChildren<QPushButton *>())
             captions << button->text();
-        QCOMPARE(captions, QStringList({"  New Contact", "  Edit Contact", "  Delete", " Preview / Print", "Import…",
-                                        "Export…", "Find Duplicates", "Close"}));
+        QCOMPARE(captions,
+            QStringList({ "  New Contact", "  Edit Contact", "  Delete", " Preview / Print", "Import…",
+                "Export…", "Find Duplicates", "Close" }));
     }
 
     void headerClicks_data()
@@ -81,11 +82,16 @@ private slots:
         QTest::addColumn<int>("section");
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QString>("current");
-        QTest::newRow("First Name orders by first name") << 0 << QStringList{"Alice", "Bob", "Carol", "Dora"} << "Alice";
-        QTest::newRow("Last Name orders by last name") << 1 << QStringList{"Bob", "Dora", "Carol", "Alice"} << "Bob";
-        QTest::newRow("Email keeps the order") << 2 << QStringList{"Carol", "Alice", "Bob", "Dora"} << "Bob";
-        QTest::newRow("Phone keeps the order") << 3 << QStringList{"Carol", "Alice", "Bob", "Dora"} << "Bob";
-        QTest::newRow("Cell keeps the order") << 4 << QStringList{"Carol", "Alice", "Bob", "Dora"} << "Bob";
+        QTest::newRow("First Name orders by first name")
+            << 0 << QStringList { "Alice", "Bob", "Carol", "Dora" } << "Alice";
+        QTest::newRow("Last Name orders by last name")
+            << 1 << QStringList { "Bob", "Dora", "Carol", "Alice" } << "Bob";
+        QTest::newRow("Email keeps the order")
+            << 2 << QStringList { "Carol", "Alice", "Bob", "Dora" } << "Bob";
+        QTest::newRow("Phone keeps the order")
+            << 3 << QStringList { "Carol", "Alice", "Bob", "Dora" } << "Bob";
+        QTest::newRow("Cell keeps the order")
+            << 4 << QStringList { "Carol", "Alice", "Bob", "Dora" } << "Bob";
     }
 
     void headerClicks()
@@ -109,11 +115,16 @@ private slots:
         QTest::addColumn<QString>("deleted");
         QTest::addColumn<QString>("next");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("middle, order of entry") << -1 << "Alice" << "Bob" << QStringList{"Carol", "Bob", "Dora"};
-        QTest::newRow("last, order of entry") << -1 << "Dora" << "Bob" << QStringList{"Carol", "Alice", "Bob"};
-        QTest::newRow("middle, by first name") << 0 << "Bob" << "Carol" << QStringList{"Alice", "Carol", "Dora"};
-        QTest::newRow("last, by first name") << 0 << "Dora" << "Carol" << QStringList{"Alice", "Bob", "Carol"};
-        QTest::newRow("first, by last name") << 1 << "Bob" << "Dora" << QStringList{"Dora", "Carol", "Alice"};
+        QTest::newRow("middle, order of entry") << -1 << "Alice"
+                                                << "Bob" << QStringList { "Carol", "Bob", "Dora" };
+        QTest::newRow("last, order of entry") << -1 << "Dora"
+                                              << "Bob" << QStringList { "Carol", "Alice", "Bob" };
+        QTest::newRow("middle, by first name") << 0 << "Bob"
+                                               << "Carol" << QStringList { "Alice", "Carol", "Dora" };
+        QTest::newRow("last, by first name") << 0 << "Dora"
+                                             << "Carol" << QStringList { "Alice", "Bob", "Carol" };
+        QTest::newRow("first, by last name") << 1 << "Bob"
+                                             << "Dora" << QStringList { "Dora", "Carol", "Alice" };
     }
 
     void deleteMovesToTheNextContact()
@@ -140,7 +151,7 @@ private slots:
     void deletingTheOnlyContactLeavesAnEmptyList()
     {
         ContactsFixture fixture;
-        fixture.add({"Solo", "Person"});
+        fixture.add({ "Solo", "Person" });
         ask::ScriptedAsker asker;
         asker.answer(ask::Asker::Button::Yes);
         contactbook *book = open();
@@ -177,8 +188,8 @@ private slots:
         QCOMPARE(question.buttons, ask::Asker::Buttons::YesNo);
         QCOMPARE(question.icon, ask::Asker::Icon::Exclamation);
         QCOMPARE(question.defaultButton, ask::Asker::Button::No);
-        QCOMPARE(asker.texts(QStringLiteral("notice")), QStringList{QStringLiteral("No Delete")});
-        QCOMPARE(column(book), QStringList({"Carol", "Alice", "Bob", "Dora"}));
+        QCOMPARE(asker.texts(QStringLiteral("notice")), QStringList { QStringLiteral("No Delete") });
+        QCOMPARE(column(book), QStringList({ "Carol", "Alice", "Bob", "Dora" }));
         QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("fname")).size(), 4);
         QCOMPARE(currentName(book), QStringLiteral("Alice"));
     }
@@ -199,7 +210,8 @@ private slots:
         QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("fname")), QStringLiteral("Typed"));
         ContactsFixture::click(editor, QStringLiteral("cancel"));
         QCOMPARE(fixture.stored(recno, QStringLiteral("fname")).toString(), QString());
-        QCOMPARE(fixture.stored(recno, QStringLiteral("cimage")).toString(), QStringLiteral("imagenotavailable.jpg"));
+        QCOMPARE(fixture.stored(recno, QStringLiteral("cimage")).toString(),
+            QStringLiteral("imagenotavailable.jpg"));
         QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("fname")).size(), 5);
     }
 
@@ -231,7 +243,8 @@ private slots:
         ask::ScriptedAsker asker;
         contactbook *book = open(QStringLiteral(" "));
         ContactsFixture::click(book, QStringLiteral("previewprint"));
-        auto *print = ContactsFixture::topLevel<contacts::printcontactbook>(QStringLiteral("printcontactbook"));
+        auto *print
+            = ContactsFixture::topLevel<contacts::printcontactbook>(QStringLiteral("printcontactbook"));
         QVERIFY(print);
         QVERIFY(print->findChild<QAbstractButton *>(QStringLiteral("colour_none"))->isChecked());
     }

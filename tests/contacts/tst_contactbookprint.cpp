@@ -20,11 +20,11 @@ class tst_ContactBookPrint : public QObject
 
 private:
     // Order of entry: Carol, Alice, Bob, Dora, Evan. Ticked: all but Bob.
-    QList<ContactRow> m_rows = {{"Carol", "Young", "carol@example.org", "12/01/1980", true},
-                                {"Alice", "Zimmer", "alice@example.org", "03/15/1975", true},
-                                {"Bob", "Adams", "bob@example.org", "01/02/1990", false},
-                                {"Dora", "Brown", "dora@example.org", "07/04/2000", true},
-                                {"Evan", "Clark", "evan@example.org", "01/20/1968", true}};
+    QList<ContactRow> m_rows = { { "Carol", "Young", "carol@example.org", "12/01/1980", true },
+        { "Alice", "Zimmer", "alice@example.org", "03/15/1975", true },
+        { "Bob", "Adams", "bob@example.org", "01/02/1990", false },
+        { "Dora", "Brown", "dora@example.org", "07/04/2000", true },
+        { "Evan", "Clark", "evan@example.org", "01/20/1968", true } };
 
     static printcontactbook *open(const QString &colour, bool hasColour)
     {
@@ -56,9 +56,9 @@ private slots:
             if (option->objectName().startsWith(QStringLiteral("report_")))
                 reports << option->text();
         }
-        QCOMPARE(reports, QStringList({"Phone Book", "Phone Book with Images", "Address Book",
-                                       "Detailed Address Book", "Address Labels (1\"x 2 5/8\")", "Envelopes",
-                                       "Birthday List"}));
+        QCOMPARE(reports,
+            QStringList({ "Phone Book", "Phone Book with Images", "Address Book", "Detailed Address Book",
+                "Address Labels (1\"x 2 5/8\")", "Envelopes", "Birthday List" }));
         QVERIFY(window->findChild<QRadioButton *>(QStringLiteral("report_phonebook"))->isChecked());
         int colours = 0, swatches = 0;
         for (auto *option : window->findChildren<QRadioButton *>())
@@ -67,9 +67,11 @@ private slots:
             swatches += swatch->objectName().startsWith(QStringLiteral("swatch_"));
         QCOMPARE(colours, 9);
         QCOMPARE(swatches, 16);
-        QCOMPARE(window->findChild<QRadioButton *>(QStringLiteral("colour_none"))->text(), QStringLiteral("None"));
+        QCOMPARE(
+            window->findChild<QRadioButton *>(QStringLiteral("colour_none"))->text(), QStringLiteral("None"));
         QCOMPARE(window->findChild<QRadioButton *>(QStringLiteral("colour_tan"))->text(), QString());
-        QCOMPARE(window->findChild<QToolButton *>(QStringLiteral("returnaddress"))->text(), QStringLiteral(".."));
+        QCOMPARE(
+            window->findChild<QToolButton *>(QStringLiteral("returnaddress"))->text(), QStringLiteral(".."));
     }
 
     void marksTheColourItWasOpenedWith_data()
@@ -78,9 +80,12 @@ private slots:
         QTest::addColumn<bool>("hasColour");
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("themeColour");
-        QTest::newRow("a colour name") << "green" << true << "green" << "green";
-        QTest::newRow("a single blank: None") << " " << true << "none" << "";
-        QTest::newRow("no colour received: nothing marked") << "" << false << "" << "";
+        QTest::newRow("a colour name") << "green" << true << "green"
+                                       << "green";
+        QTest::newRow("a single blank: None") << " " << true << "none"
+                                              << "";
+        QTest::newRow("no colour received: nothing marked") << "" << false << ""
+                                                            << "";
     }
 
     void marksTheColourItWasOpenedWith()
@@ -114,12 +119,14 @@ private slots:
     {
         QTest::addColumn<QString>("report");
         QTest::addColumn<QStringList>("printed");
-        const QStringList stored = {"Carol", "Alice", "Dora", "Evan"};
+        const QStringList stored = { "Carol", "Alice", "Dora", "Evan" };
         for (const ContactBookPrint::Choice &choice : ContactBookPrint::choices()) {
             if (!choice.byBirthday)
-                QTest::newRow(qPrintable(choice.caption + QStringLiteral(": stored order"))) << choice.report << stored;
+                QTest::newRow(qPrintable(choice.caption + QStringLiteral(": stored order")))
+                    << choice.report << stored;
         }
-        QTest::newRow("Birthday List: calendar order") << "birthdaylist" << QStringList{"Evan", "Alice", "Dora", "Carol"};
+        QTest::newRow("Birthday List: calendar order")
+            << "birthdaylist" << QStringList { "Evan", "Alice", "Dora", "Carol" };
     }
 
     void printsTheTickedContactsInTheirOrder()
@@ -191,7 +198,7 @@ private slots:
         QStringList ticks;
         for (int row = 0; row < again->model()->rowCount(); ++row)
             ticks << again->model()->index(row, 0).data(Qt::CheckStateRole).toString();
-        QCOMPARE(ticks, QStringList({"0", "2", "2", "2", "2"}));
+        QCOMPARE(ticks, QStringList({ "0", "2", "2", "2", "2" }));
     }
 
     void returnAddressIsStoredAsItsBoxIsLeft()
@@ -208,10 +215,11 @@ private slots:
         auto *box = address->findChild<QPlainTextEdit *>(QStringLiteral("address1"));
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("The Fendry Family"));
-        QCOMPARE(fixture.stored(1, QStringLiteral("address1"), QStringLiteral("userdata")).toString(), QString());
+        QCOMPARE(
+            fixture.stored(1, QStringLiteral("address1"), QStringLiteral("userdata")).toString(), QString());
         address->findChild<QAbstractButton *>(QStringLiteral("close"))->setFocus();
         QCOMPARE(fixture.stored(1, QStringLiteral("address1"), QStringLiteral("userdata")).toString(),
-                 QStringLiteral("The Fendry Family"));
+            QStringLiteral("The Fendry Family"));
     }
 };
 

@@ -17,12 +17,12 @@ class tst_ContactChoiceModel : public QObject
 private:
     static QList<Column> choiceColumns()
     {
-        return {Column::tickBox(),
-                Column::textField(QStringLiteral("fname"), QStringLiteral(" First Name"), true,
-                                  QStringLiteral("NEWSLETTER"), true),
-                Column::textField(QStringLiteral("lname"), QStringLiteral(" Last Name"), true,
-                                  QStringLiteral("LNAME"), false),
-                Column::textField(QStringLiteral("email"), QStringLiteral(" Email"))};
+        return { Column::tickBox(),
+            Column::textField(QStringLiteral("fname"), QStringLiteral(" First Name"), true,
+                QStringLiteral("NEWSLETTER"), true),
+            Column::textField(
+                QStringLiteral("lname"), QStringLiteral(" Last Name"), true, QStringLiteral("LNAME"), false),
+            Column::textField(QStringLiteral("email"), QStringLiteral(" Email")) };
     }
     static QStringList firstNames(const ContactChoiceModel &model)
     {
@@ -31,9 +31,9 @@ private:
             names << model.index(row, 1).data().toString();
         return names;
     }
-    QList<ContactRow> m_rows = {{"Carol", "Young", "carol@example.org", {}, true},
-                                {"alice", "Zimmer", "alice@example.org", {}, false},
-                                {"Bob", "Adams", "bob@example.org", {}, true}};
+    QList<ContactRow> m_rows = { { "Carol", "Young", "carol@example.org", {}, true },
+        { "alice", "Zimmer", "alice@example.org", {}, false },
+        { "Bob", "Adams", "bob@example.org", {}, true } };
 
 private slots:
     void passesTheModelTester()
@@ -46,7 +46,7 @@ private slots:
         model.headerClicked(1);
         model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole);
         model.setAllTicked(false);
-        fixture.add({"Dora", "Brown"});
+        fixture.add({ "Dora", "Brown" });
         model.reload();
         QCOMPARE(model.rowCount(), 4);
     }
@@ -57,7 +57,7 @@ private slots:
         fixture.addAll(m_rows);
         store::DataView view(fixture.data());
         ContactChoiceModel model(view.open(QStringLiteral("contacts")), choiceColumns());
-        QCOMPARE(firstNames(model), QStringList({"Carol", "alice", "Bob"}));
+        QCOMPARE(firstNames(model), QStringList({ "Carol", "alice", "Bob" }));
         QCOMPARE(model.index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QCOMPARE(model.index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QCOMPARE(model.index(0, 0).data(Qt::DisplayRole), QVariant());
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(fixture.stored(recnos[1], "email").toString(), QStringLiteral("alice@example.org"));
         model.setAllTicked(false);
         QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("newsletter")),
-                 QStringList(3, QStringLiteral("false")));
+            QStringList(3, QStringLiteral("false")));
     }
 
     void headerClicks_data()
@@ -102,11 +102,11 @@ private slots:
         QTest::addColumn<bool>("changed");
         // The table starts on "alice" (moved there before the click).
         QTest::newRow("first name: NEWSLETTER order, first contact current")
-            << 1 << QStringList{"alice", "Bob", "Carol"} << "alice" << true;
-        QTest::newRow("last name: LNAME order, current stays") << 2 << QStringList{"Bob", "Carol", "alice"}
-                                                               << "alice" << true;
-        QTest::newRow("email: nothing") << 3 << QStringList{"Carol", "alice", "Bob"} << "alice" << false;
-        QTest::newRow("tick: nothing") << 0 << QStringList{"Carol", "alice", "Bob"} << "alice" << false;
+            << 1 << QStringList { "alice", "Bob", "Carol" } << "alice" << true;
+        QTest::newRow("last name: LNAME order, current stays")
+            << 2 << QStringList { "Bob", "Carol", "alice" } << "alice" << true;
+        QTest::newRow("email: nothing") << 3 << QStringList { "Carol", "alice", "Bob" } << "alice" << false;
+        QTest::newRow("tick: nothing") << 0 << QStringList { "Carol", "alice", "Bob" } << "alice" << false;
     }
 
     void headerClicks()
@@ -157,7 +157,8 @@ private slots:
             ContactChoiceModel model(view.open(QStringLiteral("contacts")), choiceColumns());
             model.setAllTicked(ticked);
             for (int row = 0; row < model.rowCount(); ++row)
-                QCOMPARE(model.index(row, 0).data(Qt::CheckStateRole).toInt(), int(ticked ? Qt::Checked : Qt::Unchecked));
+                QCOMPARE(model.index(row, 0).data(Qt::CheckStateRole).toInt(),
+                    int(ticked ? Qt::Checked : Qt::Unchecked));
         }
         // What the next run reads.
         const QStringList flags = fixture.column(QStringLiteral("contacts"), QStringLiteral("newsletter"));
@@ -186,7 +187,7 @@ private slots:
         ContactChoiceModel model(view.open(QStringLiteral("contacts")), choiceColumns());
         fixture.markDeleted(recnos[1]);
         QTRY_COMPARE(model.rowCount(), 2);
-        QCOMPARE(firstNames(model), QStringList({"Carol", "Bob"}));
+        QCOMPARE(firstNames(model), QStringList({ "Carol", "Bob" }));
     }
 
     // The e-mail window's list works on the editor's view, which opened contacts at the start of the run.

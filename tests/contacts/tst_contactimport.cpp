@@ -46,7 +46,7 @@ class tst_ContactImport : public QObject
         store::DataView view(fixture.data());
         const ContactImport::File file = ContactImport::readData(data, name);
         if (!file.read.ok())
-            return ImportSummary{0, 0, 0, file.error()};
+            return ImportSummary { 0, 0, 0, file.error() };
         QList<ImportEntry> entries = ContactImport::entries(view, file.read.cards);
         for (ImportEntry &e : entries)
             e.action = ImportAction::Add;
@@ -59,45 +59,51 @@ private slots:
         QTest::addColumn<QByteArray>("card");
         QTest::addColumn<Fields>("expected");
         QTest::newRow("2.1 quoted-printable in Latin-1, bare types")
-            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M=FCller;J=F6rg\r\n"
+            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:M="
+                          "FCller;J=F6rg\r\n"
                           "TEL;HOME;VOICE:555-1\r\nTEL;WORK;FAX:555-2\r\nTEL;CELL:555-3\r\n"
-                          "ADR;HOME;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=DFe 1=0D=0A=\r\nHinterhaus;Berlin;;10115;Germany\r\n"
+                          "ADR;HOME;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=DFe "
+                          "1=0D=0A=\r\nHinterhaus;Berlin;;10115;Germany\r\n"
                           "EMAIL;INTERNET:jm@example.de\r\nEND:VCARD\r\n")
-            << Fields{{"fname", "Jörg"}, {"lname", "Müller"}, {"hphone", "555-1"}, {"fax", "555-2"},
-                      {"cellphone", "555-3"}, {"email", "jm@example.de"},
-                      {"address", "Hauptstraße 1\nHinterhaus\nBerlin, 10115\nGermany"}};
+            << Fields { { "fname", "Jörg" }, { "lname", "Müller" }, { "hphone", "555-1" }, { "fax", "555-2" },
+                   { "cellphone", "555-3" }, { "email", "jm@example.de" },
+                   { "address", "Hauptstraße 1\nHinterhaus\nBerlin, 10115\nGermany" } };
         QTest::newRow("3.0 folded lines, escapes, preferred e-mail second")
             << QByteArray("BEGIN:VCARD\nVERSION:3.0\nN:O'Brien;Seán;;;\nFN:Seán O'Brien\n"
                           "EMAIL;TYPE=INTERNET:old@example.ie\nEMAIL;TYPE=INTERNET,PREF:sean@exam\n ple.ie\n"
                           "NOTE:Likes tea\\, not coffee\\; really.\\nSecond line\nBDAY:1970-03-05\n"
                           "ORG:Acme\\, Ltd;Sales\nEND:VCARD\n")
-            << Fields{{"fname", "Seán"}, {"lname", "O'Brien"}, {"email", "sean@example.ie"},
-                      {"birthday", "03/05/1970"},
-                      {"notes", "Likes tea, not coffee; really.\nSecond line\nOrganisation: Acme, Ltd, Sales\n"
-                                "E-mail: old@example.ie"}};
+            << Fields { { "fname", "Seán" }, { "lname", "O'Brien" }, { "email", "sean@example.ie" },
+                   { "birthday", "03/05/1970" },
+                   { "notes",
+                       "Likes tea, not coffee; really.\nSecond line\nOrganisation: Acme, Ltd, Sales\n"
+                       "E-mail: old@example.ie" } };
         QTest::newRow("4.0 types, month-and-day birthday, grouped label")
             << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ana María López\r\n"
                           "TEL;VALUE=uri;TYPE=\"voice,cell\":tel:+34-600-1\r\nTEL;TYPE=work:+34-91-2\r\n"
                           "item1.TEL:+34-93-3\r\nitem1.X-ABLabel:Holiday flat\r\nTEL;TYPE=home:+34-95-4\r\n"
                           "BDAY:--0229\r\nEND:VCARD\r\n")
-            << Fields{{"fname", "Ana María"}, {"lname", "López"}, {"cellphone", "+34-600-1"}, {"cophone", "+34-91-2"},
-                      {"hphone", "+34-93-3"}, {"birthday", "02/29"}, {"notes", "Phone (home): +34-95-4"}};
+            << Fields { { "fname", "Ana María" }, { "lname", "López" }, { "cellphone", "+34-600-1" },
+                   { "cophone", "+34-91-2" }, { "hphone", "+34-93-3" }, { "birthday", "02/29" },
+                   { "notes", "Phone (home): +34-95-4" } };
         QTest::newRow("4.0 text birthday and address label")
             << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nN:Grant;;;;\r\nBDAY;VALUE=text:circa 1950\r\n"
                           "ADR;LABEL=\"12 Elm St^nSpringfield\":;;12 Elm St;Springfield;;;\r\nEND:VCARD\r\n")
-            << Fields{{"fname", ""}, {"lname", "Grant"}, {"birthday", "circa 1950"},
-                      {"address", "12 Elm St\nSpringfield"}};
+            << Fields { { "fname", "" }, { "lname", "Grant" }, { "birthday", "circa 1950" },
+                   { "address", "12 Elm St\nSpringfield" } };
         QTest::newRow("shown name with more than the parts")
-            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Baker;Tom;;Dr.;\r\nFN:Dr. Tom Baker\r\nEND:VCARD\r\n")
-            << Fields{{"fname", "Tom"}, {"lname", "Baker"}, {"notes", "Name prefix: Dr."}};
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Baker;Tom;;Dr.;\r\nFN:Dr. Tom Baker\r\nEND:VCARD\r\n")
+            << Fields { { "fname", "Tom" }, { "lname", "Baker" }, { "notes", "Name prefix: Dr." } };
         QTest::newRow("shown name that is another name")
             << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Baker;Tom;;;\r\nFN:Tommy Baker\r\nEND:VCARD\r\n")
-            << Fields{{"fname", "Tom"}, {"lname", "Baker"}, {"notes", "Shown as: Tommy Baker"}};
-        QTest::newRow("a firm's card")
-            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:Acme Garden Supplies\r\nORG:Acme Garden Supplies;\r\n"
-                          "X-ABShowAs:COMPANY\r\nTEL;TYPE=WORK:555-2\r\nEND:VCARD\r\n")
-            << Fields{{"fname", ""}, {"lname", "Acme Garden Supplies"}, {"cophone", "555-2"},
-                      {"notes", "Organisation: Acme Garden Supplies"}};
+            << Fields { { "fname", "Tom" }, { "lname", "Baker" }, { "notes", "Shown as: Tommy Baker" } };
+        QTest::newRow("a firm's card") << QByteArray(
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:;;;;\r\nFN:Acme Garden Supplies\r\nORG:Acme Garden Supplies;\r\n"
+            "X-ABShowAs:COMPANY\r\nTEL;TYPE=WORK:555-2\r\nEND:VCARD\r\n")
+                                       << Fields { { "fname", "" }, { "lname", "Acme Garden Supplies" },
+                                              { "cophone", "555-2" },
+                                              { "notes", "Organisation: Acme Garden Supplies" } };
     }
     void vCardFieldsInTheirForms()
     {
@@ -112,16 +118,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("says");
         QTest::newRow("cut short mid-card")
-            << QByteArray("BEGIN:VCARD\nVERSION:3.0\nN:A;B;;;\nEND:VCARD\nBEGIN:VCARD\nVERSION:3.0\nN:C;D;;;\n")
-            << "cut.vcf" << "ends in the middle of a contact card (the card that starts on line 5)";
+            << QByteArray(
+                   "BEGIN:VCARD\nVERSION:3.0\nN:A;B;;;\nEND:VCARD\nBEGIN:VCARD\nVERSION:3.0\nN:C;D;;;\n")
+            << "cut.vcf"
+            << "ends in the middle of a contact card (the card that starts on line 5)";
         QByteArray big;
         for (int i = 0; i < 3000; ++i)
-            big += "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ann" + QByteArray::number(i) + "@example.org\nEND:VCARD\n";
-        QTest::newRow("a long file cut short") << big + "BEGIN:VCARD\nVERSION:3.0\nN:Lee" << "long.vcf"
+            big += "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ann" + QByteArray::number(i)
+                + "@example.org\nEND:VCARD\n";
+        QTest::newRow("a long file cut short") << big + "BEGIN:VCARD\nVERSION:3.0\nN:Lee"
+                                               << "long.vcf"
                                                << "the card that starts on line 15001";
-        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "x.png" << "not a text file";
-        QTest::newRow("CSV cut inside quotes") << QByteArray("First Name,Notes\nAnn,\"open\nnever closed\n") << "c.csv"
-                                               << "ends inside a quoted value that starts on line 2";
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "x.png"
+                                   << "not a text file";
+        QTest::newRow("CSV cut inside quotes")
+            << QByteArray("First Name,Notes\nAnn,\"open\nnever closed\n") << "c.csv"
+            << "ends inside a quoted value that starts on line 2";
         QTest::newRow("plain text") << QByteArray("Dear Ann, see you soon.\n") << "letter.txt2"
                                     << "neither a vCard file nor a CSV file";
     }
@@ -131,40 +143,53 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, says);
         ContactsFixture fixture;
-        fixture.add({"Kept", "One"});
+        fixture.add({ "Kept", "One" });
         const ImportSummary summary = importAll(fixture, data, name);
         QVERIFY2(summary.error.contains(says), qPrintable(summary.error));
         QVERIFY(summary.error.contains(name));
         QVERIFY(summary.error.contains("Nothing was imported"));
-        QCOMPARE(fixture.column("contacts", "fname"), QStringList{"Kept"});
+        QCOMPARE(fixture.column("contacts", "fname"), QStringList { "Kept" });
     }
 
     void csvExportsOfOtherProgramsAreRecognised_data()
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<Fields>("expected");
-        QTest::newRow("Outlook, BOM, address parts")
-            << QByteArray("\xEF\xBB\xBF\"First Name\",\"Middle Name\",\"Last Name\",\"E-mail Address\",\"Home Phone\","
-                          "\"Mobile Phone\",\"Home Street\",\"Home City\",\"Home State\",\"Home Postal Code\",\"Company\"\r\n"
-                          "Mary,Ann,Smith,mary@example.com,555-1,555-2,\"1 Main St\nApt 2\",Boston,MA,02101,Acme\r\n")
-            << Fields{{"fname", "Mary Ann"}, {"lname", "Smith"}, {"email", "mary@example.com"}, {"hphone", "555-1"},
-                      {"cellphone", "555-2"}, {"address", "1 Main St\nApt 2\nBoston, MA 02101"}, {"notes", "Company: Acme"}};
-        QTest::newRow("Google pairs, several numbers in a cell")
-            << QByteArray("Name,Given Name,Family Name,Birthday,E-mail 1 - Type,E-mail 1 - Value,Phone 1 - Type,"
-                          "Phone 1 - Value,Phone 2 - Type,Phone 2 - Value\n"
-                          "Tom Baker,Tom,Baker,--07-04,* Home,tom@example.com,Mobile,07700 1 ::: 07700 2,Work,0207 3\n")
-            << Fields{{"fname", "Tom"}, {"lname", "Baker"}, {"email", "tom@example.com"}, {"birthday", "07/04"},
-                      {"cellphone", "07700 1"}, {"cophone", "0207 3"}, {"notes", "Phone (Mobile): 07700 2"}};
+        QTest::newRow("Outlook, BOM, address parts") << QByteArray(
+            "\xEF\xBB\xBF\"First Name\",\"Middle Name\",\"Last Name\",\"E-mail Address\",\"Home Phone\","
+            "\"Mobile Phone\",\"Home Street\",\"Home City\",\"Home State\",\"Home Postal "
+            "Code\",\"Company\"\r\n"
+            "Mary,Ann,Smith,mary@example.com,555-1,555-2,\"1 Main St\nApt 2\",Boston,MA,02101,Acme\r\n")
+                                                     << Fields { { "fname", "Mary Ann" },
+                                                            { "lname", "Smith" },
+                                                            { "email", "mary@example.com" },
+                                                            { "hphone", "555-1" }, { "cellphone", "555-2" },
+                                                            { "address",
+                                                                "1 Main St\nApt 2\nBoston, MA 02101" },
+                                                            { "notes", "Company: Acme" } };
+        QTest::newRow("Google pairs, several numbers in a cell") << QByteArray(
+            "Name,Given Name,Family Name,Birthday,E-mail 1 - Type,E-mail 1 - Value,Phone 1 - Type,"
+            "Phone 1 - Value,Phone 2 - Type,Phone 2 - Value\n"
+            "Tom Baker,Tom,Baker,--07-04,* Home,tom@example.com,Mobile,07700 1 ::: 07700 2,Work,0207 3\n")
+                                                                 << Fields { { "fname", "Tom" },
+                                                                        { "lname", "Baker" },
+                                                                        { "email", "tom@example.com" },
+                                                                        { "birthday", "07/04" },
+                                                                        { "cellphone", "07700 1" },
+                                                                        { "cophone", "0207 3" },
+                                                                        { "notes",
+                                                                            "Phone (Mobile): 07700 2" } };
         QTest::newRow("a whole name that says more")
             << QByteArray("Name,First Name,Last Name\nDr. Tom Baker,Tom,Baker\n")
-            << Fields{{"fname", "Tom"}, {"lname", "Baker"}, {"notes", "Name: Dr. Tom Baker"}};
+            << Fields { { "fname", "Tom" }, { "lname", "Baker" }, { "notes", "Name: Dr. Tom Baker" } };
         QTest::newRow("semicolons, Thunderbird birthday parts")
             << QByteArray("First Name;Last Name;Display Name;Primary Email;Birth Year;Birth Month;Birth Day\n"
                           "\"Zoë\";\"d'Arc; Jr\";Zoë d'Arc;zoe@example.fr;1984;7;9\n")
-            << Fields{{"fname", "Zoë"}, {"lname", "d'Arc; Jr"}, {"email", "zoe@example.fr"}, {"birthday", "07/09/1984"}};
+            << Fields { { "fname", "Zoë" }, { "lname", "d'Arc; Jr" }, { "email", "zoe@example.fr" },
+                   { "birthday", "07/09/1984" } };
         QTest::newRow("a spreadsheet's separator line")
             << QByteArray("sep=;\r\nFirst Name;Last Name;Birthday\r\nAl;\"Ng, Jr\";4/1/1990\r\n")
-            << Fields{{"fname", "Al"}, {"lname", "Ng, Jr"}, {"birthday", "04/01/1990"}};
+            << Fields { { "fname", "Al" }, { "lname", "Ng, Jr" }, { "birthday", "04/01/1990" } };
     }
     void csvExportsOfOtherProgramsAreRecognised()
     {
@@ -179,13 +204,14 @@ private slots:
 
     void unknownCsvColumnsAreMappedByThePerson()
     {
-        ContactImport::File file = ContactImport::readData("Vorname,Nachname,E-Post,Hobby\nEva,Kurz,eva@x.de,Chess\n",
-                                                           "mine.csv");
+        ContactImport::File file
+            = ContactImport::readData("Vorname,Nachname,E-Post,Hobby\nEva,Kurz,eva@x.de,Chess\n", "mine.csv");
         QVERIFY(file.mappingNeeded);
-        ContactImport::remap(file, {"fname", "lname", "email", ""});
+        ContactImport::remap(file, { "fname", "lname", "email", "" });
         QVERIFY2(file.read.ok(), qPrintable(file.error()));
         compareFields(file.read.cards.first(),
-                      {{"fname", "Eva"}, {"lname", "Kurz"}, {"email", "eva@x.de"}, {"notes", "Hobby: Chess"}});
+            { { "fname", "Eva" }, { "lname", "Kurz" }, { "email", "eva@x.de" },
+                { "notes", "Hobby: Chess" } });
     }
 
     void problemsAreShown()
@@ -194,8 +220,8 @@ private slots:
             "Name,E-mail,Photo\n,not-an-address,/nowhere/ann.jpg\nAnn Lee,ann@example.org,\n", "p.csv");
         QCOMPARE(file.read.cards.size(), 2);
         QCOMPARE(file.read.cards[0].problems,
-                 QStringList({"The picture /nowhere/ann.jpg was not found", "No name",
-                              "\u201cnot-an-address\u201d is not an e-mail address"}));
+            QStringList({ "The picture /nowhere/ann.jpg was not found", "No name",
+                "\u201cnot-an-address\u201d is not an e-mail address" }));
         QCOMPARE(file.read.cards[0].storedNotes(), QString("Photo: /nowhere/ann.jpg"));
         QVERIFY(file.read.cards[1].problems.isEmpty());
     }
@@ -203,8 +229,8 @@ private slots:
     void duplicatesAreOfferedAndTheChoicesStored()
     {
         ContactsFixture fixture;
-        const qint64 ann = fixture.add({"Ann", "Lee", "Ann@Example.org"});
-        const qint64 eloise = fixture.add({"Éloïse", "Dupré", "", "", true});
+        const qint64 ann = fixture.add({ "Ann", "Lee", "Ann@Example.org" });
+        const qint64 eloise = fixture.add({ "Éloïse", "Dupré", "", "", true });
         const QByteArray data = "First Name,Last Name,E-mail Address,Home Phone,Notes\n"
                                 "Annie,Lee,ann@example.ORG,555-9,New note\n"
                                 "eloise,DUPRE,,555-8,\n"
@@ -220,10 +246,14 @@ private slots:
         QCOMPARE(entries[1].duplicateReason, QString("same name"));
         QCOMPARE(entries[2].duplicateOf, 0);
         QCOMPARE(entries[3].card.problems, QStringList()); // another Eve: a different first name
-        QList<ImportEntry> twice = ContactImport::entries(view, ContactImport::readData(
-            "Name,E-mail\nJo Ray,jo@example.org\nJo Ray,\nJoanne Ray,JO@example.org\n", "t.csv").read.cards);
-        QCOMPARE(twice[1].card.problems, QStringList{"The same name as the contact on line 2 of the file"});
-        QCOMPARE(twice[2].card.problems, QStringList{"The same e-mail address as the contact on line 2 of the file"});
+        QList<ImportEntry> twice = ContactImport::entries(view,
+            ContactImport::readData(
+                "Name,E-mail\nJo Ray,jo@example.org\nJo Ray,\nJoanne Ray,JO@example.org\n", "t.csv")
+                .read.cards);
+        QCOMPARE(
+            twice[1].card.problems, QStringList { "The same name as the contact on line 2 of the file" });
+        QCOMPARE(twice[2].card.problems,
+            QStringList { "The same e-mail address as the contact on line 2 of the file" });
         QCOMPARE(entries[0].action, ImportAction::Skip);
         QCOMPARE(entries[2].action, ImportAction::Add);
         entries[0].action = ImportAction::Update;
@@ -231,12 +261,12 @@ private slots:
         const ImportSummary summary = ContactImport::store(view, entries);
         QVERIFY2(summary.ok(), qPrintable(summary.error));
         QCOMPARE(summary.text(), QString("1 contact added, 1 updated, 2 skipped."));
-        QCOMPARE(fixture.column("contacts", "fname"), QStringList({"Annie", "Éloïse", "Bob"}));
+        QCOMPARE(fixture.column("contacts", "fname"), QStringList({ "Annie", "Éloïse", "Bob" }));
         QCOMPARE(fixture.stored(ann, "hphone").toString(), QString("555-9"));
         QCOMPARE(fixture.stored(ann, "notes").toString(), QString("New note"));
         QCOMPARE(fixture.stored(eloise, "hphone").toString(), QString()); // skipped
         QCOMPARE(fixture.stored(eloise, "newsletter").toBool(), true);
-        QCOMPARE(fixture.column("contacts", "newsletter"), QStringList({"false", "true", "false"}));
+        QCOMPARE(fixture.column("contacts", "newsletter"), QStringList({ "false", "true", "false" }));
         QCOMPARE(fixture.column("contacts", "cimage").last(), QString("imagenotavailable.jpg"));
     }
 
@@ -245,7 +275,8 @@ private slots:
         ContactsFixture fixture;
         const QByteArray picture = jpeg();
         const QString local = fixture.picture("linked.jpg");
-        const QByteArray data = "BEGIN:VCARD\nVERSION:3.0\nN:Doe;Jane;;;\nPHOTO;ENCODING=b;TYPE=JPEG:" + picture.toBase64()
+        const QByteArray data
+            = "BEGIN:VCARD\nVERSION:3.0\nN:Doe;Jane;;;\nPHOTO;ENCODING=b;TYPE=JPEG:" + picture.toBase64()
             + "\nEND:VCARD\nBEGIN:VCARD\nVERSION:2.1\nN:Doe;John\nPHOTO;JPEG;ENCODING=BASE64:\n "
             + picture.toBase64().left(40) + "\n " + picture.toBase64().mid(40) + "\n\nEND:VCARD\n"
             + "BEGIN:VCARD\nVERSION:4.0\nN:Roe;Rita;;;\nPHOTO:" + QUrl::fromLocalFile(local).toEncoded()
@@ -268,7 +299,7 @@ private slots:
     void aFailedStoreLeavesNothingBehind()
     {
         ContactsFixture fixture;
-        fixture.add({"Kept", "One"});
+        fixture.add({ "Kept", "One" });
         QFile blocker(QDir(fixture.data()).filePath("contactphotos")); // a file where the folder should go
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -278,7 +309,7 @@ private slots:
         const ImportSummary summary = importAll(fixture, data, "p.vcf");
         QVERIFY2(summary.error.contains("could not be made"), qPrintable(summary.error));
         QVERIFY(summary.error.contains("Nothing was imported"));
-        QCOMPARE(fixture.column("contacts", "fname"), QStringList{"Kept"});
+        QCOMPARE(fixture.column("contacts", "fname"), QStringList { "Kept" });
     }
 
     void roundTrip_data()
@@ -292,17 +323,21 @@ private slots:
         QFETCH(int, format);
         const bool vcard = format == int(ContactExport::Format::VCard);
         ContactsFixture from;
-        const QString photo = from.picture("face.jpg", {40, 30});
+        const QString photo = from.picture("face.jpg", { 40, 30 });
         const QList<Fields> tricky = {
-            {{"fname", "Zoë"}, {"lname", "Ångström-Müller"}, {"email", "zoe@example.org"}, {"birthday", "12/31/1999"},
-             {"address", "Flat 3, \"The Maltings\"\nRue de l'Église; 4\n75001 Paris"}, {"interest", "Piano\nHiking"}},
-            {{"fname", "שרה"}, {"lname", "כהן"}, {"hphone", "+972 3-555"}, {"notes", "مرحبا, \\ back; slash\n\nblank line above"},
-             {"birthday", "02/29"}},
-            {{"fname", ""}, {"lname", "Nobody, Jr."}, {"cophone", "555-1"}, {"cellphone", "555-2"}, {"fax", "555-3"},
-             {"birthday", "sometime in May"}, {"cimage", photo}},
-            {{"fname", "Anne  Marie"}, {"lname", "Quote\"d"}, {"email", "q@example.org"},
-             {"notes", "A very long note that goes on and on beyond seventy-five characters so that the line is folded, "
-                       "with accents éèê in the fold region ééééééééééééééééééééééééééééé"}},
+            { { "fname", "Zoë" }, { "lname", "Ångström-Müller" }, { "email", "zoe@example.org" },
+                { "birthday", "12/31/1999" },
+                { "address", "Flat 3, \"The Maltings\"\nRue de l'Église; 4\n75001 Paris" },
+                { "interest", "Piano\nHiking" } },
+            { { "fname", "שרה" }, { "lname", "כהן" }, { "hphone", "+972 3-555" },
+                { "notes", "مرحبا, \\ back; slash\n\nblank line above" }, { "birthday", "02/29" } },
+            { { "fname", "" }, { "lname", "Nobody, Jr." }, { "cophone", "555-1" }, { "cellphone", "555-2" },
+                { "fax", "555-3" }, { "birthday", "sometime in May" }, { "cimage", photo } },
+            { { "fname", "Anne  Marie" }, { "lname", "Quote\"d" }, { "email", "q@example.org" },
+                { "notes",
+                    "A very long note that goes on and on beyond seventy-five characters so that the line is "
+                    "folded, "
+                    "with accents éèê in the fold region ééééééééééééééééééééééééééééé" } },
         };
         for (const Fields &fields : tricky) {
             store::DataView view(from.data());
@@ -346,11 +381,13 @@ private slots:
     void exportOfTickedOnly()
     {
         ContactsFixture fixture;
-        fixture.add({"Ann", "Lee", "", "", true});
-        fixture.add({"Bob", "Kay"});
+        fixture.add({ "Ann", "Lee", "", "", true });
+        fixture.add({ "Bob", "Kay" });
         store::DataView view(fixture.data());
-        const QByteArray csv = ContactExport::csv(ContactExport::contacts(view, ContactExport::Which::Ticked));
-        QVERIFY(csv.startsWith("\xEF\xBB\xBF" "First Name,Last Name,E-mail Address,"));
+        const QByteArray csv
+            = ContactExport::csv(ContactExport::contacts(view, ContactExport::Which::Ticked));
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"
+                               "First Name,Last Name,E-mail Address,"));
         QCOMPARE(csv.count('\n'), 2);
         QVERIFY(csv.contains("Ann,Lee"));
         const QString path = fixture.root() + "/no/such/folder/out.csv";

@@ -23,11 +23,11 @@ class tst_ContactLists : public QObject
         explicit List(const QString &data)
             : view(data)
             , model(view.open(QStringLiteral("contacts")),
-                    {ContactChoiceModel::Column::tickBox(),
-                     ContactChoiceModel::Column::textField(QStringLiteral("fname"), QStringLiteral(" First Name"), true,
-                                                           QStringLiteral("NEWSLETTER"), true),
-                     ContactChoiceModel::Column::textField(QStringLiteral("lname"), QStringLiteral(" Last Name"), true,
-                                                           QStringLiteral("LNAME"))})
+                  { ContactChoiceModel::Column::tickBox(),
+                      ContactChoiceModel::Column::textField(QStringLiteral("fname"),
+                          QStringLiteral(" First Name"), true, QStringLiteral("NEWSLETTER"), true),
+                      ContactChoiceModel::Column::textField(QStringLiteral("lname"),
+                          QStringLiteral(" Last Name"), true, QStringLiteral("LNAME")) })
             , list(&model)
         {
             list.resize(400, 300);
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(!header->isSortIndicatorShown());
         auto click = [header](int section) {
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                              QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+                QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
         };
         click(2);
         QVERIFY(header->isSortIndicatorShown());

@@ -62,9 +62,11 @@ private slots:
             if (label->buddy() == nullptr && label->objectName() != QLatin1String("position"))
                 QFAIL(qPrintable(QStringLiteral("label without buddy: ") + label->text()));
         }
-        QCOMPARE(labels, QStringList({"First Name:", "Last Name:", "Home Phone:", " Work Phone:", "Cell Phone:",
-                                      "Fax:", "E-mail:", "Birthday:", "Interest:", "2 of 4"}));
-        QVERIFY(qobject_cast<classlib::slabel *>(editor->findChild<QLabel *>(QStringLiteral("birthdayLabel"))));
+        QCOMPARE(labels,
+            QStringList({ "First Name:", "Last Name:", "Home Phone:", " Work Phone:", "Cell Phone:", "Fax:",
+                "E-mail:", "Birthday:", "Interest:", "2 of 4" }));
+        QVERIFY(
+            qobject_cast<classlib::slabel *>(editor->findChild<QLabel *>(QStringLiteral("birthdayLabel"))));
         auto *tabs = editor->findChild<QTabWidget *>();
         QCOMPARE(tabs->count(), 3);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Address"));
@@ -74,7 +76,8 @@ private slots:
         QStringList captions;
         for (auto *button : editor->findChildren<QPushButton *>())
             captions << button->text();
-        QCOMPARE(captions, QStringList({" Browse", " Enlarge", "<", ">", " Preview / Print", "OK", "  Cancel"}));
+        QCOMPARE(
+            captions, QStringList({ " Browse", " Enlarge", "<", ">", " Preview / Print", "OK", "  Cancel" }));
         QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QStringLiteral("Alice"));
         QCOMPARE(line(editor, QStringLiteral("email"))->text(), QStringLiteral("alice@example.org"));
     }
@@ -92,12 +95,12 @@ private slots:
         auto *editor = ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact"));
         QVERIFY(editor);
         QCOMPARE(line(editor, QStringLiteral("fname"))->text(), QStringLiteral("Bob"));
-        const QStringList forward = {"Dora", "Dora"};
+        const QStringList forward = { "Dora", "Dora" };
         for (const QString &expected : forward) {
             ContactsFixture::click(editor, QStringLiteral("next"));
             QCOMPARE(line(editor, QStringLiteral("fname"))->text(), expected);
         }
-        const QStringList back = {"Bob", "Alice", "Carol", "Carol"};
+        const QStringList back = { "Bob", "Alice", "Carol", "Carol" };
         for (const QString &expected : back) {
             ContactsFixture::click(editor, QStringLiteral("previous"));
             QCOMPARE(line(editor, QStringLiteral("fname"))->text(), expected);
@@ -151,7 +154,8 @@ private slots:
         type(editor, QStringLiteral("email"), QStringLiteral("bob@new.example.org"));
         fixture.write(recnos[2], QStringLiteral("email"), QStringLiteral("other@example.org"));
         ContactsFixture::click(editor, QStringLiteral("ok"));
-        QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(), QStringLiteral("bob@new.example.org"));
+        QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(),
+            QStringLiteral("bob@new.example.org"));
         QVERIFY(!ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact")));
     }
 
@@ -169,18 +173,23 @@ private slots:
         QVERIFY(asker.shown.at(0).text.contains(QStringLiteral("email")));
         QCOMPARE(editor->table().recno(), recnos[2]);
         QCOMPARE(line(editor, QStringLiteral("email"))->text(), QStringLiteral("mine@example.org"));
-        QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(), QStringLiteral("theirs@example.org"));
+        QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(),
+            QStringLiteral("theirs@example.org"));
         ContactsFixture::click(editor, QStringLiteral("ok"));
-        QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(), QStringLiteral("mine@example.org"));
+        QCOMPARE(fixture.stored(recnos[2], QStringLiteral("email")).toString(),
+            QStringLiteral("mine@example.org"));
     }
 
     void birthdayIsStoredNormalisedWhenLeft_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("date") << "3/7/1990" << "03/07/1990";
-        QTest::newRow("month and day") << "12-5" << "12/05";
-        QTest::newRow("free text kept") << "spring" << "spring";
+        QTest::newRow("date") << "3/7/1990"
+                              << "03/07/1990";
+        QTest::newRow("month and day") << "12-5"
+                                       << "12/05";
+        QTest::newRow("free text kept") << "spring"
+                                        << "spring";
     }
 
     void birthdayIsStoredNormalisedWhenLeft()
@@ -240,7 +249,8 @@ private slots:
         auto *enlarged = ContactsFixture::topLevel<contacts::oneimage>(QStringLiteral("oneimage"));
         QVERIFY(enlarged);
         QCOMPARE(enlarged->windowTitle(), QStringLiteral("Enlarged Image"));
-        QCOMPARE(enlarged->picture()->picture(), fixture.stored(recnos[1], QStringLiteral("cimage")).toString());
+        QCOMPARE(
+            enlarged->picture()->picture(), fixture.stored(recnos[1], QStringLiteral("cimage")).toString());
         QCOMPARE(enlarged->picture()->showsPlaceholder(), !ownPicture);
     }
 
@@ -314,14 +324,14 @@ private slots:
         QCOMPARE(asker.shown.first().defaultButton, ask::Asker::Button::Yes);
         QApplication::processEvents();
         QVERIFY(!ContactsFixture::topLevel<editcontact>(QStringLiteral("editcontact")));
-        const QStringList expected = keep ? QStringList({"Carol", "Alice", "Bob", "Dora"})
-                                          : QStringList({"Carol", "Alice", "Bob"});
+        const QStringList expected = keep ? QStringList({ "Carol", "Alice", "Bob", "Dora" })
+                                          : QStringList({ "Carol", "Alice", "Bob" });
         QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("fname")), expected);
         if (keep) {
             QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("cellphone")).last(),
-                     QStringLiteral("555-0199"));
+                QStringLiteral("555-0199"));
             QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("email")).last(),
-                     QStringLiteral("dora@example.org"));
+                QStringLiteral("dora@example.org"));
         }
     }
 
@@ -338,8 +348,9 @@ private slots:
         QCOMPARE(asker.texts(QStringLiteral("message")).size(), 1);
         // The typing is a new contact, shown at once; the hidden record is untouched.
         QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("fname")),
-                 QStringList({"Carol", "Bob", "Dora", "Alice"}));
-        QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("hphone")).last(), QStringLiteral("555-0142"));
+            QStringList({ "Carol", "Bob", "Dora", "Alice" }));
+        QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("hphone")).last(),
+            QStringLiteral("555-0142"));
         QCOMPARE(fixture.stored(recnos[1], QStringLiteral("hphone")).toString(), QString());
         QCOMPARE(line(editor, QStringLiteral("hphone"))->text(), QStringLiteral("555-0142"));
         QCOMPARE(editor->findChild<QLabel *>(QStringLiteral("position"))->text(), QStringLiteral("4 of 4"));
@@ -403,7 +414,8 @@ private slots:
         editcontact *editor = open(recnos[0]);
         type(editor, QStringLiteral("fname"), QStringLiteral("Never stored"));
         ContactsFixture::click(editor, QStringLiteral("previewprint"));
-        auto *print = ContactsFixture::topLevel<contacts::printcontactbook>(QStringLiteral("printcontactbook"));
+        auto *print
+            = ContactsFixture::topLevel<contacts::printcontactbook>(QStringLiteral("printcontactbook"));
         QVERIFY(print);
         QCOMPARE(print->swhatbackcolor(), QString());
         for (QAbstractButton *option : print->findChildren<QAbstractButton *>()) {

@@ -43,15 +43,17 @@ private slots:
     void previewThenImportStoresWhatWasChosen()
     {
         ContactsFixture fixture;
-        fixture.add({"Ann", "Lee", "ann@example.org"});
+        fixture.add({ "Ann", "Lee", "ann@example.org" });
         QFile jpeg(fixture.picture("ann.jpg"));
         QVERIFY(jpeg.open(QIODevice::ReadOnly));
         const QByteArray photo = jpeg.readAll().toBase64();
         const QString path = write(fixture, "book.vcf",
-                                   "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ANN@example.org\nTEL;TYPE=CELL:555-7\nPHOTO;ENCODING=b:"
-                                   + photo + "\nEND:VCARD\n"
-                                   "BEGIN:VCARD\nVERSION:3.0\nN:;;;;\nEMAIL:nobody\nORG:Club\nEND:VCARD\n"
-                                   "BEGIN:VCARD\nVERSION:3.0\nFN:Carl Berg\nEND:VCARD\n");
+            "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ANN@example.org\nTEL;TYPE=CELL:555-7\nPHOTO;"
+            "ENCODING=b:"
+                + photo
+                + "\nEND:VCARD\n"
+                  "BEGIN:VCARD\nVERSION:3.0\nN:;;;;\nEMAIL:nobody\nORG:Club\nEND:VCARD\n"
+                  "BEGIN:VCARD\nVERSION:3.0\nFN:Carl Berg\nEND:VCARD\n");
         ask::ScriptedAsker asker;
         asker.answerFile(path);
         contactbook *book = openBook();
@@ -59,32 +61,35 @@ private slots:
         auto *window = ContactsFixture::topLevel<importcontacts>("importcontacts");
         QVERIFY(window);
         QVERIFY(!window->showsMapping());
-        QAbstractItemModelTester tester(window->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(
+            window->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         ImportPreviewModel *model = window->model();
         QCOMPARE(model->rowCount(), 3);
         QCOMPARE(window->findChild<QLabel *>("summary")->text(),
-                 QString("3 contacts read. 1 may already be in the contact book: choose for each whether to skip it, "
-                         "update the existing contact or add it anyway. 1 has something that could not be mapped "
-                         "(it goes into the notes) or that looks wrong. Nothing is stored until you press Import."));
+            QString(
+                "3 contacts read. 1 may already be in the contact book: choose for each whether to skip it, "
+                "update the existing contact or add it anyway. 1 has something that could not be mapped "
+                "(it goes into the notes) or that looks wrong. Nothing is stored until you press Import."));
         QCOMPARE(model->index(0, ImportPreviewModel::Action).data().toString(), QString("Skip"));
         QCOMPARE(model->index(0, ImportPreviewModel::Duplicate).data().toString(),
-                 QString("Ann Lee <ann@example.org> (same e-mail)"));
+            QString("Ann Lee <ann@example.org> (same e-mail)"));
         QCOMPARE(model->index(1, ImportPreviewModel::Remarks).data().toString(),
-                 QString("\u201cnobody\u201d is not an e-mail address. Into the notes: Organisation: Club"));
+            QString("\u201cnobody\u201d is not an e-mail address. Into the notes: Organisation: Club"));
         QCOMPARE(model->index(2, ImportPreviewModel::Action).data().toString(), QString("Add"));
         QCOMPARE(model->index(0, ImportPreviewModel::LastName).data(Qt::ToolTipRole).toString(),
-                 QString("First Name: Ann\nLast Name: Lee\nE-mail: ANN@example.org\nCell Phone: 555-7\n"
-                         "Picture: the photo in the card"));
+            QString("First Name: Ann\nLast Name: Lee\nE-mail: ANN@example.org\nCell Phone: 555-7\n"
+                    "Picture: the photo in the card"));
         QVERIFY(model->setData(model->index(0, ImportPreviewModel::Action), "Update the existing contact"));
         QVERIFY(!model->setData(model->index(2, ImportPreviewModel::Action), "Update the existing contact"));
         ContactsFixture::click(window, "import");
-        QCOMPARE(asker.texts("message"), QStringList{"2 contacts added, 1 updated, 0 skipped."});
+        QCOMPARE(asker.texts("message"), QStringList { "2 contacts added, 1 updated, 0 skipped." });
         QApplication::processEvents();
         QVERIFY(!ContactsFixture::topLevel<importcontacts>("importcontacts"));
-        QCOMPARE(fixture.column("contacts", "fname"), QStringList({"Ann", "", "Carl"}));
-        QCOMPARE(fixture.column("contacts", "lname"), QStringList({"Lee", "Club", "Berg"})); // filed by its club
-        QCOMPARE(fixture.column("contacts", "cellphone"), QStringList({"555-7", "", ""}));
-        QCOMPARE(fixture.column("contacts", "notes"), QStringList({"", "Organisation: Club", ""}));
+        QCOMPARE(fixture.column("contacts", "fname"), QStringList({ "Ann", "", "Carl" }));
+        QCOMPARE(
+            fixture.column("contacts", "lname"), QStringList({ "Lee", "Club", "Berg" })); // filed by its club
+        QCOMPARE(fixture.column("contacts", "cellphone"), QStringList({ "555-7", "", "" }));
+        QCOMPARE(fixture.column("contacts", "notes"), QStringList({ "", "Organisation: Club", "" }));
         QTRY_COMPARE(book->model()->rowCount(), 3);
     }
 
@@ -112,13 +117,14 @@ private slots:
     {
         ContactsFixture fixture;
         ask::ScriptedAsker asker;
-        const QString path = write(fixture, "list.csv", "Vorname;Nachname;E-Post;Telefon\nEva;Kurz;eva@x.de;555\n");
+        const QString path
+            = write(fixture, "list.csv", "Vorname;Nachname;E-Post;Telefon\nEva;Kurz;eva@x.de;555\n");
         importcontacts *window = importcontacts::open(path);
         QVERIFY(window->showsMapping());
         QTableWidget *mapping = window->mapping();
         QCOMPARE(mapping->rowCount(), 4);
         QCOMPARE(mapping->item(3, 2)->text(), QString("555"));
-        const QStringList fields = {"fname", "lname", "email", "hphone"};
+        const QStringList fields = { "fname", "lname", "email", "hphone" };
         for (int r = 0; r < 4; ++r) {
             auto *box = static_cast<QComboBox *>(mapping->cellWidget(r, 1));
             box->setCurrentIndex(box->findData(fields[r]));
@@ -127,7 +133,7 @@ private slots:
         QVERIFY(!window->showsMapping());
         QCOMPARE(window->model()->index(0, ImportPreviewModel::Phone).data().toString(), QString("555"));
         ContactsFixture::click(window, "import");
-        QCOMPARE(fixture.column("contacts", "email"), QStringList{"eva@x.de"});
+        QCOMPARE(fixture.column("contacts", "email"), QStringList { "eva@x.de" });
     }
 
     void tenThousandContactsOpenInOnePreview()
@@ -141,7 +147,7 @@ private slots:
         QCOMPARE(window->model()->rowCount(), 10000);
         QCOMPARE(window->preview()->model(), window->model());
         ContactsFixture::click(window, "import");
-        QCOMPARE(asker.texts("message"), QStringList{"10000 contacts added, 0 updated, 0 skipped."});
+        QCOMPARE(asker.texts("message"), QStringList { "10000 contacts added, 0 updated, 0 skipped." });
     }
 
     void exportWritesTheChosenFile_data()
@@ -149,8 +155,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("onlyTicked");
         QTest::addColumn<QByteArray>("starts");
-        QTest::newRow("vCard, all") << "out.vcf" << false << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee");
-        QTest::newRow("CSV, ticked") << "out.csv" << true << QByteArray("\xEF\xBB\xBF" "First Name,");
+        QTest::newRow("vCard, all") << "out.vcf" << false
+                                    << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee");
+        QTest::newRow("CSV, ticked") << "out.csv" << true
+                                     << QByteArray("\xEF\xBB\xBF"
+                                                   "First Name,");
     }
     void exportWritesTheChosenFile()
     {
@@ -158,8 +167,8 @@ private slots:
         QFETCH(bool, onlyTicked);
         QFETCH(QByteArray, starts);
         ContactsFixture fixture;
-        fixture.add({"Ann", "Lee", "", "", false});
-        fixture.add({"Bob", "Kay", "", "", true});
+        fixture.add({ "Ann", "Lee", "", "", false });
+        fixture.add({ "Bob", "Kay", "", "", true });
         ask::ScriptedAsker asker;
         asker.answer(onlyTicked ? ask::Asker::Button::Yes : ask::Asker::Button::No);
         const QString path = fixture.root() + "/" + name;
@@ -172,34 +181,36 @@ private slots:
         QVERIFY2(bytes.startsWith(starts), bytes.left(60).constData());
         QCOMPARE(bytes.contains("Ann"), !onlyTicked);
         QVERIFY(bytes.contains("Bob"));
-        QCOMPARE(asker.texts("notice"), QStringList{onlyTicked ? "1 contact exported" : "2 contacts exported"});
+        QCOMPARE(
+            asker.texts("notice"), QStringList { onlyTicked ? "1 contact exported" : "2 contacts exported" });
     }
 
     void duplicatesAreMergedFieldByField()
     {
         ContactsFixture fixture;
-        const qint64 first = fixture.add({"Élodie", "Martin", "elodie@example.fr"});
-        fixture.add({"Bob", "Kay"});
-        fixture.add({"elodie", "MARTIN", "e.martin@example.fr", "05/06/1980", true});
+        const qint64 first = fixture.add({ "Élodie", "Martin", "elodie@example.fr" });
+        fixture.add({ "Bob", "Kay" });
+        fixture.add({ "elodie", "MARTIN", "e.martin@example.fr", "05/06/1980", true });
         fixture.write(first, "hphone", "555-1");
         ask::ScriptedAsker asker;
         auto *window = new findduplicates;
         window->show();
         QCOMPARE(window->groupList()->count(), 1);
         QCOMPARE(window->groupList()->item(0)->text(),
-                 QString("Élodie Martin <elodie@example.fr>\nelodie MARTIN <e.martin@example.fr>"));
+            QString("Élodie Martin <elodie@example.fr>\nelodie MARTIN <e.martin@example.fr>"));
         QVERIFY(!window->choiceFor("hphone")); // only one of them has a home phone: it is kept
         QComboBox *email = window->choiceFor("email");
         QVERIFY(email);
         QCOMPARE(email->count(), 2);
         email->setCurrentIndex(1);
         ContactsFixture::click(window, "merge");
-        QCOMPARE(fixture.column("contacts", "fname"), QStringList({"Élodie", "Bob"}));
+        QCOMPARE(fixture.column("contacts", "fname"), QStringList({ "Élodie", "Bob" }));
         QCOMPARE(fixture.stored(first, "email").toString(), QString("e.martin@example.fr"));
         QCOMPARE(fixture.stored(first, "hphone").toString(), QString("555-1"));
         QCOMPARE(fixture.stored(first, "birthday").toString(), QString("05/06/1980"));
         QCOMPARE(fixture.stored(first, "newsletter").toBool(), true);
-        QCOMPARE(fixture.column("contacts", "email"), QStringList({"e.martin@example.fr", ""})); // the second is gone
+        QCOMPARE(fixture.column("contacts", "email"),
+            QStringList({ "e.martin@example.fr", "" })); // the second is gone
         QCOMPARE(window->groupList()->item(0)->text(), QString("No likely duplicates were found."));
     }
 };

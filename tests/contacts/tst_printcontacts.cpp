@@ -18,10 +18,8 @@ class tst_PrintContacts : public QObject
     Q_OBJECT
 
 private:
-    QList<ContactRow> m_rows = {{"Carol ", "Young", {}, {}, true},
-                                {"Alice", "Zimmer", {}, {}, true},
-                                {"Bob", "Adams", {}, {}, false},
-                                {"Dora", "Brown", {}, {}, true}};
+    QList<ContactRow> m_rows = { { "Carol ", "Young", {}, {}, true }, { "Alice", "Zimmer", {}, {}, true },
+        { "Bob", "Adams", {}, {}, false }, { "Dora", "Brown", {}, {}, true } };
 
     static void setMainText(const ContactsFixture &fixture, const QString &text)
     {
@@ -46,22 +44,24 @@ private slots:
         printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Print Newsletter"));
         QCOMPARE(window->objectName(), QStringLiteral("printcontacts"));
-        QCOMPARE(window->findChild<QLabel *>()->text(), QStringLiteral("Select Contacts to Print Newsletter to:"));
+        QCOMPARE(
+            window->findChild<QLabel *>()->text(), QStringLiteral("Select Contacts to Print Newsletter to:"));
         QStringList headers;
         for (int c = 0; c < window->model()->columnCount(); ++c)
             headers << window->model()->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(headers, QStringList({"", " First Name", " Last Name"}));
+        QCOMPARE(headers, QStringList({ "", " First Name", " Last Name" }));
         QStringList captions;
         for (auto *button : window->findChildren<QPushButton *>())
             captions << button->text();
-        QCOMPARE(captions, QStringList({" Preview / Print", "Select All", "Deselect All", "Close"}));
+        QCOMPARE(captions, QStringList({ " Preview / Print", "Select All", "Deselect All", "Close" }));
     }
 
     void printsOnePersonalisedPagePerTickedContact()
     {
         ContactsFixture fixture;
         fixture.addAll(m_rows);
-        setMainText(fixture, QStringLiteral("Dear <contactname>, the garden is in bloom. <CONTACTNAME> stays."));
+        setMainText(
+            fixture, QStringLiteral("Dear <contactname>, the garden is in bloom. <CONTACTNAME> stays."));
         ask::ScriptedAsker asker;
         QList<QList<QStringList>> previews;
         asker.onPreview = [&](const ask::PageSet &pages) { previews << pageTexts(pages); };
@@ -70,10 +70,11 @@ private slots:
         QCOMPARE(previews.size(), 2);
         const QList<QStringList> &pages = previews.at(0);
         QCOMPARE(pages.size(), 3);
-        const QStringList names = {"Carol", "Alice", "Dora"};
+        const QStringList names = { "Carol", "Alice", "Dora" };
         for (int p = 0; p < pages.size(); ++p) {
             const QString text = pages.at(p).join(QLatin1Char('\n'));
-            const QString greeting = QStringLiteral("Dear %1, the garden is in bloom. <CONTACTNAME> stays.").arg(names.at(p));
+            const QString greeting
+                = QStringLiteral("Dear %1, the garden is in bloom. <CONTACTNAME> stays.").arg(names.at(p));
             QVERIFY2(text.contains(greeting), qPrintable(text));
         }
         QCOMPARE(asker.shown.at(1).title.isEmpty(), false);
@@ -89,7 +90,7 @@ private slots:
         ContactsFixture::click(window, QStringLiteral("previewprint"));
         QVERIFY(asker.texts(QStringLiteral("preview")).isEmpty());
         QCOMPARE(fixture.column(QStringLiteral("tcontacts"), QStringLiteral("lname")),
-                 QStringList({"Young", "Zimmer", "Brown"}));
+            QStringList({ "Young", "Zimmer", "Brown" }));
         QCOMPARE(window->view().currentName(), QStringLiteral("newsletter"));
     }
 
@@ -157,7 +158,7 @@ private slots:
         QCOMPARE(print->model()->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         // The e-mail and printing windows of the next run start from the same ticks.
         QCOMPARE(fixture.column(QStringLiteral("contacts"), QStringLiteral("newsletter")),
-                 QStringList({"false", "false", "true", "false"}));
+            QStringList({ "false", "false", "true", "false" }));
     }
 };
 

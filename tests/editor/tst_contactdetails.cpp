@@ -343,8 +343,9 @@ void tst_contactdetails::sideTextTwoSurvivesLayoutWithoutIt()
 void tst_contactdetails::headlineTakesALongLineAndIsNeverRewritten()
 {
     editor::BoundLineEdit *headline = m_editor->page(0)->headline();
-    const QString line = QStringLiteral("The Smith Family Christmas Letter, with all the news of the year from "
-                                        "Anna, Ben and Grandma");
+    const QString line
+        = QStringLiteral("The Smith Family Christmas Letter, with all the news of the year from "
+                         "Anna, Ben and Grandma");
     QVERIFY(line.size() > 90);
     headline->setFocus();
     headline->selectAll();
@@ -371,7 +372,9 @@ void tst_contactdetails::boxesTakeNoMoreThanTheirField()
     QCOMPARE(headline->text().size(), headline->maxLength());
     QCOMPARE(m_editor->state().field(QStringLiteral("title1")), headline->text());
     QCOMPARE(m_asker->texts(QStringLiteral("notice")).size(), 10);
-    QVERIFY(m_asker->texts(QStringLiteral("notice")).first().startsWith(QStringLiteral("The headline takes at most")));
+    QVERIFY(m_asker->texts(QStringLiteral("notice"))
+                .first()
+                .startsWith(QStringLiteral("The headline takes at most")));
     for (editor::TitleBox *box : m_editor->page(0)->findChildren<editor::TitleBox *>())
         QCOMPARE(box->combo()->lineEdit()->maxLength(), 30);
     QCOMPARE(m_editor->page(0)->mainText()->limit(), editor::EditorState::longTextLimit);
@@ -524,15 +527,19 @@ void tst_contactdetails::pageStandsAsItsSketchAndPrintedPage()
             QVERIFY(stands(placeOn(page->sideText(side), page), Relation::Below, text));
             QVERIFY(stands(sketchBlock(code, Kind::SideText, side - 1), Relation::Below, sketchText));
         }
-        QVERIFY(stands(placeOn(page->sideText(2), page), Relation::RightOf, placeOn(page->sideText(1), page)));
-        QVERIFY(stands(placeOn(page->sideText(3), page), Relation::RightOf, placeOn(page->sideText(2), page)));
+        QVERIFY(
+            stands(placeOn(page->sideText(2), page), Relation::RightOf, placeOn(page->sideText(1), page)));
+        QVERIFY(
+            stands(placeOn(page->sideText(3), page), Relation::RightOf, placeOn(page->sideText(2), page)));
     } else if (code == QLatin1String("9")) {
-        const QRectF first = placeOn(page->pictureSlot(1), page), second = placeOn(page->pictureSlot(2), page);
+        const QRectF first = placeOn(page->pictureSlot(1), page),
+                     second = placeOn(page->pictureSlot(2), page);
         QVERIFY(stands(first, Relation::RightOf, text));
         QVERIFY(stands(second, Relation::RightOf, text));
         QVERIFY(stands(second, Relation::Below, first));
         QVERIFY(stands(sketchBlock(code, Kind::Picture, 0), Relation::RightOf, sketchText));
-        QVERIFY(stands(sketchBlock(code, Kind::Picture, 1), Relation::Below, sketchBlock(code, Kind::Picture, 0)));
+        QVERIFY(stands(
+            sketchBlock(code, Kind::Picture, 1), Relation::Below, sketchBlock(code, Kind::Picture, 0)));
     } else {
         const QRectF picture = placeOn(page->pictureSlot(1), page), side = placeOn(page->sideText(1), page);
         QVERIFY(stands(text, Relation::Below, picture));
@@ -562,7 +569,8 @@ void tst_contactdetails::fitsASmallScreen()
         m_editor->applyTemplateAnswer(editor::LayoutCatalogue::pages().at(i).code + QStringLiteral("f"));
         const QSize needed = m_editor->minimumSizeHint();
         QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
-            qPrintable(QStringLiteral("page %1 needs %2x%3").arg(i + 1).arg(needed.width()).arg(needed.height())));
+            qPrintable(
+                QStringLiteral("page %1 needs %2x%3").arg(i + 1).arg(needed.width()).arg(needed.height())));
     }
 }
 

@@ -109,11 +109,14 @@ private slots:
         store::Table &t = view.open(QStringLiteral("sidetitle1"), store::Buffering::Record);
         const QString second = t.valueAt(t.recnos()[1], QStringLiteral("title1")).toString();
         store::DataView other(m_folders->data());
-        other.open(QStringLiteral("sidetitle1")).setValue(QStringLiteral("title1"), QStringLiteral("Other user"));
-        QVERIFY(editor::storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("   ") + second + QStringLiteral("  ")));
+        other.open(QStringLiteral("sidetitle1"))
+            .setValue(QStringLiteral("title1"), QStringLiteral("Other user"));
+        QVERIFY(editor::storeChosenTitle(
+            view, QStringLiteral("sidetitle1"), QStringLiteral("   ") + second + QStringLiteral("  ")));
         QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(), second);
         QVERIFY(editor::storeChosenTitle(view, QStringLiteral("sidetitle1"), QString(40, QLatin1Char('x'))));
-        QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(), QString(editor::maxTitleLength, QLatin1Char('x')));
+        QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(),
+            QString(editor::maxTitleLength, QLatin1Char('x')));
 
         t.markAllDeleted();
         QVERIFY(!editor::storeChosenTitle(view, QStringLiteral("sidetitle1"), QStringLiteral("Nowhere")));

@@ -25,10 +25,10 @@ public:
         int dropAtMail = 0;
         bool dropAfterData = false;
         bool rawOnly = false;
-        bool stallData = false;  ///< takes the text and never answers (nor keeps it)
-        bool silent = false;     ///< takes connections and never says a word
-        int dropFirstData = 0;   ///< hangs up at the first N DATA commands, keeping nothing
-        int rateLimit = 0;       ///< at most N messages in rateWindow seconds, then "451 4.7.0"
+        bool stallData = false; ///< takes the text and never answers (nor keeps it)
+        bool silent = false; ///< takes connections and never says a word
+        int dropFirstData = 0; ///< hangs up at the first N DATA commands, keeping nothing
+        int rateLimit = 0; ///< at most N messages in rateWindow seconds, then "451 4.7.0"
         double rateWindow = 2.0;
     };
 
@@ -39,14 +39,15 @@ public:
 
     explicit SmtpTestServer(const Options &options)
     {
-        QStringList arguments{QStringLiteral(FENDRY_SOURCE_DIR "/tests/mail/smtpserver.py"),
-                              QStringLiteral("--dir"), messageFolder()};
+        QStringList arguments { QStringLiteral(FENDRY_SOURCE_DIR "/tests/mail/smtpserver.py"),
+            QStringLiteral("--dir"), messageFolder() };
         if (options.tls) {
             makeCertificate();
             arguments << QStringLiteral("--cert") << caFile() << QStringLiteral("--key") << keyFile();
         }
         if (!options.user.isEmpty())
-            arguments << QStringLiteral("--user") << options.user << QStringLiteral("--password") << options.password;
+            arguments << QStringLiteral("--user") << options.user << QStringLiteral("--password")
+                      << options.password;
         if (options.delaySeconds > 0)
             arguments << QStringLiteral("--delay") << QString::number(options.delaySeconds);
         if (options.dropAtMail > 0)
@@ -68,7 +69,8 @@ public:
         m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
         QElapsedTimer clock;
         clock.start();
-        while (!m_ready.contains('\n') && clock.elapsed() < 20000 && m_process.state() != QProcess::NotRunning) {
+        while (
+            !m_ready.contains('\n') && clock.elapsed() < 20000 && m_process.state() != QProcess::NotRunning) {
             m_process.waitForReadyRead(200);
             m_ready += m_process.readAllStandardOutput();
         }
@@ -106,7 +108,7 @@ public:
     {
         QList<QJsonObject> out;
         QDir folder(messageFolder());
-        for (const QString &name : folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        for (const QString &name : folder.entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name)) {
             QFile file(folder.filePath(name));
             if (file.open(QIODevice::ReadOnly))
                 out.append(QJsonDocument::fromJson(file.readAll()).object());
@@ -126,7 +128,7 @@ public:
     {
         QList<QByteArray> out;
         QDir folder(messageFolder());
-        for (const QString &name : folder.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name)) {
+        for (const QString &name : folder.entryList({ QStringLiteral("*.eml") }, QDir::Files, QDir::Name)) {
             QFile file(folder.filePath(name));
             if (file.open(QIODevice::ReadOnly))
                 out.append(file.readAll());
@@ -138,11 +140,11 @@ private:
     void makeCertificate()
     {
         QProcess::execute(QStringLiteral("openssl"),
-                          {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                           QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                           QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
-                           QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"),
-                           QStringLiteral("-keyout"), keyFile(), QStringLiteral("-out"), caFile()});
+            { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
+                QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"),
+                QStringLiteral("-keyout"), keyFile(), QStringLiteral("-out"), caFile() });
     }
 
     QTemporaryDir m_folder;

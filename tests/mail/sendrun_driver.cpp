@@ -28,17 +28,19 @@ int main(int argc, char **argv)
     store::DataView editor(args[3]);
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-    mail::SendLoop loop(editor, {QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString()});
+    mail::SendLoop loop(
+        editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     mail::PasswordStore passwords(2000, QDir(args[4]).filePath(QStringLiteral("config")));
     loop.setPasswordStore(&passwords);
-    loop.setRetryPolicy({{100, 200, 400}, 2});
+    loop.setRetryPolicy({ { 100, 200, 400 }, 2 });
     qint64 last = 0;
     {
         mail::Outbox outbox(args[3]);
         last = outbox.lastRun().id;
     }
     mail::SendOutcome outcome = args[5] == u"resume" && last > 0
-        ? loop.resume(last, {mail::SendState::Waiting, mail::SendState::Sending, mail::SendState::NotSent}, args[4])
+        ? loop.resume(
+            last, { mail::SendState::Waiting, mail::SendState::Sending, mail::SendState::NotSent }, args[4])
         : loop.send(QStringLiteral("Our news"), QStringLiteral("Hello"), args[4]);
     std::printf("sent %d of %d\n", outcome.sent, outcome.contacts);
     return 0;

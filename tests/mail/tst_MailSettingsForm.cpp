@@ -41,14 +41,11 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_mail = std::make_unique<MailSettingsFixture>();
-    }
+    void init() { m_mail = std::make_unique<MailSettingsFixture>(); }
 
     void openAndCloseChangesNothing()
     {
-        writeRecord({"smtp.example.com ", "me@example.com", "Me", "", ""});
+        writeRecord({ "smtp.example.com ", "me@example.com", "Me", "", "" });
         QVariantList before = storedRecord();
         {
             MailSettingsForm form(m_mail->data(), &m_mail->passwords);
@@ -108,7 +105,7 @@ private slots:
 
     void olderClearPasswordIsUsedThenMoved()
     {
-        writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", "old-Clear-5  "});
+        writeRecord({ "smtp.example.com", "me@example.com", "Me", "ann", "old-Clear-5  " });
         QCOMPARE(sendSettings().password, QStringLiteral("old-Clear-5")); // used while nothing is protected
         {
             MailSettingsForm form(m_mail->data(), &m_mail->passwords);
@@ -122,8 +119,11 @@ private slots:
 
     void staleClearPasswordGivesWayToTheProtectedOne()
     {
-        writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", "stale-one"});
-        QVERIFY(m_mail->passwords.write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("newer-one")).ok);
+        writeRecord({ "smtp.example.com", "me@example.com", "Me", "ann", "stale-one" });
+        QVERIFY(
+            m_mail->passwords
+                .write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("newer-one"))
+                .ok);
         QCOMPARE(sendSettings().password, QStringLiteral("newer-one"));
         {
             MailSettingsForm form(m_mail->data(), &m_mail->passwords);
@@ -135,8 +135,10 @@ private slots:
 
     void passwordFollowsAChangedServer()
     {
-        writeRecord({"smtp.old.com", "me@example.com", "Me", "ann", ""});
-        QVERIFY(m_mail->passwords.write(QStringLiteral("smtp.old.com"), QStringLiteral("ann"), QStringLiteral("kept-Pw")).ok);
+        writeRecord({ "smtp.old.com", "me@example.com", "Me", "ann", "" });
+        QVERIFY(m_mail->passwords
+                    .write(QStringLiteral("smtp.old.com"), QStringLiteral("ann"), QStringLiteral("kept-Pw"))
+                    .ok);
         {
             MailSettingsForm form(m_mail->data(), &m_mail->passwords);
             form.setValue(QStringLiteral("mailserver"), QStringLiteral("smtp.new.com:465"));
@@ -149,8 +151,10 @@ private slots:
 
     void emptyUserAndPasswordAreAllowed()
     {
-        writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", ""});
-        QVERIFY(m_mail->passwords.write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("pw-1")).ok);
+        writeRecord({ "smtp.example.com", "me@example.com", "Me", "ann", "" });
+        QVERIFY(m_mail->passwords
+                    .write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("pw-1"))
+                    .ok);
         {
             MailSettingsForm form(m_mail->data(), &m_mail->passwords);
             form.setValue(QStringLiteral("musername"), QString());
@@ -168,16 +172,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("nothing typed keeps it") << "" << "pw-Stored-1";
-        QTest::newRow("typed replaces it") << "pw-New-2" << "pw-New-2";
+        QTest::newRow("nothing typed keeps it") << ""
+                                                << "pw-Stored-1";
+        QTest::newRow("typed replaces it") << "pw-New-2"
+                                           << "pw-New-2";
     }
     void typedPasswordReplacesEmptyKeeps()
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        writeRecord({"smtp.example.com", "me@example.com", "Me", "ann", ""});
-        QVERIFY(m_mail->passwords.write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"),
-                                        QStringLiteral("pw-Stored-1")).ok);
+        writeRecord({ "smtp.example.com", "me@example.com", "Me", "ann", "" });
+        QVERIFY(m_mail->passwords
+                    .write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"),
+                        QStringLiteral("pw-Stored-1"))
+                    .ok);
         {
             MailSettingsForm form(m_mail->data(), &m_mail->passwords);
             bool loaded = false;
@@ -195,14 +203,15 @@ private slots:
             QVERIFY2(finished.ok, qPrintable(finished.problem));
             QCOMPARE(finished.passwordWritten, !typed.isEmpty());
             if (finished.passwordWritten)
-                QVERIFY2(finished.where.contains(QStringLiteral("settings folder")), qPrintable(finished.where));
+                QVERIFY2(
+                    finished.where.contains(QStringLiteral("settings folder")), qPrintable(finished.where));
         }
         QCOMPARE(sendSettings().password, kept);
     }
 
     void pageInsideAndTrustedCertificateAreStored()
     {
-        writeRecord({"smtp.example.com:465", "me@example.com", "Me", "", ""});
+        writeRecord({ "smtp.example.com:465", "me@example.com", "Me", "", "" });
         QVERIFY(sendSettings().inlinePages); // on for older data
         QVERIFY(sendSettings().pinnedKey.isEmpty());
         {

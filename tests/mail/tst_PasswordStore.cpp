@@ -57,7 +57,8 @@ private slots:
 
     void fallbackFolderIsTheUsersConfiguration()
     {
-        QCOMPARE(FallbackSecrets::defaultFolder(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        QCOMPARE(FallbackSecrets::defaultFolder(),
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
         QVERIFY(!FallbackSecrets::defaultFolder().isEmpty());
     }
 
@@ -66,7 +67,8 @@ private slots:
         QTest::addColumn<QString>("secret");
         QTest::newRow("empty") << "";
         QTest::newRow("short") << "pw";
-        QTest::newRow("longer than one keystream block") << "correct horse battery staple, and then some more";
+        QTest::newRow("longer than one keystream block")
+            << "correct horse battery staple, and then some more";
         QTest::newRow("non-ascii") << "Pässwörd-日本";
     }
     void sealOpensOnlyUnchanged()
@@ -96,11 +98,11 @@ private slots:
         QFile::Permissions ownerRw = QFile::ReadOwner | QFile::WriteOwner;
         QCOMPARE(QFile::permissions(secrets.keyFile()) & ~(QFile::ReadUser | QFile::WriteUser), ownerRw);
         QCOMPARE(QFile::permissions(secrets.fileFor(QStringLiteral("smtp:ann@host")))
-                     & ~(QFile::ReadUser | QFile::WriteUser),
-                 ownerRw);
+                & ~(QFile::ReadUser | QFile::WriteUser),
+            ownerRw);
         QCOMPARE(filesHolding(folder(), "Secret-123"), QStringList());
         QCOMPARE(secrets.read(QStringLiteral("smtp:ann@host")).value_or(QStringLiteral("<none>")),
-                 QStringLiteral("Secret-123"));
+            QStringLiteral("Secret-123"));
         // a copy of the sealed file without the user's key opens nothing
         QVERIFY(QFile::remove(secrets.keyFile()));
         QVERIFY(!secrets.read(QStringLiteral("smtp:ann@host")));
@@ -111,27 +113,31 @@ private slots:
     void olderSealedPasswordIsReadAndRewritten()
     {
         const QString label = QStringLiteral("smtp:family@smtp.example.com");
-        const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
-        const QByteArray older = QByteArray::fromHex(
-            "464e5331c33c7ecb5284d1187df46560d69a3d8b825c1b4de214d7be6ad29b0c92932029d3e35db702c634fdf022922ce6"
-            "aec257fe404bf2a59d8afd01ab9a47090c531bc5e7f06d");
+        const QByteArray key
+            = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+        const QByteArray older = QByteArray::fromHex("464e5331c33c7ecb5284d1187df46560d69a3d8b825c1b4de214d7b"
+                                                     "e6ad29b0c92932029d3e35db702c634fdf022922ce6"
+                                                     "aec257fe404bf2a59d8afd01ab9a47090c531bc5e7f06d");
         FallbackSecrets secrets(folder());
         QVERIFY(QDir().mkpath(folder()));
-        for (const auto &[path, bytes] : {std::pair{secrets.keyFile(), key}, std::pair{secrets.fileFor(label), older}}) {
+        for (const auto &[path, bytes] :
+            { std::pair { secrets.keyFile(), key }, std::pair { secrets.fileFor(label), older } }) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         }
         QVERIFY(FallbackSecrets::isOlderForm(older));
-        QCOMPARE(secrets.read(label).value_or(QStringLiteral("<none>")), QStringLiteral("Old-Sealed-Pässword"));
+        QCOMPARE(
+            secrets.read(label).value_or(QStringLiteral("<none>")), QStringLiteral("Old-Sealed-Pässword"));
         QFile rewritten(secrets.fileFor(label));
         QVERIFY(rewritten.open(QIODevice::ReadOnly));
         const QByteArray now = rewritten.readAll();
         QVERIFY(!FallbackSecrets::isOlderForm(now));
         QVERIFY(now.startsWith("FNS2"));
         QCOMPARE(FallbackSecrets(folder()).read(label).value_or(QStringLiteral("<none>")),
-                 QStringLiteral("Old-Sealed-Pässword"));
-        QVERIFY(!FallbackSecrets::open(key, "smtp:other@smtp.example.com", older)); // still bound to its label
+            QStringLiteral("Old-Sealed-Pässword"));
+        QVERIFY(
+            !FallbackSecrets::open(key, "smtp:other@smtp.example.com", older)); // still bound to its label
     }
 
     // Whatever widened them in between, each write leaves the folder 0700 and the files 0600.
@@ -139,7 +145,8 @@ private slots:
     {
         FallbackSecrets secrets(folder());
         QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("first")));
-        const QFile::Permissions wide = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions wide
+            = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
         QVERIFY(QFile::setPermissions(secrets.keyFile(), wide));
         QVERIFY(QFile::setPermissions(secrets.fileFor(QStringLiteral("smtp:ann@host")), wide));
         QVERIFY(QFile::setPermissions(folder(), wide | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
@@ -156,14 +163,14 @@ private slots:
     void roundTripThroughTheStore()
     {
         PasswordStore store(3000, folder());
-        PasswordStore::Result written = store.write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"),
-                                                    QStringLiteral("Pa55-word!"));
+        PasswordStore::Result written = store.write(
+            QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("Pa55-word!"));
         QVERIFY2(written.ok, qPrintable(written.problem));
         QCOMPARE(written.fellBack, !m_keyring);
         if (!m_keyring)
             QVERIFY(!written.problem.isEmpty()); // the window tells the person
-        PasswordStore::Result read = PasswordStore(3000, folder()).read(QStringLiteral("smtp.example.com"),
-                                                                        QStringLiteral("ann"));
+        PasswordStore::Result read
+            = PasswordStore(3000, folder()).read(QStringLiteral("smtp.example.com"), QStringLiteral("ann"));
         QVERIFY(read.ok);
         QCOMPARE(read.password, QStringLiteral("Pa55-word!"));
         QCOMPARE(read.fellBack, !m_keyring);
@@ -180,17 +187,22 @@ private slots:
         PasswordStore store(3000, folder());
         QVERIFY(store.write(QStringLiteral("smtp.a.com"), QStringLiteral("ann"), QStringLiteral("one")).ok);
         QVERIFY(store.write(QStringLiteral("smtp.a.com"), QStringLiteral("bob"), QStringLiteral("two")).ok);
-        QVERIFY(store.write(QStringLiteral("smtp.b.com:465"), QStringLiteral("ann"), QStringLiteral("three")).ok);
-        QCOMPARE(store.read(QStringLiteral("smtp.a.com"), QStringLiteral("ann")).password, QStringLiteral("one"));
-        QCOMPARE(store.read(QStringLiteral(" SMTP.A.com "), QStringLiteral("bob ")).password, QStringLiteral("two"));
-        QCOMPARE(store.read(QStringLiteral("smtp.b.com:465"), QStringLiteral("ann")).password, QStringLiteral("three"));
+        QVERIFY(
+            store.write(QStringLiteral("smtp.b.com:465"), QStringLiteral("ann"), QStringLiteral("three")).ok);
+        QCOMPARE(
+            store.read(QStringLiteral("smtp.a.com"), QStringLiteral("ann")).password, QStringLiteral("one"));
+        QCOMPARE(store.read(QStringLiteral(" SMTP.A.com "), QStringLiteral("bob ")).password,
+            QStringLiteral("two"));
+        QCOMPARE(store.read(QStringLiteral("smtp.b.com:465"), QStringLiteral("ann")).password,
+            QStringLiteral("three"));
         QVERIFY(!store.read(QStringLiteral("smtp.c.com"), QStringLiteral("ann")).ok);
     }
 
     void emptyPasswordRemovesTheEntry()
     {
         PasswordStore store(3000, folder());
-        QVERIFY(store.write(QStringLiteral("smtp.a.com"), QStringLiteral("ann"), QStringLiteral("gone-soon")).ok);
+        QVERIFY(
+            store.write(QStringLiteral("smtp.a.com"), QStringLiteral("ann"), QStringLiteral("gone-soon")).ok);
         QVERIFY(store.write(QStringLiteral("smtp.a.com"), QStringLiteral("ann"), QString()).ok);
         QVERIFY(!store.read(QStringLiteral("smtp.a.com"), QStringLiteral("ann")).ok);
     }
@@ -206,10 +218,12 @@ private slots:
         PasswordStore::Result read = store.read(QStringLiteral("smtp.d.com"), QStringLiteral("ann"));
         QCOMPARE(read.password, QStringLiteral("stored-while-keyring-was-away"));
         QVERIFY(!read.fellBack);
-        QVERIFY(store.write(QStringLiteral("smtp.d.com"), QStringLiteral("ann"), QStringLiteral("now-in-keyring")).ok);
+        QVERIFY(
+            store.write(QStringLiteral("smtp.d.com"), QStringLiteral("ann"), QStringLiteral("now-in-keyring"))
+                .ok);
         QVERIFY(!QFile::exists(secrets.fileFor(label)));
         QCOMPARE(store.read(QStringLiteral("smtp.d.com"), QStringLiteral("ann")).password,
-                 QStringLiteral("now-in-keyring"));
+            QStringLiteral("now-in-keyring"));
     }
 
     // A keyring that is asking the person (its prompter on the bus) is waited for past the time-out,
@@ -230,11 +244,10 @@ private slots:
         bool done = false;
         PasswordStore::Result result;
         mail::PasswordTask *task = store.writeLater(QStringLiteral("smtp.f.com"), QStringLiteral("ann"),
-                                                    QStringLiteral("typed-while-asked"), nullptr,
-                                                    [&](const PasswordStore::Result &r) {
-                                                        result = r;
-                                                        done = true;
-                                                    });
+            QStringLiteral("typed-while-asked"), nullptr, [&](const PasswordStore::Result &r) {
+                result = r;
+                done = true;
+            });
         connect(task, &mail::PasswordTask::waitingForPerson, this, [&waiting] { waiting = true; });
         QTRY_VERIFY(waiting);
         QTest::qWait(400); // twice the time-out: still waiting for the person's answer
@@ -246,9 +259,10 @@ private slots:
         QVERIFY(result.cancelled);
         QVERIFY(result.fellBack);
         QVERIFY2(result.where.contains(folder()), qPrintable(result.where));
-        QCOMPARE(FallbackSecrets(folder()).read(PasswordStore::key(QStringLiteral("smtp.f.com"), QStringLiteral("ann")))
+        QCOMPARE(FallbackSecrets(folder())
+                     .read(PasswordStore::key(QStringLiteral("smtp.f.com"), QStringLiteral("ann")))
                      .value_or(QString()),
-                 QStringLiteral("typed-while-asked"));
+            QStringLiteral("typed-while-asked"));
         QDBusConnection::sessionBus().unregisterService(prompter);
     }
 
@@ -264,8 +278,8 @@ private slots:
         QVERIFY(m_stoppedPid > 0);
         QCOMPARE(::kill(pid_t(m_stoppedPid), SIGSTOP), 0);
         PasswordStore store(300, folder());
-        PasswordStore::Result written = store.write(QStringLiteral("smtp.e.com"), QStringLiteral("ann"),
-                                                    QStringLiteral("kept-anyway"));
+        PasswordStore::Result written
+            = store.write(QStringLiteral("smtp.e.com"), QStringLiteral("ann"), QStringLiteral("kept-anyway"));
         QVERIFY(written.ok);
         QVERIFY(written.fellBack);
         QVERIFY(written.timedOut);

@@ -17,8 +17,8 @@ private:
         PreSendCheck::Input input;
         input.server = QStringLiteral("smtp.example.com");
         input.senderAddress = QStringLiteral("family@example.com");
-        input.contacts = {{QStringLiteral("Ann Smith"), QStringLiteral("ann@example.org")},
-                          {QStringLiteral("Bob Jones"), QStringLiteral("bob@example.org")}};
+        input.contacts = { { QStringLiteral("Ann Smith"), QStringLiteral("ann@example.org") },
+            { QStringLiteral("Bob Jones"), QStringLiteral("bob@example.org") } };
         input.mainText = QStringLiteral("Dear <CONTACTNAME>, here is our news.");
         input.subject = QStringLiteral("Our news");
         input.messageBytes = 400 * 1024;
@@ -38,66 +38,85 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const PreSendCheck::Input ok = fine();
         const QString none;
-        QTest::newRow("all is well") << ok.contacts << ok.mainText << ok.subject << QStringList() << ok.messageBytes
-                                     << none << QStringList();
+        QTest::newRow("all is well") << ok.contacts << ok.mainText << ok.subject << QStringList()
+                                     << ok.messageBytes << none << QStringList();
         QTest::newRow("mixed-case placeholder is fine")
             << ok.contacts << "Dear <ContactName>," << ok.subject << QStringList() << ok.messageBytes << none
             << QStringList();
-        QTest::newRow("nobody ticked: nothing to say") << Contacts() << "" << "" << QStringList() << qint64(0) << none
-                                                       << QStringList();
-        QTest::newRow("no address")
-            << Contacts{{"Ann Smith", "  "}, {"Bob Jones", "bob@example.org"}} << ok.mainText << ok.subject
-            << QStringList() << ok.messageBytes << none << QStringList{"Ann Smith has no e-mail address."};
-        QTest::newRow("unusable address")
-            << Contacts{{"", "ann at example.org"}} << ok.mainText << ok.subject << QStringList() << ok.messageBytes
-            << none
-            << QStringList{"A contact without a name has the e-mail address \"ann at example.org\", which cannot be used."};
+        QTest::newRow("nobody ticked: nothing to say")
+            << Contacts() << ""
+            << "" << QStringList() << qint64(0) << none << QStringList();
+        QTest::newRow("no address") << Contacts { { "Ann Smith", "  " }, { "Bob Jones", "bob@example.org" } }
+                                    << ok.mainText << ok.subject << QStringList() << ok.messageBytes << none
+                                    << QStringList { "Ann Smith has no e-mail address." };
+        QTest::newRow("unusable address") << Contacts { { "", "ann at example.org" } } << ok.mainText
+                                          << ok.subject << QStringList() << ok.messageBytes << none
+                                          << QStringList { "A contact without a name has the e-mail address "
+                                                           "\"ann at example.org\", which cannot be used." };
         QTest::newRow("address ticked twice, any case")
-            << Contacts{{"Ann Smith", "ann@example.org"}, {"Annie", " ANN@example.org"}, {"Bob", "bob@example.org"}}
+            << Contacts { { "Ann Smith", "ann@example.org" }, { "Annie", " ANN@example.org" },
+                   { "Bob", "bob@example.org" } }
             << ok.mainText << ok.subject << QStringList() << ok.messageBytes << none
-            << QStringList{"ann@example.org is ticked 2 times (Ann Smith, Annie) and would get the newsletter 2 times."};
+            << QStringList { "ann@example.org is ticked 2 times (Ann Smith, Annie) and would get the "
+                             "newsletter 2 times." };
         QTest::newRow("no placeholder")
             << ok.contacts << "Dear all," << ok.subject << QStringList() << ok.messageBytes << none
-            << QStringList{"The main text has no <CONTACTNAME>, so every contact gets the same page without their name."};
+            << QStringList { "The main text has no <CONTACTNAME>, so every contact gets the same page "
+                             "without their name." };
         QTest::newRow("near miss with a blank")
             << ok.contacts << "Dear <CONTACT NAME>," << ok.subject << QStringList() << ok.messageBytes << none
-            << QStringList{"The main text has \"<CONTACT NAME>\", which is not replaced by the first name. Write it "
-                           "as <CONTACTNAME>."};
+            << QStringList {
+                   "The main text has \"<CONTACT NAME>\", which is not replaced by the first name. Write it "
+                   "as <CONTACTNAME>."
+               };
         QTest::newRow("near miss without its bracket")
-            << ok.contacts << "Dear <ContactName, hello" << ok.subject << QStringList() << ok.messageBytes << none
-            << QStringList{"The main text has \"<ContactName\", which is not replaced by the first name. Write it as "
-                           "<CONTACTNAME>."};
-        QTest::newRow("near miss in braces beside the right one")
-            << ok.contacts << "Dear <CONTACTNAME> and {CONTACTNAME}" << ok.subject << QStringList() << ok.messageBytes
+            << ok.contacts << "Dear <ContactName, hello" << ok.subject << QStringList() << ok.messageBytes
             << none
-            << QStringList{"The main text has \"{CONTACTNAME}\", which is not replaced by the first name. Write it as "
-                           "<CONTACTNAME>."};
+            << QStringList {
+                   "The main text has \"<ContactName\", which is not replaced by the first name. Write it as "
+                   "<CONTACTNAME>."
+               };
+        QTest::newRow("near miss in braces beside the right one")
+            << ok.contacts << "Dear <CONTACTNAME> and {CONTACTNAME}" << ok.subject << QStringList()
+            << ok.messageBytes << none
+            << QStringList { "The main text has \"{CONTACTNAME}\", which is not replaced by the first name. "
+                             "Write it as "
+                             "<CONTACTNAME>." };
         QTest::newRow("placeholder twice")
             << ok.contacts << "Dear <CONTACTNAME>, yes <contactname>!" << ok.subject << QStringList()
             << ok.messageBytes << none
-            << QStringList{"The main text has <CONTACTNAME> 2 times; only the first is replaced by the first name, "
-                           "the others print as typed."};
+            << QStringList {
+                   "The main text has <CONTACTNAME> 2 times; only the first is replaced by the first name, "
+                   "the others print as typed."
+               };
         QTest::newRow("main text too long")
             << ok.contacts << ok.mainText << ok.subject << QStringList() << ok.messageBytes
             << "The main text does not fit the page: about 40 words will not print."
-            << QStringList{"The main text does not fit the page: about 40 words will not print."};
+            << QStringList { "The main text does not fit the page: about 40 words will not print." };
         QTest::newRow("missing picture")
-            << ok.contacts << ok.mainText << ok.subject << QStringList{"/home/ann/gone.jpg"} << ok.messageBytes << none
-            << QStringList{"The picture /home/ann/gone.jpg is missing or cannot be read; it would print as \"Image "
-                           "not available\"."};
-        QTest::newRow("empty subject") << ok.contacts << ok.mainText << "   " << QStringList() << ok.messageBytes << none
-                                       << QStringList{"The subject is empty."};
-        QTest::newRow("exactly 10 MB is still fine") << ok.contacts << ok.mainText << ok.subject << QStringList()
-                                                     << qint64(10 * 1024 * 1024) << none << QStringList();
+            << ok.contacts << ok.mainText << ok.subject << QStringList { "/home/ann/gone.jpg" }
+            << ok.messageBytes << none
+            << QStringList {
+                   "The picture /home/ann/gone.jpg is missing or cannot be read; it would print as \"Image "
+                   "not available\"."
+               };
+        QTest::newRow("empty subject") << ok.contacts << ok.mainText << "   " << QStringList()
+                                       << ok.messageBytes << none << QStringList { "The subject is empty." };
+        QTest::newRow("exactly 10 MB is still fine")
+            << ok.contacts << ok.mainText << ok.subject << QStringList() << qint64(10 * 1024 * 1024) << none
+            << QStringList();
         QTest::newRow("over 10 MB")
             << ok.contacts << ok.mainText << ok.subject << QStringList() << qint64(12500000) << none
-            << QStringList{"Each message would be about 12.5 MB with its pictures; many mail servers refuse messages "
-                           "over 10 MB."};
-        QTest::newRow("several at once, in order")
-            << Contacts{{"Ann Smith", ""}} << "Hello" << "" << QStringList() << ok.messageBytes << none
-            << QStringList{"Ann Smith has no e-mail address.",
-                           "The main text has no <CONTACTNAME>, so every contact gets the same page without their name.",
-                           "The subject is empty."};
+            << QStringList {
+                   "Each message would be about 12.5 MB with its pictures; many mail servers refuse messages "
+                   "over 10 MB."
+               };
+        QTest::newRow("several at once, in order") << Contacts { { "Ann Smith", "" } } << "Hello"
+                                                   << "" << QStringList() << ok.messageBytes << none
+                                                   << QStringList { "Ann Smith has no e-mail address.",
+                                                          "The main text has no <CONTACTNAME>, so every "
+                                                          "contact gets the same page without their name.",
+                                                          "The subject is empty." };
     }
     void findsWhatWouldGoWrong()
     {
@@ -123,15 +142,20 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("sender");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("both set") << "smtp.example.com" << "family@example.com" << QStringList();
+        QTest::newRow("both set") << "smtp.example.com"
+                                  << "family@example.com" << QStringList();
         QTest::newRow("nothing set")
-            << "" << "   "
-            << QStringList{"No mail server is set. Fill it in under \"Configure Email Settings\".",
-                           "No sender address is set. Fill it in under \"Configure Email Settings\"."};
+            << ""
+            << "   "
+            << QStringList { "No mail server is set. Fill it in under \"Configure Email Settings\".",
+                   "No sender address is set. Fill it in under \"Configure Email Settings\"." };
         QTest::newRow("sender not an address")
-            << "smtp.example.com" << "The Fendrys"
-            << QStringList{"The sender address \"The Fendrys\" is not a usable e-mail address. Check it under "
-                           "\"Configure Email Settings\"."};
+            << "smtp.example.com"
+            << "The Fendrys"
+            << QStringList {
+                   "The sender address \"The Fendrys\" is not a usable e-mail address. Check it under "
+                   "\"Configure Email Settings\"."
+               };
     }
     void mailSettingsAreThere()
     {
@@ -150,10 +174,11 @@ private slots:
         QTest::addColumn<QStringList>("misses");
         QTest::newRow("exact") << "Hi <CONTACTNAME>!" << QStringList();
         QTest::newRow("plain words are not a placeholder") << "your contact name here" << QStringList();
-        QTest::newRow("underscore") << "Hi <CONTACT_NAME>" << QStringList{"<CONTACT_NAME>"};
-        QTest::newRow("square brackets") << "Hi [ContactName]" << QStringList{"[ContactName]"};
-        QTest::newRow("closing only") << "Hi CONTACTNAME>" << QStringList{"CONTACTNAME>"};
-        QTest::newRow("each spelling once") << "{CONTACTNAME} {CONTACTNAME}" << QStringList{"{CONTACTNAME}"};
+        QTest::newRow("underscore") << "Hi <CONTACT_NAME>" << QStringList { "<CONTACT_NAME>" };
+        QTest::newRow("square brackets") << "Hi [ContactName]" << QStringList { "[ContactName]" };
+        QTest::newRow("closing only") << "Hi CONTACTNAME>" << QStringList { "CONTACTNAME>" };
+        QTest::newRow("each spelling once")
+            << "{CONTACTNAME} {CONTACTNAME}" << QStringList { "{CONTACTNAME}" };
     }
     void nearMisses()
     {

@@ -55,8 +55,8 @@ private slots:
             QProcess driver;
             driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             driver.start(QStringLiteral(SENDRUN_DRIVER),
-                         {QDir(folders.root()).filePath(QStringLiteral("bin")), folders.working(), folders.data(),
-                          pictures.path(), round == 0 ? QStringLiteral("send") : QStringLiteral("resume")});
+                { QDir(folders.root()).filePath(QStringLiteral("bin")), folders.working(), folders.data(),
+                    pictures.path(), round == 0 ? QStringLiteral("send") : QStringLiteral("resume") });
             QVERIFY(driver.waitForStarted());
             const bool last = round == 3;
             if (!last && !driver.waitForFinished(int(random.bounded(400, 2500)))) {

@@ -55,8 +55,8 @@ private:
 
     static QList<Contact> three()
     {
-        return {{"Ann", "Smith", "ann@example.org"}, {"  Bob ", "Jones", " bob@example.org "},
-                {"Cleo", "Brown", "cleo@example.org"}};
+        return { { "Ann", "Smith", "ann@example.org" }, { "  Bob ", "Jones", " bob@example.org " },
+            { "Cleo", "Brown", "cleo@example.org" } };
     }
 
     void setMailSettings(const QString &server, const QString &user = {}, const QString &legacyPassword = {})
@@ -72,14 +72,15 @@ private:
 
     SendLoop loop(const QString &extraimages, const QString &caFile = {})
     {
-        SendLoop run(*m_editor, {QStringLiteral("9"), extraimages, QStringLiteral("green"), QStringLiteral("t")});
+        SendLoop run(
+            *m_editor, { QStringLiteral("9"), extraimages, QStringLiteral("green"), QStringLiteral("t") });
         run.setPasswordStore(m_passwords.get());
         run.setAccountTuning([caFile](mail::SmtpAccount &account) {
             account.caFile = caFile;
             account.connectTimeoutMs = 3000;
             account.transferTimeoutMs = 1500;
         });
-        run.setRetryPolicy({{50, 50, 50}, 2});
+        run.setRetryPolicy({ { 50, 50, 50 }, 2 });
         return run;
     }
 
@@ -102,17 +103,15 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(!QFontDatabase::families().isEmpty(), "pages need a font");
-    }
+    void initTestCase() { QVERIFY2(!QFontDatabase::families().isEmpty(), "pages need a font"); }
 
     void init()
     {
         m_folders = std::make_unique<TestFolders>();
         store::ensureDataFolder(m_folders->data());
         m_pictures = std::make_unique<QTemporaryDir>();
-        m_passwords = std::make_unique<mail::PasswordStore>(2000, m_pictures->filePath(QStringLiteral("config")));
+        m_passwords
+            = std::make_unique<mail::PasswordStore>(2000, m_pictures->filePath(QStringLiteral("config")));
         {
             store::DataView setUp(m_folders->data());
             fixture::fillNewsletter(setUp, m_folders->root() + QStringLiteral("/photos"), QSize(300, 200));
@@ -120,7 +119,8 @@ private slots:
         m_editor = std::make_unique<store::DataView>(m_folders->data());
         store::Table &newsletter = m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record);
         // typed in the editor and not stored yet: the send must see it
-        newsletter.setValue(QStringLiteral("memo1"), QStringLiteral("Dear <ContactName>, the <CONTACTNAME> news."));
+        newsletter.setValue(
+            QStringLiteral("memo1"), QStringLiteral("Dear <ContactName>, the <CONTACTNAME> news."));
     }
 
     void cleanup()
@@ -133,8 +133,9 @@ private slots:
     {
         QTest::addColumn<QString>("extraimages");
         QTest::addColumn<QStringList>("expectedNames");
-        QTest::newRow("with the additional page") << "t" << QStringList{"newsletterN.jpg", "additionalimages.jpg"};
-        QTest::newRow("newsletter page only") << "f" << QStringList{"newsletterN.jpg"};
+        QTest::newRow("with the additional page")
+            << "t" << QStringList { "newsletterN.jpg", "additionalimages.jpg" };
+        QTest::newRow("newsletter page only") << "f" << QStringList { "newsletterN.jpg" };
     }
     void everyTickedContactGetsItsPage()
     {
@@ -150,25 +151,26 @@ private slots:
         run.setProgress([&progress](int done, int total) { progress.append(done * 100 + total); });
         run.setKeepPainting([&painted] { ++painted; });
 
-        SendLoop::Outcome outcome = run.send(QStringLiteral("Our news"), QStringLiteral("See the picture."),
-                                             m_pictures->path());
+        SendLoop::Outcome outcome
+            = run.send(QStringLiteral("Our news"), QStringLiteral("See the picture."), m_pictures->path());
         QCOMPARE(outcome.contacts, 3);
         QCOMPARE(outcome.sent, 3);
         QCOMPARE(outcome.failures().size(), 0);
-        QCOMPARE(progress, (QList<int>{3, 103, 203, 303}));
+        QCOMPARE(progress, (QList<int> { 3, 103, 203, 303 }));
         QVERIFY(painted >= 3);
-        QCOMPARE(smemos(), (QStringList{"Dear Ann, the <CONTACTNAME> news.", "Dear Bob, the <CONTACTNAME> news.",
-                                        "Dear Cleo, the <CONTACTNAME> news."}));
+        QCOMPARE(smemos(),
+            (QStringList { "Dear Ann, the <CONTACTNAME> news.", "Dear Bob, the <CONTACTNAME> news.",
+                "Dear Cleo, the <CONTACTNAME> news." }));
         // the editor's pending edit was stored by the send
         QCOMPARE((*m_editor)[QStringLiteral("newsletter")].storedValue(QStringLiteral("memo1")).toString(),
-                 QStringLiteral("Dear <ContactName>, the <CONTACTNAME> news."));
+            QStringLiteral("Dear <ContactName>, the <CONTACTNAME> news."));
 
         QList<QJsonObject> arrived = server.messages();
         QCOMPARE(arrived.size(), 3);
-        QStringList recipients{"ann@example.org", "bob@example.org", "cleo@example.org"};
+        QStringList recipients { "ann@example.org", "bob@example.org", "cleo@example.org" };
         QList<QByteArray> pages;
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(arrived[i]["rcpt_tos"].toArray(), QJsonArray{recipients[i]});
+            QCOMPARE(arrived[i]["rcpt_tos"].toArray(), QJsonArray { recipients[i] });
             QJsonObject headers = arrived[i]["headers"].toObject();
             QCOMPARE(headers["subject"].toString(), QStringLiteral("Our news"));
             QCOMPARE(headers["from"].toString(), QStringLiteral("The Fendrys <family@example.com>"));
@@ -178,12 +180,14 @@ private slots:
             QCOMPARE(fileNames(arrived[i]), names);
             for (const QJsonValue &a : arrived[i]["attachments"].toArray())
                 QVERIFY(MailTestFiles::isValidJpeg(a.toObject()["path"].toString()));
-            pages.append(MailTestFiles::readAll(arrived[i]["attachments"].toArray()[0].toObject()["path"].toString()));
+            pages.append(
+                MailTestFiles::readAll(arrived[i]["attachments"].toArray()[0].toObject()["path"].toString()));
             QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter%1.jpg").arg(i + 1))));
         }
         QVERIFY(pages[0] != pages[1]); // each page carries its own contact's name
         QVERIFY(pages[1] != pages[2]);
-        QCOMPARE(QFile::exists(m_pictures->filePath(QStringLiteral("additionalimages.jpg"))), extraimages == u"t");
+        QCOMPARE(
+            QFile::exists(m_pictures->filePath(QStringLiteral("additionalimages.jpg"))), extraimages == u"t");
     }
 
     void tenthAndEleventhPagesAreNumberedInFull()
@@ -192,17 +196,18 @@ private slots:
         QVERIFY(server.isRunning());
         QList<Contact> eleven;
         for (int i = 1; i <= 11; ++i)
-            eleven.append({QStringLiteral("P%1").arg(i), QStringLiteral("L"), QStringLiteral("p%1@example.org").arg(i)});
+            eleven.append({ QStringLiteral("P%1").arg(i), QStringLiteral("L"),
+                QStringLiteral("p%1@example.org").arg(i) });
         addContacts(eleven);
         setMailSettings(server.server());
-        SendLoop::Outcome outcome = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"),
-                                                                   m_pictures->path());
+        SendLoop::Outcome outcome
+            = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
         QCOMPARE(outcome.sent, 11);
         QList<QJsonObject> arrived = server.messages();
         QCOMPARE(arrived.size(), 11);
-        QCOMPARE(fileNames(arrived[8]), QStringList{"newsletter9.jpg"});
-        QCOMPARE(fileNames(arrived[9]), QStringList{"newsletter10.jpg"});
-        QCOMPARE(fileNames(arrived[10]), QStringList{"newsletter11.jpg"});
+        QCOMPARE(fileNames(arrived[8]), QStringList { "newsletter9.jpg" });
+        QCOMPARE(fileNames(arrived[9]), QStringList { "newsletter10.jpg" });
+        QCOMPARE(fileNames(arrived[10]), QStringList { "newsletter11.jpg" });
         QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter11.jpg"))));
     }
 
@@ -210,29 +215,29 @@ private slots:
     {
         SmtpTestServer server;
         QVERIFY(server.isRunning());
-        addContacts({{"Ann", "A", "ann@example.org"}, {"Del", "D", "del@example.org", true, true},
-                     {"Una", "U", "una@example.org", false}, {"Cleo", "C", "cleo@example.org"}});
+        addContacts({ { "Ann", "A", "ann@example.org" }, { "Del", "D", "del@example.org", true, true },
+            { "Una", "U", "una@example.org", false }, { "Cleo", "C", "cleo@example.org" } });
         setMailSettings(server.server());
-        SendLoop::Outcome outcome = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"),
-                                                                   m_pictures->path());
+        SendLoop::Outcome outcome
+            = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
         QCOMPARE(outcome.contacts, 2);
         QList<QJsonObject> arrived = server.messages();
         QCOMPARE(arrived.size(), 2);
-        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray{"ann@example.org"});
-        QCOMPARE(arrived[1]["rcpt_tos"].toArray(), QJsonArray{"cleo@example.org"});
+        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray { "ann@example.org" });
+        QCOMPARE(arrived[1]["rcpt_tos"].toArray(), QJsonArray { "cleo@example.org" });
     }
 
     void tickMadeInTheListIsPartOfTheSelection()
     {
         SmtpTestServer server;
         QVERIFY(server.isRunning());
-        addContacts({{"Ann", "A", "ann@example.org", false}, {"Bob", "B", "bob@example.org", false}});
+        addContacts({ { "Ann", "A", "ann@example.org", false }, { "Bob", "B", "bob@example.org", false } });
         setMailSettings(server.server());
         store::Table &contacts = (*m_editor)[QStringLiteral("contacts")];
         contacts.first();
         contacts.setValue(QStringLiteral("newsletter"), true); // pending in the editor's view
-        SendLoop::Outcome outcome = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"),
-                                                                   m_pictures->path());
+        SendLoop::Outcome outcome
+            = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
         QCOMPARE(outcome.contacts, 1);
         QCOMPARE(server.messages().size(), 1);
     }
@@ -241,11 +246,12 @@ private slots:
     {
         SmtpTestServer server;
         QVERIFY(server.isRunning());
-        addContacts({{"Empty", "E", ""}, {"Ann", "A", "ann@example.org"}, {"Bad", "B", "no-at-sign"},
-                     {"Sly", "S", "sly@example.org\r\nRCPT TO:<thief@example.net>"}, {"Cleo", "C", "cleo@example.org"}});
+        addContacts({ { "Empty", "E", "" }, { "Ann", "A", "ann@example.org" }, { "Bad", "B", "no-at-sign" },
+            { "Sly", "S", "sly@example.org\r\nRCPT TO:<thief@example.net>" },
+            { "Cleo", "C", "cleo@example.org" } });
         setMailSettings(server.server());
-        SendLoop::Outcome outcome = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"),
-                                                                   m_pictures->path());
+        SendLoop::Outcome outcome
+            = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
         QCOMPARE(outcome.sent, 2);
         QList<SendLoop::ContactResult> failed = outcome.failures();
         QCOMPARE(failed.size(), 3);
@@ -264,9 +270,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("server down") << "down" << "connect";
-        QTest::newRow("wrong password") << "password" << "535";
-        QTest::newRow("time-out") << "slow" << "time";
+        QTest::newRow("server down") << "down"
+                                     << "connect";
+        QTest::newRow("wrong password") << "password"
+                                        << "535";
+        QTest::newRow("time-out") << "slow"
+                                  << "time";
     }
     void serverFailuresAreReportedPerContact()
     {
@@ -289,8 +298,8 @@ private slots:
         setMailSettings(address, options.user);
         if (kind == u"password")
             QVERIFY(m_passwords->write(address, options.user, QStringLiteral("wrong-Pass-2")).ok);
-        SendLoop::Outcome outcome = loop(QStringLiteral("f"), ca).send(QStringLiteral("s"), QStringLiteral("b"),
-                                                                       m_pictures->path());
+        SendLoop::Outcome outcome = loop(QStringLiteral("f"), ca)
+                                        .send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
         QCOMPARE(outcome.contacts, 3);
         QCOMPARE(outcome.sent, 0);
         QCOMPARE(outcome.failures().size(), 3);
@@ -301,7 +310,7 @@ private slots:
         for (int i = 1; i < 3; ++i) {
             QCOMPARE(failed[i].state, mail::SendState::NotSent);
             QVERIFY2(failed[i].error.startsWith(QStringLiteral("Not sent: the run stopped because ")),
-                     qPrintable(failed[i].error));
+                qPrintable(failed[i].error));
         }
         QVERIFY(!outcome.stopReason.isEmpty());
         QString summary = SendLoop::summary(outcome);
@@ -322,19 +331,28 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("note");
         QTest::addColumn<int>("sent");
-        QTest::newRow("from the keyring") << true << false << "" << "Right-Pass-7" << "" << 3;
-        QTest::newRow("keyring late, encrypted copy")
-            << true << true << "" << "Right-Pass-7"
-            << "The desktop's keyring did not answer in time. The password kept in your own encrypted settings "
-               "file was used." << 3;
+        QTest::newRow("from the keyring") << true << false << ""
+                                          << "Right-Pass-7"
+                                          << "" << 3;
+        QTest::newRow("keyring late, encrypted copy") << true << true << ""
+                                                      << "Right-Pass-7"
+                                                      << "The desktop's keyring did not answer in time. The "
+                                                         "password kept in your own encrypted settings "
+                                                         "file was used."
+                                                      << 3;
         QTest::newRow("keyring late, older clear text")
-            << false << true << "Right-Pass-7" << "Right-Pass-7"
-            << "The desktop's keyring did not answer in time. The password kept in the older settings record was "
-               "used." << 3;
-        QTest::newRow("keyring late, nothing kept")
-            << false << true << "" << ""
-            << "The desktop's keyring did not answer in time. Your own encrypted settings file holds no password "
-               "for these settings, so none was used." << 0;
+            << false << true << "Right-Pass-7"
+            << "Right-Pass-7"
+            << "The desktop's keyring did not answer in time. The password kept in the older settings record "
+               "was "
+               "used."
+            << 3;
+        QTest::newRow("keyring late, nothing kept") << false << true << ""
+                                                    << ""
+                                                    << "The desktop's keyring did not answer in time. Your "
+                                                       "own encrypted settings file holds no password "
+                                                       "for these settings, so none was used."
+                                                    << 0;
     }
     void planTakesThePasswordAsRead()
     {
@@ -360,12 +378,14 @@ private slots:
         stored.password = found ? options.password : QString();
         stored.timedOut = timedOut;
         stored.fellBack = timedOut;
-        stored.problem = timedOut ? QStringLiteral("The desktop's keyring did not answer in time.") : QString();
+        stored.problem
+            = timedOut ? QStringLiteral("The desktop's keyring did not answer in time.") : QString();
         settings.takePassword(stored);
         SendLoop sending = loop(QStringLiteral("f"), server.caFile());
         sending.setPasswordStore(nullptr); // the plan must not need one
         QString problem;
-        mail::SendPlan plan = sending.plan(settings, QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem);
+        mail::SendPlan plan
+            = sending.plan(settings, QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem);
         QCOMPARE(problem, QString());
         QCOMPARE(plan.account.password, password);
         QCOMPARE(plan.note, note);
@@ -399,7 +419,7 @@ private slots:
         QCOMPARE(server.messages().size(), 3);
         if (!legacy) {
             QByteArray secret = options.password.toUtf8();
-            for (const QString &root : {m_folders->root(), m_pictures->path()}) {
+            for (const QString &root : { m_folders->root(), m_pictures->path() }) {
                 QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
                 while (it.hasNext()) {
                     QString file = it.next();
@@ -442,13 +462,14 @@ private slots:
     {
         SmtpTestServer server;
         QVERIFY(server.isRunning());
-        addContacts({{"Ann", "A", "ann@example.org", false}});
+        addContacts({ { "Ann", "A", "ann@example.org", false } });
         setMailSettings(server.server());
-        SendLoop::Outcome outcome = loop(QStringLiteral("t")).send(QStringLiteral("s"), QStringLiteral("b"),
-                                                                   m_pictures->path());
+        SendLoop::Outcome outcome
+            = loop(QStringLiteral("t")).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
         QCOMPARE(outcome.contacts, 0);
         QCOMPARE(server.messages().size(), 0);
-        QCOMPARE(SendLoop::summary(outcome), QStringLiteral("No contact is ticked, so no newsletter was sent."));
+        QCOMPARE(
+            SendLoop::summary(outcome), QStringLiteral("No contact is ticked, so no newsletter was sent."));
     }
 };
 

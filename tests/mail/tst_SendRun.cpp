@@ -62,14 +62,15 @@ private:
 
     SendLoop loop(const QString &caFile = {}, int stallMs = 1500)
     {
-        SendLoop run(*m_editor, {QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString()});
+        SendLoop run(
+            *m_editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
         run.setPasswordStore(m_passwords.get());
         run.setAccountTuning([caFile, stallMs](mail::SmtpAccount &account) {
             account.caFile = caFile;
             account.connectTimeoutMs = 2000;
             account.stallTimeoutMs = stallMs;
         });
-        run.setRetryPolicy({{100, 200, 300}, 2});
+        run.setRetryPolicy({ { 100, 200, 300 }, 2 });
         return run;
     }
 
@@ -89,7 +90,8 @@ private slots:
         m_folders = std::make_unique<TestFolders>();
         store::ensureDataFolder(m_folders->data());
         m_pictures = std::make_unique<QTemporaryDir>();
-        m_passwords = std::make_unique<mail::PasswordStore>(2000, m_pictures->filePath(QStringLiteral("config")));
+        m_passwords
+            = std::make_unique<mail::PasswordStore>(2000, m_pictures->filePath(QStringLiteral("config")));
         {
             store::DataView setUp(m_folders->data());
             fixture::fillNewsletter(setUp, m_folders->root() + QStringLiteral("/photos"), QSize(300, 200));
@@ -122,7 +124,8 @@ private slots:
         setMailSettings(server.server());
         SendLoop sending = loop({}, 60000);
         QString problem;
-        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+        mail::SendRun run(
+            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QSignalSpy started(&run, &mail::SendRun::sending);
         QSignalSpy finished(&run, &mail::SendRun::finished);
@@ -149,21 +152,24 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(6);
         setMailSettings(server.localhostServer(), options.user);
-        QVERIFY(m_passwords->write(server.localhostServer(), options.user, QStringLiteral("wrong-Pass-2")).ok);
-        SendLoop::Outcome outcome = loop(server.caFile()).send(QStringLiteral("s"), QStringLiteral("b"),
-                                                               m_pictures->path());
+        QVERIFY(
+            m_passwords->write(server.localhostServer(), options.user, QStringLiteral("wrong-Pass-2")).ok);
+        SendLoop::Outcome outcome
+            = loop(server.caFile()).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
         QCOMPARE(server.loginAttempts(), 1); // fifty contacts must not be fifty refused logins
         QCOMPARE(outcome.sent, 0);
         QCOMPARE(outcome.results.size(), 6);
         QCOMPARE(outcome.results[0].failure.kind, Kind::Login);
-        QVERIFY(outcome.results[0].error.startsWith(QStringLiteral("The server refused the user name or password. "
-                                                                   "If your provider uses two-step sign-in, create "
-                                                                   "an app password for this program")));
-        QVERIFY2(outcome.results[0].error.contains(QStringLiteral("535")), qPrintable(outcome.results[0].error));
+        QVERIFY(outcome.results[0].error.startsWith(
+            QStringLiteral("The server refused the user name or password. "
+                           "If your provider uses two-step sign-in, create "
+                           "an app password for this program")));
+        QVERIFY2(
+            outcome.results[0].error.contains(QStringLiteral("535")), qPrintable(outcome.results[0].error));
         for (int i = 1; i < 6; ++i) {
             QCOMPARE(outcome.results[i].state, SendState::NotSent);
-            QVERIFY(outcome.results[i].error.startsWith(
-                QStringLiteral("Not sent: the run stopped because the server refused the user name or password.")));
+            QVERIFY(outcome.results[i].error.startsWith(QStringLiteral(
+                "Not sent: the run stopped because the server refused the user name or password.")));
         }
         QVERIFY(!outcome.stopReason.isEmpty());
     }
@@ -176,8 +182,8 @@ private slots:
         QTest::addColumn<QString>("waitingText");
         QTest::newRow("connection dropped before the server took the text")
             << 2 << 0 << QString() << QStringLiteral("waiting 1 s before trying Name1 Last again");
-        QTest::newRow("too many messages: 451 4.7.0") << 0 << 2 << QStringLiteral("600")
-                                                        << QStringLiteral("limit of 300 a minute");
+        QTest::newRow("too many messages: 451 4.7.0")
+            << 0 << 2 << QStringLiteral("600") << QStringLiteral("limit of 300 a minute");
     }
     void temporaryFailuresAreRetriedAndNobodyGetsTwo()
     {
@@ -195,7 +201,8 @@ private slots:
         setMailSettings(server.server(), {}, perMinute);
         SendLoop sending = loop();
         QString problem;
-        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+        mail::SendRun run(
+            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
         QStringList waits;
         connect(&run, &mail::SendRun::waiting, this, [&waits](const QString &text) {
             if (!text.isEmpty())
@@ -221,18 +228,22 @@ private slots:
         SendLoop sending = loop();
         sending.setRetryPolicy({}); // the program's own pauses: 5 s, 30 s, 2 min
         QString problem;
-        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+        mail::SendRun run(
+            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
         QStringList waits;
-        connect(&run, &mail::SendRun::waiting, &run, [&waits, &run](const QString &text) {
-            if (text.isEmpty())
-                return;
-            waits.append(text);
-            run.stop(); // from inside the pause's announcement: the pause must not be waited out
-        }, Qt::DirectConnection);
+        connect(
+            &run, &mail::SendRun::waiting, &run,
+            [&waits, &run](const QString &text) {
+                if (text.isEmpty())
+                    return;
+                waits.append(text);
+                run.stop(); // from inside the pause's announcement: the pause must not be waited out
+            },
+            Qt::DirectConnection);
         QSignalSpy finished(&run, &mail::SendRun::finished);
         run.start();
         QVERIFY(finished.wait(4000)); // well before the 5 s pause would have ended
-        QCOMPARE(waits, QStringList{QStringLiteral("waiting 5 s before trying Name1 Last again")});
+        QCOMPARE(waits, QStringList { QStringLiteral("waiting 5 s before trying Name1 Last again") });
         QCOMPARE(run.outcome().count(SendState::NotSent), 2);
         QCOMPARE(server.messages().size(), 0);
     }
@@ -245,7 +256,8 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(4);
         setMailSettings(server.server());
-        SendLoop::Outcome outcome = loop({}, 1000).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+        SendLoop::Outcome outcome
+            = loop({}, 1000).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
         QCOMPARE(outcome.results.size(), 4);
         QCOMPARE(outcome.results[0].state, SendState::Failed);
         QCOMPARE(outcome.results[0].failure.kind, Kind::TimedOut);
@@ -267,7 +279,7 @@ private slots:
         QCOMPARE(outcome.sent, 2);
         QCOMPARE(outcome.results[1].failure.kind, Kind::Recipient);
         QVERIFY(outcome.results[1].error.contains(QStringLiteral("550 5.1.1 No such mailbox here")));
-        QCOMPARE(recipients(server), (QStringList{"c1@example.org", "d1@example.org"}));
+        QCOMPARE(recipients(server), (QStringList { "c1@example.org", "d1@example.org" }));
         QVERIFY(outcome.stopReason.isEmpty());
     }
 
@@ -277,7 +289,8 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(3);
         setMailSettings(server.server());
-        SendLoop::Outcome outcome = loop().send(QStringLiteral("Our news"), QStringLiteral("b"), m_pictures->path());
+        SendLoop::Outcome outcome
+            = loop().send(QStringLiteral("Our news"), QStringLiteral("b"), m_pictures->path());
         QCOMPARE(outcome.sent, 3);
         mail::Outbox outbox(m_folders->data());
         mail::Outbox::Run run = outbox.lastRun();
@@ -296,7 +309,8 @@ private slots:
             QCOMPARE(entries[i].address, QStringLiteral("c%1@example.org").arg(i + 1));
             QCOMPARE(entries[i].recno, qint64(i + 1));
             QCOMPARE(entries[i].messageId, arrived[i]["headers"].toObject()["message-id"].toString());
-            QCOMPARE(entries[i].record.value(QStringLiteral("fname")).toString(), QStringLiteral("Name%1").arg(i + 1));
+            QCOMPARE(entries[i].record.value(QStringLiteral("fname")).toString(),
+                QStringLiteral("Name%1").arg(i + 1));
         }
     }
 
@@ -328,7 +342,8 @@ private slots:
         addContacts(1);
         store::Table &newsletter = (*m_editor)[QStringLiteral("newsletter")];
         mail::PageMaker during(*m_editor, QStringLiteral("style1a"), false, QStringLiteral("blue"));
-        QVariantHash row{{QStringLiteral("fname"), QStringLiteral("Ann")}, {QStringLiteral("smemo"), QStringLiteral("Dear Ann")}};
+        QVariantHash row { { QStringLiteral("fname"), QStringLiteral("Ann") },
+            { QStringLiteral("smemo"), QStringLiteral("Dear Ann") } };
         const QString first = m_pictures->filePath(QStringLiteral("first.jpg"));
         const QString later = m_pictures->filePath(QStringLiteral("later.jpg"));
         const QString fresh = m_pictures->filePath(QStringLiteral("fresh.jpg"));
@@ -338,8 +353,9 @@ private slots:
         QCOMPARE(during.writeContactPage(row, later), QString());
         QCOMPARE(mail::PageMaker(*m_editor, QStringLiteral("style1a"), false, QStringLiteral("blue"))
                      .writeContactPage(row, fresh),
-                 QString());
-        QCOMPARE(MailTestFiles::readAll(later), MailTestFiles::readAll(first)); // the run's pages stay as begun
+            QString());
+        QCOMPARE(
+            MailTestFiles::readAll(later), MailTestFiles::readAll(first)); // the run's pages stay as begun
         QVERIFY(MailTestFiles::readAll(fresh) != MailTestFiles::readAll(first)); // the next run sees the edit
     }
 

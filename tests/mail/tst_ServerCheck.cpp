@@ -31,7 +31,8 @@ private:
         return options;
     }
 
-    static SmtpAccount account(const SmtpTestServer &server, const QString &password = QStringLiteral("s3cret-Pass"))
+    static SmtpAccount account(
+        const SmtpTestServer &server, const QString &password = QStringLiteral("s3cret-Pass"))
     {
         SmtpAccount a;
         a.server = server.localhostServer();
@@ -45,9 +46,9 @@ private:
     static QString opensslFingerprint(const QString &pem)
     {
         QProcess openssl;
-        openssl.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-in"), pem,
-                                                  QStringLiteral("-noout"), QStringLiteral("-fingerprint"),
-                                                  QStringLiteral("-sha256")});
+        openssl.start(QStringLiteral("openssl"),
+            { QStringLiteral("x509"), QStringLiteral("-in"), pem, QStringLiteral("-noout"),
+                QStringLiteral("-fingerprint"), QStringLiteral("-sha256") });
         openssl.waitForFinished(10000);
         return QString::fromLatin1(openssl.readAllStandardOutput()).trimmed().section(u'=', 1);
     }
@@ -59,7 +60,7 @@ private:
         m.recipient = QStringLiteral("ann@example.org");
         m.subject = QStringLiteral("News");
         m.text = QStringLiteral("Hello");
-        m.attachments = {MailTestFiles::writeJpeg(m_files.filePath(QStringLiteral("newsletter1.jpg")))};
+        m.attachments = { MailTestFiles::writeJpeg(m_files.filePath(QStringLiteral("newsletter1.jpg"))) };
         return m;
     }
 
@@ -87,7 +88,8 @@ private slots:
         QCOMPARE(result.failure.kind, mail::SendFailure::Kind::None);
         QVERIFY(result.worked.contains(QStringLiteral("Reached the mail server localhost.")));
         if (withLogin) {
-            QVERIFY2(result.worked.contains(QStringLiteral("The connection is encrypted (TLS).")), qPrintable(result.text()));
+            QVERIFY2(result.worked.contains(QStringLiteral("The connection is encrypted (TLS).")),
+                qPrintable(result.text()));
             QVERIFY(result.worked.contains(QStringLiteral("Logged in as family.")));
         } else {
             QVERIFY(result.worked.contains(QStringLiteral("No user name is set, so no login was tried.")));
@@ -102,7 +104,8 @@ private slots:
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("words");
         using Kind = mail::SendFailure::Kind;
-        QTest::newRow("wrong password") << "password" << int(Kind::Login) << "refused the user name or password";
+        QTest::newRow("wrong password")
+            << "password" << int(Kind::Login) << "refused the user name or password";
         QTest::newRow("not a server name") << "setting" << int(Kind::ServerSetting) << "is not a server name";
         QTest::newRow("nobody listens") << "down" << int(Kind::Unreachable) << "could not connect";
     }
@@ -160,7 +163,8 @@ private slots:
         QVERIFY(!changed.ok);
         QCOMPARE(changed.failure.kind, mail::SendFailure::Kind::Certificate);
         QVERIFY(changed.certificateChanged);
-        QVERIFY2(changed.failed.contains(QStringLiteral("different certificate")), qPrintable(changed.failed));
+        QVERIFY2(
+            changed.failed.contains(QStringLiteral("different certificate")), qPrintable(changed.failed));
         QCOMPARE(changed.certificate.fingerprint, opensslFingerprint(other.caFile()));
         QVERIFY(!SmtpSender(a).send(message()).ok);
         QCOMPARE(other.rawMessages().size(), 0);

@@ -28,7 +28,7 @@ private:
         m.recipient = recipient;
         m.subject = QStringLiteral("Our summer news");
         m.text = QStringLiteral("Hello all,\nhere is the newsletter.\n");
-        m.attachments = {m_page, m_extra};
+        m.attachments = { m_page, m_extra };
         return m;
     }
 
@@ -56,22 +56,32 @@ private slots:
     {
         QVERIFY(m_files.isValid());
         m_page = MailTestFiles::writeJpeg(m_files.filePath(QStringLiteral("newsletter1.jpg")), 400, 300, 1);
-        m_extra = MailTestFiles::writeJpeg(m_files.filePath(QStringLiteral("additionalimages.jpg")), 300, 200, 2);
+        m_extra
+            = MailTestFiles::writeJpeg(m_files.filePath(QStringLiteral("additionalimages.jpg")), 300, 200, 2);
     }
 
     void url_data()
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("url");
-        QTest::newRow("bare host uses submission port") << "smtp.example.com" << "smtp://smtp.example.com:587";
-        QTest::newRow("blanks around are ignored") << "  smtp.example.com " << "smtp://smtp.example.com:587";
-        QTest::newRow("port 465 is implicit TLS") << "mail.example.com:465" << "smtps://mail.example.com:465";
-        QTest::newRow("port 25 allowed") << "mail.example.com:25" << "smtp://mail.example.com:25";
-        QTest::newRow("port not a number") << "mail.example.com:abc" << "";
-        QTest::newRow("port out of range") << "mail.example.com:70000" << "";
-        QTest::newRow("empty setting") << "" << "";
-        QTest::newRow("a URL is not a host") << "smtp://x.example.com" << "";
-        QTest::newRow("line break in host") << "mail.example.com\r\nQUIT" << "";
+        QTest::newRow("bare host uses submission port") << "smtp.example.com"
+                                                        << "smtp://smtp.example.com:587";
+        QTest::newRow("blanks around are ignored") << "  smtp.example.com "
+                                                   << "smtp://smtp.example.com:587";
+        QTest::newRow("port 465 is implicit TLS") << "mail.example.com:465"
+                                                  << "smtps://mail.example.com:465";
+        QTest::newRow("port 25 allowed") << "mail.example.com:25"
+                                         << "smtp://mail.example.com:25";
+        QTest::newRow("port not a number") << "mail.example.com:abc"
+                                           << "";
+        QTest::newRow("port out of range") << "mail.example.com:70000"
+                                           << "";
+        QTest::newRow("empty setting") << ""
+                                       << "";
+        QTest::newRow("a URL is not a host") << "smtp://x.example.com"
+                                             << "";
+        QTest::newRow("line break in host") << "mail.example.com\r\nQUIT"
+                                            << "";
     }
     void url()
     {
@@ -99,12 +109,14 @@ private slots:
         QCOMPARE(arrived[0]["rcpt_tos"].toArray().size(), 1);
         QCOMPARE(arrived[0]["mail_from"].toString(), QStringLiteral("family@example.com"));
         QCOMPARE(arrived[0]["text"].toString(), QStringLiteral("Hello all,\r\nhere is the newsletter.\r\n"));
-        QVERIFY(arrived[0]["text_type"].toString().contains(QStringLiteral("charset=\"utf-8\""), Qt::CaseInsensitive)
-                || arrived[0]["text_type"].toString().contains(QStringLiteral("charset=utf-8"), Qt::CaseInsensitive));
+        QVERIFY(arrived[0]["text_type"].toString().contains(
+                    QStringLiteral("charset=\"utf-8\""), Qt::CaseInsensitive)
+            || arrived[0]["text_type"].toString().contains(
+                QStringLiteral("charset=utf-8"), Qt::CaseInsensitive));
 
         QJsonArray attachments = arrived[0]["attachments"].toArray();
         QCOMPARE(attachments.size(), 2);
-        QStringList sources{m_page, m_extra};
+        QStringList sources { m_page, m_extra };
         for (int i = 0; i < 2; ++i) {
             QJsonObject a = attachments[i].toObject();
             QCOMPARE(a["type"].toString(), QStringLiteral("image/jpeg"));
@@ -119,11 +131,18 @@ private slots:
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("senderName");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("accents") << "Grüße aus Köln" << "Jürgen Müller" << "Zeitung ä.jpg";
+        QTest::newRow("accents") << "Grüße aus Köln"
+                                 << "Jürgen Müller"
+                                 << "Zeitung ä.jpg";
         QTest::newRow("long subject over several encoded words")
-            << QString(QStringLiteral("Été à la campagne, ") ).repeated(6) << "Zoë" << "été.jpg";
-        QTest::newRow("characters outside the basic plane") << "Photos 📷 of 2026" << "Family 🏡" << "📷.jpg";
-        QTest::newRow("ascii with quotes") << "Say \"hi\"" << "The \"Big\" Family" << "news \"1\".jpg";
+            << QString(QStringLiteral("Été à la campagne, ")).repeated(6) << "Zoë"
+            << "été.jpg";
+        QTest::newRow("characters outside the basic plane") << "Photos 📷 of 2026"
+                                                            << "Family 🏡"
+                                                            << "📷.jpg";
+        QTest::newRow("ascii with quotes") << "Say \"hi\""
+                                           << "The \"Big\" Family"
+                                           << "news \"1\".jpg";
     }
     void nonAsciiTextsAreEncoded()
     {
@@ -139,7 +158,7 @@ private slots:
         m.subject = subject;
         m.senderName = senderName;
         m.text = subject; // the text as UTF-8 too
-        m.attachments = {attachment};
+        m.attachments = { attachment };
         SmtpSender sender(account(server));
         SmtpSender::Result result = sender.send(m);
         QVERIFY2(result.ok, qPrintable(result.error));
@@ -148,8 +167,9 @@ private slots:
         QCOMPARE(arrived.size(), 1);
         QJsonObject headers = arrived[0]["headers"].toObject();
         QCOMPARE(headers["subject"].toString(), subject);
-        QVERIFY2(headers["from"].toString().contains(senderName.contains(u'"') ? QStringLiteral("Big") : senderName),
-                 qPrintable(headers["from"].toString()));
+        QVERIFY2(headers["from"].toString().contains(
+                     senderName.contains(u'"') ? QStringLiteral("Big") : senderName),
+            qPrintable(headers["from"].toString()));
         QCOMPARE(arrived[0]["attachments"].toArray()[0].toObject()["filename"].toString(), fileName);
         QCOMPARE(arrived[0]["text"].toString(), subject);
         for (const QByteArray &line : server.rawMessages().value(0).split('\n')) {
@@ -165,11 +185,16 @@ private slots:
     {
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("senderName");
-        QTest::newRow("subject CR LF") << "News\r\nBcc: thief@example.net" << "Family";
-        QTest::newRow("subject bare LF") << "News\nBcc: thief@example.net" << "Family";
-        QTest::newRow("subject bare CR") << "News\rBcc: thief@example.net" << "Family";
-        QTest::newRow("name CR LF") << "News" << "Family\r\nBcc: thief@example.net";
-        QTest::newRow("non-ascii subject with line break") << "Grüße\r\nBcc: thief@example.net" << "Family";
+        QTest::newRow("subject CR LF") << "News\r\nBcc: thief@example.net"
+                                       << "Family";
+        QTest::newRow("subject bare LF") << "News\nBcc: thief@example.net"
+                                         << "Family";
+        QTest::newRow("subject bare CR") << "News\rBcc: thief@example.net"
+                                         << "Family";
+        QTest::newRow("name CR LF") << "News"
+                                    << "Family\r\nBcc: thief@example.net";
+        QTest::newRow("non-ascii subject with line break") << "Grüße\r\nBcc: thief@example.net"
+                                                           << "Family";
     }
     void lineBreaksAddNoHeader()
     {
@@ -188,7 +213,7 @@ private slots:
         for (const QJsonValue &name : arrived[0]["header_names"].toArray())
             names.append(name.toString().toLower());
         QVERIFY2(!names.contains(QStringLiteral("bcc")), qPrintable(names.join(u',')));
-        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray{QStringLiteral("ann@example.org")});
+        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray { QStringLiteral("ann@example.org") });
         QCOMPARE(names.count(QStringLiteral("subject")), 1);
         // The parser forgives what a mail reader may not: the raw header lines themselves must hold no
         // CR or LF of their own and no line that starts another header.
@@ -212,9 +237,10 @@ private slots:
     {
         QTest::addColumn<bool>("inlinePages");
         QTest::addColumn<QString>("tree");
-        QTest::newRow("shown inside") << true
-                                      << "multipart/mixed(multipart/related(multipart/alternative(text/plain, "
-                                         "text/html), image/jpeg, image/jpeg))";
+        QTest::newRow("shown inside")
+            << true
+            << "multipart/mixed(multipart/related(multipart/alternative(text/plain, "
+               "text/html), image/jpeg, image/jpeg))";
         QTest::newRow("attachments only") << false << "multipart/mixed(text/plain, image/jpeg, image/jpeg)";
     }
     void newsletterShowsInsideTheMessage()
@@ -233,18 +259,20 @@ private slots:
         QList<QJsonObject> arrived = server.messages();
         QCOMPARE(arrived.size(), 1);
         QCOMPARE(arrived[0]["tree"].toString(), tree);
-        QCOMPARE(arrived[0]["text"].toString(), QStringLiteral("Hello <all> & friends,\r\nhere is the newsletter.\r\n"));
+        QCOMPARE(arrived[0]["text"].toString(),
+            QStringLiteral("Hello <all> & friends,\r\nhere is the newsletter.\r\n"));
         QJsonArray pictures = arrived[0]["attachments"].toArray();
         QCOMPARE(pictures.size(), 2);
         const QString html = arrived[0]["html"].toString();
-        QStringList sources{m_page, m_extra};
+        QStringList sources { m_page, m_extra };
         QSet<QString> ids;
         for (int i = 0; i < 2; ++i) {
             QJsonObject picture = pictures[i].toObject();
             QCOMPARE(picture["filename"].toString(), QFileInfo(sources[i]).fileName());
             QCOMPARE(MailTestFiles::readAll(picture["path"].toString()), MailTestFiles::readAll(sources[i]));
             QVERIFY(MailTestFiles::isValidJpeg(picture["path"].toString()));
-            QCOMPARE(picture["disposition"].toString(), inlinePages ? QStringLiteral("inline") : QStringLiteral("attachment"));
+            QCOMPARE(picture["disposition"].toString(),
+                inlinePages ? QStringLiteral("inline") : QStringLiteral("attachment"));
             QString id = picture["content_id"].toString();
             if (!inlinePages) {
                 QVERIFY(id.isEmpty());
@@ -299,7 +327,8 @@ private slots:
         SmtpSender sender(account(server));
         SmtpSender::Result result = sender.send(message(QStringLiteral("refused@example.org")));
         QVERIFY(!result.ok);
-        QVERIFY2(result.error.contains(QStringLiteral("550 5.1.1 No such mailbox here")), qPrintable(result.error));
+        QVERIFY2(result.error.contains(QStringLiteral("550 5.1.1 No such mailbox here")),
+            qPrintable(result.error));
         QVERIFY(sender.send(message()).ok);
         QCOMPARE(server.messages().size(), 1);
     }
@@ -333,7 +362,8 @@ private slots:
         QCOMPARE(arrived.size(), 8);
         QSet<int> connections;
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(arrived[i]["rcpt_tos"].toArray()[0].toString(), QStringLiteral("c%1@example.org").arg(i));
+            QCOMPARE(
+                arrived[i]["rcpt_tos"].toArray()[0].toString(), QStringLiteral("c%1@example.org").arg(i));
             connections.insert(arrived[i]["connection"].toInt());
         }
         QCOMPARE(connections.size(), 3);
@@ -378,8 +408,10 @@ private slots:
         QTest::addColumn<bool>("withCa");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("wrong password") << true << "wrong-Pass-99" << "535";
-        QTest::newRow("certificate not trusted") << false << "s3cret-Pass" << "certificate";
+        QTest::newRow("wrong password") << true << "wrong-Pass-99"
+                                        << "535";
+        QTest::newRow("certificate not trusted") << false << "s3cret-Pass"
+                                                 << "certificate";
     }
     void loginFailuresAreReportedWithoutThePassword()
     {
@@ -435,7 +467,8 @@ private slots:
         SmtpSender::Result result = sender.send(message());
         QVERIFY(!result.ok);
         QVERIFY(!result.contacted);
-        QVERIFY2(result.error.contains(QStringLiteral("connect"), Qt::CaseInsensitive), qPrintable(result.error));
+        QVERIFY2(
+            result.error.contains(QStringLiteral("connect"), Qt::CaseInsensitive), qPrintable(result.error));
     }
 
     void slowServerTimesOut()
@@ -452,8 +485,8 @@ private slots:
         SmtpSender::Result result = sender.send(message());
         QVERIFY(!result.ok);
         QVERIFY2(result.error.contains(QStringLiteral("timeout"), Qt::CaseInsensitive)
-                     || result.error.contains(QStringLiteral("timed out"), Qt::CaseInsensitive),
-                 qPrintable(result.error));
+                || result.error.contains(QStringLiteral("timed out"), Qt::CaseInsensitive),
+            qPrintable(result.error));
         QVERIFY(calls > 0);
         // the late reply to the first message must not be taken for the second's
         SmtpSender::Result second = sender.send(message());
@@ -466,7 +499,7 @@ private slots:
         SmtpTestServer server;
         QVERIFY(server.isRunning());
         MailMessage m = message();
-        m.attachments = {m_files.filePath(QStringLiteral("gone.jpg"))};
+        m.attachments = { m_files.filePath(QStringLiteral("gone.jpg")) };
         SmtpSender sender(account(server));
         SmtpSender::Result result = sender.send(m);
         QVERIFY(!result.ok);

@@ -28,8 +28,8 @@ private:
     std::unique_ptr<store::DataView> m_editor;
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<mail::PasswordStore> m_passwords;
-    const SendLoop::Design m_design{QStringLiteral("9"), QStringLiteral("t"), QStringLiteral("green"),
-                                    QStringLiteral("t")};
+    const SendLoop::Design m_design { QStringLiteral("9"), QStringLiteral("t"), QStringLiteral("green"),
+        QStringLiteral("t") };
 
     void addContact(const QString &first, const QString &email, bool ticked = true)
     {
@@ -60,10 +60,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(!QFontDatabase::families().isEmpty(), "pages need a font");
-    }
+    void initTestCase() { QVERIFY2(!QFontDatabase::families().isEmpty(), "pages need a font"); }
 
     void init()
     {
@@ -99,28 +96,32 @@ private slots:
         loop.setPasswordStore(m_passwords.get());
         loop.setAccountTuning(quick());
         QCOMPARE(loop.send(QStringLiteral("Autumn news"), QStringLiteral("Hello!"), pictures.path()).sent, 2);
-        const QByteArray runPage = MailTestFiles::readAll(pictures.filePath(QStringLiteral("newsletter1.jpg")));
+        const QByteArray runPage
+            = MailTestFiles::readAll(pictures.filePath(QStringLiteral("newsletter1.jpg")));
 
         SmtpTestServer test;
         QVERIFY(test.isRunning());
         setMailSettings(test.server());
         TestSend::Result result = TestSend::run(*m_editor, m_design, QStringLiteral("Autumn news"),
-                                                QStringLiteral("Hello!"), m_passwords.get(), quick());
+            QStringLiteral("Hello!"), m_passwords.get(), quick());
         QVERIFY2(result.ok, qPrintable(result.text));
-        QCOMPARE(result.text, QStringLiteral("A test of the message for Ann was sent to family@example.com."));
+        QCOMPARE(
+            result.text, QStringLiteral("A test of the message for Ann was sent to family@example.com."));
         QList<QJsonObject> arrived = test.messages();
         QCOMPARE(arrived.size(), 1);
-        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray{QStringLiteral("family@example.com")});
-        QCOMPARE(arrived[0]["headers"].toObject()["subject"].toString(), QStringLiteral("[Test] Autumn news"));
+        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray { QStringLiteral("family@example.com") });
+        QCOMPARE(
+            arrived[0]["headers"].toObject()["subject"].toString(), QStringLiteral("[Test] Autumn news"));
         QCOMPARE(arrived[0]["text"].toString(), run.messages()[0]["text"].toString());
         QCOMPARE(arrived[0]["tree"].toString(), run.messages()[0]["tree"].toString());
         QJsonArray sent = arrived[0]["attachments"].toArray();
         QJsonArray original = run.messages()[0]["attachments"].toArray();
         QCOMPARE(sent.size(), 2);
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(sent[i].toObject()["filename"].toString(), original[i].toObject()["filename"].toString());
+            QCOMPARE(
+                sent[i].toObject()["filename"].toString(), original[i].toObject()["filename"].toString());
             QCOMPARE(MailTestFiles::readAll(sent[i].toObject()["path"].toString()),
-                     MailTestFiles::readAll(original[i].toObject()["path"].toString()));
+                MailTestFiles::readAll(original[i].toObject()["path"].toString()));
         }
         QCOMPARE(MailTestFiles::readAll(sent[0].toObject()["path"].toString()), runPage); // Ann's page
         // the run's own files are left as they were
@@ -133,8 +134,11 @@ private slots:
         QTest::addColumn<QString>("minline");
         QTest::addColumn<QString>("tree");
         QTest::newRow("on (older data: empty)")
-            << "" << "multipart/mixed(multipart/related(multipart/alternative(text/plain, text/html), image/jpeg, image/jpeg))";
-        QTest::newRow("off") << "f" << "multipart/mixed(text/plain, image/jpeg, image/jpeg)";
+            << ""
+            << "multipart/mixed(multipart/related(multipart/alternative(text/plain, text/html), image/jpeg, "
+               "image/jpeg))";
+        QTest::newRow("off") << "f"
+                             << "multipart/mixed(text/plain, image/jpeg, image/jpeg)";
     }
     void pageInsideFollowsTheSetting()
     {
@@ -165,7 +169,8 @@ private slots:
         setMailSettings(test.server());
         store::DataView settings(m_folders->data());
         settings.open(QStringLiteral("packrat")).setValue(QStringLiteral("msenderem"), QString());
-        TestSend::Result result = TestSend::run(*m_editor, m_design, QStringLiteral("News"), {}, m_passwords.get(), quick());
+        TestSend::Result result
+            = TestSend::run(*m_editor, m_design, QStringLiteral("News"), {}, m_passwords.get(), quick());
         QVERIFY(!result.ok);
         QVERIFY2(result.text.contains(QStringLiteral("sender address")), qPrintable(result.text));
         QCOMPARE(test.rawMessages().size(), 0);
@@ -179,12 +184,13 @@ private slots:
         m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record)
             .setValue(QStringLiteral("aimage1"), gone);
         QTemporaryDir folder;
-        TrialMessage::Made made = TrialMessage::make(*m_editor, m_design, QStringLiteral("News"), {}, folder.path());
+        TrialMessage::Made made
+            = TrialMessage::make(*m_editor, m_design, QStringLiteral("News"), {}, folder.path());
         QVERIFY2(made.error.isEmpty(), qPrintable(made.error));
         QCOMPARE(made.contacts.size(), 2);
         QCOMPARE(made.contacts[1].name, QStringLiteral("Bob"));
         QCOMPARE(made.contacts[1].address, QString());
-        QCOMPARE(made.missingPictures, QStringList{gone});
+        QCOMPARE(made.missingPictures, QStringList { gone });
         QCOMPARE(made.message.attachments.size(), 2);
         qint64 files = 0;
         for (const QString &file : made.message.attachments)
@@ -194,8 +200,9 @@ private slots:
         QCOMPARE(made.textOverflow, QString()); // the short letter fits
 
         m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record)
-            .setValue(QStringLiteral("memo1"), QStringLiteral("Dear <CONTACTNAME>, ")
-                                                   + QStringLiteral("we went to the lake again. ").repeated(400));
+            .setValue(QStringLiteral("memo1"),
+                QStringLiteral("Dear <CONTACTNAME>, ")
+                    + QStringLiteral("we went to the lake again. ").repeated(400));
         made = TrialMessage::make(*m_editor, m_design, QStringLiteral("News"), {}, folder.path());
         QVERIFY2(made.textOverflow.contains(QStringLiteral("will not print")), qPrintable(made.textOverflow));
     }

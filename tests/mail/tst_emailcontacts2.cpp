@@ -73,8 +73,8 @@ private:
 
     mail::emailcontacts2 *open(const QString &extraimages)
     {
-        m_window = new mail::emailcontacts2(*m_editor, { QStringLiteral("4"), extraimages, QStringLiteral("blue"),
-                                                          QString() });
+        m_window = new mail::emailcontacts2(
+            *m_editor, { QStringLiteral("4"), extraimages, QStringLiteral("blue"), QString() });
         m_window->setRunTuning([this](mail::SendLoop &loop) {
             loop.setPasswordStore(m_passwords.get());
             loop.setAccountTuning([](mail::SmtpAccount &account) {
@@ -107,10 +107,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        shell::Application::setHandlerEnabled(true);
-    }
+    void initTestCase() { shell::Application::setHandlerEnabled(true); }
 
     void init()
     {
@@ -118,7 +115,8 @@ private slots:
         store::ensureDataFolder(m_folders->data());
         m_pictures = std::make_unique<QTemporaryDir>();
         QDir::setCurrent(m_pictures->path());
-        m_passwords = std::make_unique<mail::PasswordStore>(2000, m_folders->root() + QStringLiteral("/config"));
+        m_passwords
+            = std::make_unique<mail::PasswordStore>(2000, m_folders->root() + QStringLiteral("/config"));
         m_asker = std::make_unique<ask::ScriptedAsker>();
         {
             store::DataView setUp(m_folders->data());
@@ -141,8 +139,8 @@ private slots:
 
     void showsTheListAndItsControls()
     {
-        addContacts({{"Ann", "ann@example.org"}, {"Gone", "gone@example.org", "deleted"},
-                     {"Bob", "bob@example.org", "unticked"}});
+        addContacts({ { "Ann", "ann@example.org" }, { "Gone", "gone@example.org", "deleted" },
+            { "Bob", "bob@example.org", "unticked" } });
         mail::emailcontacts2 *window = open(QStringLiteral("t"));
         QCOMPARE(window->objectName(), QStringLiteral("emailcontacts2"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Email Newsletter"));
@@ -168,7 +166,7 @@ private slots:
         QStringList labels;
         for (QLabel *label : window->findChildren<QLabel *>())
             labels.append(label->text());
-        for (const char *text : {"Select Contacts to Email Newsletter to:", "Subject:", "Message:"})
+        for (const char *text : { "Select Contacts to Email Newsletter to:", "Subject:", "Message:" })
             QVERIFY2(labels.contains(QString::fromLatin1(text)), text);
         QStringList buttons;
         for (QPushButton *b : window->findChildren<QPushButton *>()) {
@@ -178,8 +176,9 @@ private slots:
             QVERIFY(b->isEnabled());
         }
         buttons.sort();
-        QCOMPARE(buttons, (QStringList{"Close", "Configure Email Settings", "Deselect All", "Preview",
-                                       "Select All", "Send Emails", "Send Test"}));
+        QCOMPARE(buttons,
+            (QStringList { "Close", "Configure Email Settings", "Deselect All", "Preview", "Select All",
+                "Send Emails", "Send Test" }));
         QVERIFY(!window->findChild<QLabel *>(QStringLiteral("picture"))->accessibleName().isEmpty());
     }
 
@@ -188,7 +187,7 @@ private slots:
         SmtpTestServer server;
         QVERIFY(server.isRunning());
         setMailServer(server.server());
-        addContacts({{"Ann", "ann@example.org", "unticked"}, {"Bob", "bob@example.org", "unticked"}});
+        addContacts({ { "Ann", "ann@example.org", "unticked" }, { "Bob", "bob@example.org", "unticked" } });
         open(QStringLiteral("f"));
         QTest::mouseClick(button(QStringLiteral("selectall")), Qt::LeftButton);
         m_asker->answer(ask::Asker::Button::Yes); // "Send Anyway": the subject is empty
@@ -206,7 +205,7 @@ private slots:
         SmtpTestServer server;
         QVERIFY(server.isRunning());
         setMailServer(server.server());
-        addContacts({{"Ann", "ann@example.org"}, {"NoMail", ""}, {"Cleo", "cleo@example.org"}});
+        addContacts({ { "Ann", "ann@example.org" }, { "NoMail", "" }, { "Cleo", "cleo@example.org" } });
         mail::emailcontacts2 *window = open(QStringLiteral("t"));
         QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("subject")), QStringLiteral("News"));
         window->findChild<QPlainTextEdit *>(QStringLiteral("body"))->setPlainText(QStringLiteral("Hi all"));
@@ -234,7 +233,7 @@ private slots:
         QVERIFY(results->table()->item(0, 3)->text().contains(QStringLiteral("no e-mail address")));
         results->table()->setCurrentCell(0, 0);
         QCOMPARE(results->findChild<QLabel *>(QStringLiteral("detail"))->text(),
-                 results->table()->item(0, 3)->text());
+            results->table()->item(0, 3)->text());
         QVERIFY(results->width() <= results->screen()->availableGeometry().width());
         QVERIFY(results->height() <= results->screen()->availableGeometry().height());
         QVERIFY(results->tableText().contains(QStringLiteral("Cleo\tcleo@example.org\tSent")));
@@ -243,8 +242,8 @@ private slots:
         QVERIFY(!m_window.isNull()); // the window stays open
         QCOMPARE(window->property("emailto").toString(), QStringLiteral("cleo@example.org"));
         QVERIFY(!window->progressWindow() || !window->progressWindow()->isVisible());
-        for (QWidget *control : {static_cast<QWidget *>(button(QStringLiteral("sendemails"))),
-                                 static_cast<QWidget *>(window->list())})
+        for (QWidget *control : { static_cast<QWidget *>(button(QStringLiteral("sendemails"))),
+                 static_cast<QWidget *>(window->list()) })
             QVERIFY(control->isEnabled());
 
         // "Tick only the failed ones" leaves NoMail alone ticked; Escape closes the results
@@ -266,7 +265,8 @@ private slots:
             mail::ContactResult result;
             result.row = i;
             result.name = QStringLiteral("Person %1").arg(i);
-            result.address = i == 1 ? QStringLiteral("sly@example.org\r\nRCPT TO:<x@y>") : QStringLiteral("p%1@x.org").arg(i);
+            result.address = i == 1 ? QStringLiteral("sly@example.org\r\nRCPT TO:<x@y>")
+                                    : QStringLiteral("p%1@x.org").arg(i);
             result.state = mail::SendState::Failed;
             result.error = QStringLiteral("The server refused this address.\nCheck it.");
             outcome.results.append(result);
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(results->frameGeometry().width() <= screen.width());
         QCOMPARE(results->table()->rowCount(), 500);
         QCOMPARE(results->totalText(), QStringLiteral("0 of 500 sent, 500 failed."));
-        for (int column : {1, 3})
+        for (int column : { 1, 3 })
             QVERIFY(!results->table()->item(0, column)->text().contains(u'\n'));
         QVERIFY(!results->table()->item(0, 1)->text().contains(u'\r'));
         QTest::keyClick(results, Qt::Key_Return); // Enter closes, as Escape does
@@ -295,7 +295,8 @@ private slots:
         auto server = std::make_unique<SmtpTestServer>(stalling);
         QVERIFY(server->isRunning());
         setMailServer(server->server());
-        addContacts({{"Élodie", "elodie@example.org"}, {"Bob", "bob@example.org"}, {"Cleo", "cleo@example.org"}});
+        addContacts({ { "Élodie", "elodie@example.org" }, { "Bob", "bob@example.org" },
+            { "Cleo", "cleo@example.org" } });
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
         QSignalSpy ended(window, &mail::emailcontacts2::runFinished);
         m_asker->answer(ask::Asker::Button::Yes); // "Send Anyway": the subject is empty
@@ -303,8 +304,9 @@ private slots:
         QVERIFY(window->isSending());
         mail::sendprogress *progress = window->progressWindow();
         QVERIFY(progress && progress->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(progress->statusText(), QStringLiteral("1 of 3 \u2014 sending to Élodie"), 10000);
-        for (const char *name : {"sendemails", "preview", "selectall", "deselectall", "configure"})
+        QTRY_COMPARE_WITH_TIMEOUT(
+            progress->statusText(), QStringLiteral("1 of 3 \u2014 sending to Élodie"), 10000);
+        for (const char *name : { "sendemails", "preview", "selectall", "deselectall", "configure" })
             QVERIFY2(!button(QString::fromLatin1(name))->isEnabled(), name);
         QVERIFY(!window->list()->isEnabled());
 
@@ -340,11 +342,12 @@ private slots:
         SmtpTestServer server(stalling);
         QVERIFY(server.isRunning());
         setMailServer(server.server());
-        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
+        addContacts({ { "Ann", "ann@example.org" }, { "Bob", "bob@example.org" } });
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
         m_asker->answer(ask::Asker::Button::Yes); // "Send Anyway": the subject is empty
         QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(window->progressWindow()->statusText().startsWith(QStringLiteral("1 of 2")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window->progressWindow()->statusText().startsWith(QStringLiteral("1 of 2")), 10000);
         m_asker->answer(ask::Asker::Button::Yes);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -359,11 +362,15 @@ private slots:
         QTest::addColumn<QString>("subject");
         QTest::addColumn<QString>("secondAddress");
         QTest::addColumn<QStringList>("problems");
-        QTest::newRow("all is well") << "News" << "bob@example.org" << QStringList();
+        QTest::newRow("all is well") << "News"
+                                     << "bob@example.org" << QStringList();
         QTest::newRow("empty subject, address twice")
-            << "" << "ANN@example.org"
-            << QStringList{"ann@example.org is ticked 2 times (Ann, Bob) and would get the newsletter 2 times.",
-                           "The subject is empty."};
+            << ""
+            << "ANN@example.org"
+            << QStringList {
+                   "ann@example.org is ticked 2 times (Ann, Bob) and would get the newsletter 2 times.",
+                   "The subject is empty."
+               };
     }
     void checkBeforeSending()
     {
@@ -373,7 +380,7 @@ private slots:
         SmtpTestServer server;
         QVERIFY(server.isRunning());
         setMailServer(server.server());
-        addContacts({{"Ann", "ann@example.org"}, {"Bob", secondAddress}});
+        addContacts({ { "Ann", "ann@example.org" }, { "Bob", secondAddress } });
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
         window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(subject);
         if (problems.isEmpty())
@@ -389,10 +396,11 @@ private slots:
         QCOMPARE(server.messages().size(), problems.isEmpty() ? 2 : 0);
         if (problems.isEmpty())
             return;
-        QCOMPARE(choices[0].buttonTexts, (QStringList{"Send Anyway", "Cancel"}));
+        QCOMPARE(choices[0].buttonTexts, (QStringList { "Send Anyway", "Cancel" }));
         QCOMPARE(choices[0].defaultButton, ask::Asker::Button::No);
         for (const QString &problem : problems)
-            QVERIFY2(choices[0].text.contains(QStringLiteral("\u2022 ") + problem), qPrintable(choices[0].text));
+            QVERIFY2(
+                choices[0].text.contains(QStringLiteral("\u2022 ") + problem), qPrintable(choices[0].text));
         QCOMPARE(m_asker->texts(QStringLiteral("message")), QStringList()); // cancelled: no run, no summary
     }
 
@@ -401,17 +409,17 @@ private slots:
         SmtpTestServer server;
         QVERIFY(server.isRunning());
         setMailServer(server.server());
-        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
+        addContacts({ { "Ann", "ann@example.org" }, { "Bob", "bob@example.org" } });
         mail::emailcontacts2 *window = open(QStringLiteral("t"));
         window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(QStringLiteral("News"));
         QTest::mouseClick(button(QStringLiteral("sendtest")), Qt::LeftButton);
         QList<QJsonObject> arrived = server.messages();
         QCOMPARE(arrived.size(), 1);
-        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray{QStringLiteral("family@example.com")});
+        QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray { QStringLiteral("family@example.com") });
         QCOMPARE(arrived[0]["headers"].toObject()["subject"].toString(), QStringLiteral("[Test] News"));
         QCOMPARE(arrived[0]["attachments"].toArray().size(), 2);
         QCOMPARE(m_asker->texts(QStringLiteral("message")),
-                 QStringList{"A test of the message for Ann was sent to family@example.com."});
+            QStringList { "A test of the message for Ann was sent to family@example.com." });
         QVERIFY(!QFile::exists(m_pictures->filePath(QStringLiteral("newsletter1.jpg")))); // no run's files
     }
 
@@ -420,7 +428,8 @@ private slots:
         SmtpTestServer server;
         QVERIFY(server.isRunning());
         setMailServer(server.server());
-        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}, {"Cleo", "cleo@example.org"}});
+        addContacts(
+            { { "Ann", "ann@example.org" }, { "Bob", "bob@example.org" }, { "Cleo", "cleo@example.org" } });
         open(QStringLiteral("t"));
         QTest::mouseClick(button(QStringLiteral("preview")), Qt::LeftButton);
         QCOMPARE(m_asker->texts(QStringLiteral("preview")).size(), 6);
@@ -431,25 +440,25 @@ private slots:
 
     void onlyTheFirstNameHeaderOrders()
     {
-        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
+        addContacts({ { "Ann", "ann@example.org" }, { "Bob", "bob@example.org" } });
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
         store::Table &contacts = (*m_editor)[QStringLiteral("contacts")];
         QHeaderView *header = window->list()->horizontalHeader();
-        for (int section : {0, 2}) {
+        for (int section : { 0, 2 }) {
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                              QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+                QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
             QCOMPARE(contacts.order(), QString());
         }
         contacts.last();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+            QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
         QCOMPARE(contacts.order().toUpper(), QStringLiteral("NEWSLETTER"));
         QCOMPARE(contacts.position(), 0);
     }
 
     void doubleClickOpensTheContact()
     {
-        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
+        addContacts({ { "Ann", "ann@example.org" }, { "Bob", "bob@example.org" } });
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
         contacts::ContactChoiceView *list = window->list();
         QRect cell = list->visualRect(list->model()->index(1, 1));
@@ -483,10 +492,11 @@ private slots:
             store::DataView settings(m_folders->data());
             settings.open(QStringLiteral("packrat")).setValue(QStringLiteral("musername"), options.user);
         }
-        mail::PasswordStore::Result kept = m_passwords->write(server.localhostServer(), options.user, options.password);
+        mail::PasswordStore::Result kept
+            = m_passwords->write(server.localhostServer(), options.user, options.password);
         QVERIFY(kept.ok);
         QVERIFY(!kept.fellBack); // in the keyring, which is unlocked so far
-        addContacts({{"Ann", "ann@example.org"}, {"Bob", "bob@example.org"}});
+        addContacts({ { "Ann", "ann@example.org" }, { "Bob", "bob@example.org" } });
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
         const QString caFile = server.caFile();
         window->setRunTuning([this, caFile](mail::SendLoop &loop) {
@@ -523,12 +533,14 @@ private slots:
         // Events keep coming: another window takes typing that goes through the event queue.
         QLineEdit other;
         other.show();
-        QCoreApplication::postEvent(&other, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        QCoreApplication::postEvent(
+            &other, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
         QTRY_COMPARE(other.text(), QStringLiteral("a"));
         QTest::qWait(2500); // past the store's time-out: the person may still be typing into the prompt
         QVERIFY(window->isWaitingForKeyring());
         QCOMPARE(server.messages().size(), 0);
-        QCOMPARE(mail::Outbox(m_folders->data()).lastRun().id, qint64(0)); // nothing recorded before the password
+        QCOMPARE(
+            mail::Outbox(m_folders->data()).lastRun().id, qint64(0)); // nothing recorded before the password
 
         // The person has answered the prompt: the keyring gives the password and the run goes on.
         QCOMPARE(::kill(pid_t(daemon), SIGCONT), 0);
@@ -536,7 +548,8 @@ private slots:
         QVERIFY(!waiting->isVisible());
         QCOMPARE(window->lastOutcome().sent, 2);
         QCOMPARE(server.messages().size(), 2);
-        QVERIFY2(window->lastOutcome().note.isEmpty(), qPrintable(window->lastOutcome().note)); // from the keyring
+        QVERIFY2(
+            window->lastOutcome().note.isEmpty(), qPrintable(window->lastOutcome().note)); // from the keyring
         const qint64 sentRun = mail::Outbox(m_folders->data()).lastRun().id;
         QVERIFY(sentRun > 0);
         window->resultsWindow()->close();
@@ -548,7 +561,7 @@ private slots:
         QTRY_VERIFY(waiting->isVisible());
         QCOMPARE(::kill(pid_t(daemon), SIGCONT), 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_asker->texts(QStringLiteral("message")),
-                                  QStringList{"A test of the message for Ann was sent to family@example.com."}, 15000);
+            QStringList { "A test of the message for Ann was sent to family@example.com." }, 15000);
         QCOMPARE(server.messages().size(), 3);
         QCOMPARE(mail::Outbox(m_folders->data()).lastRun().id, sentRun); // a test is not recorded
 
@@ -563,7 +576,7 @@ private slots:
         QTRY_VERIFY(!waiting->isVisible());
         QVERIFY(button(QStringLiteral("sendemails"))->isEnabled());
         QCOMPARE(m_asker->texts(QStringLiteral("notice")),
-                 QStringList{"Nothing was sent: you stopped waiting for the desktop's keyring."});
+            QStringList { "Nothing was sent: you stopped waiting for the desktop's keyring." });
         QTest::qWait(200);
         QCOMPARE(server.messages().size(), 3);
         QCOMPARE(mail::Outbox(m_folders->data()).lastRun().id, sentRun);

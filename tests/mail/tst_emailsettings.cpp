@@ -1,10 +1,10 @@
 #include "FallbackSecrets.h"
 #include "MailSettings.h"
+#include "MailSettingsFixture.h"
 #include "MailTestFiles.h"
 #include "SmtpSender.h"
 #include "SmtpTestServer.h"
 #include "TlsTrust.h"
-#include "MailSettingsFixture.h"
 #include "emailsettings.h"
 
 #include "Asker.h"
@@ -58,11 +58,12 @@ private slots:
         QCOMPARE(window->objectName(), QStringLiteral("emailsettings"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Email Settings"));
         QStringList texts = labelTexts(window);
-        QVERIFY(texts.contains(QStringLiteral("If you don't know the information below, please contact your internet "
-                                              "service provider.  You may also find this information in your "
-                                              "Outlook Express or Outlook Program.")));
-        for (const char *text : {"SMTP:", "Sender Email:", "Sender Name:", "Username:", "Password:",
-                                 "example:  smtp.example.com"})
+        QVERIFY(texts.contains(
+            QStringLiteral("If you don't know the information below, please contact your internet "
+                           "service provider.  You may also find this information in your "
+                           "Outlook Express or Outlook Program.")));
+        for (const char *text : { "SMTP:", "Sender Email:", "Sender Name:", "Username:", "Password:",
+                 "example:  smtp.example.com" })
             QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
         QCOMPARE(texts.count(QStringLiteral("(optional some ISP's don't require this)")), 2);
         for (QLabel *label : window->findChildren<QLabel *>())
@@ -71,17 +72,20 @@ private slots:
         for (QPushButton *button : window->findChildren<QPushButton *>())
             buttons.append(button->text());
         buttons.sort();
-        QCOMPARE(buttons, (QStringList{"Cancel", "OK", "Test Settings"})); // Cancel: only while the keyring is awaited
+        QCOMPARE(buttons,
+            (QStringList { "Cancel", "OK", "Test Settings" })); // Cancel: only while the keyring is awaited
         QVERIFY(!window->findChild<QWidget *>(QStringLiteral("waiting"))->isVisibleTo(window));
-        QVERIFY(texts.contains(QStringLiteral("smtp.example.com  uses port 587 with STARTTLS\nsmtp.example.com:465  uses "
-                                              "TLS\nsmtp.example.com:25  uses port 25")));
+        QVERIFY(texts.contains(
+            QStringLiteral("smtp.example.com  uses port 587 with STARTTLS\nsmtp.example.com:465  uses "
+                           "TLS\nsmtp.example.com:25  uses port 25")));
         QVERIFY(texts.contains(mail::FallbackSecrets::protectionNote()));
-        QVERIFY(mail::FallbackSecrets::protectionNote().contains(QStringLiteral("copies the newsletter's data folder")));
+        QVERIFY(mail::FallbackSecrets::protectionNote().contains(
+            QStringLiteral("copies the newsletter's data folder")));
         auto *inside = window->findChild<QCheckBox *>(QStringLiteral("minline"));
         QVERIFY(inside);
         QCOMPARE(inside->text(), QStringLiteral("Show the newsletter inside the message"));
         QVERIFY(inside->isChecked()); // on by default
-        for (const char *field : {"mailserver", "msenderem", "msenderna", "musername", "mpassword"}) {
+        for (const char *field : { "mailserver", "msenderem", "msenderna", "musername", "mpassword" }) {
             QLineEdit *box = window->box(QString::fromLatin1(field));
             QVERIFY2(box, field);
             QCOMPARE(box->maxLength(), 60);
@@ -114,7 +118,8 @@ private slots:
         QTest::keyClicks(window->box(QStringLiteral("msenderna")), QStringLiteral("The Fendrys"));
         QTest::keyClicks(window->box(QStringLiteral("musername")), QStringLiteral("ann"));
         QTest::keyClicks(window->box(QStringLiteral("mpassword")), QStringLiteral("Box-Secret-3"));
-        QCOMPARE(window->box(QStringLiteral("mpassword"))->displayText().contains(QStringLiteral("Box")), false);
+        QCOMPARE(
+            window->box(QStringLiteral("mpassword"))->displayText().contains(QStringLiteral("Box")), false);
         QCOMPARE(stored(QStringLiteral("mailserver")), QString()); // buffered until the window closes
         if (byOk)
             QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("ok")), Qt::LeftButton);
@@ -128,7 +133,8 @@ private slots:
         QCOMPARE(stored(QStringLiteral("musername")), QStringLiteral("ann"));
         QCOMPARE(stored(QStringLiteral("mpassword")), QString());
         store::DataView editor(m_mail->data());
-        QCOMPARE(mail::MailSettings::read(editor, m_mail->passwords).password, QStringLiteral("Box-Secret-3"));
+        QCOMPARE(
+            mail::MailSettings::read(editor, m_mail->passwords).password, QStringLiteral("Box-Secret-3"));
         // no keyring here: the person is told where the password went
         QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 1);
         QVERIFY(m_asker->texts(QStringLiteral("message"))[0].contains(QStringLiteral("encrypted")));
@@ -153,21 +159,23 @@ private slots:
         window->close();
         QTRY_COMPARE(stored(QStringLiteral("mpassword")), QString());
         QCOMPARE(m_mail->passwords.read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).password,
-                 QStringLiteral("Old-Clear-9"));
+            QStringLiteral("Old-Clear-9"));
     }
 
     // The stored password stays out of the box: closing without typing keeps it, typing replaces it.
     void storedPasswordIsKeptOrReplaced()
     {
-        QVERIFY(m_mail->passwords.write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"),
-                                        QStringLiteral("Kept-Pw-1")).ok);
+        QVERIFY(
+            m_mail->passwords
+                .write(QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("Kept-Pw-1"))
+                .ok);
         {
             store::DataView writer(m_mail->data());
             store::Table &packrat = writer.open(QStringLiteral("packrat"));
             packrat.setValue(QStringLiteral("mailserver"), QStringLiteral("smtp.example.com"));
             packrat.setValue(QStringLiteral("musername"), QStringLiteral("ann"));
         }
-        for (const QString &typed : {QString(), QStringLiteral("New-Pw-2")}) {
+        for (const QString &typed : { QString(), QStringLiteral("New-Pw-2") }) {
             auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
             QPointer<mail::emailsettings> guard(window);
             window->show();
@@ -177,8 +185,9 @@ private slots:
             QTest::keyClicks(password, typed);
             window->close();
             QTRY_VERIFY(guard.isNull() || !guard->isVisible());
-            QCOMPARE(m_mail->passwords.read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).password,
-                     typed.isEmpty() ? QStringLiteral("Kept-Pw-1") : typed);
+            QCOMPARE(
+                m_mail->passwords.read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).password,
+                typed.isEmpty() ? QStringLiteral("Kept-Pw-1") : typed);
         }
     }
 
@@ -217,9 +226,10 @@ private slots:
         QCOMPARE(m_asker->shown.size(), 2);
         const ask::ScriptedAsker::Shown choice = m_asker->shown[0];
         QCOMPARE(choice.kind, QStringLiteral("choice"));
-        QCOMPARE(choice.buttonTexts, (QStringList{"Trust This Certificate", "Cancel"}));
+        QCOMPARE(choice.buttonTexts, (QStringList { "Trust This Certificate", "Cancel" }));
         QVERIFY2(choice.text.contains(QStringLiteral("Issued to: localhost")), qPrintable(choice.text));
-        const mail::TlsTrust::Certificate certificate = mail::TlsTrust::fromPem(MailTestFiles::readAll(server.caFile()));
+        const mail::TlsTrust::Certificate certificate
+            = mail::TlsTrust::fromPem(MailTestFiles::readAll(server.caFile()));
         QVERIFY(choice.text.contains(certificate.fingerprint));
         const QString report = m_asker->texts(QStringLiteral("message"))[0];
         QVERIFY2(report.contains(QStringLiteral("Logged in as family.")), qPrintable(report));
@@ -230,8 +240,8 @@ private slots:
         store::DataView editor(m_mail->data());
         mail::MailSettings settings = mail::MailSettings::read(editor, m_mail->passwords);
         QCOMPARE(settings.pinnedKey, certificate.pin);
-        mail::MailMessage message{QStringLiteral("family@example.com"), {}, QStringLiteral("ann@example.org"), {}, {},
-                                  QStringLiteral("News"), QStringLiteral("Hi"), {}};
+        mail::MailMessage message { QStringLiteral("family@example.com"), {},
+            QStringLiteral("ann@example.org"), {}, {}, QStringLiteral("News"), QStringLiteral("Hi"), {} };
         mail::SmtpSender::Result sent = mail::SmtpSender(settings.account()).send(message);
         QVERIFY2(sent.ok, qPrintable(sent.error));
         QCOMPARE(server.rawMessages().size(), 1);
@@ -248,7 +258,8 @@ private slots:
         const qint64 daemon = bus->servicePid(QStringLiteral("org.freedesktop.secrets")).value();
         QVERIFY(daemon > 0);
         QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
-        QVERIFY(QDBusConnection::sessionBus().registerService(QStringLiteral("org.gnome.keyring.SystemPrompter")));
+        QVERIFY(QDBusConnection::sessionBus().registerService(
+            QStringLiteral("org.gnome.keyring.SystemPrompter")));
         auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
         QPointer<mail::emailsettings> guard(window);
         window->show();
@@ -259,7 +270,7 @@ private slots:
         QWidget *waiting = window->findChild<QWidget *>(QStringLiteral("waiting"));
         QTRY_VERIFY(waiting->isVisible());
         QVERIFY(window->isVisible()); // still open, still answering
-        QTest::qWait(2500);           // past the store's time-out: the person may still be typing into the prompt
+        QTest::qWait(2500); // past the store's time-out: the person may still be typing into the prompt
         QVERIFY(window->isVisible());
         QTest::keyClicks(window->box(QStringLiteral("msenderna")), QStringLiteral("Typed while waiting"));
         QCOMPARE(window->box(QStringLiteral("msenderna"))->text(), QStringLiteral("Typed while waiting"));
@@ -270,10 +281,11 @@ private slots:
         QVERIFY2(told.contains(QStringLiteral("You stopped waiting")), qPrintable(told));
         QVERIFY2(told.contains(QStringLiteral("encrypted in your own settings folder")), qPrintable(told));
         QCOMPARE(stored(QStringLiteral("msenderna")), QStringLiteral("Typed while waiting"));
-        QCOMPARE(mail::FallbackSecrets(m_mail->config.path())
-                     .read(mail::PasswordStore::key(QStringLiteral("smtp.example.com"), QStringLiteral("ann")))
-                     .value_or(QString()),
-                 QStringLiteral("While-Asked-4"));
+        QCOMPARE(
+            mail::FallbackSecrets(m_mail->config.path())
+                .read(mail::PasswordStore::key(QStringLiteral("smtp.example.com"), QStringLiteral("ann")))
+                .value_or(QString()),
+            QStringLiteral("While-Asked-4"));
         ::kill(pid_t(daemon), SIGCONT);
     }
 
@@ -296,7 +308,8 @@ private slots:
             packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com"));
             packrat.setValue(QStringLiteral("musername"), options.user);
         }
-        const mail::PasswordStore::Result kept = m_mail->passwords.write(server.localhostServer(), options.user, options.password);
+        const mail::PasswordStore::Result kept
+            = m_mail->passwords.write(server.localhostServer(), options.user, options.password);
         QVERIFY(kept.ok && !kept.fellBack);
         QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
         const qint64 daemon = bus->servicePid(QStringLiteral("org.freedesktop.secrets")).value();

@@ -79,7 +79,8 @@ void tst_BodySize::normalLetter_data()
     for (const QString &name : plain) {
         for (const QString &report : { name, QStringLiteral("theme") + name }) {
             QTest::newRow(qPrintable(report + QStringLiteral(", paragraphs"))) << report << letter(250);
-            QTest::newRow(qPrintable(report + QStringLiteral(", one paragraph"))) << report << oneParagraph(250);
+            QTest::newRow(qPrintable(report + QStringLiteral(", one paragraph")))
+                << report << oneParagraph(250);
         }
     }
 }
@@ -116,13 +117,16 @@ void tst_BodySize::normalLetter()
         if (role.startsWith(QLatin1String("side")))
             QVERIFY2(!it.value()->isCut(), qPrintable(role + QStringLiteral(" does not fit its frame")));
         if (role.startsWith(QLatin1String("side")) && !role.startsWith(QLatin1String("sidetitle")))
-            QVERIFY2(size <= main->pointSize() + 1e-6, qPrintable(role + QLatin1Char(' ') + line.arg(size).arg(main->pointSize())));
+            QVERIFY2(size <= main->pointSize() + 1e-6,
+                qPrintable(role + QLatin1Char(' ') + line.arg(size).arg(main->pointSize())));
         if (role.startsWith(QLatin1String("sidetitle"))) {
             // A title heads its side text, or the photos beneath it: larger than either body.
             const output::TextPrimitive *body = texts.value(QStringLiteral("side") + role.mid(9));
-            QVERIFY2(size > main->pointSize(), qPrintable(role + QLatin1Char(' ') + line.arg(size).arg(main->pointSize())));
+            QVERIFY2(size > main->pointSize(),
+                qPrintable(role + QLatin1Char(' ') + line.arg(size).arg(main->pointSize())));
             if (body)
-                QVERIFY2(size > body->pointSize(), qPrintable(role + QLatin1Char(' ') + line.arg(size).arg(body->pointSize())));
+                QVERIFY2(size > body->pointSize(),
+                    qPrintable(role + QLatin1Char(' ') + line.arg(size).arg(body->pointSize())));
         }
     }
     if (const output::TextPrimitive *headline = texts.value(QStringLiteral("headline")))

@@ -1,8 +1,8 @@
 // Every report layout loads and renders over a realistic data folder, and its pages show what its
 // family reads.
 
-#include "Personalisation.h"
 #include "PageDocument.h"
+#include "Personalisation.h"
 #include "PicturePrimitive.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
@@ -89,7 +89,8 @@ void tst_Layouts::fill(store::DataView &view, int contacts)
     fixture::addContacts(view, contacts, m_folders->root() + QStringLiteral("/faces"));
     fixture::setReturnAddress(view, QStringLiteral("The Hendersons\n12 Oak Lane\nPortland, OR 97201"));
     view.open(QStringLiteral("sidetitle1"));
-    store::storeCurrentValue(view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Coming Up"));
+    store::storeCurrentValue(
+        view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Coming Up"));
 }
 
 void tst_Layouts::everyLayout_data()
@@ -115,7 +116,8 @@ void tst_Layouts::everyLayout()
     QVERIFY(document->pageCount() >= 1);
     QCOMPARE(document->reportName(), name);
     QCOMPARE(document->title(), output::reportTitle(name));
-    QVERIFY(!document->title().contains(QLatin1String("style")) && document->title() != QLatin1String("envelope"));
+    QVERIFY(!document->title().contains(QLatin1String("style"))
+        && document->title() != QLatin1String("envelope"));
 
     if (name == QLatin1String("additionalimages")) {
         for (int i = 1; i <= 12; ++i) {
@@ -340,8 +342,11 @@ void tst_Layouts::birthdayListReadsAlike()
         phones << static_cast<const TextPrimitive *>(phone)->text();
     QVERIFY(phones.contains(QStringLiteral("(555) 401-3001"))); // Bob's cell phone
     for (int row = 0; row < 2; ++row) {
-        const double baseline = static_cast<const TextPrimitive *>(document->find(0, QStringLiteral("birthday"))[row])
-                                    ->lines().first().baseline.y();
+        const double baseline
+            = static_cast<const TextPrimitive *>(document->find(0, QStringLiteral("birthday"))[row])
+                  ->lines()
+                  .first()
+                  .baseline.y();
         QCOMPARE(static_cast<const TextPrimitive *>(names[row])->lines().first().baseline.y(), baseline);
     }
     // The phone book's bold name sits on its row's baseline too.
@@ -435,7 +440,8 @@ void tst_Layouts::labelsOnRealStock()
     output::SheetPlacement placement;
     placement.firstLabel = 5;
     placement.offsetMillimetres = QPointF(2, -1.5);
-    const auto document = output::runReport(view, QStringLiteral("addresslabels"), QStringLiteral("blue"), placement);
+    const auto document
+        = output::runReport(view, QStringLiteral("addresslabels"), QStringLiteral("blue"), placement);
     QCOMPARE(document->pageCount(), 1);
     const auto names = document->find(0, QStringLiteral("name"));
     QCOMPARE(names.size(), 3);
@@ -463,20 +469,20 @@ void tst_Layouts::refusedLayoutFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("named"); // what the message must say besides the file
-    QTest::newRow("base outside the reports folder") << QByteArray(R"({"base": "../../secret"})")
-                                                      << QStringLiteral("../../secret");
-    QTest::newRow("base as a full path") << QByteArray(R"({"base": "/etc/passwd"})") << QStringLiteral("/etc/passwd");
-    QTest::newRow("font size 900")
-        << QByteArray(R"({"base": "style7", "styles": {"body": {"size": 900}}})") << QStringLiteral("900");
-    QTest::newRow("grid of 100000 rows")
-        << QByteArray(
-               R"({"elements": [{"type": "grid", "id": "g", "rows": 100000, "x": 0, "y": 0, "w": 10, "h": 10}]})")
-        << QStringLiteral("100000");
-    QTest::newRow("page a mile wide") << QByteArray(R"({"page": {"width": 99999, "height": 792}})")
-                                      << QStringLiteral("99999");
-    QTest::newRow("width as text")
-        << QByteArray(R"({"elements": [{"type": "rect", "id": "r", "x": 0, "y": 0, "w": "wide", "h": 10}]})")
-        << QStringLiteral("wide");
+    QTest::newRow("base outside the reports folder")
+        << QByteArray(R"({"base": "../../secret"})") << QStringLiteral("../../secret");
+    QTest::newRow("base as a full path")
+        << QByteArray(R"({"base": "/etc/passwd"})") << QStringLiteral("/etc/passwd");
+    QTest::newRow("font size 900") << QByteArray(R"({"base": "style7", "styles": {"body": {"size": 900}}})")
+                                   << QStringLiteral("900");
+    QTest::newRow("grid of 100000 rows") << QByteArray(
+        R"({"elements": [{"type": "grid", "id": "g", "rows": 100000, "x": 0, "y": 0, "w": 10, "h": 10}]})")
+                                         << QStringLiteral("100000");
+    QTest::newRow("page a mile wide")
+        << QByteArray(R"({"page": {"width": 99999, "height": 792}})") << QStringLiteral("99999");
+    QTest::newRow("width as text") << QByteArray(
+        R"({"elements": [{"type": "rect", "id": "r", "x": 0, "y": 0, "w": "wide", "h": 10}]})")
+                                   << QStringLiteral("wide");
 }
 
 // A layout file with a base outside the reports folder or a number out of all reason is refused with

@@ -1,12 +1,12 @@
 // Text on pages: plain, shrunk to fit down to a readable size, cut with a visible ellipsis; the theme
 // colour on bands; the written page files.
 
-#include "Personalisation.h"
+#include "Hyphenator.h"
 #include "PageDocument.h"
+#include "Personalisation.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
-#include "Hyphenator.h"
 #include "TextFitter.h"
 #include "ThemePalette.h"
 
@@ -93,8 +93,8 @@ void tst_PageText::linesStayInsideTheFrame()
 void tst_PageText::textIsPlain()
 {
     TextStyle style;
-    const auto fitted
-        = TextFitter::fit(QStringLiteral("<b>Bold?</b> & <i>no</i>"), style, QRectF(0, 0, 400, 40), paragraphs);
+    const auto fitted = TextFitter::fit(
+        QStringLiteral("<b>Bold?</b> & <i>no</i>"), style, QRectF(0, 0, 400, 40), paragraphs);
     QCOMPARE(fitted->shownText(), QStringLiteral("<b>Bold?</b> & <i>no</i>"));
 }
 
@@ -103,7 +103,8 @@ void tst_PageText::columnsAreBalanced()
     TextStyle style;
     style.columns = 2;
     // Text that needs both columns is spread evenly over them.
-    const auto fitted = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 300), paragraphs);
+    const auto fitted
+        = TextFitter::fit(QStringLiteral("word ").repeated(200), style, QRectF(0, 0, 400, 300), paragraphs);
     QVERIFY(!fitted->isCut());
     int left = 0;
     int right = 0;
@@ -112,13 +113,16 @@ void tst_PageText::columnsAreBalanced()
     QVERIFY(right > 0);
     QVERIFY2(std::abs(left - right) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(left).arg(right)));
     // Text that fits the first column stays there, not torn over both.
-    const auto short_ = TextFitter::fit(QStringLiteral("word ").repeated(100), style, QRectF(0, 0, 400, 600), paragraphs);
+    const auto short_
+        = TextFitter::fit(QStringLiteral("word ").repeated(100), style, QRectF(0, 0, 400, 600), paragraphs);
     for (const TextPrimitive::Line &line : short_->lines())
         QVERIFY(line.baseline.x() < 200);
     // No line alone at the top or the foot of a column: a column break never leaves a paragraph's first
     // line at a column's foot nor its last at the next column's top.
-    const QString paragraphsText = QStringLiteral("%1\n%2\n%3").arg(QStringLiteral("alpha ").repeated(70),
-        QStringLiteral("beta ").repeated(70), QStringLiteral("gamma ").repeated(70));
+    const QString paragraphsText
+        = QStringLiteral("%1\n%2\n%3")
+              .arg(QStringLiteral("alpha ").repeated(70), QStringLiteral("beta ").repeated(70),
+                  QStringLiteral("gamma ").repeated(70));
     for (const double height : { 120.0, 130.0, 140.0, 150.0, 160.0, 170.0, 180.0 }) {
         const auto laid = TextFitter::fit(paragraphsText, style, QRectF(0, 0, 400, height), paragraphs);
         const QList<TextPrimitive::Line> &lines = laid->lines();
@@ -321,7 +325,8 @@ void tst_PageText::jpegAndPdfFiles()
     QVERIFY(reading.waitForFinished(20000));
     const QString read = QString::fromUtf8(reading.readAllStandardOutput()).simplified();
     for (const char *word : { "Grandma", "surprise", "finally", "proud", "The Henderson Family News" })
-        QVERIFY2(read.contains(QLatin1String(word)), qPrintable(QLatin1String(word) + QStringLiteral(" in: ") + read.left(300)));
+        QVERIFY2(read.contains(QLatin1String(word)),
+            qPrintable(QLatin1String(word) + QStringLiteral(" in: ") + read.left(300)));
     store::Table &newsletter = view[QStringLiteral("newsletter")];
     newsletter.setValue(QStringLiteral("memo1"),
         QStringLiteral("The coffee was fine in the first week; officially the afflicted fjord flowed."));
@@ -331,7 +336,8 @@ void tst_PageText::jpegAndPdfFiles()
     QVERIFY(reading.waitForFinished(20000));
     const QString ligatures = QString::fromUtf8(reading.readAllStandardOutput()).simplified();
     for (const char *word : { "coffee", "fine", "first", "officially", "afflicted", "fjord", "flowed" })
-        QVERIFY2(ligatures.contains(QLatin1String(word)), qPrintable(QLatin1String(word) + QStringLiteral(" in: ") + ligatures.left(300)));
+        QVERIFY2(ligatures.contains(QLatin1String(word)),
+            qPrintable(QLatin1String(word) + QStringLiteral(" in: ") + ligatures.left(300)));
 }
 
 QTEST_MAIN(tst_PageText)

@@ -27,15 +27,33 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("result");
-        QTest::newRow("upper case") << "Dear <CONTACTNAME>," << "Ann" << "Dear Ann,";
-        QTest::newRow("mixed case") << "Dear <ContactName>," << "Ann" << "Dear Ann,";
-        QTest::newRow("only the first") << "<CONTACTNAME> and <contactname>" << "Bo" << "Bo and <contactname>";
-        QTest::newRow("name trimmed") << "Hi <CONTACTNAME>!" << "  Cy  " << "Hi Cy!";
-        QTest::newRow("tabs and line breaks trimmed") << "Hi <CONTACTNAME>!" << "\tDi\r\n" << "Hi Di!";
-        QTest::newRow("blank name removes it") << "Hi <CONTACTNAME>!" << "   " << "Hi !";
-        QTest::newRow("no placeholder") << "Hello all" << "Dee" << "Hello all";
-        QTest::newRow("surrounding case kept") << "DEAR <contactname> ok" << "eve" << "DEAR eve ok";
-        QTest::newRow("empty text") << "" << "Fay" << "";
+        QTest::newRow("upper case") << "Dear <CONTACTNAME>,"
+                                    << "Ann"
+                                    << "Dear Ann,";
+        QTest::newRow("mixed case") << "Dear <ContactName>,"
+                                    << "Ann"
+                                    << "Dear Ann,";
+        QTest::newRow("only the first") << "<CONTACTNAME> and <contactname>"
+                                        << "Bo"
+                                        << "Bo and <contactname>";
+        QTest::newRow("name trimmed") << "Hi <CONTACTNAME>!"
+                                      << "  Cy  "
+                                      << "Hi Cy!";
+        QTest::newRow("tabs and line breaks trimmed") << "Hi <CONTACTNAME>!"
+                                                      << "\tDi\r\n"
+                                                      << "Hi Di!";
+        QTest::newRow("blank name removes it") << "Hi <CONTACTNAME>!"
+                                               << "   "
+                                               << "Hi !";
+        QTest::newRow("no placeholder") << "Hello all"
+                                        << "Dee"
+                                        << "Hello all";
+        QTest::newRow("surrounding case kept") << "DEAR <contactname> ok"
+                                               << "eve"
+                                               << "DEAR eve ok";
+        QTest::newRow("empty text") << ""
+                                    << "Fay"
+                                    << "";
     }
 
     // The rule as SQLite evaluates it over a row with one first name.
@@ -51,7 +69,8 @@ private slots:
             db.setDatabaseName(QStringLiteral(":memory:"));
             QVERIFY(db.open());
             QSqlQuery query(db);
-            QVERIFY(query.prepare(QStringLiteral("WITH c(fname) AS (SELECT ?) SELECT %1 FROM c").arg(memo.sql)));
+            QVERIFY(
+                query.prepare(QStringLiteral("WITH c(fname) AS (SELECT ?) SELECT %1 FROM c").arg(memo.sql)));
             query.addBindValue(name);
             for (const QVariant &bind : memo.binds)
                 query.addBindValue(bind);
@@ -76,7 +95,7 @@ private slots:
         contacts.setValue(QStringLiteral("lname"), QStringLiteral("Lee"));
         contacts.setValue(QStringLiteral("newsletter"), true);
         QVERIFY(contacts.commitAll(false));
-        for (const QString table : {"tcontacts", "tcontacts2"}) {
+        for (const QString table : { "tcontacts", "tcontacts2" }) {
             QCOMPARE(output::buildScratch(view, table, text, true), 1);
             QCOMPARE(view[table].text(QStringLiteral("smemo")), result);
             QCOMPARE(output::buildScratch(view, table, text, false), 1);

@@ -1,13 +1,13 @@
 // Pictures on pages: placeholders for files that cannot be drawn, upright phone photos, one decode per run.
 
-#include "Personalisation.h"
+#include "FaceFinder.h"
 #include "Folders.h"
 #include "PageDocument.h"
+#include "Personalisation.h"
 #include "PictureCache.h"
-#include "RenderContext.h"
-#include "FaceFinder.h"
 #include "PictureFiles.h"
 #include "PicturePrimitive.h"
+#include "RenderContext.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
@@ -114,7 +114,8 @@ void tst_Pictures::unusableFilesDrawThePlaceholder()
     const QString path = m_folders->root() + QStringLiteral("/picture.jpg");
     if (!content.isEmpty())
         writeFile(path, content);
-    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Cover, context->pictures());
+    const PicturePrimitive picture(
+        QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Cover, context->pictures());
     QCOMPARE(picture.state(), PicturePrimitive::State::Placeholder);
     const QImage page = paintAlone(picture);
     QCOMPARE(page.pixelColor(15, 15), QColor(0xe9, 0xe9, 0xe9)); // the placeholder's ground
@@ -123,7 +124,8 @@ void tst_Pictures::unusableFilesDrawThePlaceholder()
 
 void tst_Pictures::emptyPathIsAnEmptyFrame()
 {
-    const PicturePrimitive picture(QRectF(10, 10, 80, 60), QString(), PicturePrimitive::Fit::Stretch, context->pictures());
+    const PicturePrimitive picture(
+        QRectF(10, 10, 80, 60), QString(), PicturePrimitive::Fit::Stretch, context->pictures());
     QCOMPARE(picture.state(), PicturePrimitive::State::Empty);
     QCOMPARE(paintAlone(picture).pixelColor(50, 40), QColor(0xf4, 0xf4, 0xf4));
 }
@@ -148,7 +150,8 @@ void tst_Pictures::goodPictureIsDrawn()
         QVERIFY(writeHeic(red, path));
     else
         QVERIFY2(red.save(path, nullptr, 95), qPrintable(suffix));
-    const PicturePrimitive picture(QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Stretch, context->pictures());
+    const PicturePrimitive picture(
+        QRectF(10, 10, 80, 60), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QCOMPARE(picture.state(), PicturePrimitive::State::Picture);
     const QColor middle = paintAlone(picture).pixelColor(50, 40);
     QVERIFY2(middle.red() > 180 && middle.green() < 30 && middle.blue() < 30, qPrintable(middle.name()));
@@ -168,7 +171,8 @@ void tst_Pictures::phonePhotosStandUpright()
     QVERIFY(writer.write(stored));
 
     QCOMPARE(context->pictures().info(path).size, QSize(100, 200));
-    const PicturePrimitive picture(QRectF(0, 0, 50, 100), path, PicturePrimitive::Fit::Stretch, context->pictures());
+    const PicturePrimitive picture(
+        QRectF(0, 0, 50, 100), path, PicturePrimitive::Fit::Stretch, context->pictures());
     const QImage page = paintAlone(picture);
     QVERIFY2(page.pixelColor(25, 20).red() > 180, qPrintable(page.pixelColor(25, 20).name())); // red on top
     QVERIFY2(page.pixelColor(25, 80).blue() > 180, qPrintable(page.pixelColor(25, 80).name())); // blue below
@@ -178,7 +182,8 @@ void tst_Pictures::keptProportionsCentreThePicture()
 {
     const QString path
         = fixture::writePhoto(m_folders->root() + QStringLiteral("/wide.jpg"), QSize(400, 200), 2);
-    const PicturePrimitive picture(QRectF(0, 0, 100, 100), path, PicturePrimitive::Fit::Keep, context->pictures());
+    const PicturePrimitive picture(
+        QRectF(0, 0, 100, 100), path, PicturePrimitive::Fit::Keep, context->pictures());
     QCOMPARE(picture.pictureRect(), QRectF(0, 25, 100, 50));
     const QImage page = paintAlone(picture);
     QCOMPARE(page.pixelColor(50, 10), QColor(Qt::white));
@@ -191,7 +196,8 @@ void tst_Pictures::bareNameIsFoundAlongTheSearchPath()
     store::DataView view(m_folders->data());
     fixture::addContacts(view, 2, m_folders->root() + QStringLiteral("/faces"));
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
-    const auto document = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"), 1, -1, context);
+    const auto document
+        = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"), 1, -1, context);
     const QList<const output::Primitive *> faces = document->find(0, QStringLiteral("cimage"));
     QCOMPARE(faces.size(), 2);
     const auto *second = static_cast<const PicturePrimitive *>(faces[1]); // the contact without a photo
@@ -207,7 +213,8 @@ void tst_Pictures::decodedOncePerRun()
     fixture::addContacts(view, 5, m_folders->root() + QStringLiteral("/faces"));
     output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
     context->pictures().clear();
-    const auto document = output::runReport(view, QStringLiteral("themestyle7a"), QStringLiteral("green"), 1, -1, context);
+    const auto document
+        = output::runReport(view, QStringLiteral("themestyle7a"), QStringLiteral("green"), 1, -1, context);
     QCOMPARE(document->pageCount(), 5);
     for (int page = 0; page < document->pageCount(); ++page)
         QVERIFY(!output::renderPage(*document, page, 100).isNull());
@@ -233,7 +240,8 @@ void tst_Pictures::readTogetherAsOneByOne()
     fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), photoSize);
     fixture::addContacts(view, 1, m_folders->root() + QStringLiteral("/faces"));
     output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
-    const auto document = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"), 1, -1, context);
+    const auto document
+        = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"), 1, -1, context);
     output::PictureCache &cache = context->pictures();
 
     cache.clear();
@@ -262,7 +270,8 @@ void tst_Pictures::changedFileIsReadAgain()
     QImage green(40, 40, QImage::Format_RGB32);
     green.fill(QColor(0, 200, 0));
     QVERIFY(green.save(path, "JPEG", 95));
-    const PicturePrimitive before(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch, context->pictures());
+    const PicturePrimitive before(
+        QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QVERIFY(paintAlone(before).pixelColor(25, 25).green() > 180);
     QImage blue(40, 40, QImage::Format_RGB32);
     blue.fill(QColor(0, 0, 200));
@@ -271,7 +280,8 @@ void tst_Pictures::changedFileIsReadAgain()
     QVERIFY(changed.open(QIODevice::ReadWrite)); // a later modification time, as a real edit would leave
     QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     changed.close();
-    const PicturePrimitive after(QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch, context->pictures());
+    const PicturePrimitive after(
+        QRectF(0, 0, 50, 50), path, PicturePrimitive::Fit::Stretch, context->pictures());
     QVERIFY(paintAlone(after).pixelColor(25, 25).blue() > 180);
 }
 

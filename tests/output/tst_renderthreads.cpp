@@ -1,8 +1,8 @@
 // Pages rendered on several threads at once, as the e-mail run does: one shared render context, each
 // thread with its own painter and image, every page exactly as when rendered alone.
 
-#include "Personalisation.h"
 #include "PageDocument.h"
+#include "Personalisation.h"
 #include "RenderContext.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
@@ -42,7 +42,8 @@ void tst_RenderThreads::workersMatchOneByOne()
     {
         auto context = std::make_shared<output::RenderContext>();
         for (int page = 1; page <= 6; ++page) {
-            const auto document = output::buildReport(QStringLiteral("themestyle1a"), data, page, page, context);
+            const auto document
+                = output::buildReport(QStringLiteral("themestyle1a"), data, page, page, context);
             alone << output::renderPage(*document, 0, 100);
         }
     }

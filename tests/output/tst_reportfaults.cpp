@@ -33,7 +33,8 @@ private slots:
         QVERIFY(!output::writeJpeg(*document, 0, QStringLiteral("/dev/full"), 72, 80, &error));
         QVERIFY2(error.contains(QStringLiteral("/dev/full")), qPrintable(error));
         QVERIFY2(!error.contains(QStringLiteral("Unknown error")), qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("full")) && error.contains(QStringLiteral("try again")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("full")) && error.contains(QStringLiteral("try again")),
+            qPrintable(error));
     }
 
     void noPagesAreMadeFromAPartialRead()
@@ -58,8 +59,9 @@ private slots:
             db.setDatabaseName(file);
             QVERIFY(db.open());
             QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'contacts' AND pagetype = 'leaf' "
-                                       "ORDER BY pageno")))
+            if (!q.exec(
+                    QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'contacts' AND pagetype = 'leaf' "
+                                   "ORDER BY pageno")))
                 QSKIP("this SQLite has no dbstat table to find the table's pages");
             while (q.next())
                 leaves << q.value(0).toInt();
@@ -85,8 +87,9 @@ private slots:
             output::runReport(view, QStringLiteral("phonebook"), QString());
             QFAIL("pages were made from a partial read");
         } catch (const store::StoreError &error) {
-            QVERIFY2(error.message().contains(QStringLiteral("contacts.db")) && error.message().contains(QStringLiteral("damaged")),
-                     qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QStringLiteral("contacts.db"))
+                    && error.message().contains(QStringLiteral("damaged")),
+                qPrintable(error.message()));
         }
     }
 
@@ -115,7 +118,8 @@ private slots:
             QFAIL("a file that is no layout was used");
         } catch (const store::StoreError &error) {
             QVERIFY2(error.message().contains(QDir::toNativeSeparators(path)), qPrintable(error.message()));
-            QVERIFY2(!error.message().contains(QStringLiteral("no error occurred")), qPrintable(error.message()));
+            QVERIFY2(
+                !error.message().contains(QStringLiteral("no error occurred")), qPrintable(error.message()));
             QVERIFY2(error.message().contains(QStringLiteral("reinstall")), qPrintable(error.message()));
         }
     }

@@ -128,7 +128,8 @@ void tst_ReportSelection::previewPrint()
     QStringList pageCounts;
     asker.onPreview = [&](const ask::PageSet &pages) { pageCounts << QString::number(pages.pageCount()); };
 
-    const QStringList run = output::NewsletterPrint(view).run({ code, extra, QStringLiteral("green"), border });
+    const QStringList run
+        = output::NewsletterPrint(view).run({ code, extra, QStringLiteral("green"), border });
 
     QCOMPARE(run, previews);
     QCOMPARE(asker.texts(QStringLiteral("message")), QStringList());
@@ -158,7 +159,8 @@ void tst_ReportSelection::previewPrintStoresPendingEdits()
             static_cast<const output::PageDocument &>(pages).first(0, QStringLiteral("headline")));
         headline = text ? text->text() : QString();
     };
-    output::NewsletterPrint(view).run({ QStringLiteral("6"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+    output::NewsletterPrint(view).run(
+        { QStringLiteral("6"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     QCOMPARE(headline, QStringLiteral("Typed, not stored"));
     QCOMPARE(newsletter.hasPending(), false);
     QCOMPARE(
@@ -173,7 +175,8 @@ void tst_ReportSelection::unknownCodePrintsNothing()
     view.open(QStringLiteral("newsletter"), store::Buffering::Record);
     view.open(QStringLiteral("contacts")); // another table current before the run
     ask::ScriptedAsker asker;
-    QCOMPARE(output::NewsletterPrint(view).run({ QStringLiteral("c"), QStringLiteral("t"), QString(), QStringLiteral("t") }),
+    QCOMPARE(output::NewsletterPrint(view).run(
+                 { QStringLiteral("c"), QStringLiteral("t"), QString(), QStringLiteral("t") }),
         QStringList());
     QCOMPARE(asker.shown.size(), 0);
     QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
@@ -221,7 +224,8 @@ void tst_ReportSelection::printToContactsWithNoTicks()
     view[QStringLiteral("contacts")].next();
     view[QStringLiteral("contacts")].setValue(QStringLiteral("newsletter"), false);
     ask::ScriptedAsker asker;
-    output::ContactsPrint(view).run({ QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+    output::ContactsPrint(view).run(
+        { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     QCOMPARE(asker.shown.size(), 1);
     QCOMPARE(asker.shown[0].title, QStringLiteral("Newsletter")); // style1a, as a person names it
     QCOMPARE(asker.shown[0].pages, 0);
@@ -235,7 +239,8 @@ void tst_ReportSelection::printToContactsUnknownCode()
     store::DataView view(folders.data());
     fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
     ask::ScriptedAsker asker;
-    QCOMPARE(output::ContactsPrint(view).run({ QStringLiteral("Z"), QStringLiteral("t"), QString(), QString() }),
+    QCOMPARE(
+        output::ContactsPrint(view).run({ QStringLiteral("Z"), QStringLiteral("t"), QString(), QString() }),
         QStringList());
     QCOMPARE(asker.shown.size(), 0);
     QCOMPARE(view[QStringLiteral("tcontacts")].count(), 2); // still rewritten and personalised
@@ -260,7 +265,8 @@ void tst_ReportSelection::printToContactsReadsWhatIsStored()
     newsletter.setValue(QStringLiteral("title1"), QStringLiteral("Stored later"));
     newsletter.setAgain();
     editor.open(QStringLiteral("sidetitle1"));
-    store::storeCurrentValue(editor, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Chosen later"));
+    store::storeCurrentValue(
+        editor, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Chosen later"));
 
     ask::ScriptedAsker asker;
     QStringList seen;
@@ -269,7 +275,8 @@ void tst_ReportSelection::printToContactsReadsWhatIsStored()
         for (const QString role : { "headline", "sidetitle1" })
             seen << static_cast<const output::TextPrimitive *>(document.first(0, role))->text();
     };
-    output::ContactsPrint(window).run({ QStringLiteral("B"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+    output::ContactsPrint(window).run(
+        { QStringLiteral("B"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     QCOMPARE(seen, (QStringList { "Stored later", "Chosen later" }));
 }
 

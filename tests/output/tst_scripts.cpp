@@ -119,7 +119,8 @@ void tst_Scripts::emojiInThePdf()
     TextStyle style = bodyStyle();
     style.size = style.minSize = 20;
     style.colour = QColor(0x30, 0x30, 0x30);
-    auto text = TextFitter::fit(QStringLiteral("Grandma 90 🎂🎉"), style, QRectF(10, 10, 280, 60), context->paragraphs());
+    auto text = TextFitter::fit(
+        QStringLiteral("Grandma 90 🎂🎉"), style, QRectF(10, 10, 280, 60), context->paragraphs());
     const TextPrimitive::Line line = text->lines().first();
     page.items.push_back(std::move(text));
     const int dpi = 72;
@@ -127,17 +128,20 @@ void tst_Scripts::emojiInThePdf()
     const QString pdf = folders.root() + QStringLiteral("/emoji.pdf");
     QVERIFY(output::writePdf(document, pdf));
     const QString prefix = folders.root() + QStringLiteral("/emoji");
-    QCOMPARE(QProcess::execute(pdftoppm, { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
-                 QStringLiteral("-png"), pdf, prefix }),
+    QCOMPARE(QProcess::execute(pdftoppm,
+                 { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+                     QStringLiteral("-png"), pdf, prefix }),
         0);
     const QImage printed(prefix + QStringLiteral(".png"));
     QVERIFY(!printed.isNull());
     // The emoji's box: the right part of the line.
-    const QRect box(int(line.baseline.x() + line.width * 0.55), int(line.baseline.y() - 22), int(line.width * 0.45) + 4, 28);
+    const QRect box(int(line.baseline.x() + line.width * 0.55), int(line.baseline.y() - 22),
+        int(line.width * 0.45) + 4, 28);
     const int onScreen = colourful(raster, box);
     const int onPaper = colourful(printed.convertToFormat(QImage::Format_RGB32), box);
     QVERIFY2(onScreen > 20, qPrintable(QString::number(onScreen)));
-    QVERIFY2(onPaper > onScreen / 3, qPrintable(QStringLiteral("%1 on paper, %2 on screen").arg(onPaper).arg(onScreen)));
+    QVERIFY2(onPaper > onScreen / 3,
+        qPrintable(QStringLiteral("%1 on paper, %2 on screen").arg(onPaper).arg(onScreen)));
 }
 
 QTEST_MAIN(tst_Scripts)

@@ -1,10 +1,10 @@
 // How much of the main text a layout prints, as the editor and the send check report it.
 
+#include "PageDocument.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
 #include "TextFit.h"
-#include "PageDocument.h"
 #include "TextPrimitive.h"
 
 #include <QFontDatabase>
@@ -69,7 +69,8 @@ void tst_TextFit::measured()
         QVERIFY(output::describeFit(fit).isEmpty());
         return;
     }
-    QVERIFY2(fit.wordsLeftOut > count / 10 && fit.wordsLeftOut < count, qPrintable(QString::number(fit.wordsLeftOut)));
+    QVERIFY2(fit.wordsLeftOut > count / 10 && fit.wordsLeftOut < count,
+        qPrintable(QString::number(fit.wordsLeftOut)));
     QCOMPARE(fit.percentLeftOut, int(std::lround(100.0 * fit.wordsLeftOut / count)));
     QVERIFY(output::describeFit(fit).contains(QStringLiteral("%1 words").arg(fit.wordsLeftOut)));
     // The words left out are those the page does not show.

@@ -169,17 +169,21 @@ void tst_TextInk::insideItsFrame()
     }
     const int dpi = 100;
     const QString prefix = m_folders->root() + QStringLiteral("/alone");
-    QCOMPARE(QProcess::execute(pdftoppm, { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
-                 pdf, prefix }),
+    QCOMPARE(QProcess::execute(pdftoppm,
+                 { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf, prefix }),
         0);
     for (int i = 0; i < texts.size(); ++i) {
-        const QString page = QStringLiteral("%1-%2.pgm").arg(prefix).arg(i + 1, texts.size() >= 10 ? 2 : 1, 10, QLatin1Char('0'));
+        const QString page = QStringLiteral("%1-%2.pgm")
+                                 .arg(prefix)
+                                 .arg(i + 1, texts.size() >= 10 ? 2 : 1, 10, QLatin1Char('0'));
         QImage image(page);
         QVERIFY2(!image.isNull(), qPrintable(page));
         image = image.convertToFormat(QImage::Format_RGB32)
-                    .copy(QRect(QPoint(), ((texts[i]->frame().size() + QSizeF(2 * margin, 2 * margin)) * dpi / 72.0).toSize()));
+                    .copy(QRect(QPoint(),
+                        ((texts[i]->frame().size() + QSizeF(2 * margin, 2 * margin)) * dpi / 72.0).toSize()));
         const QString outside = inkOutside(image, texts[i]->frame(), dpi);
-        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("%1 in the PDF: %2").arg(texts[i]->role(), outside)));
+        QVERIFY2(outside.isEmpty(),
+            qPrintable(QStringLiteral("%1 in the PDF: %2").arg(texts[i]->role(), outside)));
     }
 }
 

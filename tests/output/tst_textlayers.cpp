@@ -3,9 +3,9 @@
 // is drawn as it always was.
 
 #include "PageDocument.h"
+#include "RenderContext.h"
 #include "ReportEngine.h"
 #include "TextFitter.h"
-#include "RenderContext.h"
 #include "TextLayerCache.h"
 
 #include <QFontDatabase>
@@ -40,7 +40,8 @@ std::unique_ptr<PageDocument> pageWith(const Heading &heading)
     style.colour = heading.colour;
     style.italic = heading.italic;
     style.align = heading.align;
-    page.items.push_back(TextFitter::fit(heading.text, style, QRectF(heading.at, QSizeF(540, 200)), context->paragraphs()));
+    page.items.push_back(
+        TextFitter::fit(heading.text, style, QRectF(heading.at, QSizeF(540, 200)), context->paragraphs()));
     return document;
 }
 
@@ -87,10 +88,7 @@ private slots:
 
 void tst_TextLayers::initTestCase() { QVERIFY(!QFontDatabase::families().isEmpty()); }
 
-void tst_TextLayers::init()
-{
-    context = std::make_shared<output::RenderContext>();
-}
+void tst_TextLayers::init() { context = std::make_shared<output::RenderContext>(); }
 
 void tst_TextLayers::looksAsDrawnStraight_data()
 {
@@ -101,10 +99,9 @@ void tst_TextLayers::looksAsDrawnStraight_data()
         << Heading { QStringLiteral("Summer at the lake cabin with Grandpa and the children"), 36,
                QColor(0xc0, 0x40, 0x10), QPointF(40.3, 52.7), false, Qt::AlignHCenter | Qt::AlignTop }
         << 300;
-    QTest::newRow("italic, half transparent")
-        << Heading { QStringLiteral("Happy Holidays"), 48, QColor(20, 120, 40, 128), QPointF(72.25, 100.5),
-               true }
-        << 150;
+    QTest::newRow("italic, half transparent") << Heading { QStringLiteral("Happy Holidays"), 48,
+        QColor(20, 120, 40, 128), QPointF(72.25, 100.5), true }
+                                              << 150;
 }
 
 void tst_TextLayers::looksAsDrawnStraight()

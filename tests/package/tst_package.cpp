@@ -30,7 +30,7 @@ struct Run
 };
 
 Run run(const QString &program, const QStringList &args, const QString &folder = {},
-        const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -55,7 +55,7 @@ QMap<QString, QByteArray> snapshot(const QString &root)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
@@ -113,7 +113,7 @@ private:
     QTemporaryDir m_dir;
     QString m_deb;
     QStringList m_files; // as in the package, without the leading "./"
-    QString m_root;      // the package unpacked
+    QString m_root; // the package unpacked
 
     QString readFile(const QString &relative)
     {
@@ -129,16 +129,16 @@ private slots:
         QVERIFY(m_dir.isValid());
         const QString out = m_dir.filePath(QStringLiteral("out"));
         const Run cpack = run(QStringLiteral(FENDRY_CPACK),
-                              {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                               QStringLiteral(FENDRY_BINARY_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out});
+            { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                QStringLiteral(FENDRY_BINARY_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out });
         QVERIFY2(cpack.code == 0, qPrintable(cpack.out + cpack.err));
-        const QStringList debs = QDir(out).entryList({QStringLiteral("fendry-newsletter_*_amd64.deb"),
-                                                      QStringLiteral("fendry-newsletter_*.deb")},
-                                                     QDir::Files);
+        const QStringList debs = QDir(out).entryList(
+            { QStringLiteral("fendry-newsletter_*_amd64.deb"), QStringLiteral("fendry-newsletter_*.deb") },
+            QDir::Files);
         QVERIFY2(!debs.isEmpty(), qPrintable(cpack.out));
         m_deb = QDir(out).filePath(debs.first());
 
-        const Run list = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), m_deb});
+        const Run list = run(QStringLiteral("dpkg-deb"), { QStringLiteral("-c"), m_deb });
         QCOMPARE(list.code, 0);
         for (const QString &line : list.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             QString path = line.section(QLatin1String(" ./"), 1);
@@ -148,33 +148,36 @@ private slots:
                 m_files << path.section(QLatin1String(" -> "), 0, 0);
         }
         m_root = m_dir.filePath(QStringLiteral("root"));
-        QCOMPARE(run(QStringLiteral("dpkg"), {QStringLiteral("-x"), m_deb, m_root}).code, 0);
+        QCOMPARE(run(QStringLiteral("dpkg"), { QStringLiteral("-x"), m_deb, m_root }).code, 0);
     }
 
     void cleanupTestCase()
     {
         if (!m_root.isEmpty())
-            run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+w"), m_root});
+            run(QStringLiteral("chmod"), { QStringLiteral("-R"), QStringLiteral("u+w"), m_root });
     }
 
     void holdsTheProgramsAndWhatTheyRead()
     {
-        QStringList expected {QStringLiteral("usr/bin/fendry-newsletter"), QStringLiteral("usr/bin/fendry-render"),
-                              shared + QStringLiteral("/sources/imagenotavailable.jpg"),
-                              shared + QStringLiteral("/sources/images/icon.png"),
-                              shared + QStringLiteral("/sources/images/browse.gif"),
-                              shared + QStringLiteral("/sources/images/newsletter.jpg"),
-                              shared + QStringLiteral("/help/fendryfamilynewsletter/index.html"),
-                              QStringLiteral("usr/share/applications/%1.desktop").arg(desktopId),
-                              QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(desktopId),
-                              QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(desktopId),
-                              QStringLiteral("usr/share/man/man1/fendry-newsletter.1.gz"),
-                              QStringLiteral("usr/share/man/man1/fendry-render.1.gz")};
-        for (const QString &layout : QDir(QStringLiteral(FENDRY_SOURCE_DIR "/reports")).entryList({QStringLiteral("*.json")}))
+        QStringList expected { QStringLiteral("usr/bin/fendry-newsletter"),
+            QStringLiteral("usr/bin/fendry-render"),
+            shared + QStringLiteral("/sources/imagenotavailable.jpg"),
+            shared + QStringLiteral("/sources/images/icon.png"),
+            shared + QStringLiteral("/sources/images/browse.gif"),
+            shared + QStringLiteral("/sources/images/newsletter.jpg"),
+            shared + QStringLiteral("/help/fendryfamilynewsletter/index.html"),
+            QStringLiteral("usr/share/applications/%1.desktop").arg(desktopId),
+            QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(desktopId),
+            QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(desktopId),
+            QStringLiteral("usr/share/man/man1/fendry-newsletter.1.gz"),
+            QStringLiteral("usr/share/man/man1/fendry-render.1.gz") };
+        for (const QString &layout :
+            QDir(QStringLiteral(FENDRY_SOURCE_DIR "/reports")).entryList({ QStringLiteral("*.json") }))
             expected << shared + QStringLiteral("/sources/reports/") + layout;
-        for (const char *theme : {"leaves", "hearts", "snowflakes", "balloons", "pumpkins"}) {
+        for (const char *theme : { "leaves", "hearts", "snowflakes", "balloons", "pumpkins" }) {
             for (int n = 1; n <= 7; ++n)
-                expected << shared + QStringLiteral("/sources/clipart/%1/%1%2.png").arg(QLatin1String(theme)).arg(n);
+                expected << shared
+                        + QStringLiteral("/sources/clipart/%1/%1%2.png").arg(QLatin1String(theme)).arg(n);
         }
         for (const QString &file : std::as_const(expected))
             QVERIFY2(m_files.contains(file), qPrintable(file + QStringLiteral(" is not in the package")));
@@ -183,7 +186,8 @@ private slots:
     void putsNothingWhereAPersonsDataOrOtherPackagesBelong()
     {
         static const QRegularExpression allowed(QStringLiteral(
-            "^usr(/bin(/fendry-newsletter|/fendry-render)?|/share(/fendry-newsletter(/.*)?|/applications(/[^/]+)?"
+            "^usr(/bin(/fendry-newsletter|/fendry-render)?|/share(/fendry-newsletter(/.*)?|/applications(/[^/"
+            "]+)?"
             "|/metainfo(/[^/]+)?|/icons(/hicolor(/[^/]+(/apps(/[^/]+)?)?)?)?|/man(/man1(/[^/]+)?)?)?)?$"));
         for (const QString &file : std::as_const(m_files))
             QVERIFY2(allowed.match(file).hasMatch(), qPrintable(file));
@@ -197,32 +201,36 @@ private slots:
     void controlFieldsNameWhatTheProgramNeeds()
     {
         const auto field = [this](const char *name) {
-            return run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QString::fromLatin1(name)}).out.trimmed();
+            return run(QStringLiteral("dpkg-deb"), { QStringLiteral("-f"), m_deb, QString::fromLatin1(name) })
+                .out.trimmed();
         };
         QCOMPARE(field("Package"), QStringLiteral("fendry-newsletter"));
         QVERIFY(field("Version").startsWith(QCoreApplication::applicationVersion()));
         QVERIFY(!field("Description").isEmpty());
         // Linked libraries, found by dpkg-shlibdeps, and the ones loaded at run time.
         const QString depends = field("Depends");
-        for (const char *package : {"libqt6core6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6 (",
-                                    "libqt6keychain1", "libcurl4", "libstdc++6", "libqt6sql6-sqlite",
-                                    "libsecret-1-0", "qt6-image-formats-plugins", "fonts-dejavu-core"})
+        for (const char *package : { "libqt6core6", "libqt6widgets6", "libqt6printsupport6", "libqt6sql6 (",
+                 "libqt6keychain1", "libcurl4", "libstdc++6", "libqt6sql6-sqlite", "libsecret-1-0",
+                 "qt6-image-formats-plugins", "fonts-dejavu-core" })
             QVERIFY2(depends.contains(QString::fromLatin1(package)), qPrintable(depends));
         const QString recommends = field("Recommends");
-        for (const char *package : {"fonts-noto-core", "fonts-noto-cjk", "fonts-noto-color-emoji"})
+        for (const char *package : { "fonts-noto-core", "fonts-noto-cjk", "fonts-noto-color-emoji" })
             QVERIFY2(recommends.contains(QString::fromLatin1(package)), qPrintable(recommends));
     }
 
     void desktopEntryStartsTheProgramFromTheOfficeMenu()
     {
         const QString file = m_root + QStringLiteral("/usr/share/applications/%1.desktop").arg(desktopId);
-        const Run check = run(QStringLiteral("desktop-file-validate"), {file});
+        const Run check = run(QStringLiteral("desktop-file-validate"), { file });
         QVERIFY2(check.code == 0 && check.out.trimmed().isEmpty(), qPrintable(check.out + check.err));
-        const auto entry = keyValues(readFile(QStringLiteral("usr/share/applications/%1.desktop").arg(desktopId)));
+        const auto entry
+            = keyValues(readFile(QStringLiteral("usr/share/applications/%1.desktop").arg(desktopId)));
         QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
         QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Fendry Photo Newsletter Creator"));
         QCOMPARE(entry.value(QStringLiteral("Terminal")), QStringLiteral("false"));
-        QVERIFY(entry.value(QStringLiteral("Categories")).split(QLatin1Char(';')).contains(QStringLiteral("Office")));
+        QVERIFY(entry.value(QStringLiteral("Categories"))
+                    .split(QLatin1Char(';'))
+                    .contains(QStringLiteral("Office")));
         const QString program = entry.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
         QVERIFY2(m_files.contains(QStringLiteral("usr/bin/") + program), qPrintable(program));
         QCOMPARE(entry.value(QStringLiteral("Icon")), desktopId);
@@ -235,7 +243,8 @@ private slots:
     void metainfoPassesAppStreamValidation()
     {
         const QString file = m_root + QStringLiteral("/usr/share/metainfo/%1.metainfo.xml").arg(desktopId);
-        const Run check = run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), file});
+        const Run check = run(
+            QStringLiteral("appstreamcli"), { QStringLiteral("validate"), QStringLiteral("--no-net"), file });
         QVERIFY2(check.code == 0, qPrintable(check.out + check.err));
         QXmlStreamReader xml(readFile(QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(desktopId)));
         QMap<QString, QString> seen;
@@ -257,14 +266,18 @@ private slots:
     void iconsAtEachSizeOfTheTheme()
     {
         for (const QString &size : QStringLiteral(FENDRY_ICON_SIZES).split(QLatin1Char(','))) {
-            const QString file = QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size, desktopId);
+            const QString file
+                = QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size, desktopId);
             QImageReader reader(m_root + QLatin1Char('/') + file);
             QCOMPARE(reader.format(), QByteArray("png"));
             QCOMPARE(reader.size(), QSize(size.toInt(), size.toInt()));
         }
-        for (const char *size : {"16", "32", "48", "256"})
-            QVERIFY(QStringLiteral(FENDRY_ICON_SIZES).split(QLatin1Char(',')).contains(QString::fromLatin1(size)));
-        QXmlStreamReader svg(readFile(QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(desktopId)));
+        for (const char *size : { "16", "32", "48", "256" })
+            QVERIFY(QStringLiteral(FENDRY_ICON_SIZES)
+                        .split(QLatin1Char(','))
+                        .contains(QString::fromLatin1(size)));
+        QXmlStreamReader svg(
+            readFile(QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(desktopId)));
         QVERIFY(svg.readNextStartElement());
         QCOMPARE(svg.name(), QLatin1String("svg"));
         QCOMPARE(svg.attributes().value(QLatin1String("viewBox")), QLatin1String("0 0 64 64"));
@@ -280,32 +293,35 @@ private slots:
         const QString bin = m_root + QStringLiteral("/usr/bin");
         const QString drive = bin + QStringLiteral("/fendry-drive");
         QVERIFY(QFile::copy(QStringLiteral(FENDRY_DRIVE), drive));
-        QFile::setPermissions(drive, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                         | QFileDevice::ExeOther);
-        QCOMPARE(run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a-w"), m_root}).code, 0);
+        QFile::setPermissions(drive,
+            QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QCOMPARE(
+            run(QStringLiteral("chmod"), { QStringLiteral("-R"), QStringLiteral("a-w"), m_root }).code, 0);
         const auto before = snapshot(m_root);
 
         // Ann starts it from the menu (in her home folder), types a headline, ends; it is there again.
         const QString ann = m_dir.filePath(QStringLiteral("home-ann"));
         QDir().mkpath(ann);
         const QString headline = QStringLiteral("Our summer at the lake");
-        Run typed = run(drive, {QStringLiteral("type"), headline}, ann, personAt(ann));
+        Run typed = run(drive, { QStringLiteral("type"), headline }, ann, personAt(ann));
         QVERIFY2(typed.code == 0, qPrintable(typed.err));
         const QString annData = ann + QStringLiteral("/.local/share/fendry-newsletter/data");
         QVERIFY(QFile::exists(annData + QStringLiteral("/newsletter.db")));
         QVERIFY(QFile::exists(annData + QStringLiteral("/contacts.db")));
-        const Run again = run(drive, {QStringLiteral("read")}, ann, personAt(ann));
+        const Run again = run(drive, { QStringLiteral("read") }, ann, personAt(ann));
         QVERIFY2(again.code == 0, qPrintable(again.err));
         const auto annRun = keyValues(again.out);
         QCOMPARE(annRun.value(QStringLiteral("headline")), headline);
         QCOMPARE(annRun.value(QStringLiteral("data")), annData);
-        QCOMPARE(annRun.value(QStringLiteral("working")), ann + QStringLiteral("/.local/share/fendry-newsletter/sources"));
+        QCOMPARE(annRun.value(QStringLiteral("working")),
+            ann + QStringLiteral("/.local/share/fendry-newsletter/sources"));
         QVERIFY(QFileInfo(annRun.value(QStringLiteral("working"))).isDir());
         // Help comes from the installed help folder.
-        QCOMPARE(annRun.value(QStringLiteral("launch")), m_root + QLatin1Char('/') + shared + QStringLiteral("/help"));
-        QCOMPARE(shell::HelpWindow::defaultPage(annRun.value(QStringLiteral("launch"))
-                                                + QStringLiteral("/fendryfamilynewsletter.chm")),
-                 m_root + QLatin1Char('/') + shared + QStringLiteral("/help/fendryfamilynewsletter/index.html"));
+        QCOMPARE(annRun.value(QStringLiteral("launch")),
+            m_root + QLatin1Char('/') + shared + QStringLiteral("/help"));
+        QCOMPARE(shell::HelpWindow::defaultPage(
+                     annRun.value(QStringLiteral("launch")) + QStringLiteral("/fendryfamilynewsletter.chm")),
+            m_root + QLatin1Char('/') + shared + QStringLiteral("/help/fendryfamilynewsletter/index.html"));
 
         // Ben, on the same computer, with his data home elsewhere and started in the programs' folder,
         // has a newsletter of his own.
@@ -313,9 +329,10 @@ private slots:
         QDir().mkpath(ben);
         QProcessEnvironment benEnv = personAt(ben);
         benEnv.insert(QStringLiteral("XDG_DATA_HOME"), ben + QStringLiteral("/own"));
-        const Run benRun = run(drive, {QStringLiteral("read")}, bin, benEnv);
+        const Run benRun = run(drive, { QStringLiteral("read") }, bin, benEnv);
         QVERIFY2(benRun.code == 0, qPrintable(benRun.err));
-        QCOMPARE(keyValues(benRun.out).value(QStringLiteral("data")), ben + QStringLiteral("/own/fendry-newsletter/data"));
+        QCOMPARE(keyValues(benRun.out).value(QStringLiteral("data")),
+            ben + QStringLiteral("/own/fendry-newsletter/data"));
         QVERIFY(keyValues(benRun.out).value(QStringLiteral("headline")) != headline);
 
         // The packaged program itself makes Cleo's data folder in her home.
@@ -327,8 +344,11 @@ private slots:
         program.start(bin + QStringLiteral("/fendry-newsletter"), QStringList());
         QVERIFY(program.waitForStarted());
         const QString cleoData = cleo + QStringLiteral("/.local/share/fendry-newsletter/data");
-        for (const char *table : {"newsletter", "sidetitle1", "sidetitle2", "sidetitle3", "contacts", "userdata", "packrat"})
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(cleoData + QLatin1Char('/') + QLatin1String(table) + QStringLiteral(".db")), 60000);
+        for (const char *table :
+            { "newsletter", "sidetitle1", "sidetitle2", "sidetitle3", "contacts", "userdata", "packrat" })
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QFile::exists(cleoData + QLatin1Char('/') + QLatin1String(table) + QStringLiteral(".db")),
+                60000);
         QTest::qWait(1500);
         QCOMPARE(program.state(), QProcess::Running); // it did not give up at start
         program.terminate();
@@ -337,9 +357,9 @@ private slots:
         // The render tool finds the installed layouts and pictures by itself.
         const QString page = m_dir.filePath(QStringLiteral("page.png"));
         const Run render = run(bin + QStringLiteral("/fendry-render"),
-                               {QStringLiteral("style1"), m_dir.filePath(QStringLiteral("render-data")), page,
-                                QStringLiteral("--dpi"), QStringLiteral("30")},
-                               cleo, personAt(cleo));
+            { QStringLiteral("style1"), m_dir.filePath(QStringLiteral("render-data")), page,
+                QStringLiteral("--dpi"), QStringLiteral("30") },
+            cleo, personAt(cleo));
         QVERIFY2(render.code == 0, qPrintable(render.err));
         QVERIFY(QImageReader(page).size().isValid());
 

@@ -58,8 +58,10 @@ private slots:
         shell::PictureChooser::remember(home(QStringLiteral("Fotos/Summer 2026/lake.jpg")));
         QSettings().sync(); // as at the end of a run
         QCOMPARE(shell::PictureChooser::startFolder(QString()), home(QStringLiteral("Fotos/Summer 2026")));
-        QCOMPARE(QSettings(QSettings::UserScope, QCoreApplication::organizationName(), QCoreApplication::applicationName())
-                     .value(QStringLiteral("pictures/lastfolder")).toString(),
+        QCOMPARE(QSettings(QSettings::UserScope, QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName())
+                     .value(QStringLiteral("pictures/lastfolder"))
+                     .toString(),
             home(QStringLiteral("Fotos/Summer 2026")));
     }
 
@@ -83,14 +85,16 @@ private slots:
     void offersThePhotoFormats_data()
     {
         QTest::addColumn<QString>("pattern");
-        for (const char *pattern : { "*.jpg", "*.jpeg", "*.png", "*.tif", "*.tiff", "*.webp", "*.heic", "*.heif" })
+        for (const char *pattern :
+            { "*.jpg", "*.jpeg", "*.png", "*.tif", "*.tiff", "*.webp", "*.heic", "*.heif" })
             QTest::newRow(pattern) << QString::fromLatin1(pattern);
     }
     void offersThePhotoFormats()
     {
         QFETCH(QString, pattern);
         const QString pictures = shell::PictureChooser::filter().section(QStringLiteral(";;"), 0, 0);
-        QVERIFY2(pictures.split(QRegularExpression(QStringLiteral("[ ()]")), Qt::SkipEmptyParts).contains(pattern),
+        QVERIFY2(
+            pictures.split(QRegularExpression(QStringLiteral("[ ()]")), Qt::SkipEmptyParts).contains(pattern),
             qPrintable(pictures));
     }
 
@@ -107,7 +111,8 @@ private slots:
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             openedIn = dialog->directory().absolutePath();
-            withinScreen = dialog->screen()->availableGeometry().size().boundedTo(dialog->size()) == dialog->size();
+            withinScreen
+                = dialog->screen()->availableGeometry().size().boundedTo(dialog->size()) == dialog->size();
             auto *preview = dialog->findChild<QLabel *>(QStringLiteral("picturepreview"));
             QVERIFY(preview);
             dialog->selectFile(photo);

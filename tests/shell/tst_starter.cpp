@@ -71,25 +71,27 @@ private slots:
         QPointer<shell::MainWindow> seen;
         bool ended = false;
         QString currentDuringRun;
-        const int code = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
-            seen = window;
-            QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
-            QTimer::singleShot(0, [&, window] {
-                currentDuringRun = QDir::currentPath();
-                QCOMPARE(window->windowTitle(), QStringLiteral("Fendry Photo Newsletter Creator"));
-                QCOMPARE(window->menuBar()->actions().size(), 4);
-                QAction *exit = action(window, QStringLiteral("Exit"));
-                QVERIFY(exit);
-                exit->trigger();
-            });
-            return new QWidget;
-        });
+        const int code
+            = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
+                  seen = window;
+                  QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
+                  QTimer::singleShot(0, [&, window] {
+                      currentDuringRun = QDir::currentPath();
+                      QCOMPARE(window->windowTitle(), QStringLiteral("Fendry Photo Newsletter Creator"));
+                      QCOMPARE(window->menuBar()->actions().size(), 4);
+                      QAction *exit = action(window, QStringLiteral("Exit"));
+                      QVERIFY(exit);
+                      exit->trigger();
+                  });
+                  return new QWidget;
+              });
         QCOMPARE(code, 0);
         QVERIFY(ended);
         QVERIFY(seen.isNull()); // every window is closed
-        QCOMPARE(QDir(currentDuringRun).canonicalPath(), QDir(root + QStringLiteral("/sources")).canonicalPath());
+        QCOMPARE(
+            QDir(currentDuringRun).canonicalPath(), QDir(root + QStringLiteral("/sources")).canonicalPath());
         QVERIFY(QFile::exists(root + QStringLiteral("/data/newsletter.db")));
-        QCOMPARE(asker.texts(QStringLiteral("notice")), QStringList{QStringLiteral("See you next time")});
+        QCOMPARE(asker.texts(QStringLiteral("notice")), QStringList { QStringLiteral("See you next time") });
     }
 
     void closeBoxEndsAtOnceWithoutFarewell()
@@ -123,21 +125,23 @@ private slots:
         int tries = 0;
         bool ended = false;
         bool runningAfterRefusal = false;
-        const int code = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
-            window->setPendingStore([&] {
-                if (++tries == 1)
-                    throw store::StoreError(QStringLiteral("The table file newsletter.db cannot be written: the disk is full."));
-                return true;
-            });
-            QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
-            QTimer::singleShot(0, [&, window] {
-                action(window, QStringLiteral("Exit"))->trigger();
-                runningAfterRefusal = !ended && !window->hasEnded();
-                if (!ended)
-                    action(window, QStringLiteral("Exit"))->trigger();
-            });
-            return new QWidget;
-        });
+        const int code
+            = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
+                  window->setPendingStore([&] {
+                      if (++tries == 1)
+                          throw store::StoreError(QStringLiteral(
+                              "The table file newsletter.db cannot be written: the disk is full."));
+                      return true;
+                  });
+                  QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
+                  QTimer::singleShot(0, [&, window] {
+                      action(window, QStringLiteral("Exit"))->trigger();
+                      runningAfterRefusal = !ended && !window->hasEnded();
+                      if (!ended)
+                          action(window, QStringLiteral("Exit"))->trigger();
+                  });
+                  return new QWidget;
+              });
         QCOMPARE(code, 0);
         QVERIFY(ended);
         QCOMPARE(asker.texts(QStringLiteral("message")).size(), 1);
@@ -154,14 +158,15 @@ private slots:
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("remembered");
         QTest::addColumn<QRect>("expected"); // empty: any place within the available area
-        QTest::newRow("first run, large screen") << QRect(0, 0, 1920, 1050) << QRect() << QRect(314, 105, 1280, 800);
+        QTest::newRow("first run, large screen")
+            << QRect(0, 0, 1920, 1050) << QRect() << QRect(314, 105, 1280, 800);
         QTest::newRow("first run, 1024x768") << QRect(0, 24, 1024, 744) << QRect() << QRect();
-        QTest::newRow("remembered, still fits") << QRect(0, 0, 1920, 1050) << QRect(40, 60, 1000, 700)
-                                                << QRect(40, 60, 1000, 700);
-        QTest::newRow("remembered on a monitor now gone") << QRect(0, 0, 1280, 800) << QRect(2000, 100, 900, 600)
-                                                          << QRect();
-        QTest::newRow("remembered larger than this screen") << QRect(0, 0, 1024, 768) << QRect(0, 0, 1600, 1000)
-                                                            << QRect();
+        QTest::newRow("remembered, still fits")
+            << QRect(0, 0, 1920, 1050) << QRect(40, 60, 1000, 700) << QRect(40, 60, 1000, 700);
+        QTest::newRow("remembered on a monitor now gone")
+            << QRect(0, 0, 1280, 800) << QRect(2000, 100, 900, 600) << QRect();
+        QTest::newRow("remembered larger than this screen")
+            << QRect(0, 0, 1024, 768) << QRect(0, 0, 1600, 1000) << QRect();
     }
     void mainWindowPlacement()
     {
@@ -225,7 +230,8 @@ private slots:
         QCOMPARE(runAndExit(), 0);
         const QStringList told = asker.texts(QStringLiteral("message"));
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told[0].contains(QDir::toNativeSeparators(root + QStringLiteral("/data/contacts.db"))), qPrintable(told[0]));
+        QVERIFY2(told[0].contains(QDir::toNativeSeparators(root + QStringLiteral("/data/contacts.db"))),
+            qPrintable(told[0]));
     }
 
     void aFailureMetInAListIsToldOnceAfterIt()
@@ -240,10 +246,10 @@ private slots:
             store::FailureNotifier::instance().notify(damaged);
             shownDuring = int(asker.texts(QStringLiteral("message")).size());
         }),
-                 0);
+            0);
         QCOMPARE(shownDuring, 0); // not inside the code that met it
         QCOMPARE(asker.texts(QStringLiteral("message")),
-                 QStringList { QStringLiteral("The table file contacts.db is damaged.") });
+            QStringList { QStringLiteral("The table file contacts.db is damaged.") });
     }
 
     void errorInAnEventHandlerIsShownAndTheProgramGoesOn()
@@ -257,7 +263,8 @@ private slots:
         QTest::mouseClick(&widget, Qt::LeftButton);
         shell::Application::setHandlerEnabled(false);
         QCOMPARE(asker.texts(QStringLiteral("message")).size(), 2);
-        QCOMPARE(asker.texts(QStringLiteral("message")).first(), QStringLiteral("The table file contacts.db cannot be written."));
+        QCOMPARE(asker.texts(QStringLiteral("message")).first(),
+            QStringLiteral("The table file contacts.db cannot be written."));
         QCOMPARE(asker.shown.first().icon, ask::Asker::Icon::Critical);
     }
 

@@ -14,12 +14,18 @@ private slots:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
         QTest::addColumn<bool>("equal");
-        QTest::newRow("every text equals the empty text") << "anything" << "" << true;
-        QTest::newRow("empty equals empty") << "" << "" << true;
-        QTest::newRow("10 equals 1") << "10" << "1" << true;
-        QTest::newRow("1 does not equal 10") << "1" << "10" << false;
-        QTest::newRow("same text") << "Smith" << "Smith" << true;
-        QTest::newRow("case counts") << "smith" << "Smith" << false;
+        QTest::newRow("every text equals the empty text") << "anything"
+                                                          << "" << true;
+        QTest::newRow("empty equals empty") << ""
+                                            << "" << true;
+        QTest::newRow("10 equals 1") << "10"
+                                     << "1" << true;
+        QTest::newRow("1 does not equal 10") << "1"
+                                             << "10" << false;
+        QTest::newRow("same text") << "Smith"
+                                   << "Smith" << true;
+        QTest::newRow("case counts") << "smith"
+                                     << "Smith" << false;
     }
     void textEquality()
     {
@@ -69,12 +75,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("full date") << "5/7/1980" << "05/07/1980";
-        QTest::newRow("two-digit year") << "5/7/49" << "05/07/2049";
-        QTest::newRow("month and day") << "5/7" << "05/07";
-        QTest::newRow("leap day without year") << "2/29" << "02/29";
-        QTest::newRow("not a date is kept as typed") << "around Easter" << "around Easter";
-        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("full date") << "5/7/1980"
+                                   << "05/07/1980";
+        QTest::newRow("two-digit year") << "5/7/49"
+                                        << "05/07/2049";
+        QTest::newRow("month and day") << "5/7"
+                                       << "05/07";
+        QTest::newRow("leap day without year") << "2/29"
+                                               << "02/29";
+        QTest::newRow("not a date is kept as typed") << "around Easter"
+                                                     << "around Easter";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
     }
     void birthdays()
     {
@@ -86,10 +98,10 @@ private slots:
     void storedBirthdaysSortInCalendarOrder()
     {
         QStringList stored;
-        for (const char *typed : {"12/1/1990", "1/15/2001", "3/3", "1/2/1950"})
+        for (const char *typed : { "12/1/1990", "1/15/2001", "3/3", "1/2/1950" })
             stored << store::normaliseBirthday(QString::fromLatin1(typed));
         stored.sort();
-        QCOMPARE(stored, QStringList({"01/02/1950", "01/15/2001", "03/03", "12/01/1990"}));
+        QCOMPARE(stored, QStringList({ "01/02/1950", "01/15/2001", "03/03", "12/01/1990" }));
     }
 };
 

@@ -54,10 +54,11 @@ private slots:
         QCOMPARE(store::Folders::launch(), path(QStringLiteral("portable/bin")));
         QCOMPARE(store::Folders::working(), path(QStringLiteral("portable/sources")));
         QCOMPARE(store::Folders::data(), path(QStringLiteral("portable/data")));
-        QCOMPARE(store::Folders::searchPath(), QStringList({store::Folders::working(), store::Folders::data()}));
+        QCOMPARE(
+            store::Folders::searchPath(), QStringList({ store::Folders::working(), store::Folders::data() }));
         QVERIFY(store::Folders::installed().isEmpty());
         QCOMPARE(store::Folders::installedWorking(path(QStringLiteral("portable/bin"))),
-                 path(QStringLiteral("portable/sources")));
+            path(QStringLiteral("portable/sources")));
     }
 
     void systemInstallUsesThePersonsOwnFolders_data()
@@ -81,7 +82,8 @@ private slots:
         QCOMPARE(store::Folders::data(), m_home + QStringLiteral("/fendry-newsletter/data"));
         QCOMPARE(store::Folders::installed(), path(QStringLiteral("usr/share/fendry-newsletter/sources")));
         QCOMPARE(store::Folders::launch(), path(QStringLiteral("usr/share/fendry-newsletter/help")));
-        QCOMPARE(store::Folders::installedWorking(path(QStringLiteral("usr/bin"))), store::Folders::installed());
+        QCOMPARE(
+            store::Folders::installedWorking(path(QStringLiteral("usr/bin"))), store::Folders::installed());
         QVERIFY(!QFileInfo::exists(store::Folders::data())); // choosing makes nothing
     }
 
@@ -90,21 +92,22 @@ private slots:
         makeSystemTree();
         store::Folders::choose(path(QStringLiteral("home")), path(QStringLiteral("usr/bin")));
         QCOMPARE(store::Folders::searchPath(),
-                 QStringList({store::Folders::working(), store::Folders::data(), store::Folders::installed()}));
-        const QString installed = path(QStringLiteral("usr/share/fendry-newsletter/sources/reports/style1.json"));
+            QStringList({ store::Folders::working(), store::Folders::data(), store::Folders::installed() }));
+        const QString installed
+            = path(QStringLiteral("usr/share/fendry-newsletter/sources/reports/style1.json"));
         QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")), installed);
         QCOMPARE(store::Folders::image(QStringLiteral("icon.png")),
-                 path(QStringLiteral("usr/share/fendry-newsletter/sources/images/icon.png")));
+            path(QStringLiteral("usr/share/fendry-newsletter/sources/images/icon.png")));
         QCOMPARE(store::Folders::resolve(QStringLiteral("clipart")), QString());
 
         // A layout copied into the data folder is found before the installed one ...
         touch(QStringLiteral("home/.local/share/fendry-newsletter/data/reports/style1.json"));
         QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
-                 m_home + QStringLiteral("/fendry-newsletter/data/reports/style1.json"));
+            m_home + QStringLiteral("/fendry-newsletter/data/reports/style1.json"));
         // ... and one in the working folder before both.
         touch(QStringLiteral("home/.local/share/fendry-newsletter/sources/reports/style1.json"));
         QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
-                 m_home + QStringLiteral("/fendry-newsletter/sources/reports/style1.json"));
+            m_home + QStringLiteral("/fendry-newsletter/sources/reports/style1.json"));
         QFile::remove(m_home + QStringLiteral("/fendry-newsletter/sources/reports/style1.json"));
         QFile::remove(m_home + QStringLiteral("/fendry-newsletter/data/reports/style1.json"));
     }
@@ -118,7 +121,7 @@ private slots:
         QFile::setPermissions(path(QStringLiteral("cdrom")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         store::Folders::choose(path(QStringLiteral("cdrom/bin")), path(QStringLiteral("cdrom/bin")));
         QFile::setPermissions(path(QStringLiteral("cdrom")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(store::Folders::perUser());
         QCOMPARE(store::Folders::data(), m_home + QStringLiteral("/fendry-newsletter/data"));
         QCOMPARE(store::Folders::installed(), path(QStringLiteral("cdrom/sources")));

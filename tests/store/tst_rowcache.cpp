@@ -113,7 +113,8 @@ private slots:
         // Backwards, the order a list scrolled up reads in.
         for (qsizetype i = book.recnos().size() - 1; i >= 0 && i > book.recnos().size() - 300; --i) {
             const qint64 recno = book.recnos()[i];
-            QCOMPARE(book.valueAt(recno, QStringLiteral("fname")).toString(), QStringLiteral("F%1").arg(recno));
+            QCOMPARE(
+                book.valueAt(recno, QStringLiteral("fname")).toString(), QStringLiteral("F%1").arg(recno));
         }
         QCOMPARE(book.failure(), QString());
     }

@@ -51,7 +51,9 @@ bool runSql(const QString &file, const QStringList &statements)
 
 int mode(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
@@ -111,37 +113,42 @@ private slots:
             Table &book = view.open(QStringLiteral("contacts"));
             QCOMPARE(book.count(), 0);
             QCOMPARE(told.size(), 1);
-            QVERIFY2(book.failure().contains(QStringLiteral("contacts.db")) && book.failure().contains(QStringLiteral("damaged")),
-                     qPrintable(book.failure()));
+            QVERIFY2(book.failure().contains(QStringLiteral("contacts.db"))
+                    && book.failure().contains(QStringLiteral("damaged")),
+                qPrintable(book.failure()));
             book.setOrder(QStringLiteral("LNAME"));
             QCOMPARE(book.count(), 0);
             QCOMPARE(told.size(), 1);
         }
-        for (const auto &[what, work] : std::initializer_list<std::pair<const char *, std::function<void()>>> {
-                 { "building a scratch table",
-                   [&] {
-                       DataView view(m_data);
-                       buildScratch(view, QStringLiteral("tcontacts2"), ScratchText());
-                   } },
-                 { "a temporary list", [&] {
-                       DataView view(m_data);
-                       queryList(view, QStringLiteral("contacts"));
-                   } } }) {
+        for (const auto &[what, work] :
+            std::initializer_list<std::pair<const char *, std::function<void()>>> {
+                { "building a scratch table",
+                    [&] {
+                        DataView view(m_data);
+                        buildScratch(view, QStringLiteral("tcontacts2"), ScratchText());
+                    } },
+                { "a temporary list", [&] {
+                     DataView view(m_data);
+                     queryList(view, QStringLiteral("contacts"));
+                 } } }) {
             const QString text = message(work);
-            QVERIFY2(text.contains(QStringLiteral("contacts.db")), qPrintable(QString::fromLatin1(what) + QStringLiteral(": ") + text));
+            QVERIFY2(text.contains(QStringLiteral("contacts.db")),
+                qPrintable(QString::fromLatin1(what) + QStringLiteral(": ") + text));
             QVERIFY2(text.contains(QStringLiteral("damaged")), qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("copy")) && text.contains(QStringLiteral(".recover")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("copy")) && text.contains(QStringLiteral(".recover")),
+                qPrintable(text));
         }
     }
 
     void foreignFileIsRefusedAndLeftAsItWas_data()
     {
         QTest::addColumn<QStringList>("statements");
-        QTest::newRow("a table of its own") << QStringList { QStringLiteral("CREATE TABLE recipes (id INTEGER, name TEXT)"),
-                                                             QStringLiteral("INSERT INTO recipes VALUES (1, 'soup')") };
+        QTest::newRow("a table of its own")
+            << QStringList { QStringLiteral("CREATE TABLE recipes (id INTEGER, name TEXT)"),
+                   QStringLiteral("INSERT INTO recipes VALUES (1, 'soup')") };
         QTest::newRow("a contacts table of its own")
             << QStringList { QStringLiteral("CREATE TABLE contacts (id INTEGER PRIMARY KEY, who TEXT)"),
-                             QStringLiteral("INSERT INTO contacts (who) VALUES ('Ann')") };
+                   QStringLiteral("INSERT INTO contacts (who) VALUES ('Ann')") };
     }
     void foreignFileIsRefusedAndLeftAsItWas()
     {
@@ -151,8 +158,9 @@ private slots:
         QVERIFY(runSql(file, statements));
         const QByteArray before = digest(file);
         const QString text = message([&] { ensureDataFolder(m_data); });
-        QVERIFY2(text.contains(QStringLiteral("contacts.db")) && text.contains(QStringLiteral("another program")),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(QStringLiteral("contacts.db")) && text.contains(QStringLiteral("another program")),
+            qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Nothing was written")));
         QCOMPARE(digest(file), before);
         QVERIFY(!QFileInfo::exists(file + QStringLiteral("-wal")));
@@ -165,7 +173,8 @@ private slots:
         QCOMPARE(mode(m_data), 0700);
         for (const QString &name : Schema::persistentTables())
             QCOMPARE(mode(tableFile(m_data, name)), 0600);
-        QCOMPARE(QDir(m_data).entryList({ QStringLiteral("*.part*") }, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(
+            QDir(m_data).entryList({ QStringLiteral("*.part*") }, QDir::Files | QDir::Hidden), QStringList());
         DataView view(m_data);
         QCOMPARE(view.open(QStringLiteral("newsletter")).count(), 1);
         view.open(QStringLiteral("tcontacts"));
@@ -176,8 +185,9 @@ private slots:
     void aSharedFolderKeepsItsPermissions()
     {
         QDir().mkpath(m_data);
-        QFile::setPermissions(m_data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                          | QFile::WriteGroup | QFile::ExeGroup);
+        QFile::setPermissions(m_data,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup
+                | QFile::ExeGroup);
         ensureDataFolder(m_data);
         QCOMPARE(mode(m_data), 0770);
         QVERIFY(mode(tableFile(m_data, QStringLiteral("contacts"))) != 0600);
@@ -189,7 +199,8 @@ private slots:
         {
             DataView view(m_data);
             view.open(QStringLiteral("newsletter")).markAllDeleted();
-            QVERIFY(runSql(tableFile(m_data, QStringLiteral("packrat")), { QStringLiteral("DELETE FROM packrat") }));
+            QVERIFY(runSql(
+                tableFile(m_data, QStringLiteral("packrat")), { QStringLiteral("DELETE FROM packrat") }));
         }
         QCOMPARE(ensureDataFolder(m_data), QStringList());
         DataView view(m_data);
@@ -208,7 +219,8 @@ private slots:
         const QStringList created = ensureDataFolder(m_data);
         QCOMPARE(created, QStringList { QStringLiteral("contacts") });
         const QString notice = remadeTablesNotice(m_data, created);
-        QVERIFY2(notice.contains(QDir::toNativeSeparators(tableFile(m_data, QStringLiteral("contacts")))), qPrintable(notice));
+        QVERIFY2(notice.contains(QDir::toNativeSeparators(tableFile(m_data, QStringLiteral("contacts")))),
+            qPrintable(notice));
         QVERIFY(!notice.contains(QStringLiteral("newsletter.db")));
         QCOMPARE(ensureDataFolder(m_data), QStringList());
     }
@@ -234,8 +246,7 @@ private slots:
     {
         ensureDataFolder(m_data);
         const QStringList files { tableFile(m_data, QStringLiteral("newsletter")),
-                                  tableFile(m_data, QStringLiteral("contacts")),
-                                  tableFile(m_data, QStringLiteral("sidetitle1")) };
+            tableFile(m_data, QStringLiteral("contacts")), tableFile(m_data, QStringLiteral("sidetitle1")) };
         // The superuser writes past permission bits; the immutable flag stops even it.
         const bool root = ::geteuid() == 0;
         auto setWritable = [&](bool writable) {
@@ -243,10 +254,10 @@ private slots:
             for (const QString &file : files) {
                 ok = ok
                     && (root ? QProcess::execute(QStringLiteral("chattr"),
-                                                 { writable ? QStringLiteral("-i") : QStringLiteral("+i"), file })
-                                   == 0
-                             : QFile::setPermissions(file, writable ? QFile::ReadOwner | QFile::WriteOwner
-                                                                    : QFile::ReadOwner));
+                                   { writable ? QStringLiteral("-i") : QStringLiteral("+i"), file })
+                                == 0
+                             : QFile::setPermissions(
+                                 file, writable ? QFile::ReadOwner | QFile::WriteOwner : QFile::ReadOwner));
             }
             return ok;
         };
@@ -262,8 +273,8 @@ private slots:
             const CommitResult refused = n.commit();
             QVERIFY(!refused.ok);
             QVERIFY2(refused.error.contains(QStringLiteral("newsletter.db"))
-                         && refused.error.contains(QStringLiteral("read-only")),
-                     qPrintable(refused.error));
+                    && refused.error.contains(QStringLiteral("read-only")),
+                qPrintable(refused.error));
             QVERIFY(n.hasPending()); // nothing typed is lost
 
             Table &c = view.open(QStringLiteral("contacts"));
@@ -275,7 +286,10 @@ private slots:
 
             // A command that stores on its way fails with the reason instead of going on.
             view.open(QStringLiteral("sidetitle1"), Buffering::Record);
-            const QString title = message([&] { storeCurrentValue(view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("X")); });
+            const QString title = message([&] {
+                storeCurrentValue(
+                    view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("X"));
+            });
             QVERIFY2(title.contains(QStringLiteral("sidetitle1.db")), qPrintable(title));
 
             QVERIFY(setWritable(true)); // the person fixes it: the next try opens the files again
@@ -284,7 +298,8 @@ private slots:
             QVERIFY(c.append() > 0);
         }
         DataView later(m_data);
-        QCOMPARE(later.open(QStringLiteral("newsletter")).text(QStringLiteral("title1")), QStringLiteral("Typed"));
+        QCOMPARE(
+            later.open(QStringLiteral("newsletter")).text(QStringLiteral("title1")), QStringLiteral("Typed"));
         QCOMPARE(later.open(QStringLiteral("contacts")).count(), 1);
     }
 

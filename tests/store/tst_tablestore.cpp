@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -25,7 +25,7 @@ Q_DECLARE_METATYPE(store::Buffering)
 namespace {
 
 void addContact(DataView &view, const QString &first, const QString &last, bool ticked = false,
-                const QString &birthday = {})
+    const QString &birthday = {})
 {
     Table &c = view.open(QStringLiteral("contacts"));
     const Buffering was = c.buffering();
@@ -116,7 +116,8 @@ private slots:
         }
         QCOMPARE(ensureDataFolder(fresh), QStringList());
         DataView again(fresh);
-        QCOMPARE(again.open(QStringLiteral("newsletter")).text(QStringLiteral("title1")), QStringLiteral("Kept"));
+        QCOMPARE(
+            again.open(QStringLiteral("newsletter")).text(QStringLiteral("title1")), QStringLiteral("Kept"));
         QCOMPARE(again.open(QStringLiteral("newsletter")).count(), 1);
     }
 
@@ -174,13 +175,15 @@ private slots:
         c.setValue(QStringLiteral("fname"), QStringLiteral("Annie"));
         QCOMPARE(c.text(QStringLiteral("fname")), QStringLiteral("Annie"));
         Table &seen = other.open(QStringLiteral("contacts"));
-        QCOMPARE(seen.text(QStringLiteral("fname")), storedAtOnce ? QStringLiteral("Annie") : QStringLiteral("Ann"));
+        QCOMPARE(seen.text(QStringLiteral("fname")),
+            storedAtOnce ? QStringLiteral("Annie") : QStringLiteral("Ann"));
 
         // Moving commits a per-record buffer; a whole-table buffer waits for its commit.
         QVERIFY(c.next());
         seen.setAgain();
         const bool storedAfterMove = buffering != Buffering::Table;
-        QCOMPARE(seen.text(QStringLiteral("fname")), storedAfterMove ? QStringLiteral("Annie") : QStringLiteral("Ann"));
+        QCOMPARE(seen.text(QStringLiteral("fname")),
+            storedAfterMove ? QStringLiteral("Annie") : QStringLiteral("Ann"));
         QVERIFY(c.commitAll());
         seen.setAgain();
         QCOMPARE(seen.text(QStringLiteral("fname")), QStringLiteral("Annie"));
@@ -203,8 +206,10 @@ private slots:
         const CommitResult result = a.commit(false);
         QVERIFY(!result.ok);
         QCOMPARE(result.conflicts.size(), 2);
-        const FieldConflict &lname = result.conflicts[0].field == QLatin1String("lname") ? result.conflicts[0] : result.conflicts[1];
-        const FieldConflict &email = result.conflicts[0].field == QLatin1String("email") ? result.conflicts[0] : result.conflicts[1];
+        const FieldConflict &lname
+            = result.conflicts[0].field == QLatin1String("lname") ? result.conflicts[0] : result.conflicts[1];
+        const FieldConflict &email
+            = result.conflicts[0].field == QLatin1String("email") ? result.conflicts[0] : result.conflicts[1];
         QCOMPARE(lname.read.toString(), QStringLiteral("Lee"));
         QCOMPARE(lname.mine.toString(), QStringLiteral("Mine"));
         QCOMPARE(lname.stored.toString(), QStringLiteral("Theirs"));
@@ -267,9 +272,10 @@ private slots:
         DataView other(m_data);
         Table &a = mine.open(QStringLiteral("contacts"), Buffering::Record);
         Table &b = other.open(QStringLiteral("contacts"));
-        b.setValue(QStringLiteral("cimage"), QStringLiteral("/photos/ann.jpg")); // before this view's first edit
+        b.setValue(
+            QStringLiteral("cimage"), QStringLiteral("/photos/ann.jpg")); // before this view's first edit
         a.setValue(QStringLiteral("fname"), QStringLiteral("Annie"));
-        b.setValue(QStringLiteral("hphone"), QStringLiteral("555-0100"));        // while it is pending
+        b.setValue(QStringLiteral("hphone"), QStringLiteral("555-0100")); // while it is pending
         QVERIFY(a.setAgain());
         QVERIFY(!a.hasPending());
         QCOMPARE(a.text(QStringLiteral("fname")), QStringLiteral("Annie"));
@@ -291,18 +297,19 @@ private slots:
         QVERIFY(c.goTo(c.recnos()[1]));
         c.markDeleted();
         QCOMPARE(c.text(QStringLiteral("fname")), QStringLiteral("Cy")); // the next one took its place
-        QCOMPARE(column(c, QStringLiteral("fname")), QStringList({"Ann", "Cy"}));
+        QCOMPARE(column(c, QStringLiteral("fname")), QStringList({ "Ann", "Cy" }));
         c.last();
         c.markDeleted();
         QCOMPARE(c.text(QStringLiteral("fname")), QStringLiteral("Ann")); // the new last one
 
         DataView later(m_data);
         Table &again = later.open(QStringLiteral("contacts"));
-        QCOMPARE(column(again, QStringLiteral("fname")), QStringList({"Ann"}));
+        QCOMPARE(column(again, QStringLiteral("fname")), QStringList({ "Ann" }));
         again.setOrder(QStringLiteral("FNAME"));
         QCOMPARE(again.count(), 1);
         QCOMPARE(buildScratch(later, QStringLiteral("tcontacts5"), ScratchText()), 1);
-        QCOMPARE(column(later[QStringLiteral("tcontacts5")], QStringLiteral("fname")), QStringList({"Ann"}));
+        QCOMPARE(
+            column(later[QStringLiteral("tcontacts5")], QStringLiteral("fname")), QStringList({ "Ann" }));
         // Still in the file.
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
         raw.setDatabaseName(tableFile(m_data, QStringLiteral("contacts")));
@@ -321,12 +328,16 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("stored order") << "" << "fname" << QStringList{"zoe", "Élodie", "adam", "Bea", "adam"};
+        QTest::newRow("stored order") << ""
+                                      << "fname" << QStringList { "zoe", "Élodie", "adam", "Bea", "adam" };
         QTest::newRow("FNAME: case and accents ignored, then record number")
-            << "FNAME" << "fname" << QStringList{"adam", "adam", "Bea", "Élodie", "zoe"};
-        QTest::newRow("NEWSLETTER: by first name too") << "NEWSLETTER" << "lname"
-                                                       << QStringList{"Young", "Old", "Brown", "Émery", "Zed"};
-        QTest::newRow("LNAME") << "LNAME" << "lname" << QStringList{"Brown", "Émery", "Old", "Young", "Zed"};
+            << "FNAME"
+            << "fname" << QStringList { "adam", "adam", "Bea", "Élodie", "zoe" };
+        QTest::newRow("NEWSLETTER: by first name too")
+            << "NEWSLETTER"
+            << "lname" << QStringList { "Young", "Old", "Brown", "Émery", "Zed" };
+        QTest::newRow("LNAME") << "LNAME"
+                               << "lname" << QStringList { "Brown", "Émery", "Old", "Young", "Zed" };
     }
     void orders()
     {
@@ -343,7 +354,7 @@ private slots:
         c.setOrder(tag);
         QCOMPARE(column(c, field), expected);
         QVERIFY(c.first());
-        QStringList stepped{c.text(field)};
+        QStringList stepped { c.text(field) };
         while (c.next())
             stepped << c.text(field);
         QCOMPARE(stepped, expected);
@@ -354,7 +365,7 @@ private slots:
         DataView view(m_data);
         Table &t = view.open(QStringLiteral("sidetitle2"));
         t.setBuffering(Buffering::None);
-        for (const char *title : {"apples", "Zebra", "Apples"}) {
+        for (const char *title : { "apples", "Zebra", "Apples" }) {
             t.append();
             t.setValue(QStringLiteral("title1"), QString::fromLatin1(title));
         }
@@ -370,7 +381,8 @@ private slots:
     {
         DataView view(m_data);
         // The caller says what smemo holds, as SQL over the contact's row with the values it binds.
-        const ScratchText greeting{QStringLiteral("? || trim(fname) || ?"), {QStringLiteral("Hi "), QStringLiteral("!")}};
+        const ScratchText greeting { QStringLiteral("? || trim(fname) || ?"),
+            { QStringLiteral("Hi "), QStringLiteral("!") } };
         QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), greeting), 0);
         QVERIFY(view[QStringLiteral("tcontacts")].isEmpty());
 
@@ -384,16 +396,19 @@ private slots:
 
         QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), greeting), 2);
         Table &t = view[QStringLiteral("tcontacts")];
-        QCOMPARE(column(t, QStringLiteral("smemo")), QStringList({"Hi Ann!", "Hi Cy!"}));
-        QCOMPARE(t.recnos(), QList<qint64>({1, 2}));
+        QCOMPARE(column(t, QStringLiteral("smemo")), QStringList({ "Hi Ann!", "Hi Cy!" }));
+        QCOMPARE(t.recnos(), QList<qint64>({ 1, 2 }));
         QCOMPARE(t.position(), 0);
 
         QCOMPARE(buildScratch(view, QStringLiteral("tcontacts5"), ScratchText(), ScratchOrder::Birthday), 2);
-        QCOMPARE(column(view[QStringLiteral("tcontacts5")], QStringLiteral("fname")), QStringList({"Cy", "  Ann "}));
-        QCOMPARE(column(view[QStringLiteral("tcontacts5")], QStringLiteral("smemo")), QStringList({"", ""}));
+        QCOMPARE(column(view[QStringLiteral("tcontacts5")], QStringLiteral("fname")),
+            QStringList({ "Cy", "  Ann " }));
+        QCOMPARE(
+            column(view[QStringLiteral("tcontacts5")], QStringLiteral("smemo")), QStringList({ "", "" }));
 
         // The e-mail run refills tcontacts with one visible record per contact.
-        buildScratch(view, QStringLiteral("tcontacts2"), ScratchText{QStringLiteral("?"), {QStringLiteral("x")}});
+        buildScratch(
+            view, QStringLiteral("tcontacts2"), ScratchText { QStringLiteral("?"), { QStringLiteral("x") } });
         Table &rows = view[QStringLiteral("tcontacts2")];
         rows.first();
         refillOneRecord(view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
@@ -405,7 +420,7 @@ private slots:
         QCOMPARE(t.recno(), qint64(4));
         // ... and the next print run replaces all of them.
         QCOMPARE(buildScratch(view, QStringLiteral("tcontacts"), ScratchText()), 2);
-        QCOMPARE(t.recnos(), QList<qint64>({1, 2}));
+        QCOMPARE(t.recnos(), QList<qint64>({ 1, 2 }));
     }
 
     void ticksPendingInTheViewAreSelected()
@@ -440,7 +455,7 @@ private slots:
         QStringList ticks;
         for (const QVariantMap &row : queryList(later, QStringLiteral("contacts")))
             ticks << row.value(QStringLiteral("newsletter")).toString();
-        QCOMPARE(ticks, QStringList({"true", "true"}));
+        QCOMPARE(ticks, QStringList({ "true", "true" }));
         QCOMPARE(buildScratch(later, QStringLiteral("tcontacts5"), ScratchText()), 2);
     }
 
@@ -455,9 +470,11 @@ private slots:
         c.first();
         c.markDeleted();
         QStringList names;
-        for (const QVariantMap &row : queryList(view, QStringLiteral("contacts"), QStringLiteral("newsletter"), QStringLiteral("fname")))
-            names << row.value(QStringLiteral("fname")).toString() + row.value(QStringLiteral("lname")).toString();
-        QCOMPARE(names, QStringList({"AlD", "CyC"}));
+        for (const QVariantMap &row : queryList(
+                 view, QStringLiteral("contacts"), QStringLiteral("newsletter"), QStringLiteral("fname")))
+            names << row.value(QStringLiteral("fname")).toString()
+                    + row.value(QStringLiteral("lname")).toString();
+        QCOMPARE(names, QStringList({ "AlD", "CyC" }));
         QCOMPARE(queryList(view, QStringLiteral("contacts")).size(), 3);
     }
 
@@ -466,14 +483,17 @@ private slots:
         DataView view(m_data);
         Table &t = view.open(QStringLiteral("sidetitle1"), Buffering::Record);
         DataView other(m_data);
-        other.open(QStringLiteral("sidetitle1")).setValue(QStringLiteral("title1"), QStringLiteral("Other user"));
+        other.open(QStringLiteral("sidetitle1"))
+            .setValue(QStringLiteral("title1"), QStringLiteral("Other user"));
         // Forced: the value given wins over what another view stored meanwhile.
-        QVERIFY(storeCurrentValue(view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Mine")));
+        QVERIFY(storeCurrentValue(
+            view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Mine")));
         QCOMPARE(t.storedValue(QStringLiteral("title1")).toString(), QStringLiteral("Mine"));
         QVERIFY(!t.hasPending());
 
         t.markAllDeleted();
-        QVERIFY(!storeCurrentValue(view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Nowhere")));
+        QVERIFY(!storeCurrentValue(
+            view, QStringLiteral("sidetitle1"), QStringLiteral("title1"), QStringLiteral("Nowhere")));
     }
 
     void commitsAreAnnounced()
@@ -493,8 +513,9 @@ private slots:
         c.setBuffering(Buffering::Record);
         c.first();
         c.setValue(QStringLiteral("lname"), QStringLiteral("Mine"));
-        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"),
-                                   QStringLiteral("rename-last"), m_data}), 0);
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                     { QStringLiteral("--child"), QStringLiteral("rename-last"), m_data }),
+            0);
         const CommitResult result = c.commit(false);
         QVERIFY(!result.ok);
         QCOMPARE(result.conflicts.value(0).stored.toString(), QStringLiteral("FromOtherProcess"));
@@ -507,7 +528,8 @@ private slots:
         DataView view(m_data);
         addContact(view, QStringLiteral("Ann"), QStringLiteral("Lee"));
         QProcess holder;
-        holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("hold-lock"), m_data});
+        holder.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--child"), QStringLiteral("hold-lock"), m_data });
         QVERIFY(holder.waitForReadyRead(10000));
         Table &c = view[QStringLiteral("contacts")];
         c.setBuffering(Buffering::Record);
@@ -531,14 +553,17 @@ private slots:
         Folders::setUp(root + QStringLiteral("/bin"));
         QCOMPARE(Folders::working(), root + QStringLiteral("/sources"));
         QCOMPARE(Folders::data(), root + QStringLiteral("/data"));
-        for (const QString &file : {root + QStringLiteral("/data/both.jpg"), root + QStringLiteral("/sources/both.jpg"),
-                                    root + QStringLiteral("/data/dataonly.jpg"), root + QStringLiteral("/sources/images/icon.ico")}) {
+        for (const QString &file : { root + QStringLiteral("/data/both.jpg"),
+                 root + QStringLiteral("/sources/both.jpg"), root + QStringLiteral("/data/dataonly.jpg"),
+                 root + QStringLiteral("/sources/images/icon.ico") }) {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         QCOMPARE(Folders::resolve(QStringLiteral("both.jpg")), root + QStringLiteral("/sources/both.jpg"));
-        QCOMPARE(Folders::resolve(QStringLiteral("dataonly.jpg")), root + QStringLiteral("/data/dataonly.jpg"));
-        QCOMPARE(Folders::resolve(QStringLiteral("images\\icon.ico")), root + QStringLiteral("/sources/images/icon.ico"));
+        QCOMPARE(
+            Folders::resolve(QStringLiteral("dataonly.jpg")), root + QStringLiteral("/data/dataonly.jpg"));
+        QCOMPARE(Folders::resolve(QStringLiteral("images\\icon.ico")),
+            root + QStringLiteral("/sources/images/icon.ico"));
         QCOMPARE(Folders::resolve(QStringLiteral("nowhere.jpg")), QString());
     }
 };
