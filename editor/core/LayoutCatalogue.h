@@ -27,7 +27,7 @@ struct PageContents
     Placement placement = Placement::Beside;
     int pictureColumns = 2; ///< picture frames side by side in a section standing beside the text
     bool picturesOverText = false; ///< the pictures head the text's column; the side texts stand beside
-    QString name; ///< what the person reads: "Text beside two pictures"
+    QString name {}; ///< what the person reads: "Text beside two pictures"
 };
 
 /// The table of the twelve layout pages, in page order.
