@@ -18,6 +18,15 @@
 namespace fixture {
 
 /// A landscape-like photograph: sky, sun and hills, different for each seed.
+/// The twelve newsletter layouts without a border; "theme" before a name gives the bordered one.
+inline QStringList plainNewsletterLayouts()
+{
+    return { QStringLiteral("style1"), QStringLiteral("style2"), QStringLiteral("style3"),
+        QStringLiteral("style4"), QStringLiteral("style5"), QStringLiteral("style6"),
+        QStringLiteral("style1imagetop"), QStringLiteral("style1imagebottom"), QStringLiteral("style7"),
+        QStringLiteral("style7bottom"), QStringLiteral("style8"), QStringLiteral("style9") };
+}
+
 inline QImage photo(const QSize &size, int seed)
 {
     QRandomGenerator random(quint32(seed * 7919 + 17));

@@ -74,8 +74,7 @@ void tst_BodySize::normalLetter_data()
 {
     QTest::addColumn<QString>("report");
     QTest::addColumn<QString>("text");
-    const QStringList plain { "style1", "style2", "style3", "style4", "style5", "style6", "style1imagetop",
-        "style1imagebottom", "style7", "style7bottom", "style8", "style9" };
+    const QStringList plain = fixture::plainNewsletterLayouts();
     for (const QString &name : plain) {
         for (const QString &report : { name, QStringLiteral("theme") + name }) {
             QTest::newRow(qPrintable(report + QStringLiteral(", paragraphs"))) << report << letter(250);

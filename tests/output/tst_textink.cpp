@@ -108,8 +108,7 @@ void tst_TextInk::insideItsFrame_data()
 {
     QTest::addColumn<QString>("report");
     QTest::addColumn<int>("count");
-    const QStringList plain { "style1", "style2", "style3", "style4", "style5", "style6", "style1imagetop",
-        "style1imagebottom", "style7", "style7bottom", "style8", "style9" };
+    const QStringList plain = fixture::plainNewsletterLayouts();
     for (const QString &name : plain) {
         for (const QString &report : { name, QStringLiteral("theme") + name }) {
             for (const int count : { 12, 250, 800 })
