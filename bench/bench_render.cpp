@@ -12,6 +12,7 @@
 #include "PageDocument.h"
 #include "Personalisation.h"
 #include "RenderContext.h"
+#include "ReportData.h"
 #include "ReportEngine.h"
 #include "Scratch.h"
 
@@ -43,6 +44,16 @@ double baselineMs(const QImage &image, const QString &file)
     writer.setQuality(85);
     writer.write(image);
     return timer.nsecsElapsed() / 1e6;
+}
+
+// The current contact's page, made as the e-mail run makes it: the data gathered, then the page built
+// for the resolution it is painted at (its photographs decode while its texts are set).
+std::unique_ptr<output::PageDocument> builtFor(store::DataView &view, const QString &report, int dpi,
+    const std::shared_ptr<output::RenderContext> &context)
+{
+    output::ReportData data = output::gatherReportData(view, QStringLiteral("blue"));
+    data.paintDpi = dpi;
+    return output::buildReport(report, data, 1, 1, context);
 }
 
 void prepare(store::DataView &view, const QString &root)
@@ -79,7 +90,7 @@ void run()
         QElapsedTimer timer;
         timer.start();
         const auto document
-            = output::runReport(view, QStringLiteral("style1a"), QStringLiteral("blue"), 1, 1);
+            = builtFor(view, QStringLiteral("style1a"), 150, output::RenderContext::standard());
         output::writeJpeg(*document, 0, file, 150);
         pages.push_back(timer.nsecsElapsed() / 1e6);
         if (n == 1)
@@ -107,8 +118,7 @@ void run()
         const QString file = root.filePath(QStringLiteral("print%1.jpg").arg(n));
         QElapsedTimer timer;
         timer.start();
-        const auto document
-            = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"), 1, 1, context);
+        const auto document = builtFor(view, QStringLiteral("themestyle1a"), 300, context);
         output::writeJpeg(*document, 0, file, 300);
         printed.push_back(timer.nsecsElapsed() / 1e6);
         if (n == 1)

@@ -19,6 +19,8 @@ namespace mail {
 
 namespace {
 
+constexpr int pageDpi = 150; // the pages sent as JPEG
+
 } // namespace
 
 PageMaker::PageMaker(
@@ -31,6 +33,7 @@ PageMaker::PageMaker(
     m_base = output::gatherReportData(view, theme);
     m_base.currentTable = QStringLiteral("tcontacts");
     m_base.records.clear(); // each page gets its own contact's row
+    m_base.paintDpi = pageDpi;
 }
 
 bool PageMaker::parallel()
@@ -59,7 +62,7 @@ QString PageMaker::write(
             = output::ReportBuilder(layout, data, m_context).build(1, 1);
         if (!page || page->pageCount() < 1)
             return QStringLiteral("The report %1 gave no page.").arg(layout.name());
-        const QImage image = output::renderPage(*page, 0, 150);
+        const QImage image = output::renderPage(*page, 0, pageDpi);
         if (image.isNull())
             return QStringLiteral("The report %1 gave no page.").arg(layout.name());
         QBuffer buffer(&jpeg);

@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "LinePrimitive.h"
+#include "PageDocument.h"
 #include "PicturePrimitive.h"
 #include "RectPrimitive.h"
 #include "RenderContext.h"
@@ -108,6 +109,15 @@ ElementBuilder::ElementBuilder(
 
 void ElementBuilder::add(Page &page, const QJsonArray &elements, const ElementContext &context) const
 {
+    // Where the page's resolution is known, its photographs decode while its texts are set.
+    if (context.paintTransform) {
+        Page pictures;
+        for (const QJsonValue &element : elements) {
+            if (word(element.toObject(), "type") == QLatin1String("picture"))
+                addOne(pictures, element.toObject(), context);
+        }
+        PageDocument::prefetchPictures(pictures.items, *context.paintTransform, m_context);
+    }
     // The main text is set first: side texts are never set larger than it, and headings stay larger.
     ElementContext withMain = context;
     for (const QJsonValue &element : elements) {

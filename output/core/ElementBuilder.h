@@ -8,6 +8,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointF>
+#include <QTransform>
+
+#include <optional>
 
 namespace output {
 
@@ -25,6 +28,8 @@ struct ElementContext
     double typeScale = 1; ///< applied to type sizes
     double mainSize = 0; ///< the size the page's main text was set at (0: none yet)
     double together = 1; ///< type scale of the elements marked "together" (a label shrinks as one)
+    /// The transform the page will be painted under, when known: its pictures start decoding first.
+    std::optional<QTransform> paintTransform;
 };
 
 /// Turns layout elements (text, picture, rect, line, grid) into page primitives, reading bound fields

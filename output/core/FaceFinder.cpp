@@ -14,10 +14,9 @@ namespace output {
 
 namespace {
 
-constexpr int detectSide = 480; // faces are looked for in a copy this large at most
-
 // One detector for the process, loaded once (its file takes a while to read and some megabytes to
-// hold); a detector is not safe to use from two threads at once, so searches take turns.
+// hold); a detector is not safe to use from two threads at once, so searches take turns. Each search
+// spreads itself over every core (OpenCV's own threads), so turns cost little.
 QMutex detectorLock;
 
 cv::CascadeClassifier *detector()
@@ -47,8 +46,8 @@ QList<QRectF> FaceFinder::faces(const QImage &picture)
     if (!cascade || picture.isNull())
         return found;
     QImage grey = picture;
-    if (std::max(grey.width(), grey.height()) > detectSide)
-        grey = grey.scaled(detectSide, detectSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (std::max(grey.width(), grey.height()) > searchSide)
+        grey = grey.scaled(searchSide, searchSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     grey = grey.convertToFormat(QImage::Format_Grayscale8);
     const cv::Mat view(grey.height(), grey.width(), CV_8UC1, const_cast<uchar *>(grey.constBits()),
         size_t(grey.bytesPerLine()));
@@ -56,9 +55,12 @@ QList<QRectF> FaceFinder::faces(const QImage &picture)
     std::vector<cv::Rect> rects;
     try {
         cv::equalizeHist(view, equalised);
-        const int smallest = std::max(16, std::min(grey.width(), grey.height()) / 20);
+        // Faces from a twelfth of the picture's short side up (a row of a dozen people across a group
+        // photograph), in steps of a quarter: the smallest faces are the dearest to look for (most of the
+        // search goes to them) and decide least where a frame is cut.
+        const int smallest = std::max(24, std::min(grey.width(), grey.height()) / 12);
         QMutexLocker locker(&detectorLock);
-        cascade->detectMultiScale(equalised, rects, 1.2, 3, 0, cv::Size(smallest, smallest));
+        cascade->detectMultiScale(equalised, rects, 1.25, 3, 0, cv::Size(smallest, smallest));
     } catch (const cv::Exception &) {
         return found;
     }

@@ -12,6 +12,10 @@ namespace output {
 class FaceFinder
 {
 public:
+    /// Faces are looked for in a copy of the picture this many pixels long at most; a smaller copy finds
+    /// fewer of the smaller faces.
+    static constexpr int searchSide = 480;
+
     /// Whether the detector could be loaded (false without the cascade file).
     static bool available();
     /// The faces in the picture, each as a rectangle in fractions of the picture's width and height.

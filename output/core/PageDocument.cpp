@@ -33,22 +33,36 @@ void PageDocument::paintPage(QPainter *painter, int page, const QRectF &target) 
         return;
     const Page &shown = *m_pages[page];
     painter->save();
+    // The same steps as paintTransform, so a page built ahead for a known resolution asks for its
+    // pictures at exactly the sizes painting asks for.
     painter->translate(target.topLeft());
     painter->scale(target.width() / shown.size.width(), target.height() / shown.size.height());
     painter->setClipRect(QRectF(QPointF(), shown.size), Qt::IntersectClip);
     painter->fillRect(QRectF(QPointF(), shown.size), Qt::white);
     painter->translate(m_offset);
-    prefetchPictures(shown, painter->transform());
+    prefetchPictures(shown.items, painter->transform(), *m_context);
     for (const auto &item : shown.items)
         item->paint(painter, *m_context);
     painter->restore();
 }
 
+QTransform PageDocument::paintTransform(const QSizeF &pageSize, const QRectF &target, const QPointF &offset)
+{
+    QTransform transform;
+    transform.translate(target.left(), target.top());
+    transform.scale(target.width() / pageSize.width(), target.height() / pageSize.height());
+    transform.translate(offset.x(), offset.y());
+    return transform;
+}
+
+QSize PageDocument::pixelSize(const QSizeF &pageSize, int dpi) { return (pageSize * dpi / 72.0).toSize(); }
+
 // Every item paints under the page's transform, so the sizes its pictures will ask for are known here.
-void PageDocument::prefetchPictures(const Page &page, const QTransform &transform) const
+void PageDocument::prefetchPictures(
+    const std::vector<std::unique_ptr<Primitive>> &items, const QTransform &transform, RenderContext &context)
 {
     QList<PictureCache::Request> requests;
-    for (const auto &item : page.items) {
+    for (const auto &item : items) {
         if (item->kind() != Primitive::Kind::Picture)
             continue;
         const auto &picture = static_cast<const PicturePrimitive &>(*item);
@@ -56,7 +70,7 @@ void PageDocument::prefetchPictures(const Page &page, const QTransform &transfor
         if (!size.isEmpty())
             requests.append({ picture.path(), size, picture.fit() == PicturePrimitive::Fit::Cover });
     }
-    m_context->pictures().prefetch(requests);
+    context.pictures().prefetch(requests);
 }
 
 Page &PageDocument::addPage(const QSizeF &size)

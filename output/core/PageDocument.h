@@ -49,12 +49,19 @@ public:
     void setPrintOffset(const QPointF &points) { m_offset = points; }
     QPointF printOffset() const { return m_offset; }
 
+    /// The transform paintPage paints a page of this size under, onto target (device pixels), for a
+    /// painter that starts untransformed.
+    static QTransform paintTransform(const QSizeF &pageSize, const QRectF &target, const QPointF &offset);
+    /// The pixel size of a page of this size painted at dpi into an image (renderPage, writeJpeg).
+    static QSize pixelSize(const QSizeF &pageSize, int dpi);
+    /// Starts decoding the pictures among items at the sizes they will be drawn at under transform.
+    static void prefetchPictures(const std::vector<std::unique_ptr<Primitive>> &items,
+        const QTransform &transform, RenderContext &context);
+
     RenderContext &context() const { return *m_context; }
     std::shared_ptr<RenderContext> sharedContext() const { return m_context; }
 
 private:
-    void prefetchPictures(const Page &page, const QTransform &transform) const;
-
     QString m_title;
     QString m_reportName;
     QPointF m_offset;

@@ -59,9 +59,11 @@ int PictureCache::faceSearchCount() const
 void PictureCache::clear()
 {
     std::map<QString, std::shared_future<QImage>> running;
+    std::map<QString, std::shared_future<QList<QRectF>>> searching;
     {
         QMutexLocker locker(&m_lock);
         running.swap(m_pending);
+        searching.swap(m_facesPending);
         m_images.clear();
         m_infos.clear();
         m_faces.clear();
@@ -70,6 +72,8 @@ void PictureCache::clear()
     }
     for (auto &entry : running)
         entry.second.wait(); // decodes still running end before the cache is reused
+    for (auto &entry : searching)
+        entry.second.wait();
 }
 
 QString PictureCache::stamp(const QString &path)
@@ -242,21 +246,47 @@ void PictureCache::prefetch(const QList<Request> &requests)
     }
 }
 
-QList<QRectF> PictureCache::facesIn(const QString &stamped, const QImage &picture)
+QList<QRectF> PictureCache::facesIn(const QString &path, const Info &about, const QImage &picture)
 {
+    const QString stamped = stamp(path);
+    std::shared_future<QList<QRectF>> waiting;
+    std::promise<QList<QRectF>> mine;
     {
         QMutexLocker locker(&m_lock);
         const auto found = m_faces.constFind(stamped);
         if (found != m_faces.constEnd())
             return *found;
+        const auto pending = m_facesPending.find(stamped);
+        if (pending != m_facesPending.end())
+            waiting = pending->second;
+        else
+            m_facesPending.emplace(stamped, mine.get_future().share());
     }
-    const QList<QRectF> faces = FaceFinder::faces(picture);
-    QMutexLocker locker(&m_lock);
-    ++m_faceSearches;
-    if (m_faces.size() > 2000)
-        m_faces.clear();
-    m_faces.insert(stamped, faces);
+    if (waiting.valid())
+        return waiting.get();
+    const QList<QRectF> faces = searchFaces(path, about, picture);
+    {
+        QMutexLocker locker(&m_lock);
+        ++m_faceSearches;
+        if (m_faces.size() > 2000)
+            m_faces.clear();
+        m_faces.insert(stamped, faces);
+        m_facesPending.erase(stamped);
+    }
+    mine.set_value(faces);
     return faces;
+}
+
+// The faces in a copy of the picture as large as the search uses: the decoded picture when it is large
+// enough (or the file is no larger), otherwise a copy read from the file, so the faces found never
+// depend on which frame happened to ask first. Holds no lock.
+QList<QRectF> PictureCache::searchFaces(const QString &path, const Info &about, const QImage &picture)
+{
+    const QSize searched = about.size.boundedTo(
+        about.size.scaled(FaceFinder::searchSide, FaceFinder::searchSide, Qt::KeepAspectRatio));
+    const bool largeEnough
+        = !picture.isNull() && (picture.width() >= searched.width() || picture.height() >= searched.height());
+    return FaceFinder::faces(largeEnough ? picture : decodeFile(path, about, searched, false));
 }
 
 // Reads one file, holding no lock, so several can be read at once.
@@ -284,7 +314,7 @@ QImage PictureCache::decodeFile(const QString &path, const Info &about, const QS
         // the faces stay in it.
         const QSize part = pixelSize.scaled(image.size(), Qt::KeepAspectRatio);
         if (part != image.size())
-            image = image.copy(FaceFinder::placeCrop(image.size(), part, facesIn(stamp(path), image)));
+            image = image.copy(FaceFinder::placeCrop(image.size(), part, facesIn(path, about, image)));
     }
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(

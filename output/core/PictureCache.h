@@ -66,7 +66,8 @@ private:
     static QString keyOf(const QString &stamped, const QSize &pixelSize, bool crop);
     Info readHeader(const QString &path, const QString &key);
     QImage decodeFile(const QString &path, const Info &about, const QSize &pixelSize, bool crop);
-    QList<QRectF> facesIn(const QString &stamped, const QImage &picture);
+    QList<QRectF> facesIn(const QString &path, const Info &about, const QImage &picture);
+    QList<QRectF> searchFaces(const QString &path, const Info &about, const QImage &picture);
     void keep(const QString &key, const QImage &image);
 
     QThreadPool *m_pool;
@@ -75,6 +76,7 @@ private:
     std::map<QString, std::shared_future<QImage>> m_pending; ///< decodes running, by key
     QHash<QString, Info> m_infos;
     QHash<QString, QList<QRectF>> m_faces; ///< by file stamp: found once per picture per run
+    std::map<QString, std::shared_future<QList<QRectF>>> m_facesPending; ///< searches running, by stamp
     int m_decodes = 0;
     int m_faceSearches = 0;
 };

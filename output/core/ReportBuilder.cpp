@@ -24,6 +24,9 @@ QJsonArray array(const QJsonObject &object, const char *key)
     return object.value(QLatin1String(key)).toArray();
 }
 
+// The printer's offset for labels and envelopes, in points.
+QPointF printOffset(const ReportData &data) { return data.placement.offsetMillimetres * 72.0 / 25.4; }
+
 } // namespace
 
 ReportBuilder::ReportBuilder(
@@ -42,7 +45,7 @@ std::unique_ptr<PageDocument> ReportBuilder::build(int firstPage, int lastPage) 
     const int first = std::max(0, firstPage - 1);
     const int last = lastPage < 0 ? -1 : lastPage - 1;
     const QString kind = m_layout.kind();
-    document->setPrintOffset(m_data.placement.offsetMillimetres * 72.0 / 25.4);
+    document->setPrintOffset(printOffset(m_data));
     if (kind == QLatin1String("list"))
         buildList(*document);
     else if (kind == QLatin1String("labels"))
@@ -92,6 +95,10 @@ void ReportBuilder::addPageElements(Page &page, const QVariantHash *record, int 
         context.scaleY = inside.height() / design.height();
         context.origin
             = QPointF(inner - designMargin * context.scaleX, inner - designMargin * context.scaleY);
+    }
+    if (m_data.paintDpi > 0) {
+        const QRectF pixels(QPointF(), QSizeF(PageDocument::pixelSize(page.size, m_data.paintDpi)));
+        context.paintTransform = PageDocument::paintTransform(page.size, pixels, printOffset(m_data));
     }
     m_elements.add(page, array(m_layout.json(), "elements"), context);
     if (m_layout.hasBorder())

@@ -28,6 +28,10 @@ struct ReportData
     QString returnAddress;
     QString theme;
     SheetPlacement placement;
+    /// The resolution the pages will be painted at as images (renderPage, writeJpeg), when it is known:
+    /// their photographs then start decoding while the pages are built, instead of when painting
+    /// reaches them. 0: not known (previews, printers).
+    int paintDpi = 0;
 };
 
 } // namespace output

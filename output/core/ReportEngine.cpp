@@ -148,7 +148,7 @@ bool paintInto(const PageDocument &document, int page, int dpi, QImage &image)
     const QSizeF points = document.pageSizePoints(page);
     if (points.isEmpty() || dpi <= 0 || dpi > 1200)
         return false;
-    const QSize pixels((points * dpi / 72.0).toSize());
+    const QSize pixels = PageDocument::pixelSize(points, dpi);
     if (image.size() != pixels || image.format() != QImage::Format_RGB32)
         image = QImage(pixels, QImage::Format_RGB32);
     const int perMetre = qRound(dpi / 0.0254);

@@ -8,6 +8,7 @@
 #include "PictureFiles.h"
 #include "PicturePrimitive.h"
 #include "RenderContext.h"
+#include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
@@ -83,8 +84,11 @@ private slots:
     void decodedOncePerRun();
     void readTogetherAsOneByOne_data();
     void readTogetherAsOneByOne();
+    void decodedWhileBuilt_data();
+    void decodedWhileBuilt();
     void changedFileIsReadAgain();
     void facesStayInTheFrame();
+    void facesDoNotDependOnTheFirstFrame();
     void portraitWithoutFacesKeepsItsUpperThird();
 
 private:
@@ -264,6 +268,45 @@ void tst_Pictures::readTogetherAsOneByOne()
     QCOMPARE(together, oneByOne);
 }
 
+void tst_Pictures::decodedWhileBuilt_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("plain page, e-mail resolution") << QStringLiteral("style1a") << 150;
+    QTest::newRow("bordered page, print resolution") << QStringLiteral("themestyle1a") << 300;
+    QTest::newRow("bordered page, odd resolution") << QStringLiteral("themestyle4a") << 97;
+}
+
+// A page built for a known resolution starts decoding its photographs while it is built, at exactly the
+// sizes painting then asks for (nothing is decoded twice), and looks as it does built without it.
+void tst_Pictures::decodedWhileBuilt()
+{
+    QFETCH(QString, report);
+    QFETCH(int, dpi);
+    store::ensureDataFolder(m_folders->data());
+    store::DataView view(m_folders->data());
+    fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), QSize(2400, 1600));
+    fixture::addContacts(view, 1, m_folders->root() + QStringLiteral("/faces"));
+    output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
+    view.select(QStringLiteral("tcontacts"));
+    output::ReportData data = output::gatherReportData(view, QStringLiteral("blue"));
+    const QImage expected = output::renderPage(*output::buildReport(report, data, 1, 1, context), 0, dpi);
+
+    auto fresh = std::make_shared<output::RenderContext>();
+    data.paintDpi = dpi;
+    const auto document = output::buildReport(report, data, 1, 1, fresh);
+    int photographs = 0;
+    for (const auto &item : document->page(0).items)
+        photographs += item->kind() == output::Primitive::Kind::Picture
+            && !item->role().startsWith(QLatin1String("themepic"));
+    QVERIFY(photographs > 0);
+    QCOMPARE(fresh->pictures().decodeCount(), photographs); // started before any painting
+    const QImage painted = output::renderPage(*document, 0, dpi);
+    const int borderPictures = report.startsWith(QLatin1String("theme")) ? 7 : 0;
+    QCOMPARE(fresh->pictures().decodeCount(), photographs + borderPictures);
+    QCOMPARE(painted, expected);
+}
+
 void tst_Pictures::changedFileIsReadAgain()
 {
     const QString path = m_folders->root() + QStringLiteral("/changing.jpg");
@@ -306,6 +349,23 @@ void tst_Pictures::facesStayInTheFrame()
     cache.image(path, QSize(400, 200), true); // another frame: the faces found before are used
     cache.image(path, QSize(200, 300), true);
     QCOMPARE(cache.faceSearchCount(), 1);
+}
+
+// The faces are looked for in a copy large enough to find them, even when the first frame to ask for
+// the picture is a small one: a larger frame asked for later is cut as in a run that asked for it first.
+void tst_Pictures::facesDoNotDependOnTheFirstFrame()
+{
+    const QString source = QStringLiteral("/usr/share/doc/opencv-doc/examples/data/messi5.jpg");
+    if (!QFile::exists(source) || !output::FaceFinder::available())
+        QSKIP("opencv-doc's photographs or opencv-data's face detector are not installed");
+    // A tall frame out of the wide photograph: around the face, left of the middle.
+    const QImage largeFirst = output::RenderContext().pictures().image(source, QSize(100, 342), true);
+    QVERIFY(
+        largeFirst != QImage(source).copy((548 - 100) / 2, 0, 100, 342).convertToFormat(largeFirst.format()));
+    output::RenderContext smallFirst;
+    QVERIFY(!smallFirst.pictures().image(source, QSize(20, 68), true).isNull());
+    QCOMPARE(smallFirst.pictures().image(source, QSize(100, 342), true), largeFirst);
+    QCOMPARE(smallFirst.pictures().faceSearchCount(), 1);
 }
 
 // Without a face, a portrait picture is cut around its upper third rather than its middle.

@@ -48,15 +48,18 @@ void tst_RenderThreads::workersMatchOneByOne()
         }
     }
 
-    // Four workers sharing one fresh context, each building and painting pages of its own.
+    // Four workers sharing one fresh context, each building and painting pages of its own, built for
+    // the resolution they are painted at as the e-mail run builds them (decodes start while building).
     auto shared = std::make_shared<output::RenderContext>();
+    output::ReportData forWorkers = data;
+    forWorkers.paintDpi = 100;
     QList<QImage> together(6);
     std::vector<std::thread> workers;
     for (int worker = 0; worker < 4; ++worker) {
         workers.emplace_back([&, worker] {
             for (int page = 1 + worker % 2; page <= 6; page += 2) {
                 const auto document
-                    = output::buildReport(QStringLiteral("themestyle1a"), data, page, page, shared);
+                    = output::buildReport(QStringLiteral("themestyle1a"), forWorkers, page, page, shared);
                 const QImage image = output::renderPage(*document, 0, 100);
                 if (worker < 2)
                     together[page - 1] = image;
