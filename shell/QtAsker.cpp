@@ -1,15 +1,15 @@
 #include "QtAsker.h"
 #include "HelpWindow.h"
 #include "Notice.h"
+#include "PagePrinting.h"
 #include "PictureChooser.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -88,51 +88,27 @@ void QtAsker::openWebPage(const QUrl &url) { QDesktopServices::openUrl(url); }
 
 void QtAsker::openHelp(const QString &helpFile) { HelpWindow::showHelp(helpFile); }
 
-namespace {
-
-// The page layout a report's first page asks for: its size given upright with the orientation the
-// printer feeds it in (an envelope is a landscape page, not a squeezed portrait one).
-QPageLayout layoutFor(const ask::PageSet &pages)
-{
-    const QSizeF size = pages.pageCount() > 0 ? pages.pageSizePoints(0) : QSizeF(612, 792);
-    const bool landscape = size.width() > size.height();
-    const QSizeF upright = landscape ? size.transposed() : size;
-    return QPageLayout(QPageSize(upright, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
-        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
-}
-
-} // namespace
-
 void QtAsker::preview(const ask::PageSet &pages)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(pages.title());
     printer.setFullPage(true);
-    const QPageLayout wanted = layoutFor(pages);
+    const QPageLayout wanted = reportPageLayout(pages);
     printer.setPageLayout(wanted);
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(pages.title().isEmpty() ? QStringLiteral("Preview") : pages.title());
     QObject::connect(
-        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&pages, wanted](QPrinter *target) {
-            // A print dialog puts the queue's default paper in place of the report's: the report's own size
-            // and orientation are set again, and where the printer still has other paper the page is scaled
-            // evenly to fit it and centred, never stretched one way.
-            if (target->pageLayout().fullRectPoints().size() != wanted.fullRectPoints().size())
-                target->setPageLayout(wanted);
-            QPainter painter(target);
-            const int first = target->fromPage() > 0 ? target->fromPage() - 1 : 0;
-            const int last
-                = target->toPage() > 0 ? std::min(target->toPage(), pages.pageCount()) : pages.pageCount();
-            const QSizeF paper = target->pageLayout().fullRectPixels(target->resolution()).size();
-            for (int page = first; page < last; ++page) {
-                if (page > first)
-                    target->newPage();
-                const QSizeF points = pages.pageSizePoints(page);
-                const QSizeF shown = points.isEmpty() ? paper : points.scaled(paper, Qt::KeepAspectRatio);
-                const QRectF place((paper.width() - shown.width()) / 2, (paper.height() - shown.height()) / 2,
-                    shown.width(), shown.height());
-                pages.paintPage(&painter, page, place);
-            }
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &pages, wanted](QPrinter *target) {
+            if (printPages(target, pages, wanted))
+                return;
+            const QString text = target->outputFormat() == QPrinter::PdfFormat
+                ? QStringLiteral("The PDF file \"%1\" could not be written. Choose a folder you can write "
+                                 "to, then try again.")
+                      .arg(QDir::toNativeSeparators(target->outputFileName()))
+                : QStringLiteral("The pages could not be sent to the printer \"%1\". Check that it is "
+                                 "switched on and connected, then try again.")
+                      .arg(target->printerName());
+            message(pages.title(), text, Buttons::Ok, Icon::Exclamation, Button::Ok);
         });
     // Within the screen the person is working on, the whole page in view.
     QScreen *screen = QApplication::activeWindow() ? QApplication::activeWindow()->screen()
