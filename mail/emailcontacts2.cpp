@@ -9,6 +9,7 @@
 #include "PreSendCheck.h"
 #include "SendLoop.h"
 #include "SendRun.h"
+#include "SmtpSender.h"
 #include "TestSend.h"
 #include "emailsettings.h"
 #include "sendprogress.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -114,6 +116,7 @@ emailcontacts2::emailcontacts2(
 
 emailcontacts2::~emailcontacts2()
 {
+    stopTest();
     if (m_run) {
         m_run->stop();
         m_run->wait();
@@ -183,6 +186,7 @@ QWidget *emailcontacts2::buildButtons()
     layout->setContentsMargins(0, 0, 0, 0);
     QPushButton *send = addButton(area, QStringLiteral("Send Emails"), QStringLiteral("sendemails"));
     QPushButton *test = addButton(area, QStringLiteral("Send Test"), QStringLiteral("sendtest"));
+    m_testButton = test;
     test->setToolTip(QStringLiteral("Sends the first ticked contact's message to your own address"));
     connect(test, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { sendTest(); }); });
     QPushButton *show = addButton(area, QStringLiteral("Preview"), QStringLiteral("preview"));
@@ -265,7 +269,7 @@ bool emailcontacts2::isWaitingForKeyring() const { return m_keyring && m_keyring
 // second. What the run sends was gathered when it started, so edits made meanwhile do not change it.
 void emailcontacts2::sendEmails()
 {
-    if (m_busy || isSending() || isWaitingForKeyring())
+    if (m_busy || isSending() || isTesting() || isWaitingForKeyring())
         return;
     {
         // Before the run: what would go wrong, with "Send Anyway" and "Cancel"; nothing when all is well.
@@ -431,7 +435,7 @@ QString emailcontacts2::resumeText() const
 
 void emailcontacts2::resume(const QList<SendState> &states)
 {
-    if (m_busy || isSending() || isWaitingForKeyring() || m_resumeRun == 0)
+    if (m_busy || isSending() || isTesting() || isWaitingForKeyring() || m_resumeRun == 0)
         return;
     withSettings([this, states, runId = m_resumeRun](const MailSettings &settings) {
         SendLoop loop = makeLoop();
@@ -448,23 +452,67 @@ void emailcontacts2::resumeNotSent()
 
 void emailcontacts2::resumeFailed() { resume({ SendState::Failed }); }
 
+// The test is made here (its page is rendered from the window's data) and sent from a thread of its
+// own: the window takes input meanwhile, and closing it stops the test.
 void emailcontacts2::sendTest()
 {
-    if (m_busy || isSending() || isWaitingForKeyring())
+    if (m_busy || isSending() || isTesting() || isWaitingForKeyring())
         return;
     withSettings([this, subject = subject(), body = body()](const MailSettings &settings) {
-        QScopedValueRollback<bool> busy(m_busy, true);
-        const SendLoop::Design design { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder };
-        TestSend::Result result = TestSend::run(m_view, design, subject, body, settings, m_testTuning);
-        m_model->reload();
-        ask::asker().message(windowTitle(), result.text, ask::Asker::Buttons::Ok,
-            result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
+        auto test = std::make_shared<TestRun>();
+        {
+            QScopedValueRollback<bool> busy(m_busy, true);
+            const SendLoop::Design design { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder };
+            test->prepared = TestSend::prepare(m_view, design, subject, body, settings, m_testTuning);
+            m_model->reload();
+        }
+        if (!test->prepared.ready) {
+            testEnded(test->prepared.result);
+            return;
+        }
+        m_test = test;
+        setRunning(true);
+        m_testButton->setText(QStringLiteral("Sending Test\u2026"));
+        test->sender = std::make_unique<SmtpSender>(test->prepared.account);
+        m_testThread = QThread::create(
+            [test] { test->result = TestSend::send(test->prepared, *test->sender, &test->stop); });
+        connect(m_testThread, &QThread::finished, this, [this, test] {
+            m_testThread->deleteLater();
+            m_testThread = nullptr;
+            m_test.reset();
+            setRunning(false);
+            m_testButton->setText(QStringLiteral("Send Test"));
+            testEnded(test->result);
+        });
+        m_testThread->start();
     });
+}
+
+bool emailcontacts2::isTesting() const { return m_testThread != nullptr; }
+
+void emailcontacts2::testEnded(const TestSend::Result &result)
+{
+    ask::asker().message(windowTitle(), result.text, ask::Asker::Buttons::Ok,
+        result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
+}
+
+// A test still on its way is given up at once (unless the server has taken it) and waited for.
+void emailcontacts2::stopTest()
+{
+    if (!m_testThread)
+        return;
+    m_testThread->disconnect(this);
+    m_test->stop = true;
+    m_test->sender->abort(); // a wait for a silent server ends now
+    m_testThread->wait();
+    delete m_testThread;
+    m_testThread = nullptr;
+    m_test.reset();
 }
 
 void emailcontacts2::preview()
 {
-    if (m_busy || isSending() || isWaitingForKeyring())
+    if (m_busy || isSending() || isTesting() || isWaitingForKeyring())
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
     makeLoop().preview();
@@ -478,6 +526,7 @@ void emailcontacts2::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    stopTest(); // closing gives a test on its way up
     if (isWaitingForKeyring()) { // closing stops waiting: nothing is sent
         QPointer<PasswordTask> task = m_keyring;
         m_keyring = nullptr;

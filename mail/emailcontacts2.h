@@ -2,6 +2,7 @@
 
 #include "DesignSettings.h"
 #include "SendResult.h"
+#include "TestSend.h"
 #include "sendprogress.h"
 #include "sendresults.h"
 
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QThread;
 
 namespace store {
 class DataView;
@@ -35,6 +37,7 @@ class SendLoop;
 struct MailSettings;
 struct SmtpAccount;
 class SendRun;
+class SmtpSender;
 struct SendPlan;
 
 /// "Email Newsletter": ticks contacts and sends each the newsletter page made for them, or previews the
@@ -78,6 +81,7 @@ public:
     void resumeFailed();
 
     bool isSending() const;
+    bool isTesting() const; ///< a "Send Test" is on its way
     /// The mail password is being asked of the keyring for a send, a test or a resumed run; the window
     /// takes input meanwhile and its waiting row can stop it (then nothing is sent).
     bool isWaitingForKeyring() const;
@@ -102,6 +106,8 @@ private:
     void startRun(SendPlan plan, const QString &problem);
     void runEnded();
     void setRunning(bool running);
+    void testEnded(const TestSend::Result &result);
+    void stopTest();
     void tickOnly(const QList<qint64> &recnos);
     void resume(const QList<SendState> &states);
     QPushButton *addButton(QWidget *parent, const QString &text, const QString &name);
@@ -138,6 +144,17 @@ private:
     QPushButton *m_resumeFailed = nullptr;
     qint64 m_resumeRun = 0;
     QList<QWidget *> m_runControls; ///< disabled while a run goes on
+    /// A "Send Test" on its way: what it sends and what came of it, shared with its thread.
+    struct TestRun
+    {
+        TestSend::Prepared prepared;
+        std::unique_ptr<SmtpSender> sender; ///< abort() reaches it from the window
+        TestSend::Result result;
+        std::atomic<bool> stop { false };
+    };
+    std::shared_ptr<TestRun> m_test;
+    QThread *m_testThread = nullptr;
+    QPushButton *m_testButton = nullptr;
 };
 
 } // namespace mail

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "MailMessage.h"
 #include "SendLoop.h"
 #include "SmtpAccount.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace store {
 class DataView;
@@ -14,6 +18,7 @@ class DataView;
 namespace mail {
 
 class PasswordStore;
+class SmtpSender;
 struct MailSettings;
 
 /// "Send Test": the exact message of the first ticked contact (their personalised page, the same
@@ -30,9 +35,29 @@ public:
         QString text; ///< the sentence for the person
     };
 
+    /// The test made and ready to go: its message, the account it goes through and its pictures' folder.
+    struct Prepared
+    {
+        bool ready = false; ///< false: nothing to send, and result says why
+        Result result;
+        MailMessage message;
+        SmtpAccount account;
+        QString passwordNote; ///< added to what the person is told
+        std::shared_ptr<QTemporaryDir> folder; ///< holds the pictures until the test has gone
+    };
+
     static QString testSubject(const QString &subject) { return QStringLiteral("[Test] ") + subject; }
 
-    /// With the mail settings as the caller read them (password included).
+    /// Makes the test message on the thread that owns the view (the pages are rendered here); no network.
+    static Prepared prepare(store::DataView &view, const SendLoop::Design &design, const QString &subject,
+        const QString &body, const MailSettings &settings,
+        const std::function<void(SmtpAccount &)> &tuning = {});
+    /// Sends a prepared test through a sender made for prepared.account; any thread. Another thread may
+    /// set stop (the sender's stop flag) and call sender.abort(): the test is then given up before the
+    /// server has taken it, and the result says so. The sender's connection is closed on return.
+    static Result send(const Prepared &prepared, SmtpSender &sender, const std::atomic<bool> *stop = nullptr);
+
+    /// prepare() and send() in one, with the mail settings as the caller read them (password included).
     static Result run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
         const QString &body, const MailSettings &settings,
         const std::function<void(SmtpAccount &)> &tuning = {});

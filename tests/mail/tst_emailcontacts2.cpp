@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
@@ -413,6 +414,8 @@ private slots:
         mail::emailcontacts2 *window = open(QStringLiteral("t"));
         window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(QStringLiteral("News"));
         QTest::mouseClick(button(QStringLiteral("sendtest")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isTesting(), 15000); // sent from a thread of its own
+        QVERIFY(button(QStringLiteral("sendtest"))->isEnabled());
         QList<QJsonObject> arrived = server.messages();
         QCOMPARE(arrived.size(), 1);
         QCOMPARE(arrived[0]["rcpt_tos"].toArray(), QJsonArray { QStringLiteral("family@example.com") });
@@ -421,6 +424,38 @@ private slots:
         QCOMPARE(m_asker->texts(QStringLiteral("message")),
             QStringList { "A test of the message for Ann was sent to family@example.com." });
         QVERIFY(!QFile::exists(m_pictures->filePath(QStringLiteral("newsletter1.jpg")))); // no run's files
+    }
+
+    // A test to a server that takes the text and never answers: the click returns at once, the send
+    // controls rest meanwhile, and closing the window gives the test up at once; nothing is sent or said.
+    void closingDuringATestStopsIt()
+    {
+        SmtpTestServer::Options stalling;
+        stalling.stallData = true;
+        SmtpTestServer server(stalling);
+        QVERIFY(server.isRunning());
+        setMailServer(server.server());
+        addContacts({ { "Ann", "ann@example.org" } });
+        mail::emailcontacts2 *window = open(QStringLiteral("f"));
+        window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(QStringLiteral("News"));
+        QElapsedTimer clicked;
+        clicked.start();
+        QTest::mouseClick(button(QStringLiteral("sendtest")), Qt::LeftButton);
+        QVERIFY2(clicked.elapsed() < 2000, qPrintable(QString::number(clicked.elapsed()))); // not held up
+        QVERIFY(window->isTesting());
+        QVERIFY(!button(QStringLiteral("sendtest"))->isEnabled());
+        QVERIFY(!button(QStringLiteral("sendemails"))->isEnabled());
+        QCOMPARE(button(QStringLiteral("sendtest"))->text(), QStringLiteral("Sending Test\u2026"));
+        QTest::qWait(1500); // the server has the text by now and keeps silent
+        QVERIFY(window->isTesting());
+        QElapsedTimer closing;
+        closing.start();
+        window->close();
+        QVERIFY2(closing.elapsed() < 3000, qPrintable(QString::number(closing.elapsed())));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_window.isNull());
+        QCOMPARE(server.messages().size(), 0);
+        QCOMPARE(m_asker->texts(QStringLiteral("message")), QStringList());
     }
 
     void previewShowsPagesOnly()
