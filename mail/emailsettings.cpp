@@ -31,6 +31,7 @@ struct ServerCheckOutcome
 {
     ServerCheck::Result result;
     QString server;
+    std::atomic<bool> stop { false }; ///< set by "Stop Test" or by closing the window
 };
 
 namespace {
@@ -122,7 +123,7 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     m_waiting->watch();
 }
 
-emailsettings::~emailsettings() = default;
+emailsettings::~emailsettings() { stopTest(); }
 
 QWidget *emailsettings::buildButtons()
 {
@@ -179,6 +180,7 @@ void emailsettings::showPasswordState()
 // keyring's part through the event loop.
 void emailsettings::closeEvent(QCloseEvent *event)
 {
+    stopTest(); // closing ends a test still connecting
     if (m_finished) {
         event->accept();
         return;
@@ -225,8 +227,11 @@ void emailsettings::tellAboutPassword(
 
 void emailsettings::testSettings()
 {
-    if (m_testing)
+    if (m_testing) { // the button reads "Stop Test" meanwhile
+        if (m_check)
+            m_check->stop = true;
         return;
+    }
     m_testing = true;
     m_test->setEnabled(false);
     m_test->setText(QStringLiteral("Testing\u2026"));
@@ -244,13 +249,32 @@ void emailsettings::runTest()
     }
     auto outcome = std::make_shared<ServerCheckOutcome>();
     outcome->server = account.server;
-    QPointer<emailsettings> window(this);
-    QThread *thread = QThread::create([account, outcome] { outcome->result = ServerCheck::run(account); });
-    connect(thread, &QThread::finished, this, [this, thread, outcome] {
-        thread->deleteLater();
+    m_check = outcome;
+    m_checkThread = QThread::create(
+        [account, outcome] { outcome->result = ServerCheck::run(account, &outcome->stop); });
+    connect(m_checkThread, &QThread::finished, this, [this, outcome] {
+        m_checkThread->deleteLater();
+        m_checkThread = nullptr;
+        m_check.reset();
         testFinished(*outcome);
     });
-    thread->start();
+    m_checkThread->start();
+    m_test->setText(QStringLiteral("Stop Test"));
+    m_test->setEnabled(true);
+}
+
+// A test still connecting is stopped and waited for (moments: libcurl looks at the flag often).
+void emailsettings::stopTest()
+{
+    if (!m_checkThread)
+        return;
+    m_checkThread->disconnect(this);
+    m_check->stop = true;
+    m_checkThread->wait();
+    delete m_checkThread;
+    m_checkThread = nullptr;
+    m_check.reset();
+    m_testing = false;
 }
 
 void emailsettings::testFinished(const ServerCheckOutcome &outcome)
@@ -259,6 +283,8 @@ void emailsettings::testFinished(const ServerCheckOutcome &outcome)
     m_test->setEnabled(true);
     m_test->setText(QStringLiteral("Test Settings"));
     const ServerCheck::Result &result = outcome.result;
+    if (outcome.stop) // the person stopped it: nothing to report
+        return;
     if (result.failure.kind == SendFailure::Kind::Certificate && result.certificate.isValid()) {
         if (ask::asker().choose(windowTitle(), certificateQuestion(result, outcome.server),
                 QStringLiteral("Trust This Certificate"), QStringLiteral("Cancel"),

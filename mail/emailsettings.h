@@ -9,6 +9,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QThread;
 class QTimer;
 
 namespace mail {
@@ -36,6 +37,7 @@ public:
     /// Lets tests give "Test Settings" their server's certificate authority and short time-outs.
     void setTestCaFile(const QString &caFile) { m_testCaFile = caFile; }
 
+    /// Starts "Test Settings"; while one is on its way, stops it (the button then reads "Stop Test").
     void testSettings();
     bool isTesting() const { return m_testing; }
 
@@ -51,6 +53,7 @@ private:
         bool ok, bool fellBack, bool written, const QString &problem, const QString &where);
     void runTest();
     void testFinished(const ServerCheckOutcome &outcome);
+    void stopTest();
 
     std::unique_ptr<MailSettingsForm> m_form;
     QLineEdit *m_password = nullptr;
@@ -61,6 +64,8 @@ private:
     bool m_finishing = false;
     bool m_finished = false;
     bool m_testing = false;
+    std::shared_ptr<ServerCheckOutcome> m_check; ///< the test on its way, shared with its thread
+    QThread *m_checkThread = nullptr;
 };
 
 } // namespace mail

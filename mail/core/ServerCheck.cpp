@@ -37,6 +37,12 @@ int onDebug(CURL *, curl_infotype type, char *data, size_t size, void *self)
 
 size_t discard(char *, size_t size, size_t count, void *) { return size * count; }
 
+// libcurl asks this often while it connects and waits; a nonzero answer ends the check.
+int stopWhenAsked(void *stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool> *>(stop)->load() ? 1 : 0;
+}
+
 bool sentCommand(const Trace &trace, const QByteArray &command)
 {
     for (const QByteArray &line : trace.sent) {
@@ -60,7 +66,7 @@ QString ServerCheck::Result::text() const
     return lines.join(u'\n');
 }
 
-ServerCheck::Result ServerCheck::run(const SmtpAccount &account)
+ServerCheck::Result ServerCheck::run(const SmtpAccount &account, const std::atomic<bool> *stop)
 {
     Result result;
     const QByteArray url = SmtpSender::url(account.server).toUtf8();
@@ -91,6 +97,11 @@ ServerCheck::Result ServerCheck::run(const SmtpAccount &account)
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &onDebug);
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &trace);
+    if (stop) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &stopWhenAsked);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool> *>(stop));
+    }
     CURLcode code = curl_easy_perform(curl);
     curl_easy_cleanup(curl); // says QUIT on a live connection
 
@@ -113,6 +124,10 @@ ServerCheck::Result ServerCheck::run(const SmtpAccount &account)
         result.worked.append(login ? QStringLiteral("Logged in as %1.").arg(account.userName.trimmed())
                                    : QStringLiteral("No user name is set, so no login was tried."));
         result.ok = true;
+        return result;
+    }
+    if (result.failure.kind == SendFailure::Kind::Stopped) {
+        result.failed = QStringLiteral("The test was stopped before it ended.");
         return result;
     }
     result.certificateChanged = code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;

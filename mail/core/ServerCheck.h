@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 namespace mail {
 
 /// "Test Settings": connects to the server, starts TLS, logs in and quits without sending anything,
@@ -25,7 +27,8 @@ public:
         QString text() const; ///< the whole report for the person
     };
 
-    static Result run(const SmtpAccount &account);
+    /// Another thread may set stop: the check then ends within moments (its failure kind is Stopped).
+    static Result run(const SmtpAccount &account, const std::atomic<bool> *stop = nullptr);
 };
 
 } // namespace mail

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -200,6 +201,42 @@ private slots:
         QTRY_COMPARE(stored(QStringLiteral("minline")), QStringLiteral("f"));
         store::DataView editor(m_mail->data());
         QVERIFY(!mail::MailSettings::read(editor, m_mail->passwords).inlinePages);
+    }
+
+    // "Test Settings" against a server that takes the connection and never says a word: the button turns
+    // into "Stop Test", which ends the test within moments and says nothing; so does closing the window.
+    void testSettingsCanBeStopped()
+    {
+        SmtpTestServer::Options options;
+        options.silent = true;
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        QPointer<mail::emailsettings> guard(window);
+        window->show();
+        QTest::keyClicks(window->box(QStringLiteral("mailserver")), server.localhostServer());
+        QTest::keyClicks(window->box(QStringLiteral("msenderem")), QStringLiteral("family@example.com"));
+        auto *test = window->findChild<QPushButton *>(QStringLiteral("testsettings"));
+        QTest::mouseClick(test, Qt::LeftButton);
+        QTRY_COMPARE(test->text(), QStringLiteral("Stop Test"));
+        QVERIFY(test->isEnabled());
+        QTest::qWait(500); // connected by now, waiting for a greeting that never comes
+        QVERIFY(window->isTesting());
+        QElapsedTimer stopping;
+        stopping.start();
+        QTest::mouseClick(test, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isTesting(), 3000);
+        QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+        QCOMPARE(test->text(), QStringLiteral("Test Settings"));
+        QCOMPARE(m_asker->texts(QStringLiteral("message")), QStringList());
+
+        QTest::mouseClick(test, Qt::LeftButton);
+        QTRY_COMPARE(test->text(), QStringLiteral("Stop Test"));
+        stopping.restart();
+        window->close();
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        QVERIFY2(stopping.elapsed() < 3000, qPrintable(QString::number(stopping.elapsed())));
+        QCOMPARE(m_asker->texts(QStringLiteral("message")), QStringList());
     }
 
     // "Test Settings" against a server whose certificate nobody vouches for: the person sees it, trusts
