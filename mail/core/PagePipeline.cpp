@@ -2,14 +2,26 @@
 
 #include "PageMaker.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace mail {
 
+namespace {
+
+// Pages made at once when the plan does not say: enough to keep ahead of a fast mail server (a page
+// takes about twice as long to make as a server on the same machine takes to receive one), and a core
+// left for the sending thread, the windows and the family's other programs. More workers only slow the
+// run: they take the cores the sending thread and a local server need.
+constexpr int mostWorkers = 4;
+
+} // namespace
+
 PagePipeline::PagePipeline(const SendPlan &plan)
     : m_plan(plan)
 {
-    int workers = plan.workers > 0 ? plan.workers : std::max(1, QThread::idealThreadCount());
+    int workers
+        = plan.workers > 0 ? plan.workers : std::clamp(QThread::idealThreadCount() - 1, 1, mostWorkers);
     if (!PageMaker::parallel())
         workers = 1;
     m_pool.setMaxThreadCount(workers);

@@ -49,7 +49,7 @@ struct SendPlan
     QList<SendJob> jobs;
     int perMinute = 0; ///< 0: no limit
     RetryPolicy retry;
-    int workers = 0; ///< pages made ahead at once; 0: from the number of cores
+    int workers = 0; ///< pages made ahead at once; 0: from the number of cores, at most four
     QString note;
 };
 
