@@ -37,6 +37,16 @@ private:
         return reader.open(QStringLiteral("packrat")).text(field);
     }
 
+    /// The window shown, with the server's address and the sender typed in.
+    mail::emailsettings *openFor(const SmtpTestServer &server)
+    {
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        window->show();
+        QTest::keyClicks(window->box(QStringLiteral("mailserver")), server.localhostServer());
+        QTest::keyClicks(window->box(QStringLiteral("msenderem")), QStringLiteral("family@example.com"));
+        return window;
+    }
+
     static QStringList labelTexts(QWidget *window)
     {
         QStringList texts;
@@ -211,11 +221,8 @@ private slots:
         options.silent = true;
         SmtpTestServer server(options);
         QVERIFY(server.isRunning());
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        mail::emailsettings *window = openFor(server);
         QPointer<mail::emailsettings> guard(window);
-        window->show();
-        QTest::keyClicks(window->box(QStringLiteral("mailserver")), server.localhostServer());
-        QTest::keyClicks(window->box(QStringLiteral("msenderem")), QStringLiteral("family@example.com"));
         auto *test = window->findChild<QPushButton *>(QStringLiteral("testsettings"));
         QTest::mouseClick(test, Qt::LeftButton);
         QTRY_COMPARE(test->text(), QStringLiteral("Stop Test"));
@@ -249,11 +256,8 @@ private slots:
         options.password = QStringLiteral("s3cret-Pass");
         SmtpTestServer server(options);
         QVERIFY(server.isRunning());
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        mail::emailsettings *window = openFor(server);
         QPointer<mail::emailsettings> guard(window);
-        window->show();
-        QTest::keyClicks(window->box(QStringLiteral("mailserver")), server.localhostServer());
-        QTest::keyClicks(window->box(QStringLiteral("msenderem")), QStringLiteral("family@example.com"));
         QTest::keyClicks(window->box(QStringLiteral("musername")), QStringLiteral("family"));
         QTest::keyClicks(window->box(QStringLiteral("mpassword")), QStringLiteral("s3cret-Pass"));
         m_asker->answer(ask::Asker::Button::Yes); // "Trust This Certificate"

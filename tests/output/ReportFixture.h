@@ -5,6 +5,9 @@
 
 #include "DataFolder.h"
 #include "DataView.h"
+#include "PageDocument.h"
+#include "Personalisation.h"
+#include "ReportEngine.h"
 #include "Scratch.h"
 
 #include <QDir>
@@ -14,6 +17,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+
+#include <memory>
 
 namespace fixture {
 
@@ -174,6 +179,17 @@ inline void setReturnAddress(store::DataView &view, const QString &address)
                                                                      : view.open(QStringLiteral("userdata"));
     userdata.first();
     userdata.setValue(QStringLiteral("address1"), address);
+}
+
+/// One contact, the family's return address ("The Hendersons", "12 Oak Lane") and the envelope report
+/// made for them.
+inline std::unique_ptr<output::PageDocument> envelopeForOneContact(
+    store::DataView &view, const QString &pictures)
+{
+    addContacts(view, 1, pictures);
+    setReturnAddress(view, QStringLiteral("The Hendersons\n12 Oak Lane"));
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    return output::runReport(view, QStringLiteral("envelope"), QStringLiteral("blue"));
 }
 
 } // namespace fixture

@@ -362,10 +362,7 @@ void tst_Layouts::envelopeAddresses()
     TestFolders folders;
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
-    fixture::addContacts(view, 1, folders.root() + QStringLiteral("/faces"));
-    fixture::setReturnAddress(view, QStringLiteral("The Hendersons\n12 Oak Lane"));
-    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
-    const auto document = output::runReport(view, QStringLiteral("envelope"), QStringLiteral("blue"));
+    const auto document = fixture::envelopeForOneContact(view, folders.root() + QStringLiteral("/faces"));
     QCOMPARE(document->pageSizePoints(0), QSizeF(684, 297));
     const auto *from = textOf(*document, 0, QStringLiteral("returnaddress"));
     const auto *to = textOf(*document, 0, QStringLiteral("address"));

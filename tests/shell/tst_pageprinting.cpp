@@ -193,10 +193,7 @@ void tst_PagePrinting::envelopeComesOutUndistorted()
     TestFolders folders;
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
-    fixture::addContacts(view, 1, folders.root() + QStringLiteral("/faces"));
-    fixture::setReturnAddress(view, QStringLiteral("The Hendersons\n12 Oak Lane"));
-    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
-    const auto document = output::runReport(view, QStringLiteral("envelope"), QStringLiteral("blue"));
+    const auto document = fixture::envelopeForOneContact(view, folders.root() + QStringLiteral("/faces"));
 
     const QString pdf = folders.root() + QStringLiteral("/envelope.pdf");
     QPrinter printer(QPrinter::HighResolution);
