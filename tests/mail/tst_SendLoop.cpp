@@ -2,6 +2,7 @@
 #include "MailSettings.h"
 #include "MailTestFiles.h"
 #include "PasswordStore.h"
+#include "SendFixture.h"
 #include "SendLoop.h"
 #include "SmtpTestServer.h"
 #include "TestFolders.h"
@@ -31,14 +32,11 @@ class tst_SendLoop : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::DataView> m_editor; // works like the editor's view: per-record buffering
-    std::unique_ptr<QTemporaryDir> m_pictures;
-    std::unique_ptr<mail::PasswordStore> m_passwords;
+    std::unique_ptr<SendFixture> m_send;
 
     void addContacts(const QList<Contact> &people)
     {
-        store::DataView setUp(m_folders->data());
+        store::DataView setUp(m_send->folders.data());
         store::Table &contacts = setUp.open(QStringLiteral("contacts"));
         for (const Contact &person : people) {
             contacts.append();
@@ -50,7 +48,7 @@ private:
             if (person.deleted)
                 contacts.markDeleted();
         }
-        m_editor->open(QStringLiteral("contacts"), store::Buffering::Record).refresh();
+        m_send->editor.open(QStringLiteral("contacts"), store::Buffering::Record).refresh();
     }
 
     static QList<Contact> three()
@@ -61,7 +59,7 @@ private:
 
     void setMailSettings(const QString &server, const QString &user = {}, const QString &legacyPassword = {})
     {
-        store::DataView settings(m_folders->data());
+        store::DataView settings(m_send->folders.data());
         store::Table &packrat = settings.open(QStringLiteral("packrat"));
         packrat.setValue(QStringLiteral("mailserver"), server + QStringLiteral("  "));
         packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com "));
@@ -72,9 +70,9 @@ private:
 
     SendLoop loop(const QString &extraimages, const QString &caFile = {})
     {
-        SendLoop run(
-            *m_editor, { QStringLiteral("9"), extraimages, QStringLiteral("green"), QStringLiteral("t") });
-        run.setPasswordStore(m_passwords.get());
+        SendLoop run(m_send->editor,
+            { QStringLiteral("9"), extraimages, QStringLiteral("green"), QStringLiteral("t") });
+        run.setPasswordStore(&m_send->passwords);
         run.setAccountTuning([caFile](mail::SmtpAccount &account) {
             account.caFile = caFile;
             account.connectTimeoutMs = 3000;
@@ -86,7 +84,7 @@ private:
 
     QStringList smemos()
     {
-        store::DataView reader(m_folders->data());
+        store::DataView reader(m_send->folders.data());
         store::Table &rows = reader.open(QStringLiteral("tcontacts2"));
         QStringList texts;
         for (bool more = rows.first(); more; more = rows.next())
@@ -107,27 +105,13 @@ private slots:
 
     void init()
     {
-        m_folders = std::make_unique<TestFolders>();
-        store::ensureDataFolder(m_folders->data());
-        m_pictures = std::make_unique<QTemporaryDir>();
-        m_passwords
-            = std::make_unique<mail::PasswordStore>(2000, m_pictures->filePath(QStringLiteral("config")));
-        {
-            store::DataView setUp(m_folders->data());
-            fixture::fillNewsletter(setUp, m_folders->root() + QStringLiteral("/photos"), QSize(300, 200));
-        }
-        m_editor = std::make_unique<store::DataView>(m_folders->data());
-        store::Table &newsletter = m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record);
+        m_send = std::make_unique<SendFixture>();
         // typed in the editor and not stored yet: the send must see it
-        newsletter.setValue(
+        m_send->editor[QStringLiteral("newsletter")].setValue(
             QStringLiteral("memo1"), QStringLiteral("Dear <ContactName>, the <CONTACTNAME> news."));
     }
 
-    void cleanup()
-    {
-        m_editor.reset();
-        m_folders.reset();
-    }
+    void cleanup() { m_send.reset(); }
 
     void everyTickedContactGetsItsPage_data()
     {
@@ -151,8 +135,8 @@ private slots:
         run.setProgress([&progress](int done, int total) { progress.append(done * 100 + total); });
         run.setKeepPainting([&painted] { ++painted; });
 
-        SendLoop::Outcome outcome
-            = run.send(QStringLiteral("Our news"), QStringLiteral("See the picture."), m_pictures->path());
+        SendLoop::Outcome outcome = run.send(
+            QStringLiteral("Our news"), QStringLiteral("See the picture."), m_send->pictures.path());
         QCOMPARE(outcome.contacts, 3);
         QCOMPARE(outcome.sent, 3);
         QCOMPARE(outcome.failures().size(), 0);
@@ -162,7 +146,8 @@ private slots:
             (QStringList { "Dear Ann, the <CONTACTNAME> news.", "Dear Bob, the <CONTACTNAME> news.",
                 "Dear Cleo, the <CONTACTNAME> news." }));
         // the editor's pending edit was stored by the send
-        QCOMPARE((*m_editor)[QStringLiteral("newsletter")].storedValue(QStringLiteral("memo1")).toString(),
+        QCOMPARE(
+            (m_send->editor)[QStringLiteral("newsletter")].storedValue(QStringLiteral("memo1")).toString(),
             QStringLiteral("Dear <ContactName>, the <CONTACTNAME> news."));
 
         QList<QJsonObject> arrived = server.messages();
@@ -182,12 +167,12 @@ private slots:
                 QVERIFY(MailTestFiles::isValidJpeg(a.toObject()["path"].toString()));
             pages.append(
                 MailTestFiles::readAll(arrived[i]["attachments"].toArray()[0].toObject()["path"].toString()));
-            QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter%1.jpg").arg(i + 1))));
+            QVERIFY(QFile::exists(m_send->pictures.filePath(QStringLiteral("newsletter%1.jpg").arg(i + 1))));
         }
         QVERIFY(pages[0] != pages[1]); // each page carries its own contact's name
         QVERIFY(pages[1] != pages[2]);
-        QCOMPARE(
-            QFile::exists(m_pictures->filePath(QStringLiteral("additionalimages.jpg"))), extraimages == u"t");
+        QCOMPARE(QFile::exists(m_send->pictures.filePath(QStringLiteral("additionalimages.jpg"))),
+            extraimages == u"t");
     }
 
     void tenthAndEleventhPagesAreNumberedInFull()
@@ -201,14 +186,15 @@ private slots:
         addContacts(eleven);
         setMailSettings(server.server());
         SendLoop::Outcome outcome
-            = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+            = loop(QStringLiteral("f"))
+                  .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 11);
         QList<QJsonObject> arrived = server.messages();
         QCOMPARE(arrived.size(), 11);
         QCOMPARE(fileNames(arrived[8]), QStringList { "newsletter9.jpg" });
         QCOMPARE(fileNames(arrived[9]), QStringList { "newsletter10.jpg" });
         QCOMPARE(fileNames(arrived[10]), QStringList { "newsletter11.jpg" });
-        QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter11.jpg"))));
+        QVERIFY(QFile::exists(m_send->pictures.filePath(QStringLiteral("newsletter11.jpg"))));
     }
 
     void deletedAndUntickedContactsGetNothing()
@@ -219,7 +205,8 @@ private slots:
             { "Una", "U", "una@example.org", false }, { "Cleo", "C", "cleo@example.org" } });
         setMailSettings(server.server());
         SendLoop::Outcome outcome
-            = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+            = loop(QStringLiteral("f"))
+                  .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.contacts, 2);
         QList<QJsonObject> arrived = server.messages();
         QCOMPARE(arrived.size(), 2);
@@ -233,11 +220,12 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts({ { "Ann", "A", "ann@example.org", false }, { "Bob", "B", "bob@example.org", false } });
         setMailSettings(server.server());
-        store::Table &contacts = (*m_editor)[QStringLiteral("contacts")];
+        store::Table &contacts = (m_send->editor)[QStringLiteral("contacts")];
         contacts.first();
         contacts.setValue(QStringLiteral("newsletter"), true); // pending in the editor's view
         SendLoop::Outcome outcome
-            = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+            = loop(QStringLiteral("f"))
+                  .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.contacts, 1);
         QCOMPARE(server.messages().size(), 1);
     }
@@ -251,7 +239,8 @@ private slots:
             { "Cleo", "C", "cleo@example.org" } });
         setMailSettings(server.server());
         SendLoop::Outcome outcome
-            = loop(QStringLiteral("f")).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+            = loop(QStringLiteral("f"))
+                  .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 2);
         QList<SendLoop::ContactResult> failed = outcome.failures();
         QCOMPARE(failed.size(), 3);
@@ -297,9 +286,10 @@ private slots:
         addContacts(three());
         setMailSettings(address, options.user);
         if (kind == u"password")
-            QVERIFY(m_passwords->write(address, options.user, QStringLiteral("wrong-Pass-2")).ok);
-        SendLoop::Outcome outcome = loop(QStringLiteral("f"), ca)
-                                        .send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+            QVERIFY(m_send->passwords.write(address, options.user, QStringLiteral("wrong-Pass-2")).ok);
+        SendLoop::Outcome outcome
+            = loop(QStringLiteral("f"), ca)
+                  .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.contacts, 3);
         QCOMPARE(outcome.sent, 0);
         QCOMPARE(outcome.failures().size(), 3);
@@ -317,7 +307,7 @@ private slots:
         QVERIFY(summary.startsWith(QStringLiteral("0 of 3 newsletters were sent.")));
         QVERIFY(!summary.contains(QStringLiteral("wrong-Pass-2")));
         // nothing else is lost: the first page was made and the selection stands
-        QVERIFY(QFile::exists(m_pictures->filePath(QStringLiteral("newsletter1.jpg"))));
+        QVERIFY(QFile::exists(m_send->pictures.filePath(QStringLiteral("newsletter1.jpg"))));
         QCOMPARE(smemos().size(), 3);
     }
 
@@ -370,7 +360,7 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(three());
         setMailSettings(server.localhostServer(), options.user, legacy);
-        mail::MailSettings settings = mail::MailSettings::readFields(*m_editor);
+        mail::MailSettings settings = mail::MailSettings::readFields(m_send->editor);
         QVERIFY(settings.needsPassword());
         QVERIFY(settings.password.isEmpty()); // not asked of the keyring
         mail::PasswordStore::Result stored;
@@ -384,8 +374,8 @@ private slots:
         SendLoop sending = loop(QStringLiteral("f"), server.caFile());
         sending.setPasswordStore(nullptr); // the plan must not need one
         QString problem;
-        mail::SendPlan plan
-            = sending.plan(settings, QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem);
+        mail::SendPlan plan = sending.plan(
+            settings, QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem);
         QCOMPARE(problem, QString());
         QCOMPARE(plan.account.password, password);
         QCOMPARE(plan.note, note);
@@ -412,14 +402,15 @@ private slots:
         addContacts(three());
         setMailSettings(server.localhostServer(), options.user, legacy ? options.password : QString());
         if (!legacy)
-            QVERIFY(m_passwords->write(server.localhostServer(), options.user, options.password).ok);
-        SendLoop::Outcome outcome = loop(QStringLiteral("t"), server.caFile())
-                                        .send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+            QVERIFY(m_send->passwords.write(server.localhostServer(), options.user, options.password).ok);
+        SendLoop::Outcome outcome
+            = loop(QStringLiteral("t"), server.caFile())
+                  .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 3);
         QCOMPARE(server.messages().size(), 3);
         if (!legacy) {
             QByteArray secret = options.password.toUtf8();
-            for (const QString &root : { m_folders->root(), m_pictures->path() }) {
+            for (const QString &root : { m_send->folders.root(), m_send->pictures.path() }) {
                 QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
                 while (it.hasNext()) {
                     QString file = it.next();
@@ -447,14 +438,14 @@ private slots:
         ask::ScriptedAsker asker;
         QStringList titles;
         asker.onPreview = [&titles](const ask::PageSet &pages) { titles.append(pages.title()); };
-        QDir::setCurrent(m_pictures->path());
+        QDir::setCurrent(m_send->pictures.path());
         QCOMPARE(loop(extraimages).preview(), previews);
         QCOMPARE(asker.texts(QStringLiteral("preview")).size(), previews);
         QCOMPARE(titles.size(), previews);
         if (extraimages == u"t")
             QVERIFY(titles[0] != titles[1]);
         QCOMPARE(server.messages().size(), 0);
-        QCOMPARE(QDir(m_pictures->path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(m_send->pictures.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(smemos().size(), 3);
     }
 
@@ -465,7 +456,8 @@ private slots:
         addContacts({ { "Ann", "A", "ann@example.org", false } });
         setMailSettings(server.server());
         SendLoop::Outcome outcome
-            = loop(QStringLiteral("t")).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+            = loop(QStringLiteral("t"))
+                  .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.contacts, 0);
         QCOMPARE(server.messages().size(), 0);
         QCOMPARE(

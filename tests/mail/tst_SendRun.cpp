@@ -3,6 +3,7 @@
 #include "Outbox.h"
 #include "PageMaker.h"
 #include "PasswordStore.h"
+#include "SendFixture.h"
 #include "SendLoop.h"
 #include "SendRun.h"
 #include "SmtpTestServer.h"
@@ -31,14 +32,11 @@ class tst_SendRun : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<store::DataView> m_editor;
-    std::unique_ptr<QTemporaryDir> m_pictures;
-    std::unique_ptr<mail::PasswordStore> m_passwords;
+    std::unique_ptr<SendFixture> m_send;
 
     void addContacts(int count, const QString &prefix = QStringLiteral("c"))
     {
-        store::DataView setUp(m_folders->data());
+        store::DataView setUp(m_send->folders.data());
         store::Table &contacts = setUp.open(QStringLiteral("contacts"));
         for (int i = 1; i <= count; ++i) {
             contacts.append();
@@ -47,12 +45,12 @@ private:
             contacts.setValue(QStringLiteral("email"), QStringLiteral("%1%2@example.org").arg(prefix).arg(i));
             contacts.setValue(QStringLiteral("newsletter"), true);
         }
-        m_editor->open(QStringLiteral("contacts"), store::Buffering::Record).refresh();
+        m_send->editor.open(QStringLiteral("contacts"), store::Buffering::Record).refresh();
     }
 
     void setMailSettings(const QString &server, const QString &user = {}, const QString &perMinute = {})
     {
-        store::DataView settings(m_folders->data());
+        store::DataView settings(m_send->folders.data());
         store::Table &packrat = settings.open(QStringLiteral("packrat"));
         packrat.setValue(QStringLiteral("mailserver"), server);
         packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com"));
@@ -63,8 +61,8 @@ private:
     SendLoop loop(const QString &caFile = {}, int stallMs = 1500)
     {
         SendLoop run(
-            *m_editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
-        run.setPasswordStore(m_passwords.get());
+            m_send->editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+        run.setPasswordStore(&m_send->passwords);
         run.setAccountTuning([caFile, stallMs](mail::SmtpAccount &account) {
             account.caFile = caFile;
             account.connectTimeoutMs = 2000;
@@ -85,26 +83,9 @@ private:
 private slots:
     void initTestCase() { QVERIFY2(!QFontDatabase::families().isEmpty(), "pages need a font"); }
 
-    void init()
-    {
-        m_folders = std::make_unique<TestFolders>();
-        store::ensureDataFolder(m_folders->data());
-        m_pictures = std::make_unique<QTemporaryDir>();
-        m_passwords
-            = std::make_unique<mail::PasswordStore>(2000, m_pictures->filePath(QStringLiteral("config")));
-        {
-            store::DataView setUp(m_folders->data());
-            fixture::fillNewsletter(setUp, m_folders->root() + QStringLiteral("/photos"), QSize(300, 200));
-        }
-        m_editor = std::make_unique<store::DataView>(m_folders->data());
-        m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record);
-    }
+    void init() { m_send = std::make_unique<SendFixture>(); }
 
-    void cleanup()
-    {
-        m_editor.reset();
-        m_folders.reset();
-    }
+    void cleanup() { m_send.reset(); }
 
     void stopEndsTheRunAtOnceOnAStalledServer_data()
     {
@@ -125,7 +106,7 @@ private slots:
         SendLoop sending = loop({}, 60000);
         QString problem;
         mail::SendRun run(
-            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QSignalSpy started(&run, &mail::SendRun::sending);
         QSignalSpy finished(&run, &mail::SendRun::finished);
@@ -138,7 +119,7 @@ private slots:
         QCOMPARE(run.outcome().count(SendState::NotSent), 3);
         QVERIFY(run.outcome().stopped);
         QCOMPARE(server.messages().size(), 0);
-        mail::Outbox outbox(m_folders->data());
+        mail::Outbox outbox(m_send->folders.data());
         QCOMPARE(outbox.lastRun().notSent, 3);
     }
 
@@ -153,9 +134,10 @@ private slots:
         addContacts(6);
         setMailSettings(server.localhostServer(), options.user);
         QVERIFY(
-            m_passwords->write(server.localhostServer(), options.user, QStringLiteral("wrong-Pass-2")).ok);
+            m_send->passwords.write(server.localhostServer(), options.user, QStringLiteral("wrong-Pass-2"))
+                .ok);
         SendLoop::Outcome outcome
-            = loop(server.caFile()).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+            = loop(server.caFile()).send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(server.loginAttempts(), 1); // fifty contacts must not be fifty refused logins
         QCOMPARE(outcome.sent, 0);
         QCOMPARE(outcome.results.size(), 6);
@@ -202,7 +184,7 @@ private slots:
         SendLoop sending = loop();
         QString problem;
         mail::SendRun run(
-            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem));
         QStringList waits;
         connect(&run, &mail::SendRun::waiting, this, [&waits](const QString &text) {
             if (!text.isEmpty())
@@ -229,7 +211,7 @@ private slots:
         sending.setRetryPolicy({}); // the program's own pauses: 5 s, 30 s, 2 min
         QString problem;
         mail::SendRun run(
-            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path(), &problem));
+            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem));
         QStringList waits;
         connect(
             &run, &mail::SendRun::waiting, &run,
@@ -257,7 +239,7 @@ private slots:
         addContacts(4);
         setMailSettings(server.server());
         SendLoop::Outcome outcome
-            = loop({}, 1000).send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+            = loop({}, 1000).send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.results.size(), 4);
         QCOMPARE(outcome.results[0].state, SendState::Failed);
         QCOMPARE(outcome.results[0].failure.kind, Kind::TimedOut);
@@ -275,7 +257,8 @@ private slots:
         addContacts(1, QStringLiteral("refused")); // the server has no such mailbox
         addContacts(1, QStringLiteral("d"));
         setMailSettings(server.server());
-        SendLoop::Outcome outcome = loop().send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+        SendLoop::Outcome outcome
+            = loop().send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 2);
         QCOMPARE(outcome.results[1].failure.kind, Kind::Recipient);
         QVERIFY(outcome.results[1].error.contains(QStringLiteral("550 5.1.1 No such mailbox here")));
@@ -290,9 +273,9 @@ private slots:
         addContacts(3);
         setMailSettings(server.server());
         SendLoop::Outcome outcome
-            = loop().send(QStringLiteral("Our news"), QStringLiteral("b"), m_pictures->path());
+            = loop().send(QStringLiteral("Our news"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 3);
-        mail::Outbox outbox(m_folders->data());
+        mail::Outbox outbox(m_send->folders.data());
         mail::Outbox::Run run = outbox.lastRun();
         QCOMPARE(run.id, outcome.runId);
         QCOMPARE(run.subject, QStringLiteral("Our news"));
@@ -326,32 +309,33 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("keep me");
         file.close();
-        QVERIFY(QFile::link(precious, m_pictures->filePath(QStringLiteral("newsletter1.jpg"))));
-        SendLoop::Outcome outcome = loop().send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path());
+        QVERIFY(QFile::link(precious, m_send->pictures.filePath(QStringLiteral("newsletter1.jpg"))));
+        SendLoop::Outcome outcome
+            = loop().send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 2);
         QCOMPARE(MailTestFiles::readAll(precious), QByteArray("keep me"));
-        QFileInfo page(m_pictures->filePath(QStringLiteral("newsletter1.jpg")));
+        QFileInfo page(m_send->pictures.filePath(QStringLiteral("newsletter1.jpg")));
         QVERIFY(!page.isSymLink());
         QVERIFY(MailTestFiles::isValidJpeg(page.filePath()));
         // nothing of the temporary names is left behind
-        QCOMPARE(QDir(m_pictures->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QCOMPARE(QDir(m_send->pictures.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     void editsMadeDuringARunDoNotChangeItsPages()
     {
         addContacts(1);
-        store::Table &newsletter = (*m_editor)[QStringLiteral("newsletter")];
-        mail::PageMaker during(*m_editor, QStringLiteral("style1a"), false, QStringLiteral("blue"));
+        store::Table &newsletter = (m_send->editor)[QStringLiteral("newsletter")];
+        mail::PageMaker during(m_send->editor, QStringLiteral("style1a"), false, QStringLiteral("blue"));
         QVariantHash row { { QStringLiteral("fname"), QStringLiteral("Ann") },
             { QStringLiteral("smemo"), QStringLiteral("Dear Ann") } };
-        const QString first = m_pictures->filePath(QStringLiteral("first.jpg"));
-        const QString later = m_pictures->filePath(QStringLiteral("later.jpg"));
-        const QString fresh = m_pictures->filePath(QStringLiteral("fresh.jpg"));
+        const QString first = m_send->pictures.filePath(QStringLiteral("first.jpg"));
+        const QString later = m_send->pictures.filePath(QStringLiteral("later.jpg"));
+        const QString fresh = m_send->pictures.filePath(QStringLiteral("fresh.jpg"));
         QCOMPARE(during.writeContactPage(row, first), QString());
         newsletter.setValue(QStringLiteral("title1"), QStringLiteral("A Headline Typed Meanwhile"));
         newsletter.setAgain(); // stored, as the editor stores it
         QCOMPARE(during.writeContactPage(row, later), QString());
-        QCOMPARE(mail::PageMaker(*m_editor, QStringLiteral("style1a"), false, QStringLiteral("blue"))
+        QCOMPARE(mail::PageMaker(m_send->editor, QStringLiteral("style1a"), false, QStringLiteral("blue"))
                      .writeContactPage(row, fresh),
             QString());
         QCOMPARE(
@@ -366,13 +350,13 @@ private slots:
         addContacts(6);
         setMailSettings(server.server());
         for (int run = 0; run < 3; ++run)
-            QCOMPARE(loop().send(QStringLiteral("s"), QStringLiteral("b"), m_pictures->path()).sent, 6);
-        store::DataView reader(m_folders->data());
+            QCOMPARE(loop().send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path()).sent, 6);
+        store::DataView reader(m_send->folders.data());
         store::Table &holder = reader.open(QStringLiteral("tcontacts"));
         QCOMPARE(holder.count(), 1);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("count"));
         {
-            db.setDatabaseName(QDir(m_folders->data()).filePath(QStringLiteral("tcontacts.db")));
+            db.setDatabaseName(QDir(m_send->folders.data()).filePath(QStringLiteral("tcontacts.db")));
             QVERIFY(db.open());
             QSqlQuery rows(QStringLiteral("SELECT count(*) FROM tcontacts"), db);
             QVERIFY(rows.next());
