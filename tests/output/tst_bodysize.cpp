@@ -2,6 +2,7 @@
 // text is never smaller than the side texts beside it, the side texts still fit their narrower columns,
 // and headings stay larger than what they head.
 
+#include "LetterPages.h"
 #include "PageDocument.h"
 #include "RenderContext.h"
 #include "ReportEngine.h"
@@ -56,18 +57,13 @@ private slots:
     void normalLetter();
 
 private:
-    std::unique_ptr<TestFolders> m_folders;
-    std::shared_ptr<output::RenderContext> m_context;
+    std::unique_ptr<LetterPages> m_pages;
 };
 
 void tst_BodySize::initTestCase()
 {
     QVERIFY(!QFontDatabase::families().isEmpty());
-    m_folders = std::make_unique<TestFolders>();
-    m_context = std::make_shared<output::RenderContext>();
-    store::ensureDataFolder(m_folders->data());
-    store::DataView view(m_folders->data());
-    fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), QSize(240, 320));
+    m_pages = std::make_unique<LetterPages>();
 }
 
 void tst_BodySize::normalLetter_data()
@@ -88,18 +84,16 @@ void tst_BodySize::normalLetter()
 {
     QFETCH(QString, report);
     QFETCH(QString, text);
-    store::DataView view(m_folders->data());
-    store::Table &newsletter = view.open(QStringLiteral("newsletter"));
-    newsletter.first();
+    store::DataView view(m_pages->folders.data());
+    view.open(QStringLiteral("newsletter")).first();
     view.select(QStringLiteral("newsletter"));
     const output::MainTextFit fit = output::measureMainText(view, report, text);
     qInfo("%s: main text %.2f pt", qPrintable(report), fit.pointSize);
     QVERIFY2(fit.fits, qPrintable(output::describeFit(fit)));
     QVERIFY2(fit.pointSize >= 11 - 1e-6, qPrintable(QStringLiteral("main text at %1 pt").arg(fit.pointSize)));
 
-    newsletter.setValue(QStringLiteral("memo1"), text);
-    QVERIFY2(newsletter.commit(true), "the test letter could not be stored");
-    const auto document = output::runReport(view, report, QStringLiteral("blue"), 1, 1, m_context);
+    const auto document = m_pages->page(report, text);
+    QVERIFY2(document, "the test letter could not be stored");
     QHash<QString, const output::TextPrimitive *> texts;
     for (const auto &item : document->page(0).items) {
         if (item->kind() == output::Primitive::Kind::Text)

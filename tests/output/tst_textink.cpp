@@ -1,6 +1,7 @@
 // What is measured is what is painted: no text element of any newsletter layout leaves ink outside its
 // frame, on raster pages at 150, 300 and 600 dpi and in the PDF, for a short, a normal and a long letter.
 
+#include "LetterPages.h"
 #include "PageDocument.h"
 #include "RenderContext.h"
 #include "ReportEngine.h"
@@ -90,18 +91,13 @@ private slots:
     void insideItsFrame();
 
 private:
-    std::unique_ptr<TestFolders> m_folders;
-    std::shared_ptr<output::RenderContext> m_context;
+    std::unique_ptr<LetterPages> m_pages;
 };
 
 void tst_TextInk::initTestCase()
 {
     QVERIFY(!QFontDatabase::families().isEmpty());
-    m_folders = std::make_unique<TestFolders>();
-    m_context = std::make_shared<output::RenderContext>();
-    store::ensureDataFolder(m_folders->data());
-    store::DataView view(m_folders->data());
-    fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), QSize(240, 320));
+    m_pages = std::make_unique<LetterPages>();
 }
 
 void tst_TextInk::insideItsFrame_data()
@@ -122,12 +118,8 @@ void tst_TextInk::insideItsFrame()
 {
     QFETCH(QString, report);
     QFETCH(int, count);
-    store::DataView view(m_folders->data());
-    store::Table &newsletter = view.open(QStringLiteral("newsletter"));
-    newsletter.first();
-    newsletter.setValue(QStringLiteral("memo1"), words(count));
-    QVERIFY(newsletter.commit(true));
-    const auto document = output::runReport(view, report, QStringLiteral("blue"), 1, 1, m_context);
+    const auto document = m_pages->page(report, words(count));
+    QVERIFY(document);
     QList<const TextPrimitive *> texts;
     for (const auto &item : document->page(0).items) {
         if (item->kind() == output::Primitive::Kind::Text)
@@ -139,7 +131,7 @@ void tst_TextInk::insideItsFrame()
     const QList<int> resolutions = count == 250 ? QList<int> { 150, 300, 600 } : QList<int> { 150 };
     for (const int dpi : resolutions) {
         for (const TextPrimitive *text : texts) {
-            const QString outside = inkOutside(paintAlone(*text, *m_context, dpi), text->frame(), dpi);
+            const QString outside = inkOutside(paintAlone(*text, *m_pages->context, dpi), text->frame(), dpi);
             QVERIFY2(outside.isEmpty(),
                 qPrintable(QStringLiteral("%1 at %2 dpi: %3").arg(text->role()).arg(dpi).arg(outside)));
         }
@@ -149,7 +141,7 @@ void tst_TextInk::insideItsFrame()
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty())
         QSKIP("pdftoppm (poppler-utils) is not installed");
-    const QString pdf = m_folders->root() + QStringLiteral("/alone.pdf");
+    const QString pdf = m_pages->folders.root() + QStringLiteral("/alone.pdf");
     {
         QPdfWriter writer(pdf);
         writer.setResolution(300);
@@ -162,12 +154,12 @@ void tst_TextInk::insideItsFrame()
             painter.save();
             painter.scale(300 / 72.0, 300 / 72.0);
             painter.translate(-texts[i]->frame().topLeft() + QPointF(margin, margin));
-            texts[i]->paint(&painter, *m_context);
+            texts[i]->paint(&painter, *m_pages->context);
             painter.restore();
         }
     }
     const int dpi = 100;
-    const QString prefix = m_folders->root() + QStringLiteral("/alone");
+    const QString prefix = m_pages->folders.root() + QStringLiteral("/alone");
     QCOMPARE(QProcess::execute(pdftoppm,
                  { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), pdf, prefix }),
         0);
