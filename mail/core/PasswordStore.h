@@ -53,8 +53,8 @@ public:
     static QString service(); ///< "fendry-newsletter"
     static QString key(const QString &server, const QString &userName);
 
-    /// After one keyring job has run into its time-out, the keyring is not asked again in this run: its
-    /// jobs are queued one after another, so every later one would wait as long.
+    /// After a keyring job was given up on, the keyring is not asked again until that job is answered
+    /// after all: its jobs are queued one after another, so every later one would wait behind it.
     static bool keyringStalled();
 
     FallbackSecrets &fallback() { return m_fallback; }

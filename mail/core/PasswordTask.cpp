@@ -116,8 +116,13 @@ void PasswordTask::end(Answer answer, const QString &problem)
         return;
     m_running = false;
     m_timer.stop();
-    if (m_job)
+    if (m_job) {
         disconnect(m_job, nullptr, this, nullptr);
+        // A job given up on stays queued in the keyring; once it is answered after all, the queue is
+        // clear and the keyring is asked again next time.
+        if (answer == Answer::TimedOut || answer == Answer::Cancelled)
+            connect(m_job, &QKeychain::Job::finished, m_job, [] { s_stalled = false; });
+    }
     m_job = nullptr;
     m_answer = answer;
     m_problem = problem;

@@ -1,6 +1,7 @@
 #include "../output/ReportFixture.h"
 #include "Outbox.h"
 #include "PasswordStore.h"
+#include "PasswordTask.h"
 #include "SendLoop.h"
 #include "SmtpTestServer.h"
 #include "TestFolders.h"
@@ -601,7 +602,6 @@ private slots:
         QCOMPARE(mail::Outbox(m_folders->data()).lastRun().id, sentRun); // a test is not recorded
 
         // Asked again, and this time the person stops waiting: nothing is sent, nothing recorded.
-        // (Once given up, the keyring is not asked again in this run: this comes last.)
         QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
         QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
         QTRY_VERIFY(waiting->isVisible());
@@ -615,8 +615,17 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(server.messages().size(), 3);
         QCOMPARE(mail::Outbox(m_folders->data()).lastRun().id, sentRun);
+        QVERIFY(mail::PasswordTask::stalled()); // the question given up on is still queued
+
+        // The keyring answers it after all: the next send asks the keyring again and gets the password.
         QVERIFY(QDBusConnection::sessionBus().unregisterService(prompter));
-        ::kill(pid_t(daemon), SIGCONT);
+        QCOMPARE(::kill(pid_t(daemon), SIGCONT), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!mail::PasswordTask::stalled(), 10000);
+        QVERIFY(clickAndWait(QStringLiteral("sendemails")));
+        QCOMPARE(window->lastOutcome().sent, 2);
+        QVERIFY2(
+            window->lastOutcome().note.isEmpty(), qPrintable(window->lastOutcome().note)); // from the keyring
+        QCOMPARE(server.messages().size(), 5);
     }
 
     void configureOpensTheSettings()
