@@ -33,13 +33,12 @@ void PageDocument::paintPage(QPainter *painter, int page, const QRectF &target) 
         return;
     const Page &shown = *m_pages[page];
     painter->save();
-    // The same steps as paintTransform, so a page built ahead for a known resolution asks for its
-    // pictures at exactly the sizes painting asks for.
-    painter->translate(target.topLeft());
-    painter->scale(target.width() / shown.size.width(), target.height() / shown.size.height());
-    painter->setClipRect(QRectF(QPointF(), shown.size), Qt::IntersectClip);
-    painter->fillRect(QRectF(QPointF(), shown.size), Qt::white);
-    painter->translate(m_offset);
+    // Under paintTransform itself, so a page built ahead for a known resolution asks for its pictures at
+    // exactly the sizes painting asks for.
+    painter->setTransform(paintTransform(shown.size, target, m_offset), true);
+    const QRectF paper(-m_offset, shown.size); // the sheet, where the printer's offset moves the drawing
+    painter->setClipRect(paper, Qt::IntersectClip);
+    painter->fillRect(paper, Qt::white);
     prefetchPictures(shown.items, painter->transform(), *m_context);
     for (const auto &item : shown.items)
         item->paint(painter, *m_context);
