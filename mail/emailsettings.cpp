@@ -274,14 +274,19 @@ void emailsettings::stopTest()
     delete m_checkThread;
     m_checkThread = nullptr;
     m_check.reset();
-    m_testing = false;
+    showTestIdle(); // the window may stay a moment while its edits are stored
 }
 
-void emailsettings::testFinished(const ServerCheckOutcome &outcome)
+void emailsettings::showTestIdle()
 {
     m_testing = false;
     m_test->setEnabled(true);
     m_test->setText(QStringLiteral("Test Settings"));
+}
+
+void emailsettings::testFinished(const ServerCheckOutcome &outcome)
+{
+    showTestIdle();
     const ServerCheck::Result &result = outcome.result;
     if (outcome.stop) // the person stopped it: nothing to report
         return;

@@ -54,6 +54,7 @@ private:
     void runTest();
     void testFinished(const ServerCheckOutcome &outcome);
     void stopTest();
+    void showTestIdle();
 
     std::unique_ptr<MailSettingsForm> m_form;
     QLineEdit *m_password = nullptr;
