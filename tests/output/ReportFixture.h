@@ -90,6 +90,35 @@ inline const QString longMainText()
         "tell us your news - we love hearing from you.");
 }
 
+// A family letter of count words in paragraphs of about sixty words, as people write them.
+inline QString letter(int count)
+{
+    static const QStringList pool = QStringLiteral(
+        "What a summer it has been! The garden finally gave us more tomatoes than we could eat, so the "
+        "kitchen smelled of sauce for most of August. Emma started piano lessons and practises every "
+        "evening after supper; the neighbours have been very kind about it. Grandpa caught the biggest "
+        "fish of the week and has told the story at every meal since. Wonderful extraordinary "
+        "responsibilities.")
+                                        .split(QLatin1Char(' '));
+    QStringList text { QStringLiteral("Dear Alice,\n") };
+    for (int i = 0; i < count; ++i)
+        text << pool[i % pool.size()] + (i % 60 == 59 ? QStringLiteral("\n") : QString());
+    return text.join(QLatin1Char(' '));
+}
+
+// A letter of count short words in one long paragraph, as written in one go.
+inline QString oneParagraph(int count)
+{
+    static const QStringList pool = QStringLiteral(
+        "the garden gave us more tomatoes than we could eat so the kitchen smelled of sauce for most of "
+        "August and Emma started piano lessons every evening after supper")
+                                        .split(QLatin1Char(' '));
+    QStringList text;
+    for (int i = 0; i < count; ++i)
+        text << pool[i % pool.size()];
+    return text.join(QLatin1Char(' ')) + QLatin1Char('.');
+}
+
 /// Fills the newsletter record; pictures go into `pictures` (created) as JPEG files.
 inline void fillNewsletter(
     store::DataView &view, const QString &pictures, const QSize &photoSize = QSize(900, 600))

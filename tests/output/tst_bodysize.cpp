@@ -14,39 +14,6 @@
 #include <QFontDatabase>
 #include <QTest>
 
-namespace {
-
-// A family letter of count words in paragraphs of about sixty words, as people write them.
-QString letter(int count)
-{
-    static const QStringList pool = QStringLiteral(
-        "What a summer it has been! The garden finally gave us more tomatoes than we could eat, so the "
-        "kitchen smelled of sauce for most of August. Emma started piano lessons and practises every "
-        "evening after supper; the neighbours have been very kind about it. Grandpa caught the biggest "
-        "fish of the week and has told the story at every meal since. Wonderful extraordinary "
-        "responsibilities.")
-                                        .split(QLatin1Char(' '));
-    QStringList text { QStringLiteral("Dear Alice,\n") };
-    for (int i = 0; i < count; ++i)
-        text << pool[i % pool.size()] + (i % 60 == 59 ? QStringLiteral("\n") : QString());
-    return text.join(QLatin1Char(' '));
-}
-
-// The same length in one long paragraph of short words, as a letter written in one go.
-QString oneParagraph(int count)
-{
-    static const QStringList pool = QStringLiteral(
-        "the garden gave us more tomatoes than we could eat so the kitchen smelled of sauce for most of "
-        "August and Emma started piano lessons every evening after supper")
-                                        .split(QLatin1Char(' '));
-    QStringList text;
-    for (int i = 0; i < count; ++i)
-        text << pool[i % pool.size()];
-    return text.join(QLatin1Char(' ')) + QLatin1Char('.');
-}
-
-} // namespace
-
 class tst_BodySize : public QObject
 {
     Q_OBJECT
@@ -73,9 +40,10 @@ void tst_BodySize::normalLetter_data()
     const QStringList plain = fixture::plainNewsletterLayouts();
     for (const QString &name : plain) {
         for (const QString &report : { name, QStringLiteral("theme") + name }) {
-            QTest::newRow(qPrintable(report + QStringLiteral(", paragraphs"))) << report << letter(250);
+            QTest::newRow(qPrintable(report + QStringLiteral(", paragraphs")))
+                << report << fixture::letter(250);
             QTest::newRow(qPrintable(report + QStringLiteral(", one paragraph")))
-                << report << oneParagraph(250);
+                << report << fixture::oneParagraph(250);
         }
     }
 }

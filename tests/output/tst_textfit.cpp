@@ -20,22 +20,6 @@ private slots:
     void measured();
 };
 
-namespace {
-
-QString words(int count)
-{
-    static const QStringList pool = QStringLiteral(
-        "the garden gave us more tomatoes than we could eat so the kitchen smelled of sauce for most of "
-        "August and Emma started piano lessons every evening after supper")
-                                        .split(QLatin1Char(' '));
-    QStringList text;
-    for (int i = 0; i < count; ++i)
-        text << pool[i % pool.size()];
-    return text.join(QLatin1Char(' ')) + QLatin1Char('.');
-}
-
-} // namespace
-
 void tst_TextFit::measured_data()
 {
     QTest::addColumn<QString>("report");
@@ -59,7 +43,7 @@ void tst_TextFit::measured()
     store::DataView view(folders.data());
     fixture::fillNewsletter(view, folders.root() + QStringLiteral("/pictures"));
     view.select(QStringLiteral("newsletter"));
-    const QString text = words(count);
+    const QString text = fixture::oneParagraph(count);
     const output::MainTextFit fit = output::measureMainText(view, report, text);
     QCOMPARE(fit.words, count);
     QCOMPARE(fit.fits, fits);

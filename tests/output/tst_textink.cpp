@@ -25,21 +25,6 @@ namespace {
 constexpr double margin = 24; // points of paper looked at around each frame
 constexpr double tolerance = 0.75; // points: the antialiased edge of a glyph touching the frame
 
-QString words(int count)
-{
-    static const QStringList pool = QStringLiteral(
-        "What a summer it has been! The garden finally gave us more tomatoes than we could eat, so the "
-        "kitchen smelled of sauce for most of August. Emma started piano lessons and practises every "
-        "evening after supper; the neighbours have been very kind about it. Grandpa caught the biggest "
-        "fish of the week and has told the story at every meal since. Wonderful extraordinary "
-        "responsibilities.")
-                                        .split(QLatin1Char(' '));
-    QStringList text { QStringLiteral("Dear Alice,\n") };
-    for (int i = 0; i < count; ++i)
-        text << pool[i % pool.size()] + (i % 60 == 59 ? QStringLiteral("\n") : QString());
-    return text.join(QLatin1Char(' '));
-}
-
 // Points of ink outside the frame, in a picture of the frame and its surroundings (margin points each
 // side) at dpi.
 QString inkOutside(const QImage &image, const QRectF &frame, int dpi)
@@ -118,7 +103,7 @@ void tst_TextInk::insideItsFrame()
 {
     QFETCH(QString, report);
     QFETCH(int, count);
-    const auto document = m_pages->page(report, words(count));
+    const auto document = m_pages->page(report, fixture::letter(count));
     QVERIFY(document);
     QList<const TextPrimitive *> texts;
     for (const auto &item : document->page(0).items) {
