@@ -83,6 +83,13 @@ SendPlan SendLoop::basePlan(const MailSettings &settings, const QString &picture
     return plan;
 }
 
+// Why nothing can be sent at all. A stored password that cannot be read stops the run before any login:
+// sent empty, it would only be refused, and the refusal blamed on the server.
+QString SendLoop::refusal(const MailSettings &settings, const Gathered &gathered)
+{
+    return settings.passwordUnreadable.isEmpty() ? gathered.failure.sentence : settings.passwordUnreadable;
+}
+
 MailSettings SendLoop::readSettings()
 {
     if (m_passwords)
@@ -112,9 +119,10 @@ SendPlan SendLoop::plan(
     plan.body = edition.message;
     plan.pages = gathered.pages;
     plan.jobs = edition.recipients; // the pages' recipients, one for one
+    const QString why = refusal(settings, gathered);
     if (problem)
-        *problem = gathered.failure.sentence;
-    if (plan.jobs.isEmpty() || gathered.failure)
+        *problem = why;
+    if (plan.jobs.isEmpty() || !why.isEmpty())
         return plan;
     QList<Outbox::Entry> entries;
     for (const SendJob &job : plan.jobs)
@@ -165,9 +173,10 @@ SendPlan SendLoop::resumePlan(const MailSettings &settings, qint64 runId, const 
     plan.runId = recorded.id;
     plan.pages = gathered.pages;
     plan.jobs = gathered.edition.recipients;
+    const QString why = refusal(settings, gathered);
     if (problem)
-        *problem = gathered.failure.sentence;
-    if (plan.runId > 0 && !gathered.failure)
+        *problem = why;
+    if (plan.runId > 0 && why.isEmpty())
         outbox.reopen(plan.runId);
     return plan;
 }

@@ -110,6 +110,7 @@ public:
 private:
     SendPlan basePlan(const MailSettings &settings, const QString &pictureFolder);
     static Gathered withPages(output::Edition edition);
+    static QString refusal(const MailSettings &settings, const Gathered &gathered);
 
     store::DataView &m_view;
     Design m_design;

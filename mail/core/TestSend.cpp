@@ -52,6 +52,10 @@ TestSend::Prepared TestSend::prepare(const SendLoop::Gathered &gathered, const M
     Prepared prepared;
     Result &result = prepared.result;
     const output::Edition &edition = gathered.edition;
+    if (!settings.passwordUnreadable.isEmpty()) { // never logged in to with an empty password
+        result.text = QStringLiteral("No test was sent: %1").arg(settings.passwordUnreadable);
+        return prepared;
+    }
     if (edition.recipients.isEmpty()) {
         result.text = QStringLiteral("No test was sent: No contact is ticked.");
         return prepared;
