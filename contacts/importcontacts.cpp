@@ -8,6 +8,7 @@
 #include "ImportPreviewModel.h"
 #include "PlainLabel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -76,6 +77,9 @@ importcontacts::importcontacts(ContactImport::File file, QWidget *parent)
     m_pages->addWidget(makeMappingPage());
     m_pages->addWidget(makePreviewPage());
     layout->addWidget(m_pages, 1);
+    // The tables are spoken as the heading a sighted person reads over them; the summary describes.
+    m_preview->setAccessibleName(heading->text());
+    m_mapping->setAccessibleName(heading->text());
     resize(1100, 560);
     if (m_file.mappingNeeded) {
         fillMapping();
@@ -107,19 +111,34 @@ QWidget *importcontacts::makeMappingPage()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(
-        shell::plainLabel(tr("The columns of this file were not recognised. Choose for each column "
-                             "the field it goes into; the first rows show what it holds."),
-            page));
+    QLabel *explanation = shell::plainLabel(tr("The columns of this file were not recognised. Choose for "
+                                               "each column the field it goes into; the first rows show "
+                                               "what it holds."),
+        page);
+    layout->addWidget(explanation);
+    m_firstLineIsContact
+        = new QCheckBox(tr("The first line is a contact (the file has no column names)"), page);
+    m_firstLineIsContact->setObjectName(QStringLiteral("firstlineiscontact"));
+    layout->addWidget(m_firstLineIsContact);
+    connect(m_firstLineIsContact, &QCheckBox::toggled, this, [this](bool contact) {
+        m_file.mapping = chosenMapping();
+        m_file.csv.headerless = contact;
+        fillMapping();
+    });
+    m_leftOut = shell::plainLabel(QString(), page);
+    m_leftOut->setObjectName(QStringLiteral("columnsleftout"));
+    m_leftOut->setWordWrap(true);
+    layout->addWidget(m_leftOut);
     m_mapping = new QTableWidget(page);
     m_mapping->setObjectName(QStringLiteral("columnmapping"));
-    m_mapping->setAccessibleName(tr("Columns and fields"));
+    m_mapping->setAccessibleDescription(explanation->text());
     m_mapping->setColumnCount(3);
     m_mapping->setHorizontalHeaderLabels({ tr(" Column"), tr(" Goes into"), tr(" First rows") });
     m_mapping->verticalHeader()->hide();
     m_mapping->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_mapping->horizontalHeader()->setStretchLastSection(true);
     m_mapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_mapping->setTabKeyNavigation(false);
     layout->addWidget(m_mapping, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -138,18 +157,30 @@ QWidget *importcontacts::makeMappingPage()
 void importcontacts::fillMapping()
 {
     const CsvTable &csv = m_file.csv;
+    m_firstLineIsContact->setChecked(csv.headerless);
+    m_leftOut->setText(csv.columnsLeftOut() > 0
+            ? tr("The file has %1 columns: only the first %2 can be imported, the other %3 are left out.")
+                  .arg(csv.widest)
+                  .arg(CsvReader::maxColumns)
+                  .arg(csv.columnsLeftOut())
+            : QString());
+    m_leftOut->setVisible(csv.columnsLeftOut() > 0);
     m_mapping->setRowCount(int(csv.headers.size()));
     for (int c = 0; c < csv.headers.size(); ++c) {
-        m_mapping->setItem(c, 0, new QTableWidgetItem(csv.headers[c]));
+        const QString name = csv.headerless ? tr("Column %1").arg(c + 1) : csv.headers[c];
+        m_mapping->setItem(c, 0, new QTableWidgetItem(name));
         auto *box = new QComboBox(m_mapping);
-        box->setAccessibleName(tr("Field for the column %1").arg(csv.headers[c]));
+        box->setObjectName(QStringLiteral("field%1").arg(c + 1));
+        box->setAccessibleName(tr("Field for the column %1").arg(name));
         for (const CsvReader::Target &t : CsvReader::targets())
             box->addItem(t.caption, t.key);
         const int at = box->findData(m_file.mapping.value(c));
         box->setCurrentIndex(at >= 0 ? at : box->findData(QString()));
         m_mapping->setCellWidget(c, 1, box);
         QStringList first;
-        for (int r = 0; r < csv.rows.size() && r < 3; ++r)
+        if (csv.headerless)
+            first << QString(csv.headers.value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        for (int r = 0; r < csv.rows.size() && first.size() < 3; ++r)
             first << QString(csv.rows[r].value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
         m_mapping->setItem(c, 2, new QTableWidgetItem(first.join(QStringLiteral(" | "))));
     }
@@ -157,13 +188,18 @@ void importcontacts::fillMapping()
     m_mapping->setColumnWidth(1, 300);
 }
 
+QStringList importcontacts::chosenMapping() const
+{
+    QStringList mapping;
+    for (int c = 0; c < m_mapping->rowCount(); ++c)
+        mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
+    return mapping;
+}
+
 void importcontacts::applyMapping()
 {
     shell::attempt(this, [&] {
-        QStringList mapping;
-        for (int c = 0; c < m_mapping->rowCount(); ++c)
-            mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
-        ContactImport::remap(m_file, mapping);
+        ContactImport::remap(m_file, chosenMapping(), m_firstLineIsContact->isChecked());
         if (!m_file.read.ok()) {
             ask::asker().message(
                 windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
@@ -185,13 +221,13 @@ QWidget *importcontacts::makePreviewPage()
     m_model = new ImportPreviewModel({}, this);
     m_preview = new QTableView(page);
     m_preview->setObjectName(QStringLiteral("importpreview"));
-    m_preview->setAccessibleName(tr("Contacts to import"));
     m_preview->setModel(m_model);
     m_preview->setItemDelegateForColumn(ImportPreviewModel::Action, new ActionDelegate(m_preview));
     m_preview->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
         | QAbstractItemView::EditKeyPressed);
     m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_preview->setAlternatingRowColors(true);
+    m_preview->setTabKeyNavigation(false); // arrows between cells, Tab on to the buttons
     m_preview->setWordWrap(false);
     m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -247,8 +283,10 @@ void importcontacts::showPreview()
                 : tr("%1 have something that could not be mapped (it goes into the notes) or that "
                      "looks wrong.")
                       .arg(remarks));
+    text << m_file.read.notices;
     text << tr("Nothing is stored until you press Import.");
     m_summary->setText(text.join(QLatin1Char(' ')));
+    m_preview->setAccessibleDescription(m_summary->text());
     m_pages->setCurrentIndex(1);
 }
 

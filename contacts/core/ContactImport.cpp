@@ -5,6 +5,8 @@
 #include "ContactDuplicates.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "FileAccess.h"
+#include "OnlineContacts.h"
 #include "Schema.h"
 #include "StoreError.h"
 
@@ -23,6 +25,12 @@ QString ImportSummary::text() const
 {
     const QString contacts
         = added == 1 ? QObject::tr("1 contact added") : QObject::tr("%1 contacts added").arg(added);
+    if (deleted > 0)
+        return QObject::tr("%1, %2 updated, %3 deleted, %4 kept as they were.")
+            .arg(contacts)
+            .arg(updated)
+            .arg(deleted)
+            .arg(skipped);
     return QObject::tr("%1, %2 updated, %3 skipped.").arg(contacts).arg(updated).arg(skipped);
 }
 
@@ -51,16 +59,19 @@ ContactImport::File ContactImport::readData(const QByteArray &data, const QStrin
             || name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)
             || name.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive);
         file.csv = CsvReader::parse(data);
+        file.csv.folder = QFileInfo(name).absolutePath();
         file.isCsv = true;
         if (file.csv.error.isEmpty()) {
             file.mapping = CsvReader::guessMapping(file.csv.headers);
             file.mappingNeeded = CsvReader::mappingNeeded(file.mapping);
+            // Columns that name nothing known over a line that holds a contact: the file has no header row.
+            file.csv.headerless = file.mappingNeeded && CsvReader::looksLikeData(file.csv.headers);
             // A file with neither a recognised header nor a CSV name is most likely something else.
             if (file.mappingNeeded && !csvName)
                 file.csv.error = QObject::tr("It is neither a vCard file nor a CSV file with a header row.");
         }
         file.read = file.csv.error.isEmpty() ? CsvReader::cards(file.csv, file.mapping)
-                                             : CardsRead { {}, file.csv.error };
+                                             : CardsRead { {}, file.csv.error, {} };
     }
     if (!file.read.ok())
         file.read.error
@@ -68,8 +79,9 @@ ContactImport::File ContactImport::readData(const QByteArray &data, const QStrin
     return file;
 }
 
-void ContactImport::remap(File &file, const QStringList &mapping)
+void ContactImport::remap(File &file, const QStringList &mapping, std::optional<bool> firstLineIsContact)
 {
+    file.csv.headerless = firstLineIsContact.value_or(file.csv.headerless);
     file.mapping = mapping;
     file.mappingNeeded = false;
     file.read = CsvReader::cards(file.csv, mapping);
@@ -149,12 +161,13 @@ QStringList writePhotos(const QString &dataFolder, const QList<ImportEntry> &ent
             paths << QString();
             continue;
         }
-        if (!folder.exists() && !QDir().mkpath(folder.path()))
+        if (!folder.exists() && !store::FileAccess::makeFolder(folder.path(), true))
             throw store::StoreError(QObject::tr("The folder %1 could not be made for the contacts' photos.")
                                         .arg(QDir::toNativeSeparators(folder.path())));
         const QString path = photoName(folder, e.card);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(e.card.photo) != e.card.photo.size())
+        QFile file(path); // made first with the data folder's file mode, whatever the umask
+        if (!store::FileAccess::makeFile(path) || !file.open(QIODevice::WriteOnly)
+            || file.write(e.card.photo) != e.card.photo.size())
             throw store::StoreError(QObject::tr("The photo %1 could not be written: %2.")
                                         .arg(QDir::toNativeSeparators(path), file.errorString()));
         written << path;
@@ -219,6 +232,7 @@ QHash<QString, QString> storedValues(const ImportEntry &e, const QString &photo)
     QHash<QString, QString> values;
     for (const QString &f : ContactCard::fields())
         values.insert(f, e.card.stored(f));
+    values.insert(e.origin);
     if (!photo.isEmpty())
         values.insert(QStringLiteral("cimage"), photo);
     return values;
@@ -245,7 +259,8 @@ QVariantList newRow(const store::Connection &connection, QHash<QString, QString>
 
 } // namespace
 
-ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntry> &entries)
+ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntry> &entries,
+    const std::function<void(store::Connection &)> &alsoInside)
 {
     ImportSummary summary;
     const QString table = QStringLiteral("contacts");
@@ -284,10 +299,18 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
             if (e.action == ImportAction::Skip) {
                 ++summary.skipped;
             } else if (e.action == ImportAction::Update && e.duplicateOf > 0) {
-                StoredContacts::update(*connection, e.duplicateOf, storedValues(e, photos[i]));
+                if (e.replace)
+                    OnlineContacts::replace(*connection, e.duplicateOf, storedValues(e, photos[i]));
+                else
+                    StoredContacts::update(*connection, e.duplicateOf, storedValues(e, photos[i]));
                 ++summary.updated;
             }
         }
+        if (alsoInside)
+            alsoInside(*connection);
+        if (std::any_of(
+                entries.cbegin(), entries.cend(), [](const ImportEntry &e) { return !e.origin.isEmpty(); }))
+            OnlineContacts::seal(*connection);
         connection->commitWrite();
         inTransaction = false;
     } catch (const std::exception &failure) {
