@@ -22,13 +22,13 @@
 #include "../tests/output/ReportFixture.h"
 
 #include "Outbox.h"
-#include "PageMaker.h"
 #include "PagePipeline.h"
 #include "PasswordStore.h"
 #include "SendLoop.h"
 #include "SendRun.h"
 #include "SmtpSender.h"
 
+#include "EditionPages.h"
 #include "PageDocument.h"
 #include "ReportBuilder.h"
 #include "ReportEngine.h"
