@@ -76,6 +76,9 @@ public:
     static ImportSummary store(store::DataView &view, const QList<ImportEntry> &entries);
 
     static QString photoFolder(const QString &dataFolder); ///< <data>/contactphotos
+    /// Removes the photo files an import that was killed wrote and no contact names (see ImportPhotos).
+    /// Throws StoreError when the contacts cannot be read.
+    static void removeUnfinishedPhotos(const QString &dataFolder, int lockRetries);
 };
 
 } // namespace contacts
