@@ -1,5 +1,6 @@
 #include "ImportPhotos.h"
 
+#include "FileAccess.h"
 #include "StoreError.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,8 @@ bool stillRunning(const QString &listName, const QString &listPath)
     const qint64 pid = listName.section(QLatin1Char('-'), 1, 1).toLongLong();
     return pid > 0 && pid != QCoreApplication::applicationPid() && ::kill(pid_t(pid), 0) == 0;
 }
+
+bool isFree(const QString &path) { return !QFileInfo::exists(path) && !store::FileAccess::isLink(path); }
 
 } // namespace
 
@@ -76,14 +79,15 @@ QString ImportPhotos::baseName(const QString &shownName)
 
 void ImportPhotos::openList()
 {
-    if (!QDir().mkpath(m_folder) || !QFileInfo(m_folder).isDir())
+    if (!store::FileAccess::makeFolder(m_folder, true) || !QFileInfo(m_folder).isDir())
         throw store::StoreError(QObject::tr("The folder %1 could not be made for the contacts' photos.")
                                     .arg(QDir::toNativeSeparators(m_folder)));
     const QString name = QStringLiteral(".import-%1-%2.pending")
                              .arg(QCoreApplication::applicationPid())
                              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
     m_list.setFileName(QDir(m_folder).filePath(name));
-    if (!m_list.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+    if (!store::FileAccess::makeFile(m_list.fileName())
+        || !m_list.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw store::StoreError(QObject::tr("The photo list %1 could not be written: %2.")
                                     .arg(QDir::toNativeSeparators(m_list.fileName()), m_list.errorString()));
     QMutexLocker locker(&runningLock);
@@ -97,30 +101,26 @@ QString ImportPhotos::write(const QString &shownName, const QByteArray &bytes, c
     const QString base = baseName(shownName);
     QString name = base + QLatin1Char('.') + suffix;
     QFile file;
-    for (int attempt = 0;; ++attempt) {
-        if (!m_taken.contains(name)) {
-            // Listed before it exists, so a kill at any moment leaves no file the list does not name.
-            const QByteArray line = name.toUtf8() + '\n';
-            if (m_list.write(line) != line.size())
-                throw store::StoreError(
-                    QObject::tr("The photo list %1 could not be written: %2.")
-                        .arg(QDir::toNativeSeparators(m_list.fileName()), m_list.errorString()));
-            file.setFileName(QDir(m_folder).filePath(name));
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                break;
-            if (file.exists() && attempt < 32) {
-                m_taken.insert(name);
-            } else {
-                throw store::StoreError(
-                    QObject::tr("The photo %1 could not be written: %2.")
-                        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
-            }
-        }
+    for (int attempt = 0; m_taken.contains(name) || !isFree(QDir(m_folder).filePath(name)); ++attempt) {
+        if (attempt >= 32)
+            throw store::StoreError(QObject::tr("No free name was found for a photo in %1.")
+                                        .arg(QDir::toNativeSeparators(m_folder)));
+        m_taken.insert(name);
         name = QStringLiteral("%1-%2.%3")
                    .arg(base)
                    .arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QLatin1Char('0'))
                    .arg(suffix);
     }
+    // Listed before it exists, so a kill at any moment leaves no file of this import the list does not name.
+    const QByteArray line = name.toUtf8() + '\n';
+    if (m_list.write(line) != line.size())
+        throw store::StoreError(QObject::tr("The photo list %1 could not be written: %2.")
+                                    .arg(QDir::toNativeSeparators(m_list.fileName()), m_list.errorString()));
+    file.setFileName(QDir(m_folder).filePath(name));
+    // Made first with the data folder's file mode, whatever the umask.
+    if (!store::FileAccess::makeFile(file.fileName()) || !file.open(QIODevice::WriteOnly))
+        throw store::StoreError(QObject::tr("The photo %1 could not be written: %2.")
+                                    .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
     m_taken.insert(name);
     m_written << file.fileName();
     if (file.write(bytes) != bytes.size() || !file.flush())
