@@ -40,6 +40,8 @@ public:
     /// Every value one field holds in the table's records, deleted ones too; throws StoreError.
     QVariantList column(const QString &field);
     void commit(); ///< throws StoreError; after a failure nothing was stored
+    /// The table file's connection, for other writes that belong to the same transaction.
+    Connection &connection() { return *m_connection; }
 
 private:
     class Statement;

@@ -4,6 +4,7 @@
 #include "ContactDuplicates.h"
 #include "DataView.h"
 #include "ImportPhotos.h"
+#include "OnlineContacts.h"
 #include "RowWriter.h"
 #include "StoreError.h"
 
@@ -19,6 +20,12 @@ QString ImportSummary::text() const
 {
     const QString contacts
         = added == 1 ? QObject::tr("1 contact added") : QObject::tr("%1 contacts added").arg(added);
+    if (deleted > 0)
+        return QObject::tr("%1, %2 updated, %3 deleted, %4 kept as they were.")
+            .arg(contacts)
+            .arg(updated)
+            .arg(deleted)
+            .arg(skipped);
     return QObject::tr("%1, %2 updated, %3 skipped.").arg(contacts).arg(updated).arg(skipped);
 }
 
@@ -144,6 +151,7 @@ QHash<QString, QString> storedValues(const ImportEntry &e, const QString &photo)
     QHash<QString, QString> values;
     for (const QString &f : ContactCard::fields())
         values.insert(f, e.card.stored(f));
+    values.insert(e.origin);
     if (!photo.isEmpty())
         values.insert(QStringLiteral("cimage"), photo);
     return values;
@@ -188,7 +196,8 @@ void ContactImport::removeUnfinishedPhotos(const QString &dataFolder, int lockRe
     contacts::removeUnfinishedPhotos(dataFolder, writer);
 }
 
-ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntry> &entries)
+ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntry> &entries,
+    const std::function<void(store::Connection &)> &alsoInside)
 {
     ImportSummary summary;
     try {
@@ -213,10 +222,18 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
             if (e.action == ImportAction::Skip) {
                 ++summary.skipped;
             } else if (e.action == ImportAction::Update && e.duplicateOf > 0) {
-                StoredContacts::update(writer, e.duplicateOf, storedValues(e, paths[i]));
+                if (e.replace)
+                    OnlineContacts::replace(writer.connection(), e.duplicateOf, storedValues(e, paths[i]));
+                else
+                    StoredContacts::update(writer, e.duplicateOf, storedValues(e, paths[i]));
                 ++summary.updated;
             }
         }
+        if (alsoInside)
+            alsoInside(writer.connection());
+        if (std::any_of(
+                entries.cbegin(), entries.cend(), [](const ImportEntry &e) { return !e.origin.isEmpty(); }))
+            OnlineContacts::seal(writer.connection());
         writer.commit();
         photos.keep();
     } catch (const std::exception &failure) {
