@@ -113,7 +113,8 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     limit->setMinimumWidth(limit->fontMetrics().averageCharWidth() * 8);
     limit->setMaximumWidth(limit->minimumWidth());
     limit->setValidator(new QIntValidator(1, 9999, limit));
-    limit->setAccessibleName(QStringLiteral("Messages a minute at most"));
+    limit->setAccessibleName(tr("Limit"));
+    limit->setAccessibleDescription(tr("Messages a minute at most; blank for no limit"));
 
     m_inline = new QCheckBox(QStringLiteral("Show the newsletter inside the message"), this);
     m_inline->setObjectName(QStringLiteral("minline"));

@@ -29,7 +29,9 @@ sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
     m_total->setWordWrap(true);
     m_table = new QTableWidget(0, 4, this);
     m_table->setObjectName(QStringLiteral("results"));
-    m_table->setAccessibleName(QStringLiteral("Results per contact"));
+    // Spoken as the window's title; the line over it, a summary, describes it.
+    m_table->setAccessibleName(windowTitle());
+    m_table->setAccessibleDescription(m_total->text());
     m_table->setHorizontalHeaderLabels({ QStringLiteral("Name"), QStringLiteral("E-mail"),
         QStringLiteral("Result"), QStringLiteral("Reason") });
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -37,7 +39,6 @@ sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_total->setBuddy(m_table);
     fill(outcome);
     m_detail = shell::plainLabel(QString(), this);
     m_detail->setObjectName(QStringLiteral("detail"));
@@ -87,6 +88,18 @@ QString sendresults::stateText(SendState state)
     }
 }
 
+QString sendresults::reasonText(const ContactResult &result)
+{
+    // The Result column already says "Not sent"; the reason starts with what happened.
+    const QString said = QStringLiteral("Not sent: ");
+    if (result.state != SendState::NotSent || !result.error.startsWith(said))
+        return result.error;
+    QString reason = result.error.mid(said.size());
+    if (!reason.isEmpty())
+        reason[0] = reason.at(0).toUpper();
+    return reason;
+}
+
 QString sendresults::totalLine(const SendOutcome &outcome)
 {
     if (outcome.contacts == 0)
@@ -122,7 +135,7 @@ void sendresults::fill(const SendOutcome &outcome)
             = result.address.isEmpty() ? QStringLiteral("(no e-mail address)") : result.address;
         const QStringList cells { HeaderText::stripLineBreaks(result.name),
             HeaderText::stripLineBreaks(where), stateText(result.state),
-            HeaderText::stripLineBreaks(result.error) };
+            HeaderText::stripLineBreaks(reasonText(result)) };
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);

@@ -3,22 +3,42 @@
 #include "Notice.h"
 #include "PagePrinting.h"
 #include "PictureChooser.h"
+#include "WebLinks.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace shell {
 
 namespace {
+
+// The page shown is a picture: a screen reader says which page of what it is.
+void namePreviewPage(QPrintPreviewWidget *view, const QString &title)
+{
+    auto name = [view, title] {
+        const QString text = QCoreApplication::translate("shell::QtAsker", "Page %1 of %2 of %3")
+                                 .arg(view->currentPage())
+                                 .arg(view->pageCount())
+                                 .arg(title);
+        view->setAccessibleName(text);
+        if (auto *pageView = view->findChild<QGraphicsView *>())
+            pageView->setAccessibleName(text);
+    };
+    QObject::connect(view, &QPrintPreviewWidget::previewChanged, view, name);
+    name();
+}
 
 QMessageBox::Icon toQt(ask::Asker::Icon icon)
 {
@@ -43,6 +63,7 @@ ask::Asker::Button QtAsker::message(
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse); // an address or a reason can be copied
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(defaultButton == Button::Yes ? QMessageBox::Yes : QMessageBox::No);
@@ -84,7 +105,30 @@ QString QtAsker::chooseFile(
                      : QFileDialog::getOpenFileName(parent, title, suggested, filter);
 }
 
-void QtAsker::openWebPage(const QUrl &url) { QDesktopServices::openUrl(url); }
+bool QtAsker::openWebPage(const QUrl &url)
+{
+    // xdg-open starts whatever browser the desktop names and only later says whether there was one, so
+    // it runs here and its answer is waited for without holding up the window.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto *process = new QProcess(qApp);
+    QObject::connect(
+        process, &QProcess::finished, process, [process, url](int code, QProcess::ExitStatus how) {
+            if (how != QProcess::NormalExit || code != 0)
+                WebLinks::tellCannotOpen(url);
+            process->deleteLater();
+        });
+    QObject::connect(
+        process, &QProcess::errorOccurred, process, [process, url](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                WebLinks::tellCannotOpen(url);
+                process->deleteLater();
+            }
+        });
+    process->start(opener, { url.toString(QUrl::FullyEncoded) });
+    return true;
+}
 
 void QtAsker::openHelp(const QString &helpFile) { HelpWindow::showHelp(helpFile); }
 
@@ -119,8 +163,10 @@ void QtAsker::preview(const ask::PageSet &pages)
     dialog.move(available.topLeft()
         + QPoint(
             (available.width() - size.width()) / 2, qMax(0, (available.height() - size.height() - 40) / 2)));
-    if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
         view->setZoomMode(QPrintPreviewWidget::FitInView);
+        namePreviewPage(view, dialog.windowTitle());
+    }
     dialog.exec();
 }
 

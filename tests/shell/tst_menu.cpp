@@ -94,6 +94,8 @@ private slots:
 
     void webLinks_data();
     void webLinks();
+    void webLinkWithoutABrowserSaysSoAndShowsTheAddress_data();
+    void webLinkWithoutABrowserSaysSoAndShowsTheAddress();
     void orderStationeryAndMoreClipartOpenTheSamePage();
     void checkForUpdatesInHelpAndAboutOpenTheSamePage();
     void linksFollowTheSiteAddressSetting_data();
@@ -195,8 +197,8 @@ void tst_menu::bars_data()
     const QString other = QStringLiteral("&Other"), help = QStringLiteral("&Help");
     const QKeySequence none;
     QTest::newRow("Exit") << file << 0 << "E&xit" << none << "";
-    QTest::newRow("Undo") << edit << 0 << "Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z) << "CTRL+Z";
-    QTest::newRow("Redo") << edit << 1 << "Redo" << QKeySequence(Qt::CTRL | Qt::Key_R) << "CTRL+R";
+    QTest::newRow("Undo") << edit << 0 << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z) << "CTRL+Z";
+    QTest::newRow("Redo") << edit << 1 << "&Redo" << QKeySequence(Qt::CTRL | Qt::Key_R) << "CTRL+R";
     QTest::newRow("Edit separator 1") << edit << 2 << "" << none << "";
     QTest::newRow("Cut") << edit << 3 << "Cu&t" << QKeySequence(Qt::CTRL | Qt::Key_X) << "Ctrl+X";
     QTest::newRow("Copy") << edit << 4 << "&Copy" << QKeySequence(Qt::CTRL | Qt::Key_C) << "Ctrl+C";
@@ -205,18 +207,18 @@ void tst_menu::bars_data()
     QTest::newRow("Clear") << edit << 7 << "Cle&ar" << none << "";
     QTest::newRow("Select All") << edit << 8 << "Select A&ll" << QKeySequence(Qt::CTRL | Qt::Key_A)
                                 << "Ctrl+A";
-    QTest::newRow("Order Stationery") << other << 0 << "Order Stationery" << none << "";
-    QTest::newRow("More Clipart on the Web") << other << 1 << "More Clipart on the Web" << none << "";
+    QTest::newRow("Order Stationery") << other << 0 << "&Order Stationery" << none << "";
+    QTest::newRow("More Clipart on the Web") << other << 1 << "&More Clipart on the Web" << none << "";
     QTest::newRow("Other separator") << other << 2 << "" << none << "";
-    QTest::newRow("Tell a Friend") << other << 3 << "Tell a Friend" << none << "";
-    QTest::newRow("Join Newsletter") << other << 4 << "Join Newsletter" << none << "";
-    QTest::newRow("Help") << help << 0 << "Help" << none << "";
+    QTest::newRow("Tell a Friend") << other << 3 << "&Tell a Friend" << none << "";
+    QTest::newRow("Join Newsletter") << other << 4 << "&Join Newsletter" << none << "";
+    QTest::newRow("Help") << help << 0 << "&Help" << none << "";
     QTest::newRow("Help separator 1") << help << 1 << "" << none << "";
-    QTest::newRow("Tech Support") << help << 2 << "Tech Support" << none << "";
-    QTest::newRow("Suggestions / Comments") << help << 3 << "Suggestions / Comments" << none << "";
-    QTest::newRow("Check for Updates") << help << 4 << "Check for Updates" << none << "";
+    QTest::newRow("Tech Support") << help << 2 << "&Tech Support" << none << "";
+    QTest::newRow("Suggestions / Comments") << help << 3 << "&Suggestions / Comments" << none << "";
+    QTest::newRow("Check for Updates") << help << 4 << "Check for &Updates" << none << "";
     QTest::newRow("Help separator 2") << help << 5 << "" << none << "";
-    QTest::newRow("About") << help << 6 << "About Fendry Newsletter and Invitation Creator" << none << "";
+    QTest::newRow("About") << help << 6 << "&About Fendry Newsletter and Invitation Creator" << none << "";
 }
 
 void tst_menu::bars()
@@ -280,6 +282,24 @@ void tst_menu::webLinks()
     action->trigger();
     QCOMPARE(m_asker->texts(QStringLiteral("web")), QStringList(shell::WebLinks::siteAddress() + page));
     QCOMPARE(lastWebPage(), QStringLiteral("https://www.fendry.example/") + page);
+}
+
+void tst_menu::webLinkWithoutABrowserSaysSoAndShowsTheAddress_data() { webLinks_data(); }
+
+void tst_menu::webLinkWithoutABrowserSaysSoAndShowsTheAddress()
+{
+    QFETCH(QString, padTitle);
+    QFETCH(QString, prompt);
+    QFETCH(QString, page);
+    m_asker->browserOpens = false;
+    bar(padTitle, prompt)->trigger();
+    const QStringList told = m_asker->texts(QStringLiteral("message"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(
+        told.first().startsWith(QStringLiteral("No web browser could be opened")), qPrintable(told.first()));
+    QVERIFY2(
+        told.first().contains(QStringLiteral("\nhttps://www.fendry.example/") + page + QStringLiteral("\n")),
+        qPrintable(told.first()));
 }
 
 void tst_menu::orderStationeryAndMoreClipartOpenTheSamePage()
