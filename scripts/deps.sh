@@ -12,6 +12,7 @@ PACKAGES=(
   libhyphen-dev hyphen-en-us libopencv-objdetect-dev opencv-data opencv-doc
   qt6-image-formats-plugins libheif-dev libsodium-dev
   libssl-dev
+  libnuspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr hunspell-es
   poppler-utils clang-format locales dpkg-dev fakeroot file appstream desktop-file-utils
 )
 missing=()

@@ -5,6 +5,7 @@
 
 #include "Asker.h"
 #include "DataView.h"
+#include "Spelling.h"
 
 #include <QHash>
 #include <QLocale>
@@ -97,6 +98,9 @@ PreSendCheck::Input PreSendCheck::gather(
     input.missingPictures = made.missingPictures;
     input.messageBytes = made.bytes;
     input.textOverflow = made.textOverflow;
+    spell::Spelling &spelling = spell::Spelling::shared();
+    input.misspeltWords
+        = int(spelling.misspelt(spelling.language(spell::family::mainText), made.mainText).size());
     return input;
 }
 
@@ -148,6 +152,10 @@ QStringList PreSendCheck::problems(const Input &input)
     placeholderProblems(input.mainText, &problems);
     if (!input.textOverflow.isEmpty())
         problems.append(input.textOverflow);
+    if (input.misspeltWords > 0)
+        problems.append(input.misspeltWords == 1
+                ? QStringLiteral("1 word may be misspelt in the main text.")
+                : QStringLiteral("%1 words may be misspelt in the main text.").arg(input.misspeltWords));
     for (const QString &path : input.missingPictures)
         problems.append(path.isEmpty()
                 ? QStringLiteral("A picture of the newsletter cannot be read; it would "
