@@ -8,6 +8,7 @@
 #include "ImportPreviewModel.h"
 #include "PlainLabel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -111,6 +112,19 @@ QWidget *importcontacts::makeMappingPage()
         shell::plainLabel(tr("The columns of this file were not recognised. Choose for each column "
                              "the field it goes into; the first rows show what it holds."),
             page));
+    m_firstLineIsContact
+        = new QCheckBox(tr("The first line is a contact (the file has no column names)"), page);
+    m_firstLineIsContact->setObjectName(QStringLiteral("firstlineiscontact"));
+    layout->addWidget(m_firstLineIsContact);
+    connect(m_firstLineIsContact, &QCheckBox::toggled, this, [this](bool contact) {
+        m_file.mapping = chosenMapping();
+        m_file.csv.headerless = contact;
+        fillMapping();
+    });
+    m_leftOut = shell::plainLabel(QString(), page);
+    m_leftOut->setObjectName(QStringLiteral("columnsleftout"));
+    m_leftOut->setWordWrap(true);
+    layout->addWidget(m_leftOut);
     m_mapping = new QTableWidget(page);
     m_mapping->setObjectName(QStringLiteral("columnmapping"));
     m_mapping->setAccessibleName(tr("Columns and fields"));
@@ -138,18 +152,30 @@ QWidget *importcontacts::makeMappingPage()
 void importcontacts::fillMapping()
 {
     const CsvTable &csv = m_file.csv;
+    m_firstLineIsContact->setChecked(csv.headerless);
+    m_leftOut->setText(csv.columnsLeftOut() > 0
+            ? tr("The file has %1 columns: only the first %2 can be imported, the other %3 are left out.")
+                  .arg(csv.widest)
+                  .arg(CsvReader::maxColumns)
+                  .arg(csv.columnsLeftOut())
+            : QString());
+    m_leftOut->setVisible(csv.columnsLeftOut() > 0);
     m_mapping->setRowCount(int(csv.headers.size()));
     for (int c = 0; c < csv.headers.size(); ++c) {
-        m_mapping->setItem(c, 0, new QTableWidgetItem(csv.headers[c]));
+        const QString name = csv.headerless ? tr("Column %1").arg(c + 1) : csv.headers[c];
+        m_mapping->setItem(c, 0, new QTableWidgetItem(name));
         auto *box = new QComboBox(m_mapping);
-        box->setAccessibleName(tr("Field for the column %1").arg(csv.headers[c]));
+        box->setObjectName(QStringLiteral("field%1").arg(c + 1));
+        box->setAccessibleName(tr("Field for the column %1").arg(name));
         for (const CsvReader::Target &t : CsvReader::targets())
             box->addItem(t.caption, t.key);
         const int at = box->findData(m_file.mapping.value(c));
         box->setCurrentIndex(at >= 0 ? at : box->findData(QString()));
         m_mapping->setCellWidget(c, 1, box);
         QStringList first;
-        for (int r = 0; r < csv.rows.size() && r < 3; ++r)
+        if (csv.headerless)
+            first << QString(csv.headers.value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        for (int r = 0; r < csv.rows.size() && first.size() < 3; ++r)
             first << QString(csv.rows[r].value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
         m_mapping->setItem(c, 2, new QTableWidgetItem(first.join(QStringLiteral(" | "))));
     }
@@ -157,13 +183,18 @@ void importcontacts::fillMapping()
     m_mapping->setColumnWidth(1, 300);
 }
 
+QStringList importcontacts::chosenMapping() const
+{
+    QStringList mapping;
+    for (int c = 0; c < m_mapping->rowCount(); ++c)
+        mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
+    return mapping;
+}
+
 void importcontacts::applyMapping()
 {
     shell::attempt(this, [&] {
-        QStringList mapping;
-        for (int c = 0; c < m_mapping->rowCount(); ++c)
-            mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
-        ContactImport::remap(m_file, mapping);
+        ContactImport::remap(m_file, chosenMapping(), m_firstLineIsContact->isChecked());
         if (!m_file.read.ok()) {
             ask::asker().message(
                 windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
@@ -247,6 +278,7 @@ void importcontacts::showPreview()
                 : tr("%1 have something that could not be mapped (it goes into the notes) or that "
                      "looks wrong.")
                       .arg(remarks));
+    text << m_file.read.notices;
     text << tr("Nothing is stored until you press Import.");
     m_summary->setText(text.join(QLatin1Char(' ')));
     m_pages->setCurrentIndex(1);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -37,6 +38,7 @@ public:
     ImportPreviewModel *model() const { return m_model; }
     QTableView *preview() const { return m_preview; }
     QTableWidget *mapping() const { return m_mapping; }
+    QCheckBox *firstLineIsContact() const { return m_firstLineIsContact; }
     bool showsMapping() const;
 
     /// Reads a file chosen by the person and opens the window on it; a file that cannot be imported is
@@ -50,6 +52,7 @@ private:
     QWidget *makeMappingPage();
     QWidget *makePreviewPage();
     void fillMapping();
+    QStringList chosenMapping() const;
     void applyMapping();
     void showPreview();
     void importAll();
@@ -58,6 +61,8 @@ private:
     ContactImport::File m_file;
     QStackedWidget *m_pages = nullptr;
     QTableWidget *m_mapping = nullptr;
+    QCheckBox *m_firstLineIsContact = nullptr;
+    QLabel *m_leftOut = nullptr;
     QTableView *m_preview = nullptr;
     ImportPreviewModel *m_model = nullptr;
     QLabel *m_summary = nullptr;

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace contacts {
 
 const QStringList &ContactCard::fields()
@@ -17,8 +19,17 @@ const QStringList &ContactCard::fields()
 
 void ContactCard::appendLine(const QString &field, const QString &line)
 {
-    const QString now = value(field);
-    setValue(field, now.isEmpty() ? line : now + QLatin1Char('\n') + line);
+    // In place, so that a card with thousands of note lines costs their length, not its square.
+    QString &now = m_values[field];
+    if (!now.isEmpty())
+        now += QLatin1Char('\n');
+    now += line;
+}
+
+bool ContactCard::isMultiLine(const QString &field)
+{
+    return field == QLatin1String("address") || field == QLatin1String("notes")
+        || field == QLatin1String("interest");
 }
 
 bool ContactCard::isEmpty() const
@@ -48,6 +59,27 @@ QString ContactCard::stored(const QString &field) const
 
 void ContactCard::check()
 {
+    QStringList cleaned;
+    for (auto it = m_values.begin(); it != m_values.end(); ++it) {
+        bool changed = false;
+        it.value() = cleanValue(it.value(), isMultiLine(it.key()), &changed);
+        if (changed)
+            cleaned << it.key();
+    }
+    bool unmappedChanged = false;
+    for (QString &line : unmapped) {
+        bool changed = false;
+        line = cleanValue(line, false, &changed);
+        unmappedChanged = unmappedChanged || changed;
+    }
+    if (unmappedChanged)
+        cleaned << QStringLiteral("notes");
+    if (!cleaned.isEmpty()) {
+        cleaned.removeDuplicates();
+        std::sort(cleaned.begin(), cleaned.end());
+        problems << QObject::tr("Control or text-direction characters were taken out of %1")
+                        .arg(cleaned.join(QStringLiteral(", ")));
+    }
     if (value(QStringLiteral("fname")).trimmed().isEmpty()
         && value(QStringLiteral("lname")).trimmed().isEmpty())
         problems << QObject::tr("No name");
@@ -73,6 +105,91 @@ bool looksLikeEmail(const QString &text)
 {
     static const QRegularExpression address(QStringLiteral("^[^@\\s,;<>]+@[^@\\s,;<>]+\\.[^@\\s,;<>.]+$"));
     return address.match(text.trimmed()).hasMatch();
+}
+
+QString withPlainLineBreaks(QString text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    text.replace(QLatin1String("\r\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+namespace {
+
+bool isDirectionControl(char16_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F
+        || c == 0x061C;
+}
+
+} // namespace
+
+QString cleanValue(const QString &text, bool multiLine, bool *changed)
+{
+    const auto needsWork = [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7F || isDirectionControl(c.unicode())
+            || (c.unicode() >= 0x80 && c.unicode() < 0xA0);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), needsWork))
+        return text;
+    const QString plain = withPlainLineBreaks(text);
+    QString out;
+    out.reserve(plain.size());
+    for (const QChar c : plain) {
+        if (c == QLatin1Char('\n')) {
+            out += multiLine ? QChar(QLatin1Char('\n')) : QChar(QLatin1Char(' '));
+        } else if (c == QLatin1Char('\t')) {
+            out += QLatin1Char(' ');
+        } else if (needsWork(c)) {
+            if (changed)
+                *changed = true;
+        } else {
+            out += c;
+        }
+    }
+    return multiLine ? out : out.trimmed();
+}
+
+QString labelWords(const QString &label)
+{
+    if (!label.startsWith(QLatin1String("_$!<")) || !label.endsWith(QLatin1String(">!$_")))
+        return label;
+    const QString inner = label.mid(4, label.size() - 8);
+    static const QHash<QString, QString> known = {
+        { QStringLiteral("homepage"), QObject::tr("Home page") },
+        { QStringLiteral("other"), QObject::tr("Other") },
+        { QStringLiteral("home"), QObject::tr("Home") },
+        { QStringLiteral("work"), QObject::tr("Work") },
+        { QStringLiteral("main"), QObject::tr("Main") },
+        { QStringLiteral("mobile"), QObject::tr("Mobile") },
+        { QStringLiteral("homefax"), QObject::tr("Home fax") },
+        { QStringLiteral("workfax"), QObject::tr("Work fax") },
+        { QStringLiteral("otherfax"), QObject::tr("Other fax") },
+        { QStringLiteral("pager"), QObject::tr("Pager") },
+        { QStringLiteral("anniversary"), QObject::tr("Anniversary") },
+        { QStringLiteral("spouse"), QObject::tr("Spouse") },
+        { QStringLiteral("child"), QObject::tr("Child") },
+        { QStringLiteral("mother"), QObject::tr("Mother") },
+        { QStringLiteral("father"), QObject::tr("Father") },
+        { QStringLiteral("parent"), QObject::tr("Parent") },
+        { QStringLiteral("brother"), QObject::tr("Brother") },
+        { QStringLiteral("sister"), QObject::tr("Sister") },
+        { QStringLiteral("friend"), QObject::tr("Friend") },
+        { QStringLiteral("manager"), QObject::tr("Manager") },
+        { QStringLiteral("assistant"), QObject::tr("Assistant") },
+        { QStringLiteral("partner"), QObject::tr("Partner") },
+        { QStringLiteral("school"), QObject::tr("School") },
+    };
+    return known.value(inner.toLower(), inner);
+}
+
+bool isBirthdayDate(const QString &stored)
+{
+    static const QRegularExpression date(QStringLiteral("^\\d{2}/\\d{2}(/\\d{4})?$"));
+    return date.match(stored).hasMatch();
 }
 
 QString pictureSuffix(const QByteArray &bytes)

@@ -26,8 +26,11 @@ struct ContactCard
     /// The value stored for a field: the notes with the unmapped lines, the others as read.
     QString stored(const QString &field) const;
 
-    /// Checks the card and fills `problems`: no name, an e-mail address that is not one.
+    /// Cleans the values (see cleanValue()) and fills `problems`: no name, an e-mail address that is not
+    /// one, characters taken out.
     void check();
+    /// Whether a field holds several lines (the address, the notes, the interests).
+    static bool isMultiLine(const QString &field);
 
     QByteArray photo; ///< an embedded picture, written into the photo folder when stored
     QString photoSuffix; ///< "jpg", "png", "gif"
@@ -44,6 +47,21 @@ QString joinFilled(const QStringList &parts, const QString &separator);
 
 /// Whether a text looks like one e-mail address (name@domain.tld, no blanks).
 bool looksLikeEmail(const QString &text);
+
+/// Line ends of any kind (CR LF, CR CR LF, a lone CR) as one "\n".
+QString withPlainLineBreaks(QString text);
+
+/// A value as it is stored: control characters (line breaks aside in a multi-line field, where they
+/// become "\n"; in a one-line field they become a blank) and explicit text-direction controls taken out.
+/// `changed` is set when something other than a line break was taken out.
+QString cleanValue(const QString &text, bool multiLine, bool *changed = nullptr);
+
+/// The words for a label a phone's address book writes for itself ("_$!<HomePage>!$_" is "Home page");
+/// an unknown one loses its marks, any other text is returned as it is.
+QString labelWords(const QString &label);
+
+/// Whether a stored birthday is a date ("MM/DD/YYYY" or "MM/DD") rather than a text.
+bool isBirthdayDate(const QString &stored);
 
 /// The suffix of a picture's bytes ("jpg", "png", "gif", "webp", "bmp"), empty when they are no picture.
 QString pictureSuffix(const QByteArray &bytes);

@@ -51,16 +51,19 @@ ContactImport::File ContactImport::readData(const QByteArray &data, const QStrin
             || name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)
             || name.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive);
         file.csv = CsvReader::parse(data);
+        file.csv.folder = QFileInfo(name).absolutePath();
         file.isCsv = true;
         if (file.csv.error.isEmpty()) {
             file.mapping = CsvReader::guessMapping(file.csv.headers);
             file.mappingNeeded = CsvReader::mappingNeeded(file.mapping);
+            // Columns that name nothing known over a line that holds a contact: the file has no header row.
+            file.csv.headerless = file.mappingNeeded && CsvReader::looksLikeData(file.csv.headers);
             // A file with neither a recognised header nor a CSV name is most likely something else.
             if (file.mappingNeeded && !csvName)
                 file.csv.error = QObject::tr("It is neither a vCard file nor a CSV file with a header row.");
         }
         file.read = file.csv.error.isEmpty() ? CsvReader::cards(file.csv, file.mapping)
-                                             : CardsRead { {}, file.csv.error };
+                                             : CardsRead { {}, file.csv.error, {} };
     }
     if (!file.read.ok())
         file.read.error
@@ -68,8 +71,9 @@ ContactImport::File ContactImport::readData(const QByteArray &data, const QStrin
     return file;
 }
 
-void ContactImport::remap(File &file, const QStringList &mapping)
+void ContactImport::remap(File &file, const QStringList &mapping, std::optional<bool> firstLineIsContact)
 {
+    file.csv.headerless = firstLineIsContact.value_or(file.csv.headerless);
     file.mapping = mapping;
     file.mappingNeeded = false;
     file.read = CsvReader::cards(file.csv, mapping);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace store {
 class DataView;
 }
@@ -58,8 +60,9 @@ public:
     /// one, or one that cannot be read gives File::error() naming the file and what to do.
     static File readFile(const QString &path);
     static File readData(const QByteArray &data, const QString &name);
-    /// Turns a CSV file's rows into contacts again under another mapping.
-    static void remap(File &file, const QStringList &mapping);
+    /// Turns a CSV file's rows into contacts again under another mapping; with `firstLineIsContact` the
+    /// first line is a contact too (a file without a header row); without it, as guessed when read.
+    static void remap(File &file, const QStringList &mapping, std::optional<bool> firstLineIsContact = {});
 
     /// The entries of the contacts read, each checked against the stored contacts of the view's data
     /// folder: the same e-mail address (letter case ignored), or the same first and last name (letter

@@ -1,5 +1,9 @@
 #include "CsvReader.h"
 
+#include "ContactPhoto.h"
+
+#include <QDir>
+
 #include <QFileInfo>
 #include <QHash>
 #include <QObject>
@@ -100,6 +104,107 @@ QString CsvReader::captionOf(const QString &key)
     return key;
 }
 
+namespace {
+
+// Reads the records of a CSV text into a table, value by value, in one pass. Only the first
+// CsvReader::maxColumns values of a record are kept; the widest record is counted.
+class RecordReader
+{
+public:
+    RecordReader(CsvTable &table, int firstLine)
+        : m_table(table)
+        , m_line(firstLine)
+        , m_recordLine(firstLine)
+    {
+    }
+
+    void read(const QString &text);
+    bool endsQuoted() const { return m_quoted; }
+    int quoteLine() const { return m_quoteLine; }
+
+private:
+    void quotedChar(const QString &text, qsizetype &i);
+    void endValue();
+    void endRecord();
+
+    CsvTable &m_table;
+    QStringList m_record;
+    QString m_value;
+    bool m_quoted = false;
+    bool m_wasQuoted = false;
+    bool m_blank = true; ///< the value so far holds only blanks (a quote may still open it)
+    int m_line;
+    int m_recordLine;
+    int m_quoteLine = 0;
+    int m_width = 0; ///< values in the current record, kept or not
+};
+
+void RecordReader::read(const QString &text)
+{
+    const QChar delimiter = m_table.delimiter;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (m_quoted) {
+            quotedChar(text, i);
+        } else if (c == QLatin1Char('"') && m_blank) {
+            m_quoted = true;
+            m_wasQuoted = true;
+            m_blank = false;
+            m_value.clear();
+            m_quoteLine = m_line;
+        } else if (c == delimiter) {
+            endValue();
+        } else if (c == QLatin1Char('\n')) {
+            ++m_line;
+            endRecord();
+        } else {
+            m_value += c;
+            m_blank = m_blank && c.isSpace();
+        }
+    }
+    if (!m_quoted)
+        endRecord();
+}
+
+void RecordReader::quotedChar(const QString &text, qsizetype &i)
+{
+    const QChar c = text[i];
+    if (c != QLatin1Char('"')) {
+        if (c == QLatin1Char('\n'))
+            ++m_line;
+        m_value += c;
+    } else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+        m_value += c;
+        ++i;
+    } else {
+        m_quoted = false;
+    }
+}
+
+void RecordReader::endValue()
+{
+    if (m_width++ < CsvReader::maxColumns)
+        m_record << (m_wasQuoted ? m_value : m_value.trimmed());
+    m_value.clear();
+    m_wasQuoted = false;
+    m_blank = true;
+}
+
+void RecordReader::endRecord()
+{
+    endValue();
+    if (!(m_record.size() == 1 && m_record.first().isEmpty())) {
+        m_table.widest = std::max(m_table.widest, m_width);
+        m_table.rows << m_record;
+        m_table.lines << m_recordLine;
+    }
+    m_record.clear();
+    m_width = 0;
+    m_recordLine = m_line;
+}
+
+} // namespace
+
 CsvTable CsvReader::parse(const QByteArray &data)
 {
     CsvTable table;
@@ -107,7 +212,8 @@ CsvTable CsvReader::parse(const QByteArray &data)
         table.error = QObject::tr("The file is not a text file.");
         return table;
     }
-    QString text = decode(data);
+    // CR LF, CR CR LF and a lone CR all end a line.
+    QString text = withPlainLineBreaks(decode(data));
     int skipped = 0;
     // Spreadsheets may write their separator on a line of its own first: "sep=;".
     if (text.startsWith(QLatin1String("sep="), Qt::CaseInsensitive) && text.size() > 4) {
@@ -118,81 +224,27 @@ CsvTable CsvReader::parse(const QByteArray &data)
     } else {
         table.delimiter = guessDelimiter(text);
     }
-    QList<QStringList> records;
-    QStringList record;
-    QString value;
-    bool quoted = false;
-    bool wasQuoted = false;
-    int line = 1 + skipped;
-    int recordLine = line;
-    int quoteLine = 0;
-    auto endValue = [&] {
-        record << (wasQuoted ? value : value.trimmed());
-        value.clear();
-        wasQuoted = false;
-    };
-    auto endRecord = [&] {
-        endValue();
-        if (!(record.size() == 1 && record.first().isEmpty())) {
-            records << record;
-            table.lines << recordLine;
-        }
-        record.clear();
-        recordLine = line;
-    };
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                    value += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == QLatin1Char('\n'))
-                    ++line;
-                if (c != QLatin1Char('\r'))
-                    value += c;
-            }
-        } else if (c == QLatin1Char('"') && value.trimmed().isEmpty()) {
-            quoted = true;
-            wasQuoted = true;
-            value.clear();
-            quoteLine = line;
-        } else if (c == table.delimiter) {
-            endValue();
-        } else if (c == QLatin1Char('\n')) {
-            ++line;
-            endRecord();
-        } else if (c != QLatin1Char('\r')) {
-            value += c;
-        }
-    }
-    if (quoted) {
+    RecordReader reader(table, 1 + skipped);
+    reader.read(text);
+    text.clear();
+    if (reader.endsQuoted()) {
+        table = CsvTable();
         table.error
             = QObject::tr("The file ends inside a quoted value that starts on line %1: it may have been "
                           "cut short.")
-                  .arg(quoteLine);
+                  .arg(reader.quoteLine());
         return table;
     }
-    endRecord();
-    if (records.isEmpty()) {
+    if (table.rows.isEmpty()) {
         table.error = QObject::tr("The file is empty.");
         return table;
     }
-    table.headers = records.takeFirst();
-    table.lines.removeFirst();
-    for (QStringList &row : records) {
-        while (row.size() > table.headers.size())
-            table.headers << QObject::tr("Column %1").arg(table.headers.size() + 1);
-    }
-    for (QStringList &row : records) {
-        while (row.size() < table.headers.size())
-            row << QString();
-    }
-    table.rows = records;
+    // The first record names the columns; rows are not padded, so a long row costs only its own cells.
+    table.headers = table.rows.takeFirst();
+    table.headerLine = table.lines.takeFirst();
+    const int columns = std::min(table.widest, maxColumns);
+    for (qsizetype c = table.headers.size(); c < columns; ++c)
+        table.headers << QObject::tr("Column %1").arg(c + 1);
     return table;
 }
 
@@ -289,6 +341,7 @@ bool CsvReader::mappingNeeded(const QStringList &mapping)
 
 namespace {
 
+// The field a phone of a type goes into; empty for a pager or another number with no field of its own.
 QString phoneSlot(const QString &type)
 {
     const QString t = type.toLower();
@@ -298,123 +351,242 @@ QString phoneSlot(const QString &type)
         return QStringLiteral("cellphone");
     if (t.contains(QLatin1String("work")) || t.contains(QLatin1String("business")))
         return QStringLiteral("cophone");
-    return QStringLiteral("hphone");
+    if (t.isEmpty() || t.contains(QLatin1String("home")) || t.contains(QLatin1String("main"))
+        || t.contains(QLatin1String("personal")))
+        return QStringLiteral("hphone");
+    return {};
 }
 
-void fillRow(
-    ContactCard &card, const QStringList &headers, const QStringList &row, const QStringList &mapping)
+// A type cell as the person reads it: without the preference mark ("* Home") or a phone's label marks.
+QString typeWords(const QString &type)
 {
-    QStringList street;
-    QString city, region, code, country, middle, year, month, day, whole;
-    QHash<QString, QString> pairTypes;
-    for (int c = 0; c < row.size() && c < mapping.size(); ++c) {
-        if (mapping[c].startsWith(QLatin1String("phone-type:"))
-            || mapping[c].startsWith(QLatin1String("email-type:")))
-            pairTypes.insert(mapping[c].section(QLatin1Char(':'), 1) + mapping[c].left(5), row[c]);
+    QString t = type.trimmed();
+    if (t.startsWith(QLatin1String("* ")))
+        t = t.mid(2).trimmed();
+    return labelWords(t);
+}
+
+/// Turns one row into a contact under a mapping: each cell into its field, then the parts that make one
+/// field together (a whole name, the address, a birthday in three columns).
+class RowFiller
+{
+public:
+    RowFiller(
+        ContactCard &card, const CsvTable &table, const QStringList &headers, const QStringList &mapping)
+        : m_card(card)
+        , m_table(table)
+        , m_headers(headers)
+        , m_mapping(mapping)
+    {
     }
-    for (int c = 0; c < row.size(); ++c) {
-        const QString value = row[c];
-        const QString target = c < mapping.size() ? mapping[c] : QString();
-        if (value.trimmed().isEmpty() || target == QLatin1String("-")
-            || target.contains(QLatin1String("-type:")))
-            continue;
-        if (target.isEmpty()) {
-            card.unmapped << QStringLiteral("%1: %2").arg(
-                headers.value(c).trimmed(), QString(value).replace(QLatin1Char('\n'), QStringLiteral(" / ")));
-        } else if (target == QLatin1String("name")) {
-            whole = value.simplified();
-        } else if (target == QLatin1String("middle")) {
-            middle = value.trimmed();
-        } else if (target == QLatin1String("street")) {
-            street << value.trimmed();
-        } else if (target == QLatin1String("city")) {
-            city = value.trimmed();
-        } else if (target == QLatin1String("region")) {
-            region = value.trimmed();
-        } else if (target == QLatin1String("code")) {
-            code = value.trimmed();
-        } else if (target == QLatin1String("country")) {
-            country = value.trimmed();
-        } else if (target == QLatin1String("birthyear")) {
-            year = value.trimmed();
-        } else if (target == QLatin1String("birthmonth")) {
-            month = value.trimmed();
-        } else if (target == QLatin1String("birthdayofmonth")) {
-            day = value.trimmed();
-        } else if (target == QLatin1String("birthday")) {
-            card.setValue(target, importedBirthday(value));
-        } else if (target.contains(QLatin1Char(':'))) {
-            const bool phone = target.startsWith(QLatin1String("phone"));
-            const QString type = pairTypes.value(target.section(QLatin1Char(':'), 1) + target.left(5));
-            // Google puts several numbers of one kind into one cell, separated by " ::: ".
-            for (const QString &one : value.split(QStringLiteral(" ::: "), Qt::SkipEmptyParts)) {
-                const QString slot = phone ? phoneSlot(type) : QStringLiteral("email");
-                if (card.value(slot).isEmpty())
-                    card.setValue(slot, one.trimmed());
-                else
-                    card.unmapped << QStringLiteral("%1%2: %3")
-                                         .arg(phone ? QObject::tr("Phone") : QObject::tr("E-mail"),
-                                             type.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(type),
-                                             one.trimmed());
-            }
-        } else if (target == QLatin1String("cimage")) {
-            // The program keeps paths: a picture that is not on this computer is kept in the notes.
-            const QString path = value.trimmed();
-            const QUrl url(path);
-            const QString local = url.isLocalFile() ? url.toLocalFile() : path;
-            if (QFileInfo(local).isFile()) {
-                card.setValue(target, local);
-            } else {
-                card.unmapped << QStringLiteral("%1: %2").arg(headers.value(c).trimmed(), path);
-                card.problems << QObject::tr("The picture %1 was not found").arg(path);
-            }
-        } else if (target == QLatin1String("notes") || target == QLatin1String("interest")
-            || target == QLatin1String("address")) {
-            card.appendLine(target, value);
-        } else if (card.value(target).isEmpty()) {
-            card.setValue(target, value.trimmed());
-        } else {
-            card.unmapped << QStringLiteral("%1: %2").arg(headers.value(c).trimmed(), value.trimmed());
-        }
+
+    void fill(const QStringList &row);
+
+private:
+    void readPairTypes(const QStringList &row);
+    void cell(int column, const QString &value);
+    bool part(const QString &target, const QString &value);
+    void pair(const QString &target, const QString &value);
+    void picture(int column, const QString &value);
+    void toNotes(int column, const QString &value);
+    void wholeName();
+    void address();
+    void birthday();
+
+    ContactCard &m_card;
+    const CsvTable &m_table;
+    const QStringList &m_headers;
+    const QStringList &m_mapping;
+    QStringList m_street;
+    QHash<QString, QString> m_parts; ///< city, region, code, country, middle, the birthday's parts, name
+    QHash<QString, QString> m_pairTypes; ///< "1phone" → the type of Phone 1
+};
+
+void RowFiller::fill(const QStringList &row)
+{
+    readPairTypes(row);
+    for (int c = 0; c < row.size(); ++c)
+        cell(c, row[c]);
+    wholeName();
+    if (const QString middle = m_parts.value(QStringLiteral("middle")); !middle.isEmpty())
+        m_card.unmapped.prepend(QObject::tr("Middle name: %1").arg(middle));
+    address();
+    birthday();
+}
+
+void RowFiller::readPairTypes(const QStringList &row)
+{
+    for (int c = 0; c < row.size() && c < m_mapping.size(); ++c) {
+        if (m_mapping[c].startsWith(QLatin1String("phone-type:"))
+            || m_mapping[c].startsWith(QLatin1String("email-type:")))
+            m_pairTypes.insert(
+                m_mapping[c].section(QLatin1Char(':'), 1) + m_mapping[c].left(5), typeWords(row[c]));
     }
-    // A whole name is split only when the file has no first and last names of its own; one that says more
-    // than those ("Dr. Tom Baker Jr.") is kept in the notes.
+}
+
+void RowFiller::cell(int column, const QString &value)
+{
+    const QString target = m_mapping.value(column);
+    if (value.trimmed().isEmpty() || target == QLatin1String("-") || target.contains(QLatin1String("-type:")))
+        return;
+    if (target.isEmpty())
+        toNotes(column, value);
+    else if (part(target, value))
+        return;
+    else if (target == QLatin1String("birthday"))
+        m_card.setValue(target, importedBirthday(value));
+    else if (target.contains(QLatin1Char(':')))
+        pair(target, value);
+    else if (target == QLatin1String("cimage"))
+        picture(column, value);
+    else if (target == QLatin1String("notes") || target == QLatin1String("interest"))
+        m_card.appendLine(target, value);
+    else if (target == QLatin1String("address") && m_card.value(target).isEmpty())
+        m_card.setValue(target, value.trimmed());
+    else if (m_card.value(target).isEmpty())
+        m_card.setValue(target, value.trimmed());
+    else
+        m_card.unmapped << QStringLiteral("%1: %2").arg(m_headers.value(column).trimmed(), value.trimmed());
+}
+
+// The targets that are parts of one field, kept until the row is read.
+bool RowFiller::part(const QString &target, const QString &value)
+{
+    static const QSet<QString> parts = { QStringLiteral("name"), QStringLiteral("middle"),
+        QStringLiteral("city"), QStringLiteral("region"), QStringLiteral("code"), QStringLiteral("country"),
+        QStringLiteral("birthyear"), QStringLiteral("birthmonth"), QStringLiteral("birthdayofmonth") };
+    if (target == QLatin1String("street")) {
+        m_street << value.trimmed();
+        return true;
+    }
+    if (!parts.contains(target))
+        return false;
+    if (m_parts.value(target).isEmpty())
+        m_parts.insert(target, value.simplified());
+    return true;
+}
+
+void RowFiller::pair(const QString &target, const QString &value)
+{
+    const bool phone = target.startsWith(QLatin1String("phone"));
+    const QString type = m_pairTypes.value(target.section(QLatin1Char(':'), 1) + target.left(5));
+    const QString slot = phone ? phoneSlot(type) : QStringLiteral("email");
+    // Google puts several numbers of one kind into one cell, separated by " ::: ".
+    for (const QString &one : value.split(QStringLiteral(" ::: "), Qt::SkipEmptyParts)) {
+        if (!slot.isEmpty() && m_card.value(slot).isEmpty())
+            m_card.setValue(slot, one.trimmed());
+        else
+            m_card.unmapped << QStringLiteral("%1%2: %3")
+                                   .arg(phone ? QObject::tr("Phone") : QObject::tr("E-mail"),
+                                       type.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(type),
+                                       one.trimmed());
+    }
+}
+
+// A picture file, its name read against the file's folder when relative; only a picture is taken, any
+// other name is kept in the notes.
+void RowFiller::picture(int column, const QString &value)
+{
+    const QString path = value.trimmed();
+    const QUrl url(path);
+    QString local = url.isLocalFile() ? url.toLocalFile() : path;
+    if (QDir::isRelativePath(local) && !m_table.folder.isEmpty())
+        local = QDir(m_table.folder).filePath(local);
+    const QString problem = QDir::isRelativePath(local)
+        ? QObject::tr("The picture %1 was not found").arg(path)
+        : !QFileInfo::exists(local) ? QObject::tr("The picture %1 was not found").arg(path)
+                                    : ContactPhoto::problemWithFile(local);
+    if (problem.isEmpty()) {
+        m_card.setValue(QStringLiteral("cimage"), QDir::cleanPath(local));
+    } else {
+        m_card.unmapped << QStringLiteral("%1: %2").arg(m_headers.value(column).trimmed(), path);
+        m_card.problems << problem;
+    }
+}
+
+void RowFiller::toNotes(int column, const QString &value)
+{
+    m_card.unmapped << QStringLiteral("%1: %2").arg(
+        m_headers.value(column).trimmed(), QString(value).replace(QLatin1Char('\n'), QStringLiteral(" / ")));
+}
+
+// A whole name is split only when the file has no first and last names of its own; one that says more
+// than those ("Dr. Tom Baker Jr.") is kept in the notes.
+void RowFiller::wholeName()
+{
+    const QString whole = m_parts.value(QStringLiteral("name"));
     const QString given
-        = joinFilled({ card.value(QStringLiteral("fname")), middle, card.value(QStringLiteral("lname")) },
+        = joinFilled({ m_card.value(QStringLiteral("fname")), m_parts.value(QStringLiteral("middle")),
+                         m_card.value(QStringLiteral("lname")) },
             QStringLiteral(" "))
               .simplified();
     if (!whole.isEmpty() && given.isEmpty()) {
         const int space = int(whole.lastIndexOf(QLatin1Char(' ')));
-        card.setValue(QStringLiteral("fname"), space < 0 ? whole : whole.left(space));
-        card.setValue(QStringLiteral("lname"), space < 0 ? QString() : whole.mid(space + 1));
+        m_card.setValue(QStringLiteral("fname"), space < 0 ? whole : whole.left(space));
+        m_card.setValue(QStringLiteral("lname"), space < 0 ? QString() : whole.mid(space + 1));
     } else if (!whole.isEmpty() && whole.compare(given, Qt::CaseInsensitive) != 0) {
-        const int at = int(mapping.indexOf(QStringLiteral("name")));
-        card.unmapped << QStringLiteral("%1: %2").arg(headers.value(at).trimmed(), whole);
+        const int at = int(m_mapping.indexOf(QStringLiteral("name")));
+        m_card.unmapped << QStringLiteral("%1: %2").arg(m_headers.value(at).trimmed(), whole);
     }
-    if (!middle.isEmpty())
-        card.setValue(QStringLiteral("fname"),
-            (card.value(QStringLiteral("fname")) + QLatin1Char(' ') + middle).trimmed());
-    const QString town
-        = joinFilled({ city, joinFilled({ region, code }, QStringLiteral(" ")) }, QStringLiteral(", "));
+}
+
+// The address is stored once: the formatted one when the file has it, else put together from its parts.
+void RowFiller::address()
+{
+    if (!m_card.value(QStringLiteral("address")).trimmed().isEmpty())
+        return;
+    const QString town = joinFilled(
+        { m_parts.value(QStringLiteral("city")),
+            joinFilled({ m_parts.value(QStringLiteral("region")), m_parts.value(QStringLiteral("code")) },
+                QStringLiteral(" ")) },
+        QStringLiteral(", "));
     QStringList lines;
-    for (const QString &s : std::as_const(street)) {
+    for (const QString &s : std::as_const(m_street)) {
         if (!s.trimmed().isEmpty())
             lines << s;
     }
     if (!town.isEmpty())
         lines << town;
-    if (!country.isEmpty())
-        lines << country;
+    if (!m_parts.value(QStringLiteral("country")).isEmpty())
+        lines << m_parts.value(QStringLiteral("country"));
     if (!lines.isEmpty())
-        card.appendLine(QStringLiteral("address"), lines.join(QLatin1Char('\n')));
-    if (!day.isEmpty() || !month.isEmpty()) {
-        const QString typed = year.isEmpty() ? QStringLiteral("%1/%2").arg(month, day)
-                                             : QStringLiteral("%1/%2/%3").arg(month, day, year);
-        card.setValue(QStringLiteral("birthday"), importedBirthday(typed));
-    }
+        m_card.setValue(QStringLiteral("address"), lines.join(QLatin1Char('\n')));
+}
+
+void RowFiller::birthday()
+{
+    const QString year = m_parts.value(QStringLiteral("birthyear"));
+    const QString month = m_parts.value(QStringLiteral("birthmonth"));
+    const QString day = m_parts.value(QStringLiteral("birthdayofmonth"));
+    if (day.isEmpty() && month.isEmpty())
+        return;
+    const QString typed = year.isEmpty() ? QStringLiteral("%1/%2").arg(month, day)
+                                         : QStringLiteral("%1/%2/%3").arg(month, day, year);
+    m_card.setValue(QStringLiteral("birthday"), importedBirthday(typed));
+}
+
+QStringList numberedColumns(int count)
+{
+    QStringList names;
+    for (int c = 0; c < count; ++c)
+        names << QObject::tr("Column %1").arg(c + 1);
+    return names;
 }
 
 } // namespace
+
+int CsvTable::columnsLeftOut() const { return std::max(0, widest - CsvReader::maxColumns); }
+
+bool CsvReader::looksLikeData(const QStringList &record)
+{
+    static const QRegularExpression phone(QStringLiteral("^\\+?[\\d\\s().\\-/]{5,}$"));
+    return std::any_of(record.cbegin(), record.cend(), [](const QString &value) {
+        const QString v = value.trimmed();
+        const auto digits = std::count_if(v.cbegin(), v.cend(), [](QChar c) { return c.isDigit(); });
+        return looksLikeEmail(v) || (digits >= 5 && phone.match(v).hasMatch())
+            || isBirthdayDate(importedBirthday(v));
+    });
+}
 
 CardsRead CsvReader::cards(const CsvTable &table, const QStringList &mapping)
 {
@@ -423,18 +595,28 @@ CardsRead CsvReader::cards(const CsvTable &table, const QStringList &mapping)
         result.error = table.error;
         return result;
     }
-    result.cards.reserve(table.rows.size());
-    for (int r = 0; r < table.rows.size(); ++r) {
+    // Without a header row the columns have numbers for names, and the first record is a contact too.
+    const QStringList headers = table.headerless ? numberedColumns(int(table.headers.size())) : table.headers;
+    const qsizetype first = table.headerless ? -1 : 0;
+    result.cards.reserve(table.rows.size() + 1);
+    for (qsizetype r = first; r < table.rows.size(); ++r) {
         ContactCard card;
-        card.line = table.lines.value(r);
-        fillRow(card, table.headers, table.rows[r], mapping);
+        card.line = r < 0 ? table.headerLine : table.lines.value(r);
+        RowFiller(card, table, headers, mapping).fill(r < 0 ? table.headers : table.rows[r]);
         if (card.isEmpty())
             continue;
         card.check();
         result.cards << card;
     }
+    if (const int left = table.columnsLeftOut(); left > 0)
+        result.notices << QObject::tr("The file has %1 columns: only the first %2 are imported, the other %3 "
+                                      "are left out.")
+                              .arg(table.widest)
+                              .arg(maxColumns)
+                              .arg(left);
     if (result.cards.isEmpty())
-        result.error = QObject::tr("The file holds no contacts under its header row.");
+        result.error = table.headerless ? QObject::tr("The file holds no contacts.")
+                                        : QObject::tr("The file holds no contacts under its header row.");
     return result;
 }
 

@@ -11,11 +11,17 @@ namespace contacts {
 /// A CSV file as rows of texts under a header row.
 struct CsvTable
 {
-    QStringList headers;
-    QList<QStringList> rows; ///< each as long as headers
+    QStringList headers; ///< the first record, with a "Column N" for each column it lacks
+    QList<QStringList> rows; ///< the records after it, each with the values it holds (up to maxColumns)
     QList<int> lines; ///< the line each row starts on (1-based)
+    int headerLine = 1;
+    int widest = 0; ///< values in the widest record, also those beyond maxColumns
+    bool headerless = false; ///< the first record is a contact, not the columns' names
+    QString folder; ///< the file's folder, against which relative picture names are read
     QChar delimiter = QLatin1Char(',');
     QString error; ///< set when the file cannot be read as CSV
+
+    int columnsLeftOut() const; ///< columns beyond maxColumns, which are not imported
 };
 
 /// Reads CSV files (RFC 4180: quoted values with doubled quotes and line breaks; UTF-8 with or without
@@ -37,7 +43,13 @@ public:
     static const QList<Target> &targets();
     static QString captionOf(const QString &key);
 
+    /// Columns a file may map; the values of any further column are left out, and the preview says so.
+    static constexpr int maxColumns = 200;
+
     static CsvTable parse(const QByteArray &data);
+    /// Whether a first record that names no known column holds a contact (an e-mail address, a phone
+    /// number or a date among its values) rather than the columns' names.
+    static bool looksLikeData(const QStringList &record);
 
     /// The target each column's name stands for; "" for a column that is not recognised.
     static QStringList guessMapping(const QStringList &headers);

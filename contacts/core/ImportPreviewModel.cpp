@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QTextDocument>
 
 namespace contacts {
 
@@ -116,8 +117,8 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
         return int(e.action);
     if (role == Qt::ForegroundRole && index.column() == Remarks && !e.card.problems.isEmpty())
         return QBrush(QColor(0xa0, 0x20, 0x10));
-    if (role == Qt::ToolTipRole)
-        return details(e);
+    if (role == Qt::ToolTipRole) // the file's text shown as it is: no markup, no pictures it names
+        return Qt::convertFromPlainText(details(e), Qt::WhiteSpacePre);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     auto line

@@ -1,5 +1,7 @@
 #include "VCardProperty.h"
 
+#include "ContactCard.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -105,8 +107,8 @@ QStringList vCardSplit(const QString &value, QChar separator)
 
 QString vCardUnescape(const QString &value)
 {
-    if (!value.contains(QLatin1Char('\\')) && !value.contains(QLatin1Char('\r')))
-        return value;
+    if (!value.contains(QLatin1Char('\\')))
+        return withPlainLineBreaks(value);
     QString out;
     out.reserve(value.size());
     for (int i = 0; i < value.size(); ++i) {
@@ -119,9 +121,7 @@ QString vCardUnescape(const QString &value)
         }
     }
     // Line breaks stay line breaks whatever the file used.
-    if (out.contains(QLatin1Char('\r')))
-        out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return out;
+    return withPlainLineBreaks(out);
 }
 
 namespace {
@@ -222,6 +222,13 @@ bool isBase64Line(const QByteArray &line)
     });
 }
 
+// CR LF and CR CR LF are one line end.
+void chopLineEnd(QByteArray &line)
+{
+    while (line.endsWith('\r'))
+        line.chop(1);
+}
+
 } // namespace
 
 QList<QPair<int, QByteArray>> vCardLines(const QByteArray &data)
@@ -231,8 +238,7 @@ QList<QPair<int, QByteArray>> vCardLines(const QByteArray &data)
     bool base64 = false;
     for (int i = 0; i < physical.size(); ++i) {
         QByteArray line = physical[i];
-        if (line.endsWith('\r'))
-            line.chop(1);
+        chopLineEnd(line);
         if (!lines.isEmpty() && !line.isEmpty() && (line[0] == ' ' || line[0] == '\t')) {
             lines.last().second += line.mid(1);
             continue;
@@ -256,8 +262,7 @@ QList<QPair<int, QByteArray>> vCardLines(const QByteArray &data)
             while (lines.last().second.endsWith('=') && i + 1 < physical.size()) {
                 lines.last().second.chop(1);
                 QByteArray next = physical[++i];
-                if (next.endsWith('\r'))
-                    next.chop(1);
+                chopLineEnd(next);
                 lines.last().second += next;
             }
         }

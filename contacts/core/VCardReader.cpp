@@ -1,6 +1,9 @@
 #include "VCardReader.h"
 
+#include "ContactPhoto.h"
 #include "VCardProperty.h"
+
+#include <QDir>
 
 #include <QFileInfo>
 #include <QObject>
@@ -24,6 +27,8 @@ QString typeLabel(const VCardProperty &p, const QHash<QString, QString> &labels)
     types.removeAll(QStringLiteral("pref"));
     types.removeAll(QStringLiteral("voice"));
     types.removeAll(QStringLiteral("internet"));
+    for (QString &t : types)
+        t = labelWords(t);
     std::sort(types.begin(), types.end());
     return types.join(QStringLiteral(", "));
 }
@@ -33,6 +38,34 @@ QString labelled(const QString &what, const QString &label)
     return label.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, label);
 }
 
+enum class Marker { None, Begin, End };
+
+// Whether a logical line begins or ends a card: "BEGIN:VCARD" or "END:VCARD", letter case and a group
+// before the name ("item1.BEGIN:VCARD") allowed.
+Marker cardMarker(QByteArrayView line)
+{
+    const qsizetype colon = line.indexOf(':');
+    if (colon < 0 || line.sliced(colon + 1).trimmed().compare("VCARD", Qt::CaseInsensitive) != 0)
+        return Marker::None;
+    QByteArrayView name = line.first(colon).trimmed();
+    if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0)
+        name = name.sliced(dot + 1);
+    if (name.compare("BEGIN", Qt::CaseInsensitive) == 0)
+        return Marker::Begin;
+    if (name.compare("END", Qt::CaseInsensitive) == 0)
+        return Marker::End;
+    return Marker::None;
+}
+
+// A pager, a text phone or a number labelled "Other" has no field: it goes into the notes with its label.
+bool isNotesOnlyPhone(const QSet<QString> &types, const QString &label)
+{
+    static const QSet<QString> noField = { QStringLiteral("pager"), QStringLiteral("other"),
+        QStringLiteral("textphone"), QStringLiteral("text"), QStringLiteral("video"), QStringLiteral("msg"),
+        QStringLiteral("bbs"), QStringLiteral("modem") };
+    return types.intersects(noField) || noField.contains(label.toLower());
+}
+
 /// Turns the properties of one card into a contact.
 class CardBuilder
 {
@@ -40,13 +73,26 @@ public:
     explicit CardBuilder(int line) { m_card.line = line; }
 
     void add(VCardProperty &&p) { m_properties.append(std::move(p)); }
+    /// A line of the card that is no property: it is left out, with a remark.
+    void skip(int line, const QByteArray &text);
     ContactCard build();
 
 private:
+    void readLabels();
+    void sortByPreference();
+    void dispatch();
+    void emails(const QList<VCardProperty> &all);
+    void nameFromOthers();
+    void shownName();
+    void printedAddress();
+
     void name(const VCardProperty &p);
     void phone(const VCardProperty &p);
     void address(const VCardProperty &p);
     void photo(const VCardProperty &p);
+    void embeddedPhoto(const QByteArray &bytes);
+    void linkedPhoto(const QString &uri);
+    void birthday(const VCardProperty &p, const QString &value);
     void other(const VCardProperty &p);
     void note(const QString &what, const VCardProperty &p, const QString &value);
 
@@ -61,22 +107,45 @@ private:
     bool m_company = false; ///< KIND:org, or another program's "show as company"
 };
 
+void CardBuilder::skip(int line, const QByteArray &text)
+{
+    m_card.problems << QObject::tr("Line %1 could not be read and was left out (%2)")
+                           .arg(line)
+                           .arg(cleanValue(QString::fromUtf8(text.left(40)), false));
+}
+
 ContactCard CardBuilder::build()
 {
+    readLabels();
+    sortByPreference();
+    dispatch();
+    nameFromOthers();
+    shownName();
+    printedAddress();
+    m_card.check();
+    return m_card;
+}
+
+void CardBuilder::readLabels()
+{
     for (const VCardProperty &p : std::as_const(m_properties)) {
-        if (p.name == QLatin1String("X-ABLABEL") && !p.group.isEmpty()) {
-            QString label = vCardText(p);
-            if (label.startsWith(QLatin1String("_$!<")) && label.endsWith(QLatin1String(">!$_")))
-                label = label.mid(4, label.size() - 8);
-            m_labels.insert(p.group, label);
-        }
+        if (p.name == QLatin1String("X-ABLABEL") && !p.group.isEmpty())
+            m_labels.insert(p.group, labelWords(vCardText(p).trimmed()));
     }
-    // The preferred phone and e-mail address take the fields first.
+}
+
+// The preferred phone and e-mail address take the fields first.
+void CardBuilder::sortByPreference()
+{
     for (VCardProperty &p : m_properties)
         p.pref = p.preference();
     std::stable_sort(m_properties.begin(), m_properties.end(),
         [](const VCardProperty &a, const VCardProperty &b) { return a.pref < b.pref; });
-    QList<VCardProperty> emails;
+}
+
+void CardBuilder::dispatch()
+{
+    QList<VCardProperty> emailLines;
     for (const VCardProperty &p : std::as_const(m_properties)) {
         if (p.name == QLatin1String("N"))
             name(p);
@@ -85,7 +154,7 @@ ContactCard CardBuilder::build()
         else if (p.name == QLatin1String("TEL"))
             phone(p);
         else if (p.name == QLatin1String("EMAIL"))
-            emails << p;
+            emailLines << p;
         else if (p.name == QLatin1String("ADR"))
             address(p);
         else if (p.name == QLatin1String("PHOTO"))
@@ -93,7 +162,12 @@ ContactCard CardBuilder::build()
         else
             other(p);
     }
-    for (const VCardProperty &p : std::as_const(emails)) {
+    emails(emailLines);
+}
+
+void CardBuilder::emails(const QList<VCardProperty> &all)
+{
+    for (const VCardProperty &p : all) {
         QString value = vCardUnescape(vCardText(p)).trimmed();
         if (value.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
             value = value.mid(7);
@@ -102,39 +176,52 @@ ContactCard CardBuilder::build()
         else
             note(QObject::tr("E-mail"), p, value);
     }
-    if (!m_named && m_company) {
+}
+
+// A card without N takes its name from FN, or from ORG for a firm's card.
+void CardBuilder::nameFromOthers()
+{
+    if (m_named)
+        return;
+    if (m_company) {
         // A firm's card: its whole name is the one name, filed as the last name.
         m_card.setValue(QStringLiteral("lname"), m_formatted.isEmpty() ? m_organisation : m_formatted);
-    } else if (!m_named && m_formatted.isEmpty() && !m_organisation.isEmpty()) {
+    } else if (m_formatted.isEmpty() && !m_organisation.isEmpty()) {
         m_card.setValue(QStringLiteral("lname"), m_organisation);
-    } else if (!m_named && !m_formatted.isEmpty()) {
+    } else if (!m_formatted.isEmpty()) {
         const int space = int(m_formatted.lastIndexOf(QLatin1Char(' ')));
         m_card.setValue(QStringLiteral("fname"), space < 0 ? m_formatted : m_formatted.left(space).trimmed());
         m_card.setValue(QStringLiteral("lname"), space < 0 ? QString() : m_formatted.mid(space + 1));
     }
-    // FN is the name as shown; kept in the notes only when it says more than the name's parts.
+}
+
+// FN is the name as shown; kept in the notes only when it says more than the name's parts.
+void CardBuilder::shownName()
+{
     const QString given
         = m_card.value(QStringLiteral("fname")) + QLatin1Char(' ') + m_card.value(QStringLiteral("lname"));
-    if (m_named && !m_formatted.isEmpty() && m_formatted.compare(given.trimmed(), Qt::CaseInsensitive) != 0) {
-        static const QRegularExpression separators(QStringLiteral("[\\s,.;]+"));
-        auto words = [](const QString &text) {
-            QSet<QString> all;
-            for (const QString &w : text.toLower().split(separators, Qt::SkipEmptyParts))
-                all.insert(w);
-            return all;
-        };
-        if (!words(m_nameParts).contains(words(m_formatted)))
-            m_card.unmapped << QObject::tr("Shown as: %1").arg(m_formatted);
-    }
-    // A 3.0 LABEL is the printed form of an ADR; it is taken only when no ADR gave the address.
+    if (!m_named || m_formatted.isEmpty() || m_formatted.compare(given.trimmed(), Qt::CaseInsensitive) == 0)
+        return;
+    static const QRegularExpression separators(QStringLiteral("[\\s,.;]+"));
+    auto words = [](const QString &text) {
+        QSet<QString> all;
+        for (const QString &w : text.toLower().split(separators, Qt::SkipEmptyParts))
+            all.insert(w);
+        return all;
+    };
+    if (!words(m_nameParts).contains(words(m_formatted)))
+        m_card.unmapped << QObject::tr("Shown as: %1").arg(m_formatted);
+}
+
+// A 3.0 LABEL is the printed form of an ADR; it is taken only when no ADR gave the address.
+void CardBuilder::printedAddress()
+{
     for (const VCardProperty &p : std::as_const(m_properties)) {
         if (p.name == QLatin1String("LABEL") && !m_addressed) {
             m_card.setValue(QStringLiteral("address"), vCardUnescape(vCardText(p)).trimmed());
             m_addressed = true;
         }
     }
-    m_card.check();
-    return m_card;
 }
 
 void CardBuilder::name(const VCardProperty &p)
@@ -142,11 +229,13 @@ void CardBuilder::name(const VCardProperty &p)
     const QStringList parts = vCardSplit(vCardText(p), QLatin1Char(';'));
     auto part = [&](int i) { return i < parts.size() ? vCardUnescape(parts[i]).trimmed() : QString(); };
     m_nameParts = QStringList { part(0), part(1), part(2), part(3), part(4) }.join(QLatin1Char(' '));
-    QString first = part(1);
-    if (!part(2).isEmpty())
-        first = (first + QLatin1Char(' ') + part(2).replace(QLatin1Char(','), QLatin1Char(' '))).trimmed();
+    // The first name is the given name alone: it is what a letter's greeting says.
+    const QString first = part(1);
     m_card.setValue(QStringLiteral("fname"), first);
     m_card.setValue(QStringLiteral("lname"), part(0));
+    if (!part(2).isEmpty())
+        m_card.unmapped << QObject::tr("Middle name: %1")
+                               .arg(part(2).replace(QLatin1Char(','), QLatin1Char(' ')).simplified());
     if (!part(3).isEmpty())
         m_card.unmapped << QObject::tr("Name prefix: %1").arg(part(3));
     if (!part(4).isEmpty())
@@ -168,9 +257,9 @@ void CardBuilder::phone(const VCardProperty &p)
         targets << QStringLiteral("cellphone");
     else if (types.contains(QStringLiteral("work")))
         targets << QStringLiteral("cophone");
-    else if (types.contains(QStringLiteral("home")))
+    else if (types.contains(QStringLiteral("home")) || types.contains(QStringLiteral("main")))
         targets << QStringLiteral("hphone");
-    else
+    else if (!isNotesOnlyPhone(types, m_labels.value(p.group)))
         targets << QStringLiteral("hphone") << QStringLiteral("cellphone") << QStringLiteral("cophone");
     for (const QString &slot : std::as_const(targets)) {
         if (m_card.value(slot).isEmpty()) {
@@ -212,35 +301,47 @@ void CardBuilder::address(const VCardProperty &p)
 
 void CardBuilder::photo(const VCardProperty &p)
 {
-    QString uri = QString::fromLatin1(p.raw).trimmed();
-    QByteArray bytes;
+    const QString uri = QString::fromLatin1(p.raw).trimmed();
     if (p.isBinary()) {
-        bytes = QByteArray::fromBase64(p.raw.simplified().replace(' ', ""));
+        embeddedPhoto(QByteArray::fromBase64(p.raw.simplified().replace(' ', "")));
     } else if (uri.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
         const int comma = int(uri.indexOf(QLatin1Char(',')));
-        bytes = QByteArray::fromBase64(uri.mid(comma + 1).toLatin1());
+        embeddedPhoto(QByteArray::fromBase64(uri.mid(comma + 1).toLatin1()));
     } else {
-        const QUrl url(uri);
-        const QString local
-            = url.isLocalFile() ? url.toLocalFile() : (url.scheme().isEmpty() ? uri : QString());
-        if (!local.isEmpty() && QFileInfo(local).isFile()) {
-            m_card.setValue(QStringLiteral("cimage"), local);
-        } else {
-            m_card.unmapped << QObject::tr("Photo: %1").arg(uri);
-            m_card.problems << (local.isEmpty()
-                    ? QObject::tr("The photo is on the internet and was not fetched")
-                    : QObject::tr("The photo file %1 was not found").arg(local));
-        }
-        return;
+        linkedPhoto(uri);
     }
+}
+
+// Only a picture that decodes is kept; anything else leaves the placeholder, with a remark.
+void CardBuilder::embeddedPhoto(const QByteArray &bytes)
+{
     const QString suffix = pictureSuffix(bytes);
-    if (suffix.isEmpty()) {
-        m_card.problems << QObject::tr("The embedded photo could not be read");
+    const QString problem = suffix.isEmpty() ? QObject::tr("The photo could not be read as a picture")
+                                             : ContactPhoto::problemWith(bytes);
+    if (!problem.isEmpty()) {
+        m_card.problems << QObject::tr("%1; the contact gets the placeholder picture").arg(problem);
         return;
     }
     if (m_card.photo.isEmpty()) {
         m_card.photo = bytes;
         m_card.photoSuffix = suffix;
+    }
+}
+
+// A picture file on this computer is named by the contact only when it is one; the reference is kept in
+// the notes otherwise.
+void CardBuilder::linkedPhoto(const QString &uri)
+{
+    const QUrl url(uri);
+    const QString local = url.isLocalFile() ? url.toLocalFile() : (url.scheme().isEmpty() ? uri : QString());
+    const QString problem = local.isEmpty() ? QObject::tr("The photo is on the internet and was not fetched")
+        : QDir::isRelativePath(local)       ? QObject::tr("The photo file %1 was not found").arg(local)
+                                            : ContactPhoto::problemWithFile(local);
+    if (problem.isEmpty() && m_card.value(QStringLiteral("cimage")).isEmpty()) {
+        m_card.setValue(QStringLiteral("cimage"), local);
+    } else if (!problem.isEmpty()) {
+        m_card.unmapped << QObject::tr("Photo: %1").arg(uri);
+        m_card.problems << problem;
     }
 }
 
@@ -263,9 +364,7 @@ void CardBuilder::other(const VCardProperty &p)
     if (p.name == QLatin1String("NOTE")) {
         m_card.appendLine(QStringLiteral("notes"), value);
     } else if (p.name == QLatin1String("BDAY")) {
-        const bool text
-            = p.param(QStringLiteral("VALUE")).compare(QLatin1String("text"), Qt::CaseInsensitive) == 0;
-        m_card.setValue(QStringLiteral("birthday"), text ? value : importedBirthday(value));
+        birthday(p, value);
     } else if (p.name == QLatin1String("X-INTEREST")) {
         m_card.appendLine(QStringLiteral("interest"), value);
     } else if (p.isBinary() || p.name == QLatin1String("LOGO") || p.name == QLatin1String("SOUND")
@@ -299,6 +398,22 @@ void CardBuilder::other(const VCardProperty &p)
     }
 }
 
+// A birthday given as a date wins over one given as a text, whichever comes first; a text that reads as
+// a date is taken as one.
+void CardBuilder::birthday(const VCardProperty &p, const QString &value)
+{
+    const bool text
+        = p.param(QStringLiteral("VALUE")).compare(QLatin1String("text"), Qt::CaseInsensitive) == 0;
+    const QString read = importedBirthday(value);
+    const QString now = m_card.value(QStringLiteral("birthday"));
+    if (isBirthdayDate(read))
+        m_card.setValue(QStringLiteral("birthday"), read);
+    else if (now.isEmpty())
+        m_card.setValue(QStringLiteral("birthday"), text ? value : read);
+    else
+        note(QObject::tr("Birthday"), p, value);
+}
+
 void CardBuilder::note(const QString &what, const VCardProperty &p, const QString &value)
 {
     m_card.unmapped << QStringLiteral("%1: %2").arg(labelled(what, typeLabel(p, m_labels)), value);
@@ -308,103 +423,91 @@ void CardBuilder::note(const QString &what, const VCardProperty &p, const QStrin
 
 bool VCardReader::looksLikeVCard(const QByteArray &data)
 {
-    QByteArray start = data.left(64);
+    // The first line that holds something, by its content: "BEGIN:VCARD", a group before it allowed.
+    QByteArrayView start = QByteArrayView(data).first(std::min<qsizetype>(data.size(), 256));
     if (start.startsWith("\xEF\xBB\xBF"))
-        start = start.mid(3);
-    return start.trimmed().toUpper().startsWith("BEGIN:VCARD");
+        start = start.sliced(3);
+    start = start.trimmed();
+    if (const qsizetype end = start.indexOf('\n'); end >= 0)
+        start = start.first(end);
+    return cardMarker(start) == Marker::Begin;
 }
 
 namespace {
 
-// Reads the cards of one piece of the file; line numbers count from firstLine.
-CardsRead readPiece(const QByteArray &bytes, int firstLine)
+/// The logical lines of one card: [from, to) of the file's lines.
+struct CardSpan
 {
-    CardsRead result;
-    std::optional<CardBuilder> card;
-    int cardLine = 0;
-    for (auto &[number, line] : vCardLines(bytes)) {
-        VCardProperty p;
-        if (!parseVCardLine(line, number + firstLine - 1, p)) {
-            if (card) {
-                result.error = QObject::tr("Line %1 is not part of a contact card (%2).")
-                                   .arg(number + firstLine - 1)
-                                   .arg(QString::fromUtf8(line.left(40)));
-                result.cards.clear();
-                return result;
-            }
-            continue;
-        }
-        const bool marker = p.name == QLatin1String("BEGIN") || p.name == QLatin1String("END");
-        const bool vcard = marker && p.raw.trimmed().compare("VCARD", Qt::CaseInsensitive) == 0;
-        if (p.name == QLatin1String("BEGIN") && vcard) {
-            if (card)
+    qsizetype from = 0;
+    qsizetype to = 0;
+};
+
+/// The cards of the file in order, or an error when it ends inside one.
+struct Spans
+{
+    QList<CardSpan> cards;
+    QString error;
+};
+
+Spans cardSpans(const QList<QPair<int, QByteArray>> &lines)
+{
+    Spans result;
+    qsizetype open = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Marker marker = cardMarker(lines[i].second);
+        if (marker == Marker::Begin) {
+            if (open >= 0)
                 break; // a card that never ended
-            card.emplace(p.line);
-            cardLine = p.line;
-        } else if (p.name == QLatin1String("END") && vcard && card) {
-            result.cards << card->build();
-            card.reset();
-        } else if (card) {
-            card->add(std::move(p));
+            open = i;
+        } else if (marker == Marker::End && open >= 0) {
+            result.cards.append({ open, i + 1 });
+            open = -1;
         }
     }
-    if (card) {
+    if (open >= 0) {
         result.error
             = QObject::tr("The file ends in the middle of a contact card (the card that starts on line %1): "
                           "it may have been cut short. Export it again from the other program.")
-                  .arg(cardLine);
+                  .arg(lines[open].first);
         result.cards.clear();
     }
     return result;
 }
 
-struct Piece
+// One card from its lines; a line that is no property is left out with a remark.
+ContactCard buildCard(const QList<QPair<int, QByteArray>> &lines, const CardSpan &span)
 {
-    QByteArray bytes;
-    int firstLine = 1;
-};
-
-// Cuts the file before a BEGIN:VCARD line about every 256 KB, so that the pieces are read side by side.
-QList<Piece> pieces(const QByteArray &bytes)
-{
-    QList<Piece> all;
-    constexpr qsizetype size = 256 * 1024;
-    qsizetype start = 0;
-    int line = 1;
-    while (start < bytes.size()) {
-        qsizetype cut = bytes.size();
-        for (qsizetype at = bytes.indexOf('\n', start + size); at >= 0 && at + 1 < bytes.size();
-             at = bytes.indexOf('\n', at + 1)) {
-            if (bytes.size() - at - 1 >= 11
-                && qstrnicmp(bytes.constData() + at + 1, "BEGIN:VCARD", 11) == 0) {
-                cut = at + 1;
-                break;
-            }
-        }
-        all.append({ bytes.mid(start, cut - start), line });
-        line += int(std::count(bytes.cbegin() + start, bytes.cbegin() + cut, '\n'));
-        start = cut;
+    CardBuilder card(lines[span.from].first);
+    for (qsizetype i = span.from + 1; i + 1 < span.to; ++i) {
+        const auto &[number, line] = lines[i];
+        VCardProperty p;
+        if (parseVCardLine(line, number, p))
+            card.add(std::move(p));
+        else
+            card.skip(number, line);
     }
-    return all;
+    return card.build();
 }
 
 } // namespace
 
 CardsRead VCardReader::read(const QByteArray &data)
 {
-    const QByteArray bytes = data.startsWith("\xEF\xBB\xBF") ? data.mid(3) : data;
-    const QList<Piece> all = pieces(bytes);
-    const QList<CardsRead> read
-        = QtConcurrent::blockingMapped(all, [](const Piece &p) { return readPiece(p.bytes, p.firstLine); });
+    // The file is cut into logical lines in one pass (folds and soft breaks joined whatever the piece),
+    // and the cards are then built side by side.
+    QByteArrayView bytes(data);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    const QList<QPair<int, QByteArray>> lines
+        = vCardLines(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    const Spans spans = cardSpans(lines);
     CardsRead result;
-    for (const CardsRead &piece : read) {
-        if (!piece.ok()) {
-            result.error = piece.error;
-            result.cards.clear();
-            return result;
-        }
-        result.cards << piece.cards;
+    if (!spans.error.isEmpty()) {
+        result.error = spans.error;
+        return result;
     }
+    result.cards = QtConcurrent::blockingMapped(
+        spans.cards, [&lines](const CardSpan &span) { return buildCard(lines, span); });
     if (result.cards.isEmpty())
         result.error = QObject::tr("The file holds no contact card.");
     return result;

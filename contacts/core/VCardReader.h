@@ -13,6 +13,7 @@ struct CardsRead
 {
     QList<ContactCard> cards;
     QString error; ///< set when the file cannot be imported at all
+    QStringList notices; ///< what the whole file lost or holds that the person should know
     bool ok() const { return error.isEmpty(); }
 };
 

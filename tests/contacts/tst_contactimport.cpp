@@ -104,12 +104,117 @@ private slots:
                                        << Fields { { "fname", "" }, { "lname", "Acme Garden Supplies" },
                                               { "cophone", "555-2" },
                                               { "notes", "Organisation: Acme Garden Supplies" } };
+        QTest::newRow("given name only, the additional name in the notes")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Richter;John;James,Paul;;\r\nFN:John James Richter\r\n"
+                   "END:VCARD\r\n")
+            << Fields { { "fname", "John" }, { "lname", "Richter" }, { "notes", "Middle name: James Paul" } };
+        QTest::newRow("a birthday as a text and as a date: the date wins") << QByteArray(
+            "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Ray;Jo;;;\r\nBDAY;VALUE=text:2016-08-01\r\n"
+            "BDAY:20160801\r\nEND:VCARD\r\n") << Fields { { "birthday", "08/01/2016" }, { "notes", "" } };
+        QTest::newRow("a date, then a text that is no date: the text goes into the notes")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nN:Ray;Jo;;;\r\nBDAY:1980-02-03\r\n"
+                          "BDAY;VALUE=text:around noon\r\nEND:VCARD\r\n")
+            << Fields { { "birthday", "02/03/1980" }, { "notes", "Birthday: around noon" } };
+        QTest::newRow("CR CR LF line ends, a soft break, line breaks in one-line and multi-line fields")
+            << QByteArray(
+                   "BEGIN:VCARD\r\r\nVERSION:2.1\r\r\nN:Lind;Eva\r\r\n"
+                   "NOTE;ENCODING=QUOTED-PRINTABLE:custom=0D=0D=0A3=\r\r\n and more\r\r\n"
+                   "ORG;ENCODING=QUOTED-PRINTABLE:Big=0D=0ACo\r\r\nTEL;HOME:555=0D1\r\r\nEND:VCARD\r\r\n")
+            << Fields { { "fname", "Eva" }, { "lname", "Lind" }, { "hphone", "555=0D1" },
+                   { "notes", "custom\n3 and more\nOrganisation: Big Co" } };
+        QTest::newRow("BEGIN:VCARD in a group")
+            << QByteArray("item1.BEGIN:VCARD\nitem1.VERSION:3.0\nitem1.N:Holm;Ida;;;\nitem1.END:VCARD\n")
+            << Fields { { "fname", "Ida" }, { "lname", "Holm" } };
+        QTest::newRow("a line that is no property is left out, the rest kept")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Moe;Al;;;\r\nFN;CHARSET=UTF-8 Al Moe\r\n"
+                          "EMAIL:al@example.org\r\nEND:VCARD\r\n")
+            << Fields { { "fname", "Al" }, { "lname", "Moe" }, { "email", "al@example.org" } };
+        QTest::newRow("a phone's own labels in words, unknown ones without their marks")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ek;Bo;;;\r\nitem1.URL:http://bo.example\r\n"
+                          "item1.X-ABLabel:_$!<HomePage>!$_\r\nitem2.X-ABDATE:2001-01-01\r\n"
+                          "item2.X-ABLabel:_$!<Wedding>!$_\r\nEND:VCARD\r\n")
+            << Fields { { "notes", "Web page (Home page): http://bo.example\nDate (Wedding): 2001-01-01" } };
+        QTest::newRow("a pager and other numbers go into the notes, the home number into its field")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ek;Bo;;;\r\nTEL;TYPE=PAGER:555-0\r\n"
+                   "item1.TEL:555-9\r\nitem1.X-ABLabel:_$!<Other>!$_\r\nTEL;TYPE=HOME:555-1\r\nEND:VCARD\r\n")
+            << Fields { { "hphone", "555-1" }, { "cellphone", "" },
+                   { "notes", "Phone (pager): 555-0\nPhone (Other): 555-9" } };
+        QTest::newRow("control and direction characters taken out")
+            << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nN:Gpj\u202E.exe;Ann\u2066\x01;;;\r\n"
+                          "TEL;TYPE=home:\u202E1234\r\nEND:VCARD\r\n")
+            << Fields { { "fname", "Ann" }, { "lname", "Gpj.exe" }, { "hphone", "1234" } };
+        QTest::newRow("an embedded photo that does not decode") << QByteArray(
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ek;Bo;;;\r\nPHOTO;ENCODING=b;TYPE=JPEG:"
+            + QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0broken picture data\xFF\xD9", 34).toBase64()
+            + "\r\nEND:VCARD\r\n") << Fields { { "cimage", "" }, { "notes", "" } };
+        QTest::newRow("a photo naming a local file that is no picture") << QByteArray(
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ek;Bo;;;\r\nPHOTO;VALUE=uri:file:///etc/passwd\r\n"
+            "END:VCARD\r\n") << Fields { { "cimage", "" }, { "notes", "Photo: file:///etc/passwd" } };
     }
     void vCardFieldsInTheirForms()
     {
         QFETCH(QByteArray, card);
         QFETCH(Fields, expected);
         compareFields(onlyCard(card), expected);
+    }
+
+    void remarksSayWhatWasLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("card");
+        QTest::addColumn<QStringList>("problems");
+        const QByteArray start = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ek;Bo;;;\r\n";
+        QTest::newRow("a line that is no property")
+            << start + "FN;CHARSET=UTF-8 Bo <b>Ek</b>\r\nEND:VCARD\r\n"
+            << QStringList { "Line 4 could not be read and was left out (FN;CHARSET=UTF-8 Bo <b>Ek</b>)" };
+        QTest::newRow("an embedded photo that does not decode")
+            << start + "PHOTO;ENCODING=b;TYPE=JPEG:"
+                + QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0broken picture data\xFF\xD9", 34).toBase64()
+                + "\r\nEND:VCARD\r\n"
+            << QStringList {
+                   "The photo could not be read as a picture; the contact gets the placeholder picture"
+               };
+        QTest::newRow("a bare path to a file that is no picture")
+            << start + "PHOTO:/etc/passwd\r\nEND:VCARD\r\n"
+            << QStringList { "The photo file /etc/passwd is not a picture that can be used" };
+        QTest::newRow("a device") << start + "PHOTO:file:///dev/zero\r\nEND:VCARD\r\n"
+                                  << QStringList {
+                                         "The photo file /dev/zero is not a picture that can be used"
+                                     };
+        QTest::newRow("direction and control characters")
+            << start + "TEL;TYPE=home:\u202E1234\x7F\r\nEND:VCARD\r\n"
+            << QStringList { "Control or text-direction characters were taken out of hphone" };
+    }
+    void remarksSayWhatWasLeftOut()
+    {
+        QFETCH(QByteArray, card);
+        QFETCH(QStringList, problems);
+        QCOMPARE(onlyCard(card).problems, problems);
+    }
+
+    void readingGivesTheSameWhereverACardFalls()
+    {
+        // Cards of about 300 bytes up to a little over 256 KB, then one card with a soft break whose
+        // next line starts with "BEGIN:VCARD", a fold and a two-byte letter; shifted one byte at a time.
+        const QByteArray tricky = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:R\xC3\xB6"
+                                  "d;Ann\r\n"
+                                  "NOTE;ENCODING=QUOTED-PRINTABLE:one=\r\nBEGIN:VCARD two\r\n"
+                                  "EMAIL:ann@exa\r\n mple.org\r\nEND:VCARD\r\n";
+        const ContactCard alone = onlyCard(tricky);
+        QCOMPARE(alone.value("notes"), QString("oneBEGIN:VCARD two"));
+        QByteArray filler = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Filler;F;;;\r\nNOTE:";
+        filler += QByteArray(300 - filler.size() - 13, 'x') + "\r\nEND:VCARD\r\n";
+        for (int shift = 0; shift < 48; ++shift) {
+            QByteArray data = filler.repeated(256 * 1024 / filler.size() - 2);
+            data += "BEGIN:VCARD\r\nN:Pad;P;;;\r\nNOTE:" + QByteArray(shift + 1, 'p') + "\r\nEND:VCARD\r\n";
+            data += tricky;
+            const CardsRead read = VCardReader::read(data);
+            QVERIFY2(read.ok(), qPrintable(read.error));
+            QCOMPARE(read.cards.last().value("notes"), alone.value("notes"));
+            QCOMPARE(read.cards.last().value("email"), QString("ann@example.org"));
+            QCOMPARE(read.cards.last().value("lname"), QString("Röd"));
+        }
     }
 
     void brokenFilesStoreNothing_data()
@@ -160,13 +265,12 @@ private slots:
             "\"Mobile Phone\",\"Home Street\",\"Home City\",\"Home State\",\"Home Postal "
             "Code\",\"Company\"\r\n"
             "Mary,Ann,Smith,mary@example.com,555-1,555-2,\"1 Main St\nApt 2\",Boston,MA,02101,Acme\r\n")
-                                                     << Fields { { "fname", "Mary Ann" },
-                                                            { "lname", "Smith" },
+                                                     << Fields { { "fname", "Mary" }, { "lname", "Smith" },
                                                             { "email", "mary@example.com" },
                                                             { "hphone", "555-1" }, { "cellphone", "555-2" },
                                                             { "address",
                                                                 "1 Main St\nApt 2\nBoston, MA 02101" },
-                                                            { "notes", "Company: Acme" } };
+                                                            { "notes", "Middle name: Ann\nCompany: Acme" } };
         QTest::newRow("Google pairs, several numbers in a cell") << QByteArray(
             "Name,Given Name,Family Name,Birthday,E-mail 1 - Type,E-mail 1 - Value,Phone 1 - Type,"
             "Phone 1 - Value,Phone 2 - Type,Phone 2 - Value\n"
@@ -190,6 +294,22 @@ private slots:
         QTest::newRow("a spreadsheet's separator line")
             << QByteArray("sep=;\r\nFirst Name;Last Name;Birthday\r\nAl;\"Ng, Jr\";4/1/1990\r\n")
             << Fields { { "fname", "Al" }, { "lname", "Ng, Jr" }, { "birthday", "04/01/1990" } };
+        QTest::newRow("web mail: a pager, a home number, the address formatted and in parts")
+            << QByteArray(
+                   "Name,Given Name,Additional Name,Family Name,Phone 1 - Type,Phone 1 - Value,"
+                   "Phone 2 - Type,Phone 2 - Value,Address 1 - Formatted,Address 1 - Street,"
+                   "Address 1 - City,Address 1 - Postal Code\r\n"
+                   "Ann B Lee,Ann,B,Lee,Pager,555-0,* Home,555-1,\"1 Elm St\nSpringfield 12345\",1 Elm St,"
+                   "Springfield,12345\r\n")
+            << Fields { { "fname", "Ann" }, { "lname", "Lee" }, { "hphone", "555-1" },
+                   { "address", "1 Elm St\nSpringfield 12345" },
+                   { "notes", "Middle name: B\nPhone (Pager): 555-0" } };
+        QTest::newRow("CR CR LF line ends, a lone CR in one-line and multi-line values")
+            << QByteArray("First Name,Last Name,Notes\r\r\nEva,\"Lind\rSmith\",\"custom\r3\"\r\r\n")
+            << Fields { { "fname", "Eva" }, { "lname", "Lind Smith" }, { "notes", "custom\n3" } };
+        QTest::newRow("quotes after blanks")
+            << QByteArray("First Name,Last Name\n   \"Al\"  ,  \"Ng \"\"Jr\"\"\"\n")
+            << Fields { { "fname", "Al" }, { "lname", "Ng \"Jr\"" } };
     }
     void csvExportsOfOtherProgramsAreRecognised()
     {
@@ -212,6 +332,41 @@ private slots:
         compareFields(file.read.cards.first(),
             { { "fname", "Eva" }, { "lname", "Kurz" }, { "email", "eva@x.de" },
                 { "notes", "Hobby: Chess" } });
+    }
+
+    void aFileWithoutHeaderRowKeepsItsFirstContact()
+    {
+        ContactImport::File file
+            = ContactImport::readData("Eva,Kurz,eva@x.de\r\nTom,Lee,tom@x.de\r\n", "mine.csv");
+        QVERIFY(file.mappingNeeded);
+        QVERIFY(file.csv.headerless);
+        ContactImport::remap(file, { "fname", "lname", "email" });
+        QVERIFY2(file.read.ok(), qPrintable(file.error()));
+        QCOMPARE(file.read.cards.size(), 2);
+        QCOMPARE(file.read.cards[0].value("fname"), QString("Eva"));
+        QCOMPARE(file.read.cards[0].line, 1);
+        QCOMPARE(file.read.cards[1].value("email"), QString("tom@x.de"));
+        // The person says the first line names the columns after all.
+        ContactImport::remap(file, { "fname", "lname", "email" }, false);
+        QCOMPARE(file.read.cards.size(), 1);
+        QVERIFY(!ContactImport::readData("Vorname,Nachname\nEva,Kurz\n", "mine.csv").csv.headerless);
+    }
+
+    void wideRowsCostTheirCellsAndColumnsAreCapped()
+    {
+        QByteArray data = "First Name,Last Name\nAnn,Lee\n";
+        for (int c = 0; c < 45000; ++c)
+            data += "x,";
+        data += "\nBob,Kay\n";
+        const ContactImport::File file = ContactImport::readData(data, "wide.csv");
+        QCOMPARE(file.csv.headers.size(), CsvReader::maxColumns);
+        QCOMPARE(file.csv.widest, 45001);
+        QCOMPARE(file.csv.rows[0].size(), 2); // not padded to the widest row
+        QCOMPARE(file.csv.rows[1].size(), CsvReader::maxColumns);
+        QCOMPARE(file.read.cards.size(), 3);
+        QCOMPARE(file.read.notices,
+            QStringList { "The file has 45001 columns: only the first 200 are imported, the other 44801 are "
+                          "left out." });
     }
 
     void problemsAreShown()

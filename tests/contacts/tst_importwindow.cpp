@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 using namespace contacts;
@@ -76,7 +77,10 @@ private slots:
         QCOMPARE(model->index(1, ImportPreviewModel::Remarks).data().toString(),
             QString("\u201cnobody\u201d is not an e-mail address. Into the notes: Organisation: Club"));
         QCOMPARE(model->index(2, ImportPreviewModel::Action).data().toString(), QString("Add"));
-        QCOMPARE(model->index(0, ImportPreviewModel::LastName).data(Qt::ToolTipRole).toString(),
+        // The tool tip shows the file's text as it is (it is written as escaped text for the view).
+        QCOMPARE(QTextDocumentFragment::fromHtml(
+                     model->index(0, ImportPreviewModel::LastName).data(Qt::ToolTipRole).toString())
+                     .toPlainText(),
             QString("First Name: Ann\nLast Name: Lee\nE-mail: ANN@example.org\nCell Phone: 555-7\n"
                     "Picture: the photo in the card"));
         QVERIFY(model->setData(model->index(0, ImportPreviewModel::Action), "Update the existing contact"));
