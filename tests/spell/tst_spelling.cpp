@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -55,6 +56,7 @@ void tst_spelling::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("FendryTests"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_spelling"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // the dictionary follows it
     QVERIFY2(spell::SpellDictionary::installed().contains(QStringLiteral("en_US")),
         "hunspell-en-us must be installed");
 }
