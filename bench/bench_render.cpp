@@ -1,6 +1,7 @@
 // Rendering per-contact pages as e-mail does: page 1 of a one-contact layout with four 12-megapixel
 // photographs, written as JPEG at 150 dpi, for 200 contacts. Compared with writing a JPEG of the same
-// size with QImageWriter in the same run.
+// size with QImageWriter in the same run. render_worst_layout_ms: the slowest in-range layout file
+// with a 3,000-word letter (goal <= 1000).
 
 #include "Bench.h"
 
@@ -17,6 +18,7 @@
 #include "Scratch.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
@@ -66,6 +68,51 @@ void prepare(store::DataView &view, const QString &root)
             fixture::writePhoto(root + QStringLiteral("/photo%1.jpg").arg(i), QSize(4000, 3000), i, 90));
     fixture::addContacts(view, contacts, root + QStringLiteral("/faces"));
     output::buildScratch(view, QStringLiteral("tcontacts2"), fixture::longMainText(), true);
+}
+
+// The slowest of the in-range layout files at the ends of their ranges (the largest type, frames of no
+// size, more column gap than width), each with a 3,000-word letter: milliseconds to build and write
+// the page.
+double worstLayoutMs(const QString &root)
+{
+    const QString working = root + QStringLiteral("/worst");
+    QDir(working).mkpath(QStringLiteral("reports"));
+    for (const QString file : { "newsletterbase.json", "style7.json" })
+        QFile::copy(QStringLiteral(FENDRY_SOURCE_DIR "/reports/") + file,
+            working + QStringLiteral("/reports/") + file);
+    const QByteArray mainFrame
+        = R"({"type": "text", "id": "main", "x": 36, "y": 126, "w": %1, "h": %2, "style": "body", "field": "main"})";
+    const QList<QByteArray> layouts {
+        R"({"base": "style7", "styles": {"body": {"size": 60}}})",
+        R"({"base": "style7", "styles": {"body": {"size": 200}}})",
+        R"({"base": "style7", "styles": {"body": {"size": 200, "min": 4}}})",
+        R"({"base": "style7", "elements": [)" + QByteArray(mainFrame).replace("%1", "0").replace("%2", "0")
+            + "]}",
+        R"({"base": "style7", "styles": {"body": {"columns": 12, "gap": 500}}, "elements": [)"
+            + QByteArray(mainFrame).replace("%1", "100").replace("%2", "630") + "]}",
+    };
+    store::Folders::setUp(root, working, store::Folders::data());
+    store::DataView view(store::Folders::data());
+    store::Table &newsletter = view.open(QStringLiteral("newsletter"));
+    newsletter.first();
+    newsletter.setValue(QStringLiteral("memo1"), fixture::letter(3000));
+    if (!newsletter.commit(true))
+        return -1;
+    double worst = 0;
+    for (int n = 0; n < layouts.size(); ++n) {
+        const QString name = QStringLiteral("worst%1").arg(n);
+        QFile file(working + QStringLiteral("/reports/") + name + QStringLiteral(".json"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(layouts[n]) != layouts[n].size())
+            return -1;
+        file.close();
+        QElapsedTimer timer;
+        timer.start();
+        const auto document = output::runReport(
+            view, name, QStringLiteral("blue"), 1, 1, std::make_shared<output::RenderContext>());
+        output::writeJpeg(*document, 0, root + QStringLiteral("/worst.jpg"), 150);
+        worst = std::max(worst, timer.nsecsElapsed() / 1e6);
+    }
+    return worst;
 }
 
 void run()
@@ -131,6 +178,7 @@ void run()
     bench::report(QStringLiteral("render_300dpi_next_ratio"),
         median(std::vector<double>(printed.begin() + 1, printed.end())) / median(printBaselines));
     bench::report(QStringLiteral("render_300dpi_face_searches"), context->pictures().faceSearchCount());
+    bench::report(QStringLiteral("render_worst_layout_ms"), worstLayoutMs(root.path()));
 }
 
 static bench::Registrar registrar("render", run);

@@ -18,6 +18,7 @@ ContactChoiceView::ContactChoiceView(ContactChoiceModel *model, QWidget *parent)
     // the list has the focus does not replace it; Escape while editing gives the name back.
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setAlternatingRowColors(true);
+    setTabKeyNavigation(false); // the arrow keys move between cells; Tab goes on to the buttons
     setWordWrap(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

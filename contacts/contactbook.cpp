@@ -44,7 +44,6 @@ contactbook::contactbook(const QString &themeColour, QWidget *parent)
         this);
     m_list = new ContactChoiceView(m_model, this);
     m_list->setObjectName(QStringLiteral("contactlist"));
-    m_list->setAccessibleName(tr("Contacts"));
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (const auto &[column, width] : { std::pair { 0, 105 }, { 1, 110 }, { 2, 215 }, { 3, 125 } })
         m_list->setColumnWidth(column, width);
@@ -52,6 +51,7 @@ contactbook::contactbook(const QString &themeColour, QWidget *parent)
 
     QLabel *heading = shell::headingLabel(tr("Contact Book"), this, 1.6);
     heading->setObjectName(QStringLiteral("heading"));
+    m_list->setAccessibleName(heading->text()); // spoken as the heading over it reads
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     auto *body = new QHBoxLayout;

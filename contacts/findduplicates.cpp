@@ -49,11 +49,13 @@ findduplicates::findduplicates(QWidget *parent)
     setWindowTitle(tr("Find Duplicates"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(shell::headingLabel(tr("Find Duplicates"), this, 1.3));
+    QLabel *heading = shell::headingLabel(tr("Find Duplicates"), this, 1.3);
+    layout->addWidget(heading);
     auto *body = new QHBoxLayout;
     m_groups = new QListWidget(this);
     m_groups->setObjectName(QStringLiteral("groups"));
-    m_groups->setAccessibleName(tr("Likely duplicates"));
+    m_groups->setAccessibleName(heading->text());
+    m_groups->setAccessibleDescription(tr("Likely duplicates"));
     m_groups->setSpacing(3);
     m_groups->setAlternatingRowColors(true);
     body->addWidget(m_groups, 1);

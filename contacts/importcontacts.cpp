@@ -77,6 +77,9 @@ importcontacts::importcontacts(ContactImport::File file, QWidget *parent)
     m_pages->addWidget(makeMappingPage());
     m_pages->addWidget(makePreviewPage());
     layout->addWidget(m_pages, 1);
+    // The tables are spoken as the heading a sighted person reads over them; the summary describes.
+    m_preview->setAccessibleName(heading->text());
+    m_mapping->setAccessibleName(heading->text());
     resize(1100, 560);
     if (m_file.mappingNeeded) {
         fillMapping();
@@ -108,10 +111,11 @@ QWidget *importcontacts::makeMappingPage()
     auto *page = new QWidget(this);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(
-        shell::plainLabel(tr("The columns of this file were not recognised. Choose for each column "
-                             "the field it goes into; the first rows show what it holds."),
-            page));
+    QLabel *explanation = shell::plainLabel(tr("The columns of this file were not recognised. Choose for "
+                                               "each column the field it goes into; the first rows show "
+                                               "what it holds."),
+        page);
+    layout->addWidget(explanation);
     m_firstLineIsContact
         = new QCheckBox(tr("The first line is a contact (the file has no column names)"), page);
     m_firstLineIsContact->setObjectName(QStringLiteral("firstlineiscontact"));
@@ -127,13 +131,14 @@ QWidget *importcontacts::makeMappingPage()
     layout->addWidget(m_leftOut);
     m_mapping = new QTableWidget(page);
     m_mapping->setObjectName(QStringLiteral("columnmapping"));
-    m_mapping->setAccessibleName(tr("Columns and fields"));
+    m_mapping->setAccessibleDescription(explanation->text());
     m_mapping->setColumnCount(3);
     m_mapping->setHorizontalHeaderLabels({ tr(" Column"), tr(" Goes into"), tr(" First rows") });
     m_mapping->verticalHeader()->hide();
     m_mapping->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_mapping->horizontalHeader()->setStretchLastSection(true);
     m_mapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_mapping->setTabKeyNavigation(false);
     layout->addWidget(m_mapping, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -216,13 +221,13 @@ QWidget *importcontacts::makePreviewPage()
     m_model = new ImportPreviewModel({}, this);
     m_preview = new QTableView(page);
     m_preview->setObjectName(QStringLiteral("importpreview"));
-    m_preview->setAccessibleName(tr("Contacts to import"));
     m_preview->setModel(m_model);
     m_preview->setItemDelegateForColumn(ImportPreviewModel::Action, new ActionDelegate(m_preview));
     m_preview->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked
         | QAbstractItemView::EditKeyPressed);
     m_preview->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_preview->setAlternatingRowColors(true);
+    m_preview->setTabKeyNavigation(false); // arrows between cells, Tab on to the buttons
     m_preview->setWordWrap(false);
     m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -281,6 +286,7 @@ void importcontacts::showPreview()
     text << m_file.read.notices;
     text << tr("Nothing is stored until you press Import.");
     m_summary->setText(text.join(QLatin1Char(' ')));
+    m_preview->setAccessibleDescription(m_summary->text());
     m_pages->setCurrentIndex(1);
 }
 

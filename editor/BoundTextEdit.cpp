@@ -2,6 +2,7 @@
 
 #include "Asker.h"
 #include "EditorState.h"
+#include "TextBoxKeys.h"
 
 #include <QLocale>
 #include <QSignalBlocker>
@@ -43,6 +44,7 @@ BoundTextEdit::BoundTextEdit(EditorState &state, const QString &field, Bars bars
     }
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
+    shell::leaveOnCtrlTab(this); // also where Tab types a tab
     connect(this, &QPlainTextEdit::textChanged, this, &BoundTextEdit::edited);
     connect(document(), &QTextDocument::contentsChange, this, &BoundTextEdit::noteChange);
     connect(&m_state, &EditorState::fieldChanged, this, &BoundTextEdit::follow);

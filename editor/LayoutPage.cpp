@@ -73,8 +73,10 @@ LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget
     m_fitLine->setAccessibleName(tr("How much of the main text prints"));
     m_fitLine->setWordWrap(true);
     m_fitLine->setMinimumHeight(m_fitLine->fontMetrics().height());
+    // Dark red on a light desktop, light red on a dark one: readable on either (at least 4.5:1).
     QPalette warning = m_fitLine->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xa0, 0x20, 0x10));
+    const bool light = warning.color(QPalette::Window).lightness() > 128;
+    warning.setColor(QPalette::WindowText, light ? QColor(0xa0, 0x20, 0x10) : QColor(0xff, 0x8a, 0x80));
     m_fitLine->setPalette(warning);
     textColumn->addWidget(m_fitLine);
 

@@ -39,8 +39,12 @@ QFrame *roundedFrame(QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("ideasbox"));
-    box->setStyleSheet(QStringLiteral("QFrame#ideasbox { border: 1px solid #8aa2c6; border-radius: 10px;"
-                                      " background-color: #f3f7fc; }"));
+    // A pale blue box on a light desktop; on a dark one the desktop's own colours keep the words readable.
+    const bool light = parent->palette().color(QPalette::Window).lightness() > 128;
+    box->setStyleSheet(QStringLiteral("QFrame#ideasbox { border: 1px solid %1; border-radius: 10px;"
+                                      " background-color: %2; }")
+                           .arg(light ? QStringLiteral("#8aa2c6") : QStringLiteral("palette(mid)"),
+                               light ? QStringLiteral("#f3f7fc") : QStringLiteral("palette(base)")));
     return box;
 }
 
@@ -126,7 +130,7 @@ QWidget *ideas::makeHeading()
     auto *heading = new QWidget(this);
     auto *row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(picture(QStringLiteral("ideas.jpg"), tr("Ideas"), QSize(64, 64), heading));
+    row->addWidget(picture(QStringLiteral("ideas.jpg"), tr("A light bulb"), QSize(64, 64), heading));
     row->addWidget(shell::headingLabel(tr("Ideas and Tips"), heading, 1.8));
     row->addStretch(1);
     return heading;
@@ -164,9 +168,10 @@ QWidget *ideas::makeStationery()
     row->setContentsMargins(14, 8, 14, 8);
     row->addWidget(clickHere);
     row->addSpacing(16);
-    row->addWidget(picture(QStringLiteral("visa.gif"), tr("Card payment"), QSize(60, 38), box));
-    row->addWidget(picture(QStringLiteral("mastercard.gif"), tr("Card payment"), QSize(60, 38), box));
-    row->addWidget(picture(QStringLiteral("paypal_logo1.gif"), tr("Online payment"), QSize(90, 38), box));
+    row->addWidget(picture(QStringLiteral("visa.gif"), tr("A blue payment card"), QSize(60, 38), box));
+    row->addWidget(picture(QStringLiteral("mastercard.gif"), tr("A red payment card"), QSize(60, 38), box));
+    row->addWidget(
+        picture(QStringLiteral("paypal_logo1.gif"), tr("A teal card for paying online"), QSize(90, 38), box));
     row->addStretch(1);
     auto *column = new QVBoxLayout(group);
     column->setContentsMargins(0, 0, 0, 0);

@@ -136,11 +136,11 @@ QWidget *emailcontacts2::buildList()
         this);
     m_list = new contacts::ContactChoiceView(m_model, area);
     m_list->setObjectName(QStringLiteral("contactlist"));
-    m_list->setAccessibleName(QStringLiteral("Contacts"));
     connect(m_list, &contacts::ContactChoiceView::contactActivated, this,
         [this](qint64 recno) { shell::attempt(this, [this, recno] { openContact(recno); }); });
     QLabel *label = shell::plainLabel(QStringLiteral("Select Contacts to Email Newsletter to:"), area);
     label->setBuddy(m_list);
+    m_list->setAccessibleName(label->text()); // a list is spoken as the label over it reads
     auto *all = addButton(area, QStringLiteral("Select All"), QStringLiteral("selectall"));
     auto *none = addButton(area, QStringLiteral("Deselect All"), QStringLiteral("deselectall"));
     connect(all, &QPushButton::clicked, m_model, [this] { m_model->setAllTicked(true); });

@@ -18,6 +18,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
@@ -89,20 +90,31 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     addBox(grid, 4, QStringLiteral("Username:"), QStringLiteral("musername"), optionalHint);
     m_password = addBox(grid, 5, QStringLiteral("Password:"), QStringLiteral("mpassword"), optionalHint);
     m_password->setEchoMode(QLineEdit::Password);
-    connect(
-        m_password, &QLineEdit::textEdited, this, [this](const QString &text) { m_form->setPassword(text); });
+    connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_form->setPassword(text);
+        showPasswordState();
+    });
+    m_passwordProblem = shell::plainLabel(QString(), this);
+    m_passwordProblem->setObjectName(QStringLiteral("passwordproblem"));
+    m_passwordProblem->setWordWrap(true);
+    QPalette warning = m_passwordProblem->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xa0, 0x20, 0x10));
+    m_passwordProblem->setPalette(warning);
+    m_passwordProblem->hide();
+    grid->addWidget(m_passwordProblem, 6, 1, 1, 2);
     QLabel *protection = shell::plainLabel(FallbackSecrets::protectionNote(), this);
     protection->setObjectName(QStringLiteral("protection"));
     protection->setWordWrap(true);
-    grid->addWidget(protection, 6, 1, 1, 2);
+    grid->addWidget(protection, 7, 1, 1, 2);
     // At most so many messages a minute, for providers that allow only a few; blank is no limit.
-    QLineEdit *limit = addBox(grid, 7, QStringLiteral("Limit:"), QStringLiteral("mpermin"),
+    QLineEdit *limit = addBox(grid, 8, QStringLiteral("Limit:"), QStringLiteral("mpermin"),
         QStringLiteral("messages a minute at most (blank: no limit)"));
     limit->setMaxLength(4);
     limit->setMinimumWidth(limit->fontMetrics().averageCharWidth() * 8);
     limit->setMaximumWidth(limit->minimumWidth());
     limit->setValidator(new QIntValidator(1, 9999, limit));
-    limit->setAccessibleName(QStringLiteral("Messages a minute at most"));
+    limit->setAccessibleName(tr("Limit"));
+    limit->setAccessibleDescription(tr("Messages a minute at most; blank for no limit"));
 
     m_inline = new QCheckBox(QStringLiteral("Show the newsletter inside the message"), this);
     m_inline->setObjectName(QStringLiteral("minline"));
@@ -174,6 +186,11 @@ QLineEdit *emailsettings::box(const QString &field) const { return findChild<QLi
 void emailsettings::showPasswordState()
 {
     m_password->setPlaceholderText(m_form->passwordStored() ? storedHint : QString());
+    // A stored password that cannot be read is said beside the box until a new one is typed.
+    const QString problem = m_form->passwordProblem();
+    m_passwordProblem->setText(problem);
+    m_passwordProblem->setVisible(!problem.isEmpty());
+    m_password->setAccessibleDescription(problem);
 }
 
 // "OK" and the title-bar close both come here: the edits are stored before the window goes, the
@@ -242,6 +259,14 @@ void emailsettings::testSettings()
 
 void emailsettings::runTest()
 {
+    showPasswordState();
+    if (!m_form->passwordProblem().isEmpty()
+        && !m_form->value(QStringLiteral("musername")).trimmed().isEmpty()) {
+        showTestIdle(); // never a login with an empty password
+        ask::asker().message(windowTitle(), QStringLiteral("No test was made: ") + m_form->passwordProblem(),
+            ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+        return;
+    }
     SmtpAccount account = m_form->account();
     if (!m_testCaFile.isEmpty()) {
         account.caFile = m_testCaFile;

@@ -58,6 +58,7 @@ private:
 
     std::unique_ptr<MailSettingsForm> m_form;
     QLineEdit *m_password = nullptr;
+    QLabel *m_passwordProblem = nullptr;
     QCheckBox *m_inline = nullptr;
     KeyringWaitRow *m_waiting = nullptr;
     QPushButton *m_test = nullptr;

@@ -29,7 +29,9 @@ sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
     m_total->setWordWrap(true);
     m_table = new QTableWidget(0, 4, this);
     m_table->setObjectName(QStringLiteral("results"));
-    m_table->setAccessibleName(QStringLiteral("Results per contact"));
+    // Spoken as the window's title; the line over it, a summary, describes it.
+    m_table->setAccessibleName(windowTitle());
+    m_table->setAccessibleDescription(m_total->text());
     m_table->setHorizontalHeaderLabels({ QStringLiteral("Name"), QStringLiteral("E-mail"),
         QStringLiteral("Result"), QStringLiteral("Reason") });
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -37,7 +39,6 @@ sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_total->setBuddy(m_table);
     fill(outcome);
     m_detail = shell::plainLabel(QString(), this);
     m_detail->setObjectName(QStringLiteral("detail"));

@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   libhyphen-dev hyphen-en-us libopencv-objdetect-dev opencv-data opencv-doc
   qt6-image-formats-plugins libheif-dev libsodium-dev
+  qt6-wayland weston
   libssl-dev
   libnuspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr hunspell-es
   poppler-utils clang-format locales dpkg-dev fakeroot file appstream desktop-file-utils

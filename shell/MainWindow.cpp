@@ -100,13 +100,28 @@ void MainWindow::restorePlacement()
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), designed);
     const QRect place = placement(available, remembered);
     resize(place.size());
+    // A Wayland compositor places every window itself: only the size is the program's to give.
+    if (!placesItsOwnWindows())
+        return;
     move(place.topLeft());
 }
 
 void MainWindow::savePlacement() const
 {
-    if (isVisible() && !isMinimized() && !isMaximized())
-        QSettings().setValue(geometryKey, QRect(pos(), size()));
+    if (!isVisible() || isMinimized() || isMaximized())
+        return;
+    QRect place(pos(), size());
+    if (!placesItsOwnWindows()) {
+        // The compositor never tells where it put the window: a place remembered from an X11 session stays.
+        const QRect before = QSettings().value(geometryKey).toRect();
+        place = QRect(before.isValid() ? before.topLeft() : QPoint(), size());
+    }
+    QSettings().setValue(geometryKey, place);
+}
+
+bool MainWindow::placesItsOwnWindows()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace shell

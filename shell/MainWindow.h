@@ -44,7 +44,11 @@ public:
     /// Size and place for a screen: what the person last gave the window when it still fits the
     /// screen's available area, otherwise as much of 1280×800 as fits, centred.
     static QRect placement(const QRect &available, const QRect &remembered);
-    void restorePlacement(); ///< from the settings, within the current screen
+    /// From the settings, within the current screen; on Wayland, where the compositor places windows,
+    /// the size only.
+    void restorePlacement();
+    /// False on Wayland: the compositor places windows and never tells the program where.
+    static bool placesItsOwnWindows();
     void savePlacement() const;
 
 signals:

@@ -3,6 +3,7 @@
 #include "Folders.h"
 #include "HeifPicture.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -109,9 +110,14 @@ private:
             setText(QFileInfo(path).isFile()
                     ? QStringLiteral("No preview: this file is not a picture the program can read.")
                     : QStringLiteral("Point at a picture to see it here."));
+            setAccessibleName(QStringLiteral("Preview of the picture"));
+            setAccessibleDescription(text());
             return;
         }
         setPixmap(QPixmap::fromImage(picture));
+        // A screen reader says what the pane shows.
+        setAccessibleName(QStringLiteral("Preview of %1").arg(QFileInfo(path).fileName()));
+        setAccessibleDescription(QString());
     }
 
     QString m_path;
@@ -167,6 +173,16 @@ QString PictureChooser::choose(QWidget *parent, const QString &asked)
         const int column = grid->columnCount();
         grid->addWidget(new PreviewPane(&dialog), 0, column, grid->rowCount(), 1);
         grid->setColumnStretch(1, 1); // the list takes the room; the preview keeps its width
+    }
+    // The folder box is spoken as its label reads ("Look in"), then the folder it shows.
+    if (auto *lookIn = dialog.findChild<QComboBox *>(QStringLiteral("lookInCombo"))) {
+        auto *label = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        QString caption = label ? label->text().remove(QLatin1Char('&')).trimmed() : QString();
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        if (label)
+            label->setBuddy(lookIn);
+        lookIn->setAccessibleName(caption.isEmpty() ? QStringLiteral("Look in") : caption);
     }
     // The name and the date modified are read whole.
     if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {

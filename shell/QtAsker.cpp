@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -19,6 +20,22 @@
 namespace shell {
 
 namespace {
+
+// The page shown is a picture: a screen reader says which page of what it is.
+void namePreviewPage(QPrintPreviewWidget *view, const QString &title)
+{
+    auto name = [view, title] {
+        const QString text = QCoreApplication::translate("shell::QtAsker", "Page %1 of %2 of %3")
+                                 .arg(view->currentPage())
+                                 .arg(view->pageCount())
+                                 .arg(title);
+        view->setAccessibleName(text);
+        if (auto *pageView = view->findChild<QGraphicsView *>())
+            pageView->setAccessibleName(text);
+    };
+    QObject::connect(view, &QPrintPreviewWidget::previewChanged, view, name);
+    name();
+}
 
 QMessageBox::Icon toQt(ask::Asker::Icon icon)
 {
@@ -119,8 +136,10 @@ void QtAsker::preview(const ask::PageSet &pages)
     dialog.move(available.topLeft()
         + QPoint(
             (available.width() - size.width()) / 2, qMax(0, (available.height() - size.height() - 40) / 2)));
-    if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
         view->setZoomMode(QPrintPreviewWidget::FitInView);
+        namePreviewPage(view, dialog.windowTitle());
+    }
     dialog.exec();
 }
 

@@ -59,8 +59,8 @@ void fillEdit(QMenu *edit)
 {
     using C = it::EditCommand;
     auto *target = new EditTarget(edit);
-    addEditBar(edit, target, QStringLiteral("Undo\tCTRL+Z"), QKeySequence(Qt::CTRL | Qt::Key_Z), C::Undo);
-    addEditBar(edit, target, QStringLiteral("Redo\tCTRL+R"), QKeySequence(Qt::CTRL | Qt::Key_R), C::Redo);
+    addEditBar(edit, target, QStringLiteral("&Undo\tCTRL+Z"), QKeySequence(Qt::CTRL | Qt::Key_Z), C::Undo);
+    addEditBar(edit, target, QStringLiteral("&Redo\tCTRL+R"), QKeySequence(Qt::CTRL | Qt::Key_R), C::Redo);
     edit->addSeparator();
     addEditBar(edit, target, QStringLiteral("Cu&t\tCtrl+X"), QKeySequence(Qt::CTRL | Qt::Key_X), C::Cut);
     addEditBar(edit, target, QStringLiteral("&Copy\tCtrl+C"), QKeySequence(Qt::CTRL | Qt::Key_C), C::Copy);
@@ -73,25 +73,25 @@ void fillEdit(QMenu *edit)
 
 void fillOther(QMenu *other)
 {
-    addWebBar(other, QStringLiteral("Order Stationery"), QStringLiteral("newsletteraccessories.htm"));
-    addWebBar(other, QStringLiteral("More Clipart on the Web"), QStringLiteral("newsletteraccessories.htm"));
+    addWebBar(other, QStringLiteral("&Order Stationery"), QStringLiteral("newsletteraccessories.htm"));
+    addWebBar(other, QStringLiteral("&More Clipart on the Web"), QStringLiteral("newsletteraccessories.htm"));
     other->addSeparator();
-    addWebBar(other, QStringLiteral("Tell a Friend"), QStringLiteral("fendrytellafriend.htm"));
-    addWebBar(other, QStringLiteral("Join Newsletter"), QStringLiteral("newslettersubscribe.htm"));
+    addWebBar(other, QStringLiteral("&Tell a Friend"), QStringLiteral("fendrytellafriend.htm"));
+    addWebBar(other, QStringLiteral("&Join Newsletter"), QStringLiteral("newslettersubscribe.htm"));
 }
 
 void fillHelp(QMenu *help, MainWindow *window)
 {
-    QObject::connect(help->addAction(QStringLiteral("Help")), &QAction::triggered, help, [] {
+    QObject::connect(help->addAction(QStringLiteral("&Help")), &QAction::triggered, help, [] {
         ask::asker().openHelp(
             QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
     });
     help->addSeparator();
-    addWebBar(help, QStringLiteral("Tech Support"), QStringLiteral("fendrysupport.htm"));
-    addWebBar(help, QStringLiteral("Suggestions / Comments"), QStringLiteral("fendrycontactus.htm"));
-    addWebBar(help, QStringLiteral("Check for Updates"), QStringLiteral("fendrynewsletter.htm"));
+    addWebBar(help, QStringLiteral("&Tech Support"), QStringLiteral("fendrysupport.htm"));
+    addWebBar(help, QStringLiteral("&Suggestions / Comments"), QStringLiteral("fendrycontactus.htm"));
+    addWebBar(help, QStringLiteral("Check for &Updates"), QStringLiteral("fendrynewsletter.htm"));
     help->addSeparator();
-    QObject::connect(help->addAction(QStringLiteral("About Fendry Newsletter and Invitation Creator")),
+    QObject::connect(help->addAction(QStringLiteral("&About Fendry Newsletter and Invitation Creator")),
         &QAction::triggered, window, [window] { about::display(window); });
 }
 

@@ -5,6 +5,7 @@
 #include "EndSignals.h"
 #include "FailureNotifier.h"
 #include "Folders.h"
+#include "Leftovers.h"
 #include "MainWindow.h"
 #include "Notice.h"
 #include "QtAsker.h"
@@ -98,6 +99,9 @@ int starter(Application &app, const EditorFactory &makeEditor)
     // becomes current only after that, so relative names given at launch still resolve.
     store::Folders::choose(QDir::currentPath(), QCoreApplication::applicationDirPath());
     QDir().mkpath(store::Folders::working());
+    // What a kill left half-written last time: hidden pages in the working folder, tables being built.
+    store::removeLeftovers(store::Folders::working());
+    store::removeLeftovers(store::Folders::data());
     std::unique_ptr<store::DataView> mainView;
     try {
         const QStringList created = store::ensureDataFolder(store::Folders::data());

@@ -124,6 +124,7 @@ void Connection::connect()
                            "the folder anew. If your tables were there, put back a copy of the folder.")
                 .arg(QDir::toNativeSeparators(info.absolutePath())),
             m_file);
+    FileAccess::refuseLink(m_file);
     const bool existed = info.exists() && info.size() > 0;
     if (!info.exists() && !FileAccess::makeFile(m_file))
         throw StoreError(
@@ -143,6 +144,9 @@ void Connection::connect()
     // The first statements read the file header and its list of tables: a file that is no table of this
     // program fails here, before anything (the journal mode included) is written to it.
     refuseForeignFile(existed);
+    // Files of earlier versions were made under the umask, readable by every account on the computer.
+    for (const QString &part : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
+        FileAccess::restrict(m_file + part);
     m_openedReadOnly = !QFileInfo(m_file).isWritable();
     m_wal = !onNetworkFileSystem(info.absolutePath());
     if (!m_openedReadOnly) {

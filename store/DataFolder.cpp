@@ -140,6 +140,7 @@ QStringList ensureDataFolder(const QString &dataFolder)
     for (const QString &name : Schema::persistentTables()) {
         const QString file = tableFile(dataFolder, name);
         const TableDef &def = Schema::table(name);
+        FileAccess::refuseLink(file);
         if (!QFileInfo::exists(file)) {
             build(file, def, installed(name));
             created << name;

@@ -5,6 +5,7 @@
 #include "ContactDuplicates.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "FileAccess.h"
 #include "Schema.h"
 #include "StoreError.h"
 
@@ -153,12 +154,13 @@ QStringList writePhotos(const QString &dataFolder, const QList<ImportEntry> &ent
             paths << QString();
             continue;
         }
-        if (!folder.exists() && !QDir().mkpath(folder.path()))
+        if (!folder.exists() && !store::FileAccess::makeFolder(folder.path(), true))
             throw store::StoreError(QObject::tr("The folder %1 could not be made for the contacts' photos.")
                                         .arg(QDir::toNativeSeparators(folder.path())));
         const QString path = photoName(folder, e.card);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(e.card.photo) != e.card.photo.size())
+        QFile file(path); // made first with the data folder's file mode, whatever the umask
+        if (!store::FileAccess::makeFile(path) || !file.open(QIODevice::WriteOnly)
+            || file.write(e.card.photo) != e.card.photo.size())
             throw store::StoreError(QObject::tr("The photo %1 could not be written: %2.")
                                         .arg(QDir::toNativeSeparators(path), file.errorString()));
         written << path;

@@ -166,22 +166,37 @@ QString FallbackSecrets::fileFor(const QString &label) const
     return QDir(m_folder).filePath(QStringLiteral("mailpassword-%1").arg(QString::fromLatin1(digest)));
 }
 
-QByteArray FallbackSecrets::masterKey(bool create, QString *error) const
+QByteArray FallbackSecrets::readKey(QString *why) const
 {
     QFile file(keyFile());
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray key = file.readAll();
-        if (key.size() == keySize) {
-            if (create) { // every write tightens folder and key again, should someone have widened them
-                ownerOnlyFolder(m_folder, nullptr);
-                ::chmod(QFile::encodeName(keyFile()).constData(), 0600);
-            }
-            return key;
-        }
-    }
-    if (!create)
+    if (!file.exists()) {
+        *why = QStringLiteral("the key file %1 is missing").arg(QDir::toNativeSeparators(keyFile()));
         return {};
-    QByteArray key = randomBytes(keySize);
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("the key file %1 cannot be opened: %2")
+                   .arg(QDir::toNativeSeparators(keyFile()), file.errorString());
+        return {};
+    }
+    QByteArray key = file.readAll();
+    if (key.size() != keySize) {
+        sodium_memzero(key.data(), size_t(key.size()));
+        *why = QStringLiteral("the key file %1 is damaged").arg(QDir::toNativeSeparators(keyFile()));
+        return {};
+    }
+    return key;
+}
+
+QByteArray FallbackSecrets::masterKey(QString *error) const
+{
+    QString why;
+    QByteArray key = readKey(&why);
+    if (!key.isEmpty()) { // every write tightens folder and key again, should someone have widened them
+        ownerOnlyFolder(m_folder, nullptr);
+        ::chmod(QFile::encodeName(keyFile()).constData(), 0600);
+        return key;
+    }
+    key = randomBytes(keySize);
     return writeOwnerOnly(keyFile(), key, error) ? key : QByteArray();
 }
 
@@ -192,7 +207,7 @@ bool FallbackSecrets::write(const QString &label, const QString &secret, QString
             *error = QStringLiteral("The encryption library could not be started.");
         return false;
     }
-    QByteArray key = masterKey(true, error);
+    QByteArray key = masterKey(error);
     if (key.isEmpty())
         return false;
     QByteArray sealed = seal(key, label.toUtf8(), secret.toUtf8());
@@ -202,19 +217,34 @@ bool FallbackSecrets::write(const QString &label, const QString &secret, QString
 
 std::optional<QString> FallbackSecrets::read(const QString &label, QString *error)
 {
-    QFile file(fileFor(label));
-    if (!sodiumReady() || !file.open(QIODevice::ReadOnly))
+    const QString path = fileFor(label);
+    const QString shown = QDir::toNativeSeparators(path);
+    auto unreadable = [error](const QString &why) -> std::optional<QString> {
+        if (error)
+            *error = why;
         return std::nullopt;
+    };
+    QFile file(path);
+    if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
+        return std::nullopt; // nothing stored for these settings
+    if (!sodiumReady())
+        return unreadable(QStringLiteral("the encryption library could not be started"));
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(QStringLiteral("%1 cannot be opened: %2").arg(shown, file.errorString()));
     const QByteArray sealed = file.readAll();
     file.close();
-    QByteArray key = masterKey(false, error);
-    std::optional<QByteArray> plain = key.isEmpty() ? std::nullopt : open(key, label.toUtf8(), sealed);
+    if (sealed.isEmpty())
+        return unreadable(QStringLiteral("%1 is empty").arg(shown));
+    QString why;
+    QByteArray key = readKey(&why);
+    if (key.isEmpty())
+        return unreadable(why);
+    std::optional<QByteArray> plain = open(key, label.toUtf8(), sealed);
     sodium_memzero(key.data(), size_t(key.size()));
-    if (!plain) {
-        if (error)
-            *error = QStringLiteral("The stored mail password cannot be read back.");
-        return std::nullopt;
-    }
+    if (!plain)
+        return unreadable(QStringLiteral("%1 is damaged, or was sealed for other mail settings or with "
+                                         "another key")
+                              .arg(shown));
     QString secret = QString::fromUtf8(*plain);
     if (isOlderForm(sealed)) {
         QString ignored; // the older file still holds it should the rewrite fail

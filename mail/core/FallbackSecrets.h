@@ -26,8 +26,10 @@ public:
     static QString defaultFolder(); ///< QStandardPaths::AppConfigLocation
 
     bool write(const QString &label, const QString &secret, QString *error = nullptr);
-    /// The secret stored for the label; nullopt when there is none or it does not pass its check. A file
-    /// in the older form is rewritten in the current one.
+    /// The secret stored for the label; nullopt when there is none, or when a file is there but cannot be
+    /// read back (cut short, damaged, sealed for other settings, its key missing or wrong): then `error`
+    /// says why, in words that fit "The stored password could not be read (...)", and the file is left
+    /// as it is. A file in the older form is rewritten in the current one.
     std::optional<QString> read(const QString &label, QString *error = nullptr);
     void remove(const QString &label);
     QString fileFor(const QString &label) const;
@@ -44,7 +46,8 @@ public:
     static QString protectionNote();
 
 private:
-    QByteArray masterKey(bool create, QString *error) const;
+    QByteArray readKey(QString *why) const;
+    QByteArray masterKey(QString *error) const; ///< the key, made when missing or damaged
 
     QString m_folder;
 };

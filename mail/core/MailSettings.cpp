@@ -35,7 +35,10 @@ MailSettings MailSettings::readFields(store::DataView &view)
 void MailSettings::takePassword(const PasswordStore::Result &stored)
 {
     passwordCancelled = stored.cancelled;
-    if (stored.ok) {
+    if (!stored.unreadable.isEmpty()) {
+        password.clear();
+        passwordUnreadable = PasswordStore::unreadableText(stored.unreadable);
+    } else if (stored.ok) {
         password = stored.password;
         if (stored.timedOut) // a keyring that is there but locked: worth telling; none at all is not
             passwordNote = stored.problem

@@ -32,6 +32,9 @@ struct MailSettings
     QString passwordNote; ///< set when the keyring did not answer in time: where the password came from
     QString legacyPassword; ///< a clear-text `mpassword` of older data, used while protected storage has none
     bool passwordCancelled = false; ///< the person stopped waiting for the keyring: nothing is to be sent
+    /// A password is stored but cannot be read: what the person is told; nothing is to be sent (an empty
+    /// or older password would only be refused, and the refusal blamed on the server).
+    QString passwordUnreadable;
 
     /// Reads `packrat` in the view (opening it unbuffered if needed, rereading what another window
     /// stored), all but the password; the view's current table stays current.

@@ -58,9 +58,8 @@ PasswordTask *MailSettingsForm::loadLater(QObject *parent, std::function<void()>
         return m_loading; // one question to the keyring at a time: "Test Settings" waits for the first
     m_loading = m_passwords->readLater(
         m_loadedServer, m_loadedUser, parent, [this](const PasswordStore::Result &stored) {
-            // Older data: the clear text is the password while protected storage holds none.
             if (!m_loaded)
-                m_loadedPassword = stored.ok ? stored.password : m_legacy;
+                takeStored(stored);
             m_loaded = true;
             std::vector<std::function<void()>> waiting;
             waiting.swap(m_afterLoad);
@@ -70,11 +69,18 @@ PasswordTask *MailSettingsForm::loadLater(QObject *parent, std::function<void()>
     return m_pending = m_loading;
 }
 
+// Older data: the clear text is the password while protected storage holds none. One that is stored
+// but cannot be read is no password at all, and is left as it is until a new one is typed.
+void MailSettingsForm::takeStored(const PasswordStore::Result &stored)
+{
+    m_unreadable = stored.unreadable.isEmpty() ? QString() : PasswordStore::unreadableText(stored.unreadable);
+    m_loadedPassword = stored.ok ? stored.password : (m_unreadable.isEmpty() ? m_legacy : QString());
+}
+
 QString MailSettingsForm::password()
 {
     if (!m_loaded) {
-        PasswordStore::Result stored = m_passwords->read(m_loadedServer, m_loadedUser);
-        m_loadedPassword = stored.ok ? stored.password : m_legacy;
+        takeStored(m_passwords->read(m_loadedServer, m_loadedUser));
         m_loaded = true;
     }
     return m_password.isEmpty() ? m_loadedPassword : m_password;
@@ -126,7 +132,7 @@ MailSettingsForm::PasswordPlan MailSettingsForm::plan()
     // No user name means no login: no password is kept for it.
     plan.password = plan.user.isEmpty() ? QString() : effective;
     const bool typed = !m_password.isEmpty() && m_password != m_loadedPassword;
-    plan.needed = typed || plan.moved || !m_legacy.isEmpty();
+    plan.needed = typed || plan.moved || (!m_legacy.isEmpty() && m_unreadable.isEmpty());
     return plan;
 }
 
@@ -148,6 +154,8 @@ MailSettingsForm::Finished MailSettingsForm::complete(const PasswordPlan &plan, 
         m_loadedServer = plan.server;
         m_loadedUser = plan.user;
         m_loadedPassword = plan.password;
+        if (!plan.password.isEmpty() || plan.moved)
+            m_unreadable.clear(); // a new password replaced the file that could not be read
         m_password.clear();
         m_legacy.clear();
     }

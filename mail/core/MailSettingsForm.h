@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PasswordStore.h"
 #include "PasswordTask.h"
 #include "SmtpAccount.h"
 
@@ -63,6 +64,9 @@ public:
     /// What was typed in the box; empty keeps the stored password.
     void setPassword(const QString &typed) { m_password = typed.left(maxLength); }
     bool hasLegacyPassword() const { return !m_legacy.isEmpty(); } ///< `mpassword` holds clear text
+    /// A password is stored but cannot be read, and none was typed: what the window shows beside the
+    /// password box, and why "Test Settings" does not log in. Empty otherwise.
+    QString passwordProblem() const { return m_password.isEmpty() ? m_unreadable : QString(); }
 
     /// "Show the newsletter inside the message": on unless `minline` is "f".
     bool inlinePages() const;
@@ -94,6 +98,7 @@ private:
         bool moved = false;
     };
     PasswordPlan plan();
+    void takeStored(const PasswordStore::Result &stored);
     Finished complete(const PasswordPlan &plan, bool written, bool ok, bool fellBack, const QString &problem,
         const QString &where);
 
@@ -104,6 +109,7 @@ private:
     QString m_loadedUser;
     QString m_loadedPassword;
     QString m_legacy;
+    QString m_unreadable; ///< the stored password cannot be read: what the person is told
     QString m_password;
     bool m_loaded = false;
     QPointer<PasswordTask> m_pending;

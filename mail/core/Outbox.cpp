@@ -1,5 +1,8 @@
 #include "Outbox.h"
 
+#include "FileAccess.h"
+#include "StoreError.h"
+
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QDir>
@@ -45,7 +48,19 @@ Outbox::Outbox(const QString &dataFolder)
     static QAtomicInteger<int> counter;
     m_connection = QStringLiteral("outbox-%1").arg(counter.fetchAndAddRelaxed(1));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(fileName(dataFolder));
+    const QString file = fileName(dataFolder);
+    try { // a planted link would have the outbox written into another file, or outside the folder
+        store::FileAccess::refuseLink(file);
+    } catch (const store::StoreError &refused) {
+        m_error = refused.message();
+        return;
+    }
+    if (!store::FileAccess::makeFile(file)) {
+        m_error = QStringLiteral("The outbox %1 cannot be made.").arg(QDir::toNativeSeparators(file));
+        return;
+    }
+    store::FileAccess::restrict(file);
+    db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         m_error = db.lastError().text();

@@ -44,6 +44,12 @@ PasswordStore::PasswordStore(int timeoutMs, const QString &fallbackFolder)
 
 QString PasswordStore::service() { return QStringLiteral("fendry-newsletter"); }
 
+QString PasswordStore::unreadableText(const QString &why)
+{
+    return QStringLiteral("The stored password could not be read (%1). Type it again in Email Settings.")
+        .arg(why);
+}
+
 QString PasswordStore::key(const QString &server, const QString &userName)
 {
     return QStringLiteral("smtp:%1@%2").arg(userName.trimmed(), server.trimmed().toLower());
@@ -98,8 +104,7 @@ PasswordStore::Result PasswordStore::afterRead(const PasswordTask &task, const Q
     std::optional<QString> stored = m_fallback.read(label, &error);
     result.ok = stored.has_value();
     result.password = stored.value_or(QString());
-    if (!error.isEmpty())
-        result.problem = result.problem.isEmpty() ? error : result.problem + u' ' + error;
+    result.unreadable = error;
     return result;
 }
 

@@ -29,6 +29,9 @@ public:
         bool timedOut = false; ///< the keyring is there but did not answer in time (locked, prompting)
         bool cancelled = false; ///< the person stopped waiting for the keyring
         QString problem; ///< why the keyring or the fallback failed, for telling the person
+        /// read: a password is stored but cannot be read back (its encrypted file is damaged, or sealed
+        /// with another key): why, for unreadableText(). Nothing is to be sent with an empty password.
+        QString unreadable;
         QString where; ///< write: the sentence that says where the password went
     };
     using Done = std::function<void(const Result &)>;
@@ -51,6 +54,8 @@ public:
         const QString &server, const QString &userName, QObject *parent, Done done = {});
 
     static QString service(); ///< "fendry-newsletter"
+    /// What the person is told when the stored password cannot be read: the run stops before any login.
+    static QString unreadableText(const QString &why);
     static QString key(const QString &server, const QString &userName);
 
     /// After a keyring job was given up on, the keyring is not asked again until that job is answered

@@ -103,9 +103,19 @@ SendPlan SendLoop::basePlan(const MailSettings &settings, const QString &picture
     return plan;
 }
 
+// A stored password that cannot be read stops the run before any login: sent empty, it would only be
+// refused, and the refusal blamed on the server.
+void SendLoop::refuseUnreadablePassword(const MailSettings &settings, QString *problem)
+{
+    if (problem && problem->isEmpty())
+        *problem = settings.passwordUnreadable;
+}
+
 // The layouts and the pages' data, gathered once for the whole run.
 void SendLoop::finishPlan(SendPlan &plan, QString *problem)
 {
+    if (problem && !problem->isEmpty())
+        return;
     const QString report = reportName();
     try {
         if (report.isEmpty())
@@ -158,6 +168,7 @@ SendPlan SendLoop::plan(const MailSettings &settings, const QString &subject, co
     }
     if (rows > 0) // tcontacts holds the last contact's row, as after a run that refilled it per page
         store::refillOneRecord(m_view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
+    refuseUnreadablePassword(settings, problem);
     finishPlan(plan, problem);
     if (!plan.jobs.isEmpty() && (!problem || problem->isEmpty())) {
         Outbox outbox(plan.dataFolder);
@@ -192,6 +203,7 @@ SendPlan SendLoop::resumePlan(const MailSettings &settings, qint64 runId, const 
     plan.runId = recorded.id;
     for (const Outbox::Entry &entry : outbox.entries(runId, states))
         plan.jobs.append({ entry.row, entry.recno, entry.name, entry.address, entry.record });
+    refuseUnreadablePassword(settings, problem);
     finishPlan(plan, problem);
     if (plan.runId > 0 && (!problem || problem->isEmpty()))
         outbox.reopen(plan.runId);

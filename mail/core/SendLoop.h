@@ -86,6 +86,7 @@ private:
     int buildSelection();
     bool nextRow(int row);
     SendPlan basePlan(const MailSettings &settings, const QString &pictureFolder);
+    static void refuseUnreadablePassword(const MailSettings &settings, QString *problem);
     void finishPlan(SendPlan &plan, QString *problem);
 
     store::DataView &m_view;

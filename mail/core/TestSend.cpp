@@ -32,6 +32,10 @@ TestSend::Prepared TestSend::prepare(store::DataView &view, const SendLoop::Desi
 {
     Prepared prepared;
     Result &result = prepared.result;
+    if (!settings.passwordUnreadable.isEmpty()) { // never logged in to with an empty password
+        result.text = QStringLiteral("No test was sent: %1").arg(settings.passwordUnreadable);
+        return prepared;
+    }
     prepared.folder = std::make_shared<QTemporaryDir>();
     TrialMessage::Made made = TrialMessage::make(view, design, subject, body, prepared.folder->path());
     if (!made.error.isEmpty()) {

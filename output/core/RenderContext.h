@@ -48,6 +48,8 @@ public:
         QStringList lines;
         QList<double> widths;
         QList<bool> hyphenated; ///< the line ends in a hyphen added by the hyphenator
+        QList<int> starts; ///< where each line starts in the paragraph's trimmed text
+        bool complete = true; ///< false when breaking stopped at a line limit
     };
 
     bool find(const QString &key, Wrapped *wrapped) const;

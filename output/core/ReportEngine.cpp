@@ -146,7 +146,7 @@ namespace {
 bool paintInto(const PageDocument &document, int page, int dpi, QImage &image)
 {
     const QSizeF points = document.pageSizePoints(page);
-    if (points.isEmpty() || dpi <= 0 || dpi > 1200)
+    if (points.isEmpty() || dpi < lowestPaintDpi || dpi > highestPaintDpi)
         return false;
     const QSize pixels = PageDocument::pixelSize(points, dpi);
     if (image.size() != pixels || image.format() != QImage::Format_RGB32)
@@ -183,7 +183,12 @@ bool writeRendered(const PageDocument &document, int page, const QString &fileNa
         canvas = QImage();
     const QImage &image = canvas;
     if (image.isNull()) {
-        if (error)
+        if (error && (dpi < lowestPaintDpi || dpi > highestPaintDpi))
+            *error = QStringLiteral("A page cannot be painted at %1 dpi: from %2 to %3 dpi.")
+                         .arg(dpi)
+                         .arg(lowestPaintDpi)
+                         .arg(highestPaintDpi);
+        else if (error)
             *error = QStringLiteral("The report \"%1\" has no page %2.").arg(document.title()).arg(page + 1);
         return false;
     }

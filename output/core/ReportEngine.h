@@ -52,6 +52,10 @@ ReportData gatherReportData(store::DataView &view, const QString &themeColour);
 std::unique_ptr<PageDocument> buildReport(const QString &reportName, const ReportData &data,
     int firstPage = 1, int lastPage = -1, std::shared_ptr<RenderContext> context = {});
 
+/// The resolutions pages are painted at: beyond the highest one page would take gigabytes.
+constexpr int lowestPaintDpi = 1;
+constexpr int highestPaintDpi = 1200;
+
 /// Paints one page (0-based) into a white image at the given resolution; null for a page that is not there.
 /// Any thread may call it, several at once on the same or different documents.
 QImage renderPage(const PageDocument &document, int page, int dpi = 150);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColumnLayout.h"
 #include "RenderContext.h"
 #include "TextPrimitive.h"
 #include "TextStyle.h"
@@ -8,8 +9,10 @@
 
 namespace output {
 
-/// Sets plain text into a frame: wraps it (over one or more columns), shrinks the font step by step
-/// down to the style's minimum until it fits, and cuts what still does not fit with a visible "…".
+/// Sets plain text into a frame: wraps it (over one or more columns), shrinks the font in half-point
+/// steps down to the style's minimum until it fits, and cuts what still does not fit with a visible "…".
+/// The size is searched by halving the range of sizes, so a text far too large for its frame costs a
+/// handful of layouts, never one per step.
 class TextFitter
 {
 public:
@@ -17,24 +20,17 @@ public:
     static std::unique_ptr<TextPrimitive> fit(
         const QString &text, const TextStyle &style, const QRectF &frame, ParagraphCache &paragraphs);
 
+    /// Layouts made by fit() on this thread so far (for the tests of the search's cost).
+    static int layoutsMade();
+
 private:
-    struct Laid
-    {
-        QList<TextPrimitive::Line> lines;
-        bool fits = true;
-        int columnsUsed = 1;
-    };
+    using Laid = ColumnLayout::Laid;
     static Laid layOut(const QString &text, const TextStyle &style, const QRectF &frame, double size,
         bool cutToFit, ParagraphCache &paragraphs);
+    static double largestFitting(const QString &text, const TextStyle &style, const QRectF &frame,
+        ParagraphCache &paragraphs, Laid *laid);
     static Laid balanced(const QString &text, const TextStyle &style, const QRectF &frame, double size,
         const Laid &full, ParagraphCache &paragraphs);
-    /// A paragraph broken into lines, with each line's width.
-    using Wrapped = ParagraphCache::Wrapped;
-    static Wrapped wrapParagraph(const QString &paragraph, const QFont &font, double width, bool wrap,
-        bool hyphenate, ParagraphCache &paragraphs);
-    static Wrapped breakParagraph(
-        const QString &paragraph, const QFont &font, double width, bool wrap, bool hyphenate);
-    static QString withEllipsis(const QString &line, const QFont &font, double width);
 };
 
 } // namespace output

@@ -23,6 +23,7 @@ public:
         double width = 0; ///< as measured, in points
         bool rightToLeft = false; ///< the line's paragraph runs right to left
         bool hyphenated = false; ///< ends in a hyphen that breaks a word over to the next line
+        bool endsParagraph = false; ///< the last line of its paragraph
     };
 
     TextPrimitive(const QRectF &frame, const QString &text, const QFont &font, double pointSize,
@@ -38,6 +39,7 @@ public:
     const QList<Line> &lines() const { return m_lines; }
     QColor colour() const { return m_colour; }
     QString family() const { return m_font.family(); }
+    QFont font() const { return m_font; } ///< the font at pointSize()
 
 private:
     bool drawWithEmojiPictures(QPainter *painter, const QFont &font, const Line &line) const;

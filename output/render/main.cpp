@@ -9,6 +9,7 @@
 #include "ReportEngine.h"
 #include "Scratch.h"
 #include "StoreError.h"
+#include "ThemePalette.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -84,8 +85,36 @@ int renderAll(store::DataView &view, const QString &folder, int dpi)
     return 0;
 }
 
+// A number option within its range, or a StoreError naming the option, its range and what was given.
+int numberOption(const QCommandLineParser &parser, const QString &name, int low, int high)
+{
+    const QString given = parser.value(name);
+    bool ok = false;
+    const int value = given.toInt(&ok);
+    if (!ok || value < low || value > high)
+        throw store::StoreError(QStringLiteral("--%1 takes a whole number from %2 to %3, not \"%4\".")
+                                    .arg(name)
+                                    .arg(low)
+                                    .arg(high)
+                                    .arg(given));
+    return value;
+}
+
+void checkColour(const QCommandLineParser &parser)
+{
+    const QString colour = parser.value(QStringLiteral("colour"));
+    if (!colour.isEmpty() && !output::ThemePalette::names().contains(colour))
+        throw store::StoreError(QStringLiteral("--colour takes one of %1 (or nothing), not \"%2\".")
+                                    .arg(output::ThemePalette::names().join(QStringLiteral(", ")), colour));
+}
+
 int render(const QCommandLineParser &parser)
 {
+    // Options are checked before anything is read, so a slip is named for what it is.
+    const int dpi
+        = numberOption(parser, QStringLiteral("dpi"), output::lowestPaintDpi, output::highestPaintDpi);
+    const int wantedPage = numberOption(parser, QStringLiteral("page"), 1, 100000);
+    checkColour(parser);
     const QStringList args = parser.positionalArguments();
     const QString layout = args[0];
     const QString data = QFileInfo(args[1]).absoluteFilePath();
@@ -101,22 +130,22 @@ int render(const QCommandLineParser &parser)
     store::ensureDataFolder(data);
     store::DataView view(data);
     applySettings(view, parser.values(QStringLiteral("set")));
-    if (layout == QLatin1String("all")) {
-        const int dpi = parser.value(QStringLiteral("dpi")).toInt();
-        return renderAll(view, out, dpi > 0 ? dpi : 72);
-    }
+    if (layout == QLatin1String("all"))
+        return renderAll(view, out, parser.isSet(QStringLiteral("dpi")) ? dpi : 72);
     const QString table = tableFor(layout);
     prepare(view, table, layout);
     view.select(table);
     const auto document = output::runReport(view, layout, parser.value(QStringLiteral("colour")));
-    const int dpi = parser.value(QStringLiteral("dpi")).toInt();
     QString error;
     bool ok = true;
     if (out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         ok = output::writePdf(*document, out, &error);
+    } else if (wantedPage > document->pageCount() && document->pageCount() > 0) {
+        throw store::StoreError(QStringLiteral("--page takes a page from 1 to %1 of this report, not %2.")
+                                    .arg(document->pageCount())
+                                    .arg(wantedPage));
     } else {
-        const int page = std::max(1, parser.value(QStringLiteral("page")).toInt()) - 1;
-        ok = output::writeImage(*document, page, out, dpi > 0 ? dpi : 150, 85, &error);
+        ok = output::writeImage(*document, wantedPage - 1, out, dpi, 85, &error);
     }
     if (!ok) {
         std::fprintf(stderr, "fendry-render: %s\n", qPrintable(error));
@@ -144,7 +173,7 @@ int main(int argc, char **argv)
         QStringLiteral("out"), QStringLiteral("Output file: .png, .jpg or .pdf (a folder for \"all\")."));
     parser.addOption({ QStringLiteral("colour"), QStringLiteral("Theme colour name (blank: none)."),
         QStringLiteral("NAME"), QStringLiteral("blue") });
-    parser.addOption({ QStringLiteral("dpi"), QStringLiteral("Resolution of PNG/JPEG output."),
+    parser.addOption({ QStringLiteral("dpi"), QStringLiteral("Resolution of PNG/JPEG output, 1 to 1200."),
         QStringLiteral("N"), QStringLiteral("150") });
     parser.addOption({ QStringLiteral("page"), QStringLiteral("Page to write as a picture (from 1)."),
         QStringLiteral("N"), QStringLiteral("1") });

@@ -2,6 +2,7 @@
 #include "ContactExport.h"
 #include "ContactImport.h"
 #include "ContactsFixture.h"
+#include "FileModes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -449,6 +450,26 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), picture);
         }
+    }
+
+    // The photos are the person's only, whatever the umask and the data folder's mode; in a folder made
+    // to share they are the group's too.
+    void photosKeepToTheirOwner_data() { FileModes::addRows(); }
+    void photosKeepToTheirOwner()
+    {
+        QFETCH(int, umask);
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        ContactsFixture fixture;
+        FileModes::Umask startedUnder(umask);
+        QVERIFY(FileModes::makeFolder(fixture.data(), folderMode));
+        const QByteArray data = "BEGIN:VCARD\nVERSION:3.0\nN:Doe;Jane;;;\nPHOTO;ENCODING=b;TYPE=JPEG:"
+            + jpeg().toBase64() + "\nEND:VCARD\n";
+        const ImportSummary summary = importAll(fixture, data, "photo.vcf");
+        QVERIFY2(summary.ok(), qPrintable(summary.error));
+        const QString folder = QDir(fixture.data()).filePath("contactphotos");
+        QCOMPARE(FileModes::modeOf(folder + "/jane-doe.jpg"), fileMode);
+        QCOMPARE(FileModes::modeOf(folder), folderMode == 02770 ? 02770 : 0700);
     }
 
     void aFailedStoreLeavesNothingBehind()

@@ -1,12 +1,15 @@
 #include "FallbackSecrets.h"
+#include "FileModes.h"
 #include "PasswordStore.h"
 #include "PasswordTask.h"
+#include "SpoiledPassword.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +111,22 @@ private slots:
         QVERIFY(!secrets.read(QStringLiteral("smtp:ann@host")));
     }
 
+    // The sealed password and its key are the person's only under any umask, whatever the folder was
+    // made like: a settings folder is never shared, so it is made private too.
+    void fallbackFilesStayPrivateUnderAnyUmask_data() { FileModes::addRows(); }
+    void fallbackFilesStayPrivateUnderAnyUmask()
+    {
+        QFETCH(int, umask);
+        QFETCH(int, folderMode);
+        FileModes::Umask startedUnder(umask);
+        QVERIFY(FileModes::makeFolder(folder(), folderMode));
+        FallbackSecrets secrets(folder());
+        QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("Secret-123")));
+        QCOMPARE(FileModes::modeOf(secrets.keyFile()), 0600);
+        QCOMPARE(FileModes::modeOf(secrets.fileFor(QStringLiteral("smtp:ann@host"))), 0600);
+        QCOMPARE(FileModes::modeOf(folder()) & 0777, 0700);
+    }
+
     // A password sealed by the earlier hand-made cipher (bytes written by that version) still opens,
     // and is rewritten in the current form at its first reading.
     void olderSealedPasswordIsReadAndRewritten()
@@ -205,6 +224,51 @@ private slots:
             store.write(QStringLiteral("smtp.a.com"), QStringLiteral("ann"), QStringLiteral("gone-soon")).ok);
         QVERIFY(store.write(QStringLiteral("smtp.a.com"), QStringLiteral("ann"), QString()).ok);
         QVERIFY(!store.read(QStringLiteral("smtp.a.com"), QStringLiteral("ann")).ok);
+    }
+
+    // A stored password that cannot be read is never handed on as an empty one: the read says why, the
+    // file is left as it is for the person to look at, and a new password replaces it.
+    void unreadablePasswordIsToldAndLeftAlone_data() { SpoiledPassword::addRows(); }
+    void unreadablePasswordIsToldAndLeftAlone()
+    {
+        QFETCH(QString, kind);
+        const QString server = QStringLiteral("smtp.spoiled.example");
+        const QString user = QStringLiteral("ann");
+        const auto forget = qScopeGuard([&] { PasswordStore(3000, folder()).remove(server, user); });
+        const QString file = SpoiledPassword::plant(folder(), server, user, kind);
+        QVERIFY(!file.isEmpty());
+        const QByteArray spoiled = SpoiledPassword::bytesOf(file);
+
+        QString why;
+        QVERIFY(!FallbackSecrets(folder()).read(PasswordStore::key(server, user), &why));
+        QVERIFY2(!why.isEmpty(), "a read that fails must say why");
+        PasswordStore store(3000, folder());
+        PasswordStore::Result read = store.read(server, user);
+        QVERIFY(!read.ok);
+        QCOMPARE(read.password, QString());
+        QCOMPARE(read.unreadable, why);
+        const QString told = PasswordStore::unreadableText(read.unreadable);
+        QVERIFY2(
+            told.startsWith(QStringLiteral("The stored password could not be read (")), qPrintable(told));
+        QVERIFY(told.endsWith(QStringLiteral("). Type it again in Email Settings.")));
+        QCOMPARE(SpoiledPassword::bytesOf(file), spoiled);
+        QVERIFY(QFile::exists(file));
+
+        QVERIFY(store.write(server, user, QStringLiteral("Typed-Again-4")).ok);
+        read = store.read(server, user);
+        QVERIFY(read.ok);
+        QCOMPARE(read.password, QStringLiteral("Typed-Again-4"));
+        QCOMPARE(read.unreadable, QString());
+    }
+
+    // Nothing stored is not a fault: nothing to tell.
+    void nothingStoredIsNoFault()
+    {
+        QString why;
+        QVERIFY(!FallbackSecrets(folder()).read(QStringLiteral("smtp:ann@host"), &why));
+        QCOMPARE(why, QString());
+        QCOMPARE(PasswordStore(3000, folder()).read(QStringLiteral("host"), QStringLiteral("ann")).unreadable,
+            QString());
     }
 
     void olderSealedCopyGivesWayToTheKeyring()

@@ -5,6 +5,7 @@
 #include "SendFixture.h"
 #include "SendLoop.h"
 #include "SmtpTestServer.h"
+#include "SpoiledPassword.h"
 #include "TestFolders.h"
 
 #include "Asker.h"
@@ -418,6 +419,40 @@ private slots:
                 }
             }
         }
+    }
+
+    // A stored password that cannot be read stops the run before any login, even with an older clear-text
+    // password in the record: sent empty or stale it would be refused, and the server blamed for it.
+    void unreadablePasswordStopsTheRunBeforeAnyLogin_data() { SpoiledPassword::addRows(); }
+    void unreadablePasswordStopsTheRunBeforeAnyLogin()
+    {
+        QFETCH(QString, kind);
+        SmtpTestServer::Options options;
+        options.user = QStringLiteral("family");
+        options.password = QStringLiteral("Stored-Pass-9");
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        addContacts(three());
+        setMailSettings(server.server(), options.user, QStringLiteral("stale-clear-text"));
+        const QString file = SpoiledPassword::plant(
+            m_send->passwords.fallback().folder(), server.server(), options.user, kind);
+        QVERIFY(!file.isEmpty());
+        const QByteArray spoiled = SpoiledPassword::bytesOf(file);
+
+        SendLoop::Outcome outcome
+            = loop(QStringLiteral("f"))
+                  .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
+        QCOMPARE(outcome.sent, 0);
+        QVERIFY2(outcome.stopReason.startsWith(QStringLiteral("The stored password could not be read (")),
+            qPrintable(outcome.stopReason));
+        QVERIFY(outcome.stopReason.endsWith(QStringLiteral("). Type it again in Email Settings.")));
+        QCOMPARE(outcome.results.size(), 3);
+        for (const mail::ContactResult &result : outcome.results)
+            QCOMPARE(result.error, outcome.stopReason);
+        QCOMPARE(outcome.runId, 0); // nothing recorded as waiting to be resumed
+        QCOMPARE(server.loginAttempts(), 0);
+        QCOMPARE(server.messages().size(), 0);
+        QCOMPARE(SpoiledPassword::bytesOf(file), spoiled);
     }
 
     void previewShowsEachPageAndSendsNothing_data()

@@ -1,4 +1,5 @@
 #include "../output/ReportFixture.h"
+#include "FileModes.h"
 #include "MailTestFiles.h"
 #include "Outbox.h"
 #include "PageMaker.h"
@@ -13,6 +14,7 @@
 #include "DataView.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -295,6 +297,55 @@ private slots:
             QCOMPARE(entries[i].record.value(QStringLiteral("fname")).toString(),
                 QStringLiteral("Name%1").arg(i + 1));
         }
+    }
+
+    // The outbox holds every address of a run: the person's only, whatever the umask and the folder's
+    // mode, or the group's too in a folder made to share.
+    void outboxKeepsToItsOwner_data() { FileModes::addRows(); }
+    void outboxKeepsToItsOwner()
+    {
+        QFETCH(int, umask);
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        FileModes::Umask startedUnder(umask);
+        const QString folder = m_send->folders.root() + QStringLiteral("/modes");
+        QVERIFY(FileModes::makeFolder(folder, folderMode));
+        mail::Outbox outbox(folder);
+        QVERIFY2(outbox.isOpen(), qPrintable(outbox.error()));
+        QVERIFY(
+            outbox.startRun({}, { { 1, 1, QStringLiteral("Ann"), QStringLiteral("ann@example.org") } }) > 0);
+        for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
+            QCOMPARE(FileModes::modeOf(mail::Outbox::fileName(folder) + suffix), fileMode);
+    }
+
+    // An outbox that is a symbolic link is refused, named: a dangling one would make a file outside the
+    // data folder, one to the contact book would write the run into it.
+    void linkedOutboxIsRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("dangling, out of the folder") << "../elsewhere.db";
+        QTest::newRow("to the contact book") << "contacts.db";
+    }
+    void linkedOutboxIsRefused()
+    {
+        QFETCH(QString, target);
+        const QString file = mail::Outbox::fileName(m_send->folders.data());
+        QVERIFY(QFile::link(target, file));
+        const QString resolved = QDir(m_send->folders.data()).absoluteFilePath(target);
+        const QByteArray before = MailTestFiles::readAll(resolved);
+        const bool existed = QFileInfo::exists(resolved);
+        {
+            mail::Outbox outbox(m_send->folders.data());
+            QVERIFY(!outbox.isOpen());
+            QVERIFY2(outbox.error().contains(QDir::toNativeSeparators(file)), qPrintable(outbox.error()));
+            QCOMPARE(
+                outbox.startRun({}, { { 1, 1, QStringLiteral("Ann"), QStringLiteral("ann@example.org") } }),
+                0);
+        }
+        QCOMPARE(QFileInfo::exists(resolved), existed);
+        QCOMPARE(MailTestFiles::readAll(resolved), before);
+        QVERIFY(!QFileInfo::exists(resolved + QStringLiteral("-wal")) || existed);
+        QVERIFY(QFileInfo(file).isSymLink());
     }
 
     void pageFilesReplaceWhatIsPlantedUnderTheirNames()

@@ -4,6 +4,7 @@
 #include "MailTestFiles.h"
 #include "SmtpSender.h"
 #include "SmtpTestServer.h"
+#include "SpoiledPassword.h"
 #include "TlsTrust.h"
 #include "emailsettings.h"
 
@@ -200,6 +201,56 @@ private slots:
                 m_mail->passwords.read(QStringLiteral("smtp.example.com"), QStringLiteral("ann")).password,
                 typed.isEmpty() ? QStringLiteral("Kept-Pw-1") : typed);
         }
+    }
+
+    // A stored password that cannot be read is said beside the box, "Test Settings" does not log in
+    // with an empty one, the file stays as it is until a new password is typed, which replaces it.
+    void unreadablePasswordIsSaidBesideTheBox()
+    {
+        SmtpTestServer::Options options;
+        options.user = QStringLiteral("ann");
+        options.password = QStringLiteral("Stored-Pass-9");
+        SmtpTestServer server(options);
+        QVERIFY(server.isRunning());
+        const QString file = SpoiledPassword::plant(
+            m_mail->config.path(), server.localhostServer(), options.user, QStringLiteral("flipped bytes"));
+        QVERIFY(!file.isEmpty());
+        const QByteArray spoiled = SpoiledPassword::bytesOf(file);
+        {
+            store::DataView writer(m_mail->data());
+            store::Table &packrat = writer.open(QStringLiteral("packrat"));
+            packrat.setValue(QStringLiteral("mailserver"), server.localhostServer());
+            packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com"));
+            packrat.setValue(QStringLiteral("musername"), options.user);
+        }
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        QPointer<mail::emailsettings> guard(window);
+        window->show();
+        auto *problem = window->findChild<QLabel *>(QStringLiteral("passwordproblem"));
+        QVERIFY(problem);
+        QTRY_VERIFY(problem->isVisible());
+        QVERIFY2(problem->text().startsWith(QStringLiteral("The stored password could not be read (")),
+            qPrintable(problem->text()));
+        QVERIFY(problem->text().endsWith(QStringLiteral("). Type it again in Email Settings.")));
+        QCOMPARE(problem->textFormat(), Qt::PlainText);
+        QCOMPARE(window->box(QStringLiteral("mpassword"))->placeholderText(), QString());
+
+        auto *test = window->findChild<QPushButton *>(QStringLiteral("testsettings"));
+        QTest::mouseClick(test, Qt::LeftButton);
+        QTRY_COMPARE(m_asker->texts(QStringLiteral("message")).size(), 1);
+        QCOMPARE(m_asker->texts(QStringLiteral("message"))[0],
+            QStringLiteral("No test was made: ") + problem->text());
+        QCOMPARE(test->text(), QStringLiteral("Test Settings"));
+        QCOMPARE(server.loginAttempts(), 0);
+        QCOMPARE(SpoiledPassword::bytesOf(file), spoiled);
+
+        QTest::keyClicks(window->box(QStringLiteral("mpassword")), QStringLiteral("Typed-Again-4"));
+        QVERIFY(!problem->isVisible());
+        window->close();
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        mail::PasswordStore::Result read = m_mail->passwords.read(server.localhostServer(), options.user);
+        QCOMPARE(read.password, QStringLiteral("Typed-Again-4"));
+        QCOMPARE(read.unreadable, QString());
     }
 
     void pageInsideCanBeSwitchedOff()

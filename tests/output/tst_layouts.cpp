@@ -60,6 +60,8 @@ private slots:
     void labelsOnRealStock();
     void refusedLayoutFiles_data();
     void refusedLayoutFiles();
+    void extremeLayoutFiles_data();
+    void extremeLayoutFiles();
 
 private:
     void fill(store::DataView &view, int contacts);
@@ -510,6 +512,47 @@ void tst_Layouts::refusedLayoutFiles()
         QVERIFY2(error.message().contains(QStringLiteral("style6")), qPrintable(error.message()));
         QCOMPARE(error.file(), path);
     }
+}
+
+void tst_Layouts::extremeLayoutFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("main text at 60 pt")
+        << QByteArray(R"({"base": "style7", "styles": {"body": {"size": 60}}})");
+    QTest::newRow("main text at 200 pt")
+        << QByteArray(R"({"base": "style7", "styles": {"body": {"size": 200, "min": 200}}})");
+    QTest::newRow("main frame of no size") << QByteArray(
+        R"({"base": "style7", "elements": [{"type": "text", "id": "main", "x": 36, "y": 126, "w": 0, "h": 0, "style": "body", "field": "main"}]})");
+    QTest::newRow("12 columns with a gap of 500 in a width of 100") << QByteArray(
+        R"({"base": "style7", "styles": {"body": {"columns": 12, "gap": 500}}, "elements": [{"type": "text", "id": "main", "x": 36, "y": 126, "w": 100, "h": 630, "style": "body", "field": "main"}]})");
+}
+
+// Layout files at the ends of every range still make their page with a long letter: the main text is
+// cut with its "…" where it cannot fit.
+void tst_Layouts::extremeLayoutFiles()
+{
+    QFETCH(QByteArray, content);
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    QFile::remove(folders.working() + QStringLiteral("/reports"));
+    QDir(folders.working()).mkpath(QStringLiteral("reports"));
+    for (const QString file : { "newsletterbase.json", "style7.json" })
+        QFile::copy(QStringLiteral(FENDRY_SOURCE_DIR "/reports/") + file,
+            folders.working() + QStringLiteral("/reports/") + file);
+    QFile own(folders.working() + QStringLiteral("/reports/style6.json"));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write(content);
+    own.close();
+    store::DataView view(folders.data());
+    store::Table &newsletter = view.open(QStringLiteral("newsletter"));
+    newsletter.first();
+    newsletter.setValue(QStringLiteral("memo1"), fixture::letter(3000));
+    QVERIFY(newsletter.commit(true));
+    const auto document = output::runReport(view, QStringLiteral("style6"), QString());
+    QCOMPARE(document->pageCount(), 1);
+    const auto *main = textOf(*document, 0, QStringLiteral("main"));
+    QVERIFY(main);
+    QVERIFY(main->isCut());
 }
 
 QTEST_MAIN(tst_Layouts)

@@ -195,8 +195,8 @@ void tst_menu::bars_data()
     const QString other = QStringLiteral("&Other"), help = QStringLiteral("&Help");
     const QKeySequence none;
     QTest::newRow("Exit") << file << 0 << "E&xit" << none << "";
-    QTest::newRow("Undo") << edit << 0 << "Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z) << "CTRL+Z";
-    QTest::newRow("Redo") << edit << 1 << "Redo" << QKeySequence(Qt::CTRL | Qt::Key_R) << "CTRL+R";
+    QTest::newRow("Undo") << edit << 0 << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z) << "CTRL+Z";
+    QTest::newRow("Redo") << edit << 1 << "&Redo" << QKeySequence(Qt::CTRL | Qt::Key_R) << "CTRL+R";
     QTest::newRow("Edit separator 1") << edit << 2 << "" << none << "";
     QTest::newRow("Cut") << edit << 3 << "Cu&t" << QKeySequence(Qt::CTRL | Qt::Key_X) << "Ctrl+X";
     QTest::newRow("Copy") << edit << 4 << "&Copy" << QKeySequence(Qt::CTRL | Qt::Key_C) << "Ctrl+C";
@@ -205,18 +205,18 @@ void tst_menu::bars_data()
     QTest::newRow("Clear") << edit << 7 << "Cle&ar" << none << "";
     QTest::newRow("Select All") << edit << 8 << "Select A&ll" << QKeySequence(Qt::CTRL | Qt::Key_A)
                                 << "Ctrl+A";
-    QTest::newRow("Order Stationery") << other << 0 << "Order Stationery" << none << "";
-    QTest::newRow("More Clipart on the Web") << other << 1 << "More Clipart on the Web" << none << "";
+    QTest::newRow("Order Stationery") << other << 0 << "&Order Stationery" << none << "";
+    QTest::newRow("More Clipart on the Web") << other << 1 << "&More Clipart on the Web" << none << "";
     QTest::newRow("Other separator") << other << 2 << "" << none << "";
-    QTest::newRow("Tell a Friend") << other << 3 << "Tell a Friend" << none << "";
-    QTest::newRow("Join Newsletter") << other << 4 << "Join Newsletter" << none << "";
-    QTest::newRow("Help") << help << 0 << "Help" << none << "";
+    QTest::newRow("Tell a Friend") << other << 3 << "&Tell a Friend" << none << "";
+    QTest::newRow("Join Newsletter") << other << 4 << "&Join Newsletter" << none << "";
+    QTest::newRow("Help") << help << 0 << "&Help" << none << "";
     QTest::newRow("Help separator 1") << help << 1 << "" << none << "";
-    QTest::newRow("Tech Support") << help << 2 << "Tech Support" << none << "";
-    QTest::newRow("Suggestions / Comments") << help << 3 << "Suggestions / Comments" << none << "";
-    QTest::newRow("Check for Updates") << help << 4 << "Check for Updates" << none << "";
+    QTest::newRow("Tech Support") << help << 2 << "&Tech Support" << none << "";
+    QTest::newRow("Suggestions / Comments") << help << 3 << "&Suggestions / Comments" << none << "";
+    QTest::newRow("Check for Updates") << help << 4 << "Check for &Updates" << none << "";
     QTest::newRow("Help separator 2") << help << 5 << "" << none << "";
-    QTest::newRow("About") << help << 6 << "About Fendry Newsletter and Invitation Creator" << none << "";
+    QTest::newRow("About") << help << 6 << "&About Fendry Newsletter and Invitation Creator" << none << "";
 }
 
 void tst_menu::bars()

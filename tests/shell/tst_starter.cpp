@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPointer>
 #include <QStandardPaths>
@@ -232,6 +234,60 @@ private slots:
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].contains(QDir::toNativeSeparators(root + QStringLiteral("/data/contacts.db"))),
             qPrintable(told[0]));
+    }
+
+    // A kill while a page or a table was being written leaves its hidden temporary file; the next start
+    // removes those, and nothing else of the folders (nor one that another copy may be writing now).
+    void leftoversOfAKilledRunGoAtTheNextStart()
+    {
+        ask::ScriptedAsker asker;
+        const QString root = makeTree(QStringLiteral("leftovers"));
+        QCOMPARE(runAndExit(), 0);
+        const QString working = root + QStringLiteral("/sources/");
+        const QString data = root + QStringLiteral("/data/");
+        const QStringList stale { working + QStringLiteral(".newsletter3.jpg.Ab12Cd"),
+            working + QStringLiteral(".additionalimages.jpg.x9Y8z7"),
+            data + QStringLiteral("contacts.db.part-4242"), data + QStringLiteral(".write-test-q1W2e3") };
+        const QStringList kept { working + QStringLiteral("newsletter3.jpg"),
+            working + QStringLiteral(".newsletter4.jpg.Fresh1"),
+            working + QStringLiteral(".mypicture.jpg.Ab12Cd"), data + QStringLiteral("contacts.db") };
+        const QDateTime longAgo = QDateTime::currentDateTime().addSecs(-600);
+        for (const QString &path : stale + kept) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("x");
+            file.flush();
+            if (!path.contains(QStringLiteral("Fresh")))
+                QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(runAndExit(), 0);
+        for (const QString &path : stale)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString &path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+    }
+
+    // A table file that is a symbolic link is refused at start, named; nothing is written through it.
+    void aLinkedTableFileIsRefusedAtStart()
+    {
+        ask::ScriptedAsker asker;
+        const QString root = makeTree(QStringLiteral("linked"));
+        QDir().mkpath(root + QStringLiteral("/data"));
+        const QString outside = root + QStringLiteral("/elsewhere.db");
+        QVERIFY(QFile::link(outside, root + QStringLiteral("/data/contacts.db")));
+        bool editorMade = false;
+        const int code = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *) {
+            editorMade = true;
+            return new QWidget;
+        });
+        QCOMPARE(code, 1);
+        QVERIFY(!editorMade);
+        QCOMPARE(asker.shown.size(), 1);
+        QVERIFY2(asker.shown[0].text.contains(
+                     QDir::toNativeSeparators(root + QStringLiteral("/data/contacts.db"))),
+            qPrintable(asker.shown[0].text));
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(QFileInfo(root + QStringLiteral("/data/contacts.db")).isSymLink());
     }
 
     void aFailureMetInAListIsToldOnceAfterIt()

@@ -4,6 +4,7 @@
 #include "DataFolder.h"
 #include "DataView.h"
 #include "FailureNotifier.h"
+#include "FileModes.h"
 #include "Scratch.h"
 #include "StoreError.h"
 
@@ -47,6 +48,23 @@ bool runSql(const QString &file, const QStringList &statements)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("by-hand"));
     return ok;
+}
+
+QStringList tablesIn(const QString &file)
+{
+    QStringList names;
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tables-in"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+            while (query.next())
+                names << query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tables-in"));
+    return names;
 }
 
 int mode(const QString &path)
@@ -191,6 +209,94 @@ private slots:
         ensureDataFolder(m_data);
         QCOMPARE(mode(m_data), 0770);
         QVERIFY(mode(tableFile(m_data, QStringLiteral("contacts"))) != 0600);
+    }
+
+    // Whatever the umask and the folder's mode, the tables (their journals included) are the person's
+    // only; in a folder the person made to share (group-writable, setgid) they are the group's too.
+    void tableFilesKeepToTheirOwner_data() { FileModes::addRows(); }
+    void tableFilesKeepToTheirOwner()
+    {
+        QFETCH(int, umask);
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        FileModes::Umask startedUnder(umask);
+        QVERIFY(FileModes::makeFolder(m_data, folderMode));
+        ensureDataFolder(m_data);
+        for (const QString &name : Schema::persistentTables())
+            QCOMPARE(FileModes::modeOf(tableFile(m_data, name)), fileMode);
+        DataView view(m_data);
+        view.open(QStringLiteral("contacts")).append();
+        view.open(QStringLiteral("tcontacts"));
+        for (const QString &file : { tableFile(m_data, QStringLiteral("tcontacts")),
+                 tableFile(m_data, QStringLiteral("contacts")) + QStringLiteral("-wal"),
+                 tableFile(m_data, QStringLiteral("contacts")) + QStringLiteral("-shm") })
+            QCOMPARE(FileModes::modeOf(file), fileMode);
+        QCOMPARE(FileModes::modeOf(m_data), folderMode); // the person's folder is left as made
+    }
+
+    // Files made by earlier versions under the umask lose what others could read at their next opening;
+    // nothing is ever added (a file made read-only stays so).
+    void olderWorldReadableTablesAreTightened_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("readable by all") << 0644 << 0600;
+        QTest::newRow("writable by the group") << 0664 << 0600;
+        QTest::newRow("read-only for all") << 0444 << 0400;
+    }
+    void olderWorldReadableTablesAreTightened()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        ensureDataFolder(m_data);
+        const QString file = tableFile(m_data, QStringLiteral("contacts"));
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(before)) == 0);
+        DataView view(m_data);
+        view.open(QStringLiteral("contacts"));
+        QCOMPARE(FileModes::modeOf(file), after);
+    }
+
+    // A table file that is a symbolic link is refused, named: a dangling one would make a table outside
+    // the data folder, one to another table would write this table into that one.
+    void linkedTableFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("dangling, out of the folder") << "contacts"
+                                                     << "../outside.db";
+        QTest::newRow("to another table") << "tcontacts"
+                                          << "contacts.db";
+        QTest::newRow("to a table of the same name elsewhere") << "newsletter"
+                                                               << "../copy/newsletter.db";
+    }
+    void linkedTableFileIsRefused()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, target);
+        ensureDataFolder(m_data);
+        QDir().mkpath(m_dir.filePath(QStringLiteral("copy")));
+        QFile::copy(tableFile(m_data, QStringLiteral("newsletter")),
+            m_dir.filePath(QStringLiteral("copy/newsletter.db")));
+        const QString file = tableFile(m_data, table);
+        QFile::remove(file);
+        QVERIFY(QFile::link(target, file));
+        const QString resolved = QDir(m_data).absoluteFilePath(target);
+        const QByteArray targetBefore = digest(resolved);
+        QString refused = message([&] { ensureDataFolder(m_data); });
+        if (refused.isEmpty())
+            refused = message([&] {
+                DataView view(m_data);
+                view.open(table);
+            });
+        QVERIFY2(refused.contains(QDir::toNativeSeparators(file)), qPrintable(refused));
+        QVERIFY(refused.contains(QStringLiteral("link")));
+        QVERIFY(QFileInfo(file).isSymLink());
+        if (targetBefore.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(resolved)); // the dangling link made nothing
+        } else {
+            QCOMPARE(digest(resolved), targetBefore);
+            QCOMPARE(tablesIn(resolved), QStringList { QFileInfo(resolved).baseName() });
+        }
     }
 
     void aSingleRecordTableGetsItsRecordBack()
