@@ -86,9 +86,10 @@ QString ScriptedAsker::chooseFile(const QString &title, const QString &filter, b
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
-void ScriptedAsker::openWebPage(const QUrl &url)
+bool ScriptedAsker::openWebPage(const QUrl &url)
 {
     shown.append({ QStringLiteral("web"), {}, url.toString(), Buttons::Ok, Icon::None, Button::Ok, 0, {} });
+    return browserOpens;
 }
 
 void ScriptedAsker::openHelp(const QString &helpFile)

@@ -51,7 +51,9 @@ public:
     /// file-dialog form ("vCard files (*.vcf);;CSV files (*.csv)"); an empty text when the person cancels.
     virtual QString chooseFile(
         const QString &title, const QString &filter, bool forSaving, const QString &suggested = {});
-    virtual void openWebPage(const QUrl &url) = 0;
+    /// Hands the address to the desktop's browser; false when no browser could be started (the caller
+    /// says so). A browser that fails later is told by the implementation itself.
+    virtual bool openWebPage(const QUrl &url) = 0;
     virtual void openHelp(const QString &helpFile) = 0;
     /// Shows the pages until the person closes the preview; printing from it asks for the printer first.
     virtual void preview(const PageSet &pages) = 0;
@@ -86,6 +88,7 @@ public:
     void answerPicture(const QString &path) { m_pictures.append(path); }
     void answerFile(const QString &path) { m_files.append(path); }
     QList<Shown> shown;
+    bool browserOpens = true; ///< what openWebPage() answers
     QList<const PageSet *> previewed; ///< valid only during the preview call
     std::function<void(const PageSet &)> onPreview; ///< lets a test inspect the pages while shown
 
@@ -100,7 +103,7 @@ public:
     QString choosePicture(const QString &startFolder) override;
     QString chooseFile(
         const QString &title, const QString &filter, bool forSaving, const QString &suggested) override;
-    void openWebPage(const QUrl &url) override;
+    bool openWebPage(const QUrl &url) override;
     void openHelp(const QString &helpFile) override;
     void preview(const PageSet &pages) override;
 

@@ -1,21 +1,18 @@
 #include "PictureFrame.h"
 
 #include "Folders.h"
-#include "HeifPicture.h"
+#include "PictureCache.h"
+#include "RenderContext.h"
 
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace editor {
 
 namespace {
-
-// Whether the stored orientation turns the picture on its side.
-bool turnsSideways(const QImageReader &reader)
-{
-    return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-}
 
 // The program's "Image not available" picture along the search path; read once per installed file.
 QImage notAvailablePicture()
@@ -33,6 +30,8 @@ QImage notAvailablePicture()
     return picture;
 }
 
+output::PictureCache &pictures() { return output::RenderContext::standard()->pictures(); }
+
 } // namespace
 
 PictureFrame::PictureFrame(QWidget *parent)
@@ -44,22 +43,20 @@ PictureFrame::PictureFrame(QWidget *parent)
     setAccessibleName(tr("Picture"));
 }
 
+PictureFrame::~PictureFrame() = default; // a decode still running finishes into nothing
+
 void PictureFrame::setPath(const QString &path)
 {
     m_path = path;
-    m_image = QImage();
-    m_decodedFor = QSize();
-    m_failed = false;
     setToolTip(path);
     update();
 }
 
-void PictureFrame::setKeepProportions(bool keep)
+void PictureFrame::setFit(Fit fit)
 {
-    if (keep == m_keepProportions)
+    if (fit == m_fit)
         return;
-    m_keepProportions = keep;
-    m_decodedFor = QSize();
+    m_fit = fit;
     update();
 }
 
@@ -67,69 +64,90 @@ PictureFrame::State PictureFrame::state() const
 {
     if (m_path.trimmed().isEmpty())
         return State::Empty;
-    const QSize area = contentsRect().size().expandedTo(QSize(1, 1));
-    if (m_decodedFor != area)
-        decoded(area);
-    return m_failed ? State::Placeholder : State::Picture;
+    return pictures().info(m_path).ok ? State::Picture : State::Placeholder;
+}
+
+bool PictureFrame::pictureReady() const
+{
+    const Wanted wanted = wantedFor(contentsRect());
+    return !wanted.pixels.isEmpty() && m_shown == wanted && !m_image.isNull();
 }
 
 QSize PictureFrame::sizeHint() const { return QSize(120, 90); }
 
 QSize PictureFrame::minimumSizeHint() const { return QSize(24, 18); }
 
-// Decodes the picture straight to the size it is drawn at; remembers the outcome for that size.
-QImage PictureFrame::decoded(const QSize &area) const
+// The picture the frame needs for an area: its path, the device pixels it covers and how it is fitted.
+// Empty pixels when there is nothing to decode.
+PictureFrame::Wanted PictureFrame::wantedFor(const QRect &area) const
 {
-    m_decodedFor = area;
-    m_image = QImage();
-    m_failed = false;
-    if (output::HeifPicture::isHeifFile(m_path)) {
-        const QSize full = output::HeifPicture::size(m_path);
-        const QSize target = full.isValid()
-            ? (m_keepProportions ? full.scaled(area, Qt::KeepAspectRatio) : area).expandedTo(QSize(1, 1))
-            : QSize();
-        m_image = target.isValid() ? output::HeifPicture::read(m_path, target) : QImage();
-        m_failed = m_image.isNull();
-        return m_image;
-    }
-    QImageReader reader(m_path);
-    reader.setAutoTransform(true);
-    QSize full = reader.size();
-    if (!full.isValid()) {
-        m_failed = true;
-        return m_image;
-    }
-    const bool sideways = turnsSideways(reader);
-    if (sideways)
-        full.transpose();
-    QSize target = m_keepProportions ? full.scaled(area, Qt::KeepAspectRatio) : area;
-    target = target.expandedTo(QSize(1, 1));
-    reader.setScaledSize(sideways ? target.transposed() : target);
-    m_image = reader.read();
-    m_failed = m_image.isNull();
-    return m_image;
+    Wanted wanted { m_path, QSize(), m_fit };
+    if (area.isEmpty() || state() != State::Picture)
+        return wanted;
+    const QSize device = (QSizeF(area.size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
+    wanted.pixels = m_fit == Fit::Keep
+        ? pictures().info(m_path).size.scaled(device, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+        : device;
+    return wanted;
+}
+
+void PictureFrame::startDecode(const Wanted &wanted)
+{
+    if (m_watcher && m_decoding == wanted)
+        return;
+    delete m_watcher; // a decode for an older size or path is not waited for
+    m_decoding = wanted;
+    m_watcher = new QFutureWatcher<QImage>(this);
+    connect(m_watcher, &QFutureWatcher<QImage>::finished, this, &PictureFrame::decodeFinished);
+    // The context stays alive for the decode however long the frame lives.
+    m_watcher->setFuture(QtConcurrent::run([context = output::RenderContext::standard(), wanted] {
+        return context->pictures().image(wanted.path, wanted.pixels, wanted.fit == Fit::Cover);
+    }));
+}
+
+void PictureFrame::decodeFinished()
+{
+    m_image = m_watcher->result();
+    m_image.setDevicePixelRatio(devicePixelRatioF());
+    m_shown = m_decoding;
+    m_watcher->deleteLater();
+    m_watcher = nullptr;
+    update();
+    emit pictureShown();
+}
+
+// Where the decoded picture goes inside the area.
+QRect PictureFrame::placed(const QRect &area) const
+{
+    if (m_fit != Fit::Keep)
+        return area;
+    QRect where(QPoint(0, 0), (QSizeF(m_image.size()) / devicePixelRatioF()).toSize());
+    where.moveCenter(area.center());
+    return where;
 }
 
 void PictureFrame::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    if (m_path.trimmed().isEmpty())
-        return;
     const QRect area = contentsRect();
-    if (area.isEmpty())
+    if (m_path.trimmed().isEmpty() || area.isEmpty())
         return;
-    if (m_decodedFor != area.size())
-        decoded(area.size());
     QPainter painter(this);
-    if (m_failed) {
+    if (state() == State::Placeholder) {
         drawPlaceholder(painter, area);
         return;
     }
-    QRect where(QPoint(0, 0), m_image.size());
-    where.moveCenter(area.center());
-    painter.drawImage(m_keepProportions ? where : area, m_image);
+    const Wanted wanted = wantedFor(area);
+    if (!(m_shown == wanted))
+        startDecode(wanted);
+    if (m_image.isNull() || m_shown.path != m_path) {
+        if (m_shown == wanted) // read and found unreadable after all
+            drawPlaceholder(painter, area);
+        return; // the picture is on its way
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(placed(area), m_image); // the last size's picture until this size's is ready
 }
-
 // The file named by the path is gone or is no picture: "Image not available", or when even that is
 // missing a grey card with a crossed-out picture.
 void PictureFrame::drawPlaceholder(QPainter &painter, const QRect &area) const

@@ -2,49 +2,75 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QSize>
 #include <QString>
+
+template <typename T> class QFutureWatcher;
 
 namespace editor {
 
-/// A frame that shows the picture of a path: stretched to fill the frame, or scaled to fit keeping its
-/// proportions. An empty path shows an empty frame; a file that is missing or cannot be read shows a
-/// drawn placeholder. Pictures are decoded at the size they are drawn, so huge photographs cost little.
+/// A frame that shows the picture of a path the way a page draws it: cut to the frame around the faces
+/// in it (Cover), scaled to fit keeping its proportions (Keep), or stretched to fill the frame. An empty
+/// path shows an empty frame. Whether a file can be drawn is the report engine's decision (its picture
+/// cache), so a file the page draws as a placeholder is a placeholder here too. Pictures are decoded
+/// (and searched for faces) by the engine's cache on a worker thread, at the size they are drawn; the
+/// frame paints a plain background until its picture is ready.
 class PictureFrame : public QFrame
 {
     Q_OBJECT
 
 public:
     enum class State { Empty, Picture, Placeholder };
+    enum class Fit { Stretch, Keep, Cover };
 
     explicit PictureFrame(QWidget *parent = nullptr);
+    ~PictureFrame() override;
 
     void setPath(const QString &path);
     QString path() const { return m_path; }
-    void setKeepProportions(bool keep);
-    bool keepProportions() const { return m_keepProportions; }
+    void setFit(Fit fit);
+    Fit fit() const { return m_fit; }
+    void setKeepProportions(bool keep) { setFit(keep ? Fit::Keep : Fit::Stretch); }
+    bool keepProportions() const { return m_fit == Fit::Keep; }
 
     /// What the frame shows for its path: nothing, the picture, or the placeholder.
     State state() const;
+    /// Whether the picture for the frame's present size is decoded and painted (false while it is being
+    /// read, and for an empty frame or a placeholder).
+    bool pictureReady() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 signals:
     void clicked();
+    void pictureShown(); ///< a decode for the present path and size has come back
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QImage decoded(const QSize &area) const;
+    struct Wanted
+    {
+        QString path;
+        QSize pixels;
+        Fit fit = Fit::Stretch;
+        bool operator==(const Wanted &) const = default;
+    };
+
+    Wanted wantedFor(const QRect &area) const;
+    void startDecode(const Wanted &wanted);
+    void decodeFinished();
+    QRect placed(const QRect &area) const;
     void drawPlaceholder(QPainter &painter, const QRect &area) const;
 
     QString m_path;
-    bool m_keepProportions = false;
-    mutable QImage m_image; ///< the picture as last decoded
-    mutable QSize m_decodedFor; ///< the area it was decoded for
-    mutable bool m_failed = false;
+    Fit m_fit = Fit::Stretch;
+    QImage m_image; ///< the picture as last decoded, for m_shown
+    Wanted m_shown; ///< what m_image was decoded for
+    Wanted m_decoding; ///< the decode running, if any
+    QFutureWatcher<QImage> *m_watcher = nullptr;
 };
 
 } // namespace editor

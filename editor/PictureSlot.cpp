@@ -18,7 +18,8 @@ PictureSlot::PictureSlot(EditorState &state, int slot, bool keepProportions, QWi
     , m_frame(new PictureFrame(this))
     , m_browse(new QPushButton(QStringLiteral(" Browse"), this))
 {
-    m_frame->setKeepProportions(keepProportions);
+    // As the page draws it: cut around the faces, or for the single frame of some layouts scaled to fit.
+    m_frame->setFit(keepProportions ? PictureFrame::Fit::Keep : PictureFrame::Fit::Cover);
     m_frame->setAccessibleName(tr("Picture %1").arg(slot));
     m_frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_browse->setAccessibleName(tr("Browse for picture %1").arg(slot));

@@ -35,6 +35,11 @@ TitleBox::TitleBox(EditorState &state, int titleBox, const QString &label, QWidg
     spell::checkSpelling(m_combo->lineEdit(), spell::family::sideTexts);
     m_combo->lineEdit()->setMaxLength(m_state.titleLimit(titleBox));
     m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The box is as wide as the column gives it, never as wide as its longest title (30 wide letters
+    // would push the window past a small screen): longer titles scroll in the box and are cut short
+    // with "..." in the list.
+    m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_combo->setMinimumContentsLength(10);
     m_combo->setAccessibleName(accessibleNames.value(titleBox - 1));
     m_list->setAccessibleName(tr("Edit the list of %1s").arg(accessibleNames.value(titleBox - 1).toLower()));
     m_list->setToolTip(tr("Edit the list of titles"));

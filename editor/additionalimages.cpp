@@ -73,6 +73,7 @@ QStringList additionalimages::fields()
 QWidget *additionalimages::makeSlot(int slot)
 {
     const auto parts = PictureWindowParts::pictureSlot(slot, tr("Additional picture"), 140, this);
+    parts.frame->setFit(PictureFrame::Fit::Cover); // the page cuts its pictures around the faces
     m_frames.append(parts.frame);
     connect(parts.browse, &QPushButton::clicked, this, [this, slot] { browse(slot); });
 

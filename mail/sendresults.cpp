@@ -88,6 +88,18 @@ QString sendresults::stateText(SendState state)
     }
 }
 
+QString sendresults::reasonText(const ContactResult &result)
+{
+    // The Result column already says "Not sent"; the reason starts with what happened.
+    const QString said = QStringLiteral("Not sent: ");
+    if (result.state != SendState::NotSent || !result.error.startsWith(said))
+        return result.error;
+    QString reason = result.error.mid(said.size());
+    if (!reason.isEmpty())
+        reason[0] = reason.at(0).toUpper();
+    return reason;
+}
+
 QString sendresults::totalLine(const SendOutcome &outcome)
 {
     if (outcome.contacts == 0)
@@ -123,7 +135,7 @@ void sendresults::fill(const SendOutcome &outcome)
             = result.address.isEmpty() ? QStringLiteral("(no e-mail address)") : result.address;
         const QStringList cells { HeaderText::stripLineBreaks(result.name),
             HeaderText::stripLineBreaks(where), stateText(result.state),
-            HeaderText::stripLineBreaks(result.error) };
+            HeaderText::stripLineBreaks(reasonText(result)) };
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             item->setToolTip(cells[column]);

@@ -25,6 +25,8 @@ public:
 
     static QString totalLine(const SendOutcome &outcome);
     static QString stateText(SendState state);
+    /// The Reason cell of a result row.
+    static QString reasonText(const ContactResult &result);
 
 signals:
     /// The records of the contacts that were not sent (failed or not reached).

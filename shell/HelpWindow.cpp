@@ -2,6 +2,7 @@
 
 #include "Asker.h"
 #include "Folders.h"
+#include "WebLinks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,7 +133,7 @@ void HelpWindow::followLink(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
         || scheme == QLatin1String("mailto"))
-        ask::asker().openWebPage(url);
+        WebLinks::openAddress(url);
     else
         m_browser->setSource(m_browser->source().resolved(url));
 }

@@ -3,6 +3,7 @@
 #include "Notice.h"
 #include "PagePrinting.h"
 #include "PictureChooser.h"
+#include "WebLinks.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,8 +15,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace shell {
 
@@ -60,6 +63,7 @@ ask::Asker::Button QtAsker::message(
 {
     QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse); // an address or a reason can be copied
     if (buttons == Buttons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(defaultButton == Button::Yes ? QMessageBox::Yes : QMessageBox::No);
@@ -101,7 +105,30 @@ QString QtAsker::chooseFile(
                      : QFileDialog::getOpenFileName(parent, title, suggested, filter);
 }
 
-void QtAsker::openWebPage(const QUrl &url) { QDesktopServices::openUrl(url); }
+bool QtAsker::openWebPage(const QUrl &url)
+{
+    // xdg-open starts whatever browser the desktop names and only later says whether there was one, so
+    // it runs here and its answer is waited for without holding up the window.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    auto *process = new QProcess(qApp);
+    QObject::connect(
+        process, &QProcess::finished, process, [process, url](int code, QProcess::ExitStatus how) {
+            if (how != QProcess::NormalExit || code != 0)
+                WebLinks::tellCannotOpen(url);
+            process->deleteLater();
+        });
+    QObject::connect(
+        process, &QProcess::errorOccurred, process, [process, url](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart) {
+                WebLinks::tellCannotOpen(url);
+                process->deleteLater();
+            }
+        });
+    process->start(opener, { url.toString(QUrl::FullyEncoded) });
+    return true;
+}
 
 void QtAsker::openHelp(const QString &helpFile) { HelpWindow::showHelp(helpFile); }
 

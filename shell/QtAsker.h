@@ -17,7 +17,7 @@ public:
     QString choosePicture(const QString &startFolder) override;
     QString chooseFile(
         const QString &title, const QString &filter, bool forSaving, const QString &suggested) override;
-    void openWebPage(const QUrl &url) override;
+    bool openWebPage(const QUrl &url) override;
     void openHelp(const QString &helpFile) override;
     void preview(const ask::PageSet &pages) override;
 };

@@ -2,6 +2,7 @@
 
 #include "Asker.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace shell {
@@ -35,6 +36,26 @@ QUrl WebLinks::page(const QString &pagePath)
     return QUrl(address + pagePath);
 }
 
-void WebLinks::open(const QString &pagePath) { ask::asker().openWebPage(page(pagePath)); }
+void WebLinks::open(const QString &pagePath) { openAddress(page(pagePath)); }
+
+void WebLinks::openAddress(const QUrl &url)
+{
+    if (!ask::asker().openWebPage(url))
+        tellCannotOpen(url);
+}
+
+void WebLinks::tellCannotOpen(const QUrl &url)
+{
+    const bool mail = url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
+    const QString text = mail
+        ? QCoreApplication::translate("WebLinks",
+            "No e-mail program could be opened on this computer. The address is:\n\n%1\n\nYou can "
+            "select it here and copy it into your e-mail program.")
+        : QCoreApplication::translate("WebLinks",
+            "No web browser could be opened on this computer. The page's address is:\n\n%1\n\nYou can "
+            "select it here and copy it into a browser.");
+    ask::asker().message(QCoreApplication::translate("WebLinks", "Web Page"),
+        text.arg(mail ? url.path() : url.toString()), ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
+}
 
 } // namespace shell

@@ -202,6 +202,35 @@ QVariant Table::storedValue(const QString &field) const
     }
 }
 
+QStringList Table::catchUp()
+{
+    if (!hasCurrent())
+        return {};
+    const qint64 current = recno();
+    const QVariantList before = values();
+    QVariantList stored;
+    try {
+        stored = readRecord(current);
+    } catch (const StoreError &error) {
+        failedWith(error);
+        return {};
+    }
+    if (stored.isEmpty())
+        return {};
+    if (m_pending.contains(current))
+        m_pending.takeUntouched(current, m_pending.conflicts(current, stored));
+    m_cache.put(current, stored);
+    QStringList changed;
+    const QVariantList after = values();
+    for (int i = 0; i < m_def.fields.size() && i < after.size(); ++i) {
+        if (after.at(i) != before.value(i))
+            changed << m_def.fields.at(i).name;
+    }
+    if (!changed.isEmpty())
+        emit dataChanged();
+    return changed;
+}
+
 // ---- moving ----------------------------------------------------------------------------------------
 
 bool Table::leaveCurrent()

@@ -112,6 +112,10 @@ public:
     /// as if it had been read so, dropping any pending edit of that field.
     void takeStored(const QString &field);
     QVariant storedValue(const QString &field) const; ///< reads the value on disk now
+    /// Rereads the current record as stored now (another view or program may have stored it), keeping
+    /// every field with a pending edit here as it is. Returns the fields whose value changed; a failed
+    /// read changes nothing and is kept as failure().
+    QStringList catchUp();
 
     CommitResult lastConflict() const { return m_lastConflict; }
     /// For commands that store pending edits on their way (setting the newsletter record again before a

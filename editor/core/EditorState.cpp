@@ -1,6 +1,7 @@
 #include "EditorState.h"
 
 #include "Asker.h"
+#include "ChangeNotifier.h"
 #include "LayoutCatalogue.h"
 #include "Scratch.h"
 #include "TitleRule.h"
@@ -24,6 +25,14 @@ EditorState::EditorState(const QString &dataFolder, QObject *parent)
     m_view.open(QStringLiteral("contacts"));
     m_view.apply(store::DataSettings::full());
     activate();
+    // Another window of this program stored the record: its new values show once that commit is done.
+    connect(
+        &store::ChangeNotifier::instance(), &store::ChangeNotifier::tableChanged, this,
+        [this](const QString &table) {
+            if (table == newsletterTable || table.startsWith(QLatin1String("sidetitle")))
+                catchUp();
+        },
+        Qt::QueuedConnection);
 }
 
 store::Table &EditorState::newsletter() const { return m_view[newsletterTable]; }
@@ -65,7 +74,21 @@ bool EditorState::storePending()
 
 bool EditorState::hasPending() const { return newsletter().hasPending(); }
 
-void EditorState::activate() { m_view.select(newsletterTable); }
+void EditorState::activate()
+{
+    m_view.select(newsletterTable);
+    catchUp(); // another instance on the same folder may have stored the record; no notice says so
+}
+
+void EditorState::catchUp()
+{
+    for (const QString &field : newsletter().catchUp())
+        emit fieldChanged(field);
+    for (int box = 1; box <= 3; ++box) {
+        if (m_view[LayoutCatalogue::titleTable(box)].catchUp().contains(titleField))
+            emit titleChanged(box);
+    }
+}
 
 QString EditorState::chosenTitle(int titleBox) const
 {

@@ -48,8 +48,12 @@ public:
     /// Sets the newsletter record again, which stores its pending edits. False when that failed.
     bool storePending();
     bool hasPending() const;
-    /// Makes newsletter the current table again (other code may have selected another one).
+    /// Makes newsletter the current table again (other code may have selected another one) and catches
+    /// up with what another window or program stored meanwhile.
     void activate();
+    /// Rereads the newsletter record and the chosen titles as stored now; a field with a pending edit here
+    /// keeps it. Tells the boxes of each field that changed.
+    void catchUp();
 
     QString chosenTitle(int titleBox) const;
     /// The titles of every visible record of the box's table, in character-code order, duplicates kept.

@@ -86,8 +86,10 @@ void PasswordTask::jobFinished()
     if (job->error() == QKeychain::EntryNotFound && m_missingIsAnswer) {
         end(Answer::NotFound, {});
     } else if (job->error() != QKeychain::NoError) {
+        // What the keyring service says ("Object does not exist at path ...") means nothing to the
+        // person; the sentence after this one says where the password went instead.
         end(Answer::Failed,
-            QStringLiteral("The desktop's keyring cannot be used: %1").arg(job->errorString()));
+            QStringLiteral("Your desktop's keyring could not be used: it is not set up or not running."));
     } else {
         if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(job))
             m_text = read->textData();

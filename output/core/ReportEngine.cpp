@@ -66,6 +66,10 @@ ReportData gatherReportData(store::DataView &view, const QString &themeColour)
         data.sideTitles[i] = titles.hasCurrent() ? titles.text(QStringLiteral("title1")) : QString();
     }
     store::Table &userdata = ensureOpen(view, QStringLiteral("userdata"));
+    // The return address is typed in a window of its own (or by another program on the same folder):
+    // a report reads it as stored now, not as this view read it when it was opened.
+    if (!userdata.hasPending())
+        userdata.refresh();
     if (!userdata.recnos().isEmpty())
         data.returnAddress
             = userdata.valueAt(userdata.recnos().first(), QStringLiteral("address1")).toString();

@@ -3,6 +3,9 @@
 // Picture files in the formats families' photos come in, written for a test: HEIC as phones write it
 // (through libheif's HEVC encoder), TIFF and WebP through Qt's image-format plugins.
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -46,4 +49,19 @@ inline QImage testPhoto(const QColor &colour, const QSize &size = QSize(64, 48))
         for (int x = 0; x < size.width(); ++x)
             image.setPixelColor(x, y, colour.darker(300));
     return image;
+}
+
+// A real JPEG whose frame header claims side x side pixels, far more than its few bytes can hold (a
+// damaged or doctored file).
+inline QByteArray jpegClaimingSize(int side)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    testPhoto(Qt::darkGreen).save(&buffer, "JPEG");
+    const qsizetype sof = bytes.indexOf(QByteArray("\xff\xc0", 2));
+    const char big[4] = { char(side >> 8), char(side & 0xff), char(side >> 8), char(side & 0xff) };
+    if (sof >= 0)
+        bytes.replace(sof + 5, 4, QByteArray(big, 4));
+    return bytes;
 }

@@ -221,6 +221,36 @@ private slots:
         QCOMPARE(fixture.stored(1, QStringLiteral("address1"), QStringLiteral("userdata")).toString(),
             QStringLiteral("The Fendry Family"));
     }
+
+    void envelopesShowTheReturnAddressAsStoredWhenTheyRun()
+    {
+        ContactsFixture fixture;
+        fixture.addAll(m_rows);
+        ask::ScriptedAsker asker;
+        QString printed;
+        asker.onPreview = [&](const ask::PageSet &pages) {
+            printed.clear();
+            for (const QStringList &page : pageTexts(pages))
+                printed += page.join(QLatin1Char('\n'));
+        };
+        printcontactbook *window = open(QStringLiteral("blue"), true);
+        window->findChild<QRadioButton *>(QStringLiteral("report_envelope"))->click();
+        ContactsFixture::click(
+            window, QStringLiteral("previewprint")); // reads the address before it is typed
+        QVERIFY(!printed.contains(QStringLiteral("Fendry")));
+        for (const QString &address :
+            { QStringLiteral("The Fendry Family"), QStringLiteral("Fendry, Elm St") }) {
+            ContactsFixture::click(window, QStringLiteral("returnaddress"));
+            auto *box = ContactsFixture::topLevel<contacts::returnaddress>(QStringLiteral("returnaddress"))
+                            ->findChild<QPlainTextEdit *>(QStringLiteral("address1"));
+            box->setPlainText(address);
+            box->window()->close();
+            QCOMPARE(fixture.stored(1, QStringLiteral("address1"), QStringLiteral("userdata")).toString(),
+                address);
+            ContactsFixture::click(window, QStringLiteral("previewprint"));
+            QVERIFY2(printed.contains(address), qPrintable(printed));
+        }
+    }
 };
 
 QTEST_MAIN(tst_ContactBookPrint)

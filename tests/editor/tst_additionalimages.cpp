@@ -4,7 +4,10 @@
 #include "Asker.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "PictureCache.h"
+#include "PictureFiles.h"
 #include "PictureFrame.h"
+#include "RenderContext.h"
 #include "TestFolders.h"
 #include "additionalimages.h"
 #include "templates.h"
@@ -20,6 +23,19 @@
 
 using editor::additionalimages;
 using editor::PictureFrame;
+
+namespace {
+
+// What the frame paints once its picture has been decoded on the worker thread.
+QImage drawnWhenReady(PictureFrame &frame)
+{
+    frame.grab(); // painting starts the decode
+    if (!QTest::qWaitFor([&] { return frame.pictureReady(); }, 20000))
+        return {};
+    return frame.grab().toImage();
+}
+
+} // namespace
 
 class TestAdditionalImages : public QObject
 {
@@ -39,6 +55,7 @@ private slots:
     void frameShows_data();
     void frameShows();
     void proportionalFrameKeepsTheShape();
+    void coverFrameCutsAsThePageDoes();
 
 private:
     QString photo(const QString &name, QSize size = QSize(64, 48), QColor colour = Qt::darkGreen);
@@ -221,6 +238,8 @@ void TestAdditionalImages::frameShows_data()
     QTest::newRow("a photograph") << "photo" << int(PictureFrame::State::Picture);
     QTest::newRow("file gone: placeholder") << "missing" << int(PictureFrame::State::Placeholder);
     QTest::newRow("no picture inside: placeholder") << "broken" << int(PictureFrame::State::Placeholder);
+    QTest::newRow("header claims 20000 x 20000: placeholder, as on the page")
+        << "enormous" << int(PictureFrame::State::Placeholder);
 }
 
 void TestAdditionalImages::frameShows()
@@ -237,6 +256,12 @@ void TestAdditionalImages::frameShows()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\xff\xd8\xff\xe0 not really a picture");
+    }
+    if (kind == "enormous") {
+        path = m_folders->root() + "/enormous.jpg";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(jpegClaimingSize(20000));
     }
     PictureFrame frame;
     frame.resize(120, 90);
@@ -258,12 +283,40 @@ void TestAdditionalImages::proportionalFrameKeepsTheShape()
     frame.resize(200, 200);
     frame.setPath(wide);
     frame.setKeepProportions(true);
-    QImage drawn = frame.grab().toImage();
+    QImage drawn = drawnWhenReady(frame);
     QVERIFY(isPicture(drawn, 100, 100)); // 200 by 50 in the middle
     QVERIFY(!isPicture(drawn, 100, 10)); // nothing above it
     frame.setKeepProportions(false);
-    drawn = frame.grab().toImage();
+    drawn = drawnWhenReady(frame);
     QVERIFY(isPicture(drawn, 100, 10)); // stretched over the whole frame
+}
+
+// A portrait in a wide frame is cut, not squashed: the frame shows the part of it the page shows, as the
+// report engine's picture cache cuts it.
+void TestAdditionalImages::coverFrameCutsAsThePageDoes()
+{
+    QImage tall(100, 400, QImage::Format_RGB32);
+    tall.fill(Qt::blue);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 100; ++x)
+            tall.setPixelColor(x, y, Qt::red); // the upper half red
+    const QString path = m_folders->root() + "/portrait.png";
+    QVERIFY(tall.save(path));
+    PictureFrame frame;
+    frame.setFrameShape(QFrame::NoFrame);
+    frame.resize(200, 100);
+    frame.setPath(path);
+    frame.setFit(PictureFrame::Fit::Cover);
+    const QImage drawn = drawnWhenReady(frame);
+    QVERIFY(!drawn.isNull());
+    // The engine cuts at most the file's own pixels (here 100 x 50); the frame draws them over its 200 x 100.
+    const QImage page = output::RenderContext::standard()
+                            ->pictures()
+                            .image(path, QSize(200, 100), true)
+                            .scaled(200, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (const QPoint at : { QPoint(100, 5), QPoint(100, 50), QPoint(100, 95), QPoint(5, 95) })
+        QCOMPARE(drawn.pixelColor(at).name(), page.pixelColor(at).name());
+    QCOMPARE(drawn.pixelColor(100, 95).name(), QColor(Qt::red).name()); // stretched, the bottom was blue
 }
 
 QTEST_MAIN(TestAdditionalImages)

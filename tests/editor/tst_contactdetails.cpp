@@ -116,6 +116,7 @@ private slots:
     void pageStandsAsItsSketchAndPrintedPage();
     void currentLayoutShowsBesideSelectTemplate();
     void fitsASmallScreen();
+    void fitsASmallScreenWithTheLongestTitles();
     void pendingEditsReachTheTable_data();
     void pendingEditsReachTheTable();
     void titleTypedButNotLeftIsStoredAtExit();
@@ -134,6 +135,8 @@ private slots:
     void titleListIsInCharacterCodeOrder();
     void deletingTheChosenTitleChoosesAVisibleOne();
     void activationMakesNewsletterCurrent();
+    void headlineFollowsWhatAnotherInstanceStored_data();
+    void headlineFollowsWhatAnotherInstanceStored();
     void commandsOpenTheirWindows_data();
     void commandsOpenTheirWindows();
     void printToContactsGetsTheDesignSettings();
@@ -574,6 +577,35 @@ void tst_contactdetails::fitsASmallScreen()
     }
 }
 
+// A title box takes 30 characters; titles that long scroll or are cut short inside their box instead of
+// widening the window past a 1024 x 768 screen.
+void tst_contactdetails::fitsASmallScreenWithTheLongestTitles()
+{
+    m_editor.reset();
+    const QString longest = QStringLiteral("WWWWWWWWWW MMMMMMMMMM WWWWWWWW");
+    QCOMPARE(longest.size(), 30);
+    for (int box = 1; box <= 3; ++box) {
+        store::DataView view(m_folders->data());
+        store::Table &titles = view.open(QStringLiteral("sidetitle%1").arg(box));
+        titles.append();
+        titles.setValue(QStringLiteral("title1"), longest);
+    }
+    shell::MainWindow window;
+    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window));
+    window.setCentralWidget(editor);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int room = 1024 - 12;
+    for (int i = 0; i < editor->pageCount(); ++i) {
+        editor->applyTemplateAnswer(editor::LayoutCatalogue::pages().at(i).code + QStringLiteral("f"));
+        for (editor::TitleBox *box : editor->currentPage()->findChildren<editor::TitleBox *>())
+            box->combo()->setEditText(longest);
+        QVERIFY2(window.minimumSizeHint().width() <= room,
+            qPrintable(
+                QStringLiteral("page %1 needs %2 px").arg(i + 1).arg(window.minimumSizeHint().width())));
+    }
+}
+
 void tst_contactdetails::pendingEditsReachTheTable_data()
 {
     QTest::addColumn<QString>("point");
@@ -706,6 +738,8 @@ void tst_contactdetails::photosOfEveryFormatShow()
     m_editor->page(0)->tabs()->setCurrentIndex(1);
     editor::PictureFrame *frame = m_editor->page(0)->pictureSlot(1)->frame();
     QCOMPARE(frame->state(), editor::PictureFrame::State::Picture);
+    frame->grab(); // painting starts the decode on a worker thread
+    QTRY_VERIFY_WITH_TIMEOUT(frame->pictureReady(), 20000);
     const QImage shown = frame->grab().toImage();
     const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() * 3 / 4);
     QVERIFY2(middle.red() > 150 && middle.green() < 90, qPrintable(middle.name()));
@@ -715,20 +749,22 @@ void tst_contactdetails::photosOfEveryFormatShow()
 
 void tst_contactdetails::unreadablePictureShowsPlaceholder_data()
 {
-    QTest::addColumn<QString>("content");
-    QTest::newRow("file gone") << QString();
-    QTest::newRow("no picture inside") << QStringLiteral("not a picture at all");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("file gone") << QByteArray();
+    QTest::newRow("no picture inside") << QByteArray("not a picture at all");
+    // The page draws its placeholder for such a file; the editor's frame says the same.
+    QTest::newRow("header claims 20000 x 20000") << jpegClaimingSize(20000);
 }
 
 void tst_contactdetails::unreadablePictureShowsPlaceholder()
 {
-    QFETCH(QString, content);
+    QFETCH(QByteArray, content);
     QTemporaryDir pictures;
     const QString path = pictures.filePath(QStringLiteral("broken.jpg"));
     if (!content.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content.toUtf8());
+        file.write(content);
     }
     m_asker->answerPicture(path);
     m_editor->page(0)->pictureSlot(2)->browseButton()->click();
@@ -895,6 +931,59 @@ void tst_contactdetails::activationMakesNewsletterCurrent()
     m_editor->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
     QCOMPARE(m_editor->dataView().currentName(), QStringLiteral("newsletter"));
+}
+
+void tst_contactdetails::headlineFollowsWhatAnotherInstanceStored_data()
+{
+    QTest::addColumn<bool>("anotherProgram"); // else another window of this one, which sends a notice
+    QTest::addColumn<bool>("typedHere");
+    QTest::newRow("another instance, box untouched") << true << false;
+    QTest::newRow("another window, box untouched") << false << false;
+    QTest::newRow("another instance, box typed in keeps its text") << true << true;
+}
+
+// Two instances on one data folder: when one stores a new headline, the other's box shows it once it is
+// activated (or at once on the store's notice, for a window of the same instance), unless that box holds
+// typing of its own.
+void tst_contactdetails::headlineFollowsWhatAnotherInstanceStored()
+{
+    QFETCH(bool, anotherProgram);
+    QFETCH(bool, typedHere);
+    editor::BoundLineEdit *headline = m_editor->page(0)->headline();
+    editor::BoundTextEdit *main = m_editor->page(0)->mainText();
+    if (typedHere) {
+        headline->selectAll();
+        QTest::keyClicks(headline, QStringLiteral("Typed here"));
+    }
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    if (anotherProgram) {
+        auto writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        writer.setDatabaseName(store::tableFile(m_folders->data(), QStringLiteral("newsletter")));
+        QVERIFY(writer.open());
+        QSqlQuery update(writer);
+        QVERIFY(update.exec(QStringLiteral(
+            "UPDATE newsletter SET title1 = 'Stored by A', memo1 = 'Text by A' WHERE recno = 1")));
+        QCOMPARE(update.numRowsAffected(), 1);
+        writer.close();
+    } else {
+        store::DataView view(m_folders->data());
+        store::Table &newsletter = view.open(QStringLiteral("newsletter"));
+        newsletter.setValue(QStringLiteral("title1"), QStringLiteral("Stored by A"));
+        newsletter.setValue(QStringLiteral("memo1"), QStringLiteral("Text by A"));
+        QTRY_COMPARE(headline->text(), QStringLiteral("Stored by A"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    m_editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+    QCOMPARE(headline->text(), typedHere ? QStringLiteral("Typed here") : QStringLiteral("Stored by A"));
+    QCOMPARE(main->toPlainText(), QStringLiteral("Text by A"));
+    QCOMPARE(m_editor->state().field(QStringLiteral("title1")), headline->text());
+    QVERIFY(m_editor->storePending());
+    QCOMPARE(storedField(m_folders->data(), QStringLiteral("newsletter"), QStringLiteral("title1")),
+        headline->text());
 }
 
 void tst_contactdetails::commandsOpenTheirWindows_data()

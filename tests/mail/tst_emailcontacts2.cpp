@@ -296,6 +296,39 @@ private slots:
         QVERIFY(guard.isNull());
     }
 
+    // "Not sent" stands in the Result column; the reason says why, without saying it again.
+    void notSentRowsSayItOnce_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("stopped by the person") << "Not sent: the run was stopped."
+                                               << "The run was stopped.";
+        QTest::newRow("stopped by the server")
+            << "Not sent: the run stopped because the server refused the user name or password."
+            << "The run stopped because the server refused the user name or password.";
+        QTest::newRow("other reasons stand as they are") << "The e-mail address is not usable."
+                                                         << "The e-mail address is not usable.";
+    }
+
+    void notSentRowsSayItOnce()
+    {
+        QFETCH(QString, error);
+        QFETCH(QString, reason);
+        mail::SendOutcome outcome;
+        outcome.contacts = 1;
+        mail::ContactResult result;
+        result.row = 1;
+        result.name = QStringLiteral("Bob");
+        result.address = QStringLiteral("bob@example.org");
+        result.state = mail::SendState::NotSent;
+        result.error = error;
+        outcome.results.append(result);
+        mail::sendresults results(outcome);
+        QCOMPARE(results.table()->item(0, 2)->text(), QStringLiteral("Not sent"));
+        QCOMPARE(results.table()->item(0, 3)->text(), reason);
+        QCOMPARE(results.tableText().count(QStringLiteral("Not sent")), 1);
+    }
+
     void runCanBeStoppedAndResumed()
     {
         SmtpTestServer::Options stalling;

@@ -151,6 +151,14 @@ private slots:
         QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 1);
         QVERIFY(m_asker->texts(QStringLiteral("message"))[0].contains(QStringLiteral("encrypted")));
         QVERIFY(!m_asker->texts(QStringLiteral("message"))[0].contains(QStringLiteral("Box-Secret-3")));
+        // in a sentence, not in the keyring service's words
+        const QString told = m_asker->texts(QStringLiteral("message"))[0];
+        QVERIFY2(told.startsWith(QStringLiteral(
+                     "Your desktop's keyring could not be used: it is not set up or not running.\n"
+                     "The password is kept encrypted in your own settings folder (")),
+            qPrintable(told));
+        for (const char *jargon : { "D-Bus", "DBus", "autolaunch", "/org/freedesktop", "$DISPLAY", "X11" })
+            QVERIFY2(!told.contains(QLatin1String(jargon)), qPrintable(told));
     }
 
     void olderClearPasswordIsShownMaskedAndMoved()

@@ -94,6 +94,8 @@ private slots:
 
     void webLinks_data();
     void webLinks();
+    void webLinkWithoutABrowserSaysSoAndShowsTheAddress_data();
+    void webLinkWithoutABrowserSaysSoAndShowsTheAddress();
     void orderStationeryAndMoreClipartOpenTheSamePage();
     void checkForUpdatesInHelpAndAboutOpenTheSamePage();
     void linksFollowTheSiteAddressSetting_data();
@@ -280,6 +282,24 @@ void tst_menu::webLinks()
     action->trigger();
     QCOMPARE(m_asker->texts(QStringLiteral("web")), QStringList(shell::WebLinks::siteAddress() + page));
     QCOMPARE(lastWebPage(), QStringLiteral("https://www.fendry.example/") + page);
+}
+
+void tst_menu::webLinkWithoutABrowserSaysSoAndShowsTheAddress_data() { webLinks_data(); }
+
+void tst_menu::webLinkWithoutABrowserSaysSoAndShowsTheAddress()
+{
+    QFETCH(QString, padTitle);
+    QFETCH(QString, prompt);
+    QFETCH(QString, page);
+    m_asker->browserOpens = false;
+    bar(padTitle, prompt)->trigger();
+    const QStringList told = m_asker->texts(QStringLiteral("message"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(
+        told.first().startsWith(QStringLiteral("No web browser could be opened")), qPrintable(told.first()));
+    QVERIFY2(
+        told.first().contains(QStringLiteral("\nhttps://www.fendry.example/") + page + QStringLiteral("\n")),
+        qPrintable(told.first()));
 }
 
 void tst_menu::orderStationeryAndMoreClipartOpenTheSamePage()
