@@ -6,7 +6,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite qtkeychain-qt6-dev libsecret-1-0
   libcurl4-openssl-dev libsqlite3-dev curl ca-certificates
   cmake ninja-build g++ pkg-config
-  dbus gnome-keyring python3-aiosmtpd openssl
+  dbus gnome-keyring python3-aiosmtpd openssl radicale
   fonts-dejavu-core fonts-open-sans fonts-lato fonts-ebgaramond fonts-lobster
   fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
   libhyphen-dev hyphen-en-us libopencv-objdetect-dev opencv-data opencv-doc

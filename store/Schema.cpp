@@ -90,7 +90,12 @@ QList<FieldDef> contactFields()
         text(QStringLiteral("hphone")), text(QStringLiteral("cophone")), text(QStringLiteral("cellphone")),
         text(QStringLiteral("fax")), memo(QStringLiteral("address")), memo(QStringLiteral("notes")),
         memo(QStringLiteral("interest")), text(QStringLiteral("birthday")), text(QStringLiteral("cimage")),
-        { QStringLiteral("newsletter"), FieldKind::Logical, 0 } };
+        { QStringLiteral("newsletter"), FieldKind::Logical, 0 },
+        // added later: where a contact brought in from an online address book came from (the book's
+        // address, the card's href, UID and ETag) and a digest of its values as last taken from there,
+        // which tells whether it was changed here since
+        memo(QStringLiteral("davbook")), memo(QStringLiteral("davhref")), memo(QStringLiteral("davuid")),
+        memo(QStringLiteral("davetag")), text(QStringLiteral("davsum"), 40) };
 }
 
 TableDef contactsTable()
@@ -130,7 +135,12 @@ const QHash<QString, TableDef> &tables()
                           text(QStringLiteral("mpassword"), 60), text(QStringLiteral("mpermin"), 4),
                           // added later: "f" turns the page inside the message off; the
                           // certificates the person chose to trust, one "server pin" a line
-                          text(QStringLiteral("minline"), 1), memo(QStringLiteral("mcertpins")) },
+                          text(QStringLiteral("minline"), 1), memo(QStringLiteral("mcertpins")),
+                          // the online address book: server, user, the chosen book's address and
+                          // name, its sync token and the certificates trusted for it
+                          text(QStringLiteral("davserver"), 250), text(QStringLiteral("davuser"), 120),
+                          memo(QStringLiteral("davbook")), memo(QStringLiteral("davtitle")),
+                          memo(QStringLiteral("davtoken")), memo(QStringLiteral("davpins")) },
                       {}, {} },
                   scratchTable(QStringLiteral("tcontacts")), scratchTable(QStringLiteral("tcontacts2")),
                   scratchTable(QStringLiteral("tcontacts5")), keysTable() };

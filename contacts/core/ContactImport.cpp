@@ -6,6 +6,7 @@
 #include "DataFolder.h"
 #include "DataView.h"
 #include "FileAccess.h"
+#include "OnlineContacts.h"
 #include "Schema.h"
 #include "StoreError.h"
 
@@ -24,6 +25,12 @@ QString ImportSummary::text() const
 {
     const QString contacts
         = added == 1 ? QObject::tr("1 contact added") : QObject::tr("%1 contacts added").arg(added);
+    if (deleted > 0)
+        return QObject::tr("%1, %2 updated, %3 deleted, %4 kept as they were.")
+            .arg(contacts)
+            .arg(updated)
+            .arg(deleted)
+            .arg(skipped);
     return QObject::tr("%1, %2 updated, %3 skipped.").arg(contacts).arg(updated).arg(skipped);
 }
 
@@ -225,6 +232,7 @@ QHash<QString, QString> storedValues(const ImportEntry &e, const QString &photo)
     QHash<QString, QString> values;
     for (const QString &f : ContactCard::fields())
         values.insert(f, e.card.stored(f));
+    values.insert(e.origin);
     if (!photo.isEmpty())
         values.insert(QStringLiteral("cimage"), photo);
     return values;
@@ -251,7 +259,8 @@ QVariantList newRow(const store::Connection &connection, QHash<QString, QString>
 
 } // namespace
 
-ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntry> &entries)
+ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntry> &entries,
+    const std::function<void(store::Connection &)> &alsoInside)
 {
     ImportSummary summary;
     const QString table = QStringLiteral("contacts");
@@ -290,10 +299,18 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
             if (e.action == ImportAction::Skip) {
                 ++summary.skipped;
             } else if (e.action == ImportAction::Update && e.duplicateOf > 0) {
-                StoredContacts::update(*connection, e.duplicateOf, storedValues(e, photos[i]));
+                if (e.replace)
+                    OnlineContacts::replace(*connection, e.duplicateOf, storedValues(e, photos[i]));
+                else
+                    StoredContacts::update(*connection, e.duplicateOf, storedValues(e, photos[i]));
                 ++summary.updated;
             }
         }
+        if (alsoInside)
+            alsoInside(*connection);
+        if (std::any_of(
+                entries.cbegin(), entries.cend(), [](const ImportEntry &e) { return !e.origin.isEmpty(); }))
+            OnlineContacts::seal(*connection);
         connection->commitWrite();
         inTransaction = false;
     } catch (const std::exception &failure) {

@@ -3,14 +3,17 @@
 #include "CsvReader.h"
 #include "VCardReader.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace store {
+class Connection;
 class DataView;
-}
+} // namespace store
 
 namespace contacts {
 
@@ -25,6 +28,11 @@ struct ImportEntry
     QString duplicateName; ///< that contact's name and e-mail, for the preview
     QString duplicateReason; ///< "same e-mail" or "same name"
     ImportAction action = ImportAction::Add;
+    /// Columns stored besides the card's fields: where a card of an online address book came from
+    /// (`davbook`, `davhref`, `davuid`, `davetag`).
+    QHash<QString, QString> origin;
+    bool replace = false; ///< Update writes every field as the card has it, empty ones too
+    bool onlySkip = false; ///< a card that cannot be taken (unreadable, a group): Skip is its only action
 };
 
 /// How an import ended.
@@ -34,6 +42,7 @@ struct ImportSummary
     int updated = 0;
     int skipped = 0;
     QString error; ///< set when nothing was stored
+    int deleted = 0; ///< contacts deleted by an update from an online address book
     bool ok() const { return error.isEmpty(); }
     QString text() const; ///< "12 contacts added, 1 updated, 2 skipped."
 };
@@ -73,7 +82,9 @@ public:
     /// Stores the entries in one transaction: Add appends a contact (not ticked), Update writes the
     /// imported values that are not empty over the stored contact's (notes are added below its own),
     /// Skip stores nothing. On a failure nothing is stored and no photo file is left behind.
-    static ImportSummary store(store::DataView &view, const QList<ImportEntry> &entries);
+    /// `alsoInside` runs in the same transaction, after the entries are written.
+    static ImportSummary store(store::DataView &view, const QList<ImportEntry> &entries,
+        const std::function<void(store::Connection &)> &alsoInside = {});
 
     static QString photoFolder(const QString &dataFolder); ///< <data>/contactphotos
 };

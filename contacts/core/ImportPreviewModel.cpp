@@ -36,6 +36,8 @@ QList<ImportAction> ImportPreviewModel::actionsOf(int row) const
 {
     if (row < 0 || row >= m_entries.size())
         return {};
+    if (m_entries[row].onlySkip)
+        return { ImportAction::Skip };
     if (m_entries[row].duplicateOf > 0)
         return { ImportAction::Skip, ImportAction::Update, ImportAction::Add };
     return { ImportAction::Add, ImportAction::Skip };

@@ -1,0 +1,258 @@
+#include "OnlineBook.h"
+
+#include "Connection.h"
+#include "VCardReader.h"
+
+#include <QObject>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace contacts {
+
+namespace {
+
+QString uidOf(const QByteArray &data)
+{
+    static const QRegularExpression uid(QStringLiteral("^UID[^:\\r\\n]*:([^\\r\\n]*)"),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    return uid.match(QString::fromUtf8(data)).captured(1).trimmed();
+}
+
+// Phones keep their groups as cards of their own; they are not people.
+bool isGroup(const QByteArray &data)
+{
+    static const QRegularExpression group(QStringLiteral("^(X-ADDRESSBOOKSERVER-)?KIND:\\s*group\\s*$"),
+        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    return group.match(QString::fromUtf8(data)).hasMatch();
+}
+
+QHash<QString, QString> originOf(const QString &book, const DavCard &card)
+{
+    return { { QStringLiteral("davbook"), book }, { QStringLiteral("davhref"), card.href },
+        { QStringLiteral("davuid"), uidOf(card.data) }, { QStringLiteral("davetag"), card.etag } };
+}
+
+ImportEntry refused(const DavCard &card, const QString &why)
+{
+    ImportEntry e;
+    e.card.setValue(QStringLiteral("lname"), card.href.section(u'/', -1));
+    e.card.problems << why;
+    e.action = ImportAction::Skip;
+    e.onlySkip = true;
+    return e;
+}
+
+} // namespace
+
+std::optional<ContactCard> OnlineBook::read(const DavCard &card, QString *why)
+{
+    if (isGroup(card.data)) {
+        *why = QObject::tr("A group of contacts on the server, not a person: left out.");
+        return std::nullopt;
+    }
+    const CardsRead read = VCardReader::read(card.data);
+    if (!read.ok() || read.cards.size() != 1) {
+        *why = QObject::tr("This card could not be read and is left out: %1")
+                   .arg(read.ok() ? QObject::tr("it holds more than one contact.") : read.error);
+        return std::nullopt;
+    }
+    return read.cards.first();
+}
+
+OnlineFetch OnlineBook::fetchAll(
+    const DavAccount &account, const DavBook &book, const std::atomic<bool> *cancel, const Progress &progress)
+{
+    OnlineFetch result;
+    result.book = book;
+    CardDavClient client(account, cancel);
+    result.changes = client.list(book);
+    QStringList hrefs;
+    for (const DavCardRef &ref : std::as_const(result.changes.present))
+        hrefs << ref.href;
+    if (!client.failed()) {
+        if (progress)
+            progress(0, int(hrefs.size()));
+        result.cards = client.fetch(book.url, hrefs, progress);
+    }
+    result.failure = client.failure();
+    return result;
+}
+
+OnlineFetch OnlineBook::fetchChanges(const DavAccount &account, const DavBook &book, const QString &token,
+    const QHash<QString, QString> &stored, const std::atomic<bool> *cancel, const Progress &progress)
+{
+    OnlineFetch result;
+    result.book = book;
+    CardDavClient client(account, cancel);
+    result.changes = client.changes(book, token);
+    QStringList hrefs;
+    for (const DavCardRef &ref : std::as_const(result.changes.present)) {
+        if (stored.value(ref.href) != ref.etag)
+            hrefs << ref.href;
+    }
+    if (!client.failed()) {
+        if (progress)
+            progress(0, int(hrefs.size()));
+        result.cards = client.fetch(book.url, hrefs, progress);
+    }
+    result.failure = client.failure();
+    return result;
+}
+
+QList<ImportEntry> OnlineBook::entries(
+    store::DataView &view, const QString &book, const QList<DavCard> &cards)
+{
+    QList<ContactCard> readable;
+    QList<int> from;
+    QList<ImportEntry> unreadable;
+    for (int i = 0; i < cards.size(); ++i) {
+        QString why;
+        if (std::optional<ContactCard> card = read(cards[i], &why)) {
+            card->line = i + 1;
+            readable << *card;
+            from << i;
+        } else {
+            unreadable << refused(cards[i], why);
+        }
+    }
+    QList<ImportEntry> all = ContactImport::entries(view, readable);
+    for (int i = 0; i < all.size(); ++i)
+        all[i].origin = originOf(book, cards[from[i]]);
+    return all + unreadable;
+}
+
+QList<UpdateItem> OnlineBook::plan(store::DataView &view, const QString &book, const OnlineFetch &fetched)
+{
+    const QHash<QString, LinkedContact> here = OnlineContacts::linked(view, book);
+    QList<UpdateItem> items;
+    QList<DavCard> fresh;
+    for (const DavCard &card : fetched.cards) {
+        if (!here.contains(card.href)) {
+            fresh << card;
+            continue;
+        }
+        UpdateItem item;
+        item.local = here.value(card.href);
+        item.kind = item.local.changedHere() ? UpdateItem::Kind::Both : UpdateItem::Kind::Changed;
+        QString why;
+        if (std::optional<ContactCard> read = OnlineBook::read(card, &why)) {
+            item.entry.card = *read;
+            item.take = item.kind == UpdateItem::Kind::Changed;
+        } else {
+            item.problem = why;
+        }
+        item.entry.origin = originOf(book, card);
+        item.entry.duplicateOf = item.local.recno;
+        item.entry.replace = true;
+        item.entry.action = ImportAction::Update;
+        items << item;
+    }
+    for (const ImportEntry &e : entries(view, book, fresh)) {
+        UpdateItem item;
+        item.kind = UpdateItem::Kind::New;
+        item.entry = e;
+        item.take = e.action == ImportAction::Add;
+        if (e.onlySkip)
+            item.problem = e.card.problems.value(0);
+        items << item;
+    }
+    QSet<QString> gone(fetched.changes.removed.cbegin(), fetched.changes.removed.cend());
+    if (fetched.changes.full) {
+        QSet<QString> present;
+        for (const DavCardRef &ref : fetched.changes.present)
+            present.insert(ref.href);
+        for (auto it = here.cbegin(); it != here.cend(); ++it) {
+            if (!present.contains(it.key()))
+                gone.insert(it.key());
+        }
+    }
+    for (const QString &href : std::as_const(gone)) {
+        if (!here.contains(href))
+            continue;
+        UpdateItem item;
+        item.kind = UpdateItem::Kind::Deleted;
+        item.local = here.value(href);
+        items << item; // kept unless the person says otherwise
+    }
+    return items;
+}
+
+ImportSummary OnlineBook::apply(
+    store::DataView &view, const QList<UpdateItem> &items, const OnlineAccount &account)
+{
+    QList<ImportEntry> entries;
+    QList<qint64> deleted;
+    QList<qint64> unlinked;
+    QList<QPair<qint64, QString>> kept; // contacts kept as they are here: the server's version is seen
+    for (const UpdateItem &item : items) {
+        const bool takeable = item.problem.isEmpty();
+        switch (item.kind) {
+        case UpdateItem::Kind::New: {
+            ImportEntry e = item.entry;
+            e.action = item.take && takeable ? (e.duplicateOf > 0 ? ImportAction::Update : ImportAction::Add)
+                                             : ImportAction::Skip;
+            entries << e;
+            break;
+        }
+        case UpdateItem::Kind::Changed:
+        case UpdateItem::Kind::Both:
+            if (item.take && takeable)
+                entries << item.entry;
+            else
+                kept << qMakePair(item.local.recno, item.entry.origin.value(QStringLiteral("davetag")));
+            break;
+        case UpdateItem::Kind::Deleted:
+            (item.take ? deleted : unlinked) << item.local.recno;
+            break;
+        }
+    }
+    ImportSummary summary = ContactImport::store(view, entries, [&](store::Connection &connection) {
+        for (const auto &[recno, etag] : std::as_const(kept))
+            connection.exec(
+                QStringLiteral("UPDATE contacts SET davetag = ? WHERE recno = ?"), { etag, recno });
+        for (qint64 recno : std::as_const(deleted))
+            connection.exec(QStringLiteral("UPDATE contacts SET deleted = 1 WHERE recno = ?"), { recno });
+        // Kept although gone from the server: from now on it lives only here.
+        for (qint64 recno : std::as_const(unlinked))
+            connection.exec(QStringLiteral("UPDATE contacts SET davhref = '', davetag = '', davsum = '' "
+                                           "WHERE recno = ?"),
+                { recno });
+    });
+    if (!summary.ok())
+        return summary;
+    summary.skipped += int(kept.size() + unlinked.size());
+    summary.deleted = int(deleted.size());
+    try {
+        account.save(view);
+    } catch (const std::exception &) {
+        // The contacts are stored; without the new token the next update compares the ETags instead.
+    }
+    return summary;
+}
+
+QStringList OnlineBook::differences(const QHash<QString, QString> &here, const ContactCard &server)
+{
+    static const QList<QPair<QString, const char *>> captions = { { QStringLiteral("fname"),
+                                                                      QT_TR_NOOP("First Name") },
+        { QStringLiteral("lname"), QT_TR_NOOP("Last Name") },
+        { QStringLiteral("email"), QT_TR_NOOP("E-mail") },
+        { QStringLiteral("hphone"), QT_TR_NOOP("Home Phone") },
+        { QStringLiteral("cophone"), QT_TR_NOOP("Work Phone") },
+        { QStringLiteral("cellphone"), QT_TR_NOOP("Cell Phone") },
+        { QStringLiteral("fax"), QT_TR_NOOP("Fax") }, { QStringLiteral("address"), QT_TR_NOOP("Address") },
+        { QStringLiteral("birthday"), QT_TR_NOOP("Birthday") },
+        { QStringLiteral("interest"), QT_TR_NOOP("Interest") },
+        { QStringLiteral("notes"), QT_TR_NOOP("Notes") } };
+    QStringList lines;
+    auto flat = [](QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral(" / ")); };
+    for (const auto &[field, caption] : captions) {
+        const QString mine = here.value(field);
+        const QString theirs = server.stored(field);
+        if (mine != theirs)
+            lines << QObject::tr("%1: here \u201c%2\u201d, on the server \u201c%3\u201d")
+                         .arg(QObject::tr(caption), flat(mine), flat(theirs));
+    }
+    return lines;
+}
+
+} // namespace contacts

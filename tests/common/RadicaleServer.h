@@ -1,0 +1,204 @@
+#pragma once
+
+// A real CardDAV server for tests and the benchmark: Debian's Radicale on 127.0.0.1 on a free port,
+// with htpasswd logins, over plain loopback HTTP or TLS from a certificate made here. Address books
+// are made with an extended MKCOL and filled by PUT, as a phone fills them.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <curl/curl.h>
+
+#include <csignal>
+#include <memory>
+
+namespace testing {
+
+class RadicaleServer
+{
+public:
+    /// Logins "anna" / "secret" and "ben" / "other".
+    explicit RadicaleServer(bool tls = false)
+        : m_tls(tls)
+        // Radicale syncs every file it writes; in memory that costs nothing.
+        , m_folder(QDir(QStringLiteral("/dev/shm")).exists()
+                  ? QStringLiteral("/dev/shm/radicale-XXXXXX")
+                  : QDir::tempPath() + QStringLiteral("/radicale-XXXXXX"))
+    {
+    }
+    ~RadicaleServer() { stop(); }
+
+    bool start()
+    {
+        if (!m_folder.isValid())
+            return false;
+        const QString dir = m_folder.path();
+        QFile users(dir + QStringLiteral("/users"));
+        if (!users.open(QIODevice::WriteOnly))
+            return false;
+        users.write("anna:secret\nben:other\n");
+        users.close();
+        if (m_tls && !makeCertificate())
+            return false;
+        m_port = freePort();
+        QFile config(dir + QStringLiteral("/config"));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        QByteArray text = "[server]\nhosts = 127.0.0.1:" + QByteArray::number(m_port) + "\n";
+        if (m_tls)
+            text += "ssl = True\ncertificate = " + certificate().toUtf8() + "\nkey = " + dir.toUtf8()
+                + "/key.pem\n";
+        text += "[auth]\ntype = htpasswd\nhtpasswd_filename = " + dir.toUtf8()
+            + "/users\nhtpasswd_encryption = plain\ndelay = 0\n[storage]\nfilesystem_folder = " + dir.toUtf8()
+            + "/store\n[rights]\ntype = owner_only\n[logging]\nlevel = warning\n";
+        config.write(text);
+        config.close();
+        return launch();
+    }
+
+    void stop()
+    {
+        if (m_process) {
+            resume();
+            m_process->kill();
+            m_process->waitForFinished(10000);
+            m_process.reset();
+        }
+    }
+    bool restart()
+    {
+        stop();
+        return launch();
+    }
+    void pause() { signal(SIGSTOP); } ///< the server stops answering, its port stays open
+    void resume() { signal(SIGCONT); }
+
+    int port() const { return m_port; }
+    /// The address a person would type: "127.0.0.1:port" is not enough for http, so the whole address.
+    QString address() const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2/")
+            .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(m_port);
+    }
+    QString url(const QString &path) const { return address() + path; }
+    QString certificate() const { return m_folder.path() + QStringLiteral("/cert.pem"); }
+
+    /// HTTP to the server as a phone would; returns the status (0 when there was no answer).
+    long send(const QByteArray &method, const QString &path, const QByteArray &body = {},
+        const QByteArray &contentType = "text/vcard", const QByteArray &login = "anna:secret") const
+    {
+        CURL *curl = curl_easy_init();
+        const QByteArray address = url(path).toUtf8();
+        curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.constData());
+        curl_easy_setopt(curl, CURLOPT_USERPWD, login.constData());
+        if (m_tls) {
+            const QByteArray ca = certificate().toUtf8();
+            curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+        }
+        curl_slist *headers = curl_slist_append(nullptr, ("Content-Type: " + contentType).constData());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        if (!body.isEmpty() || method == "PUT") {
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.constData());
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
+        }
+        curl_easy_setopt(
+            curl, CURLOPT_WRITEFUNCTION, +[](char *, size_t s, size_t n, void *) { return s * n; });
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
+        long status = 0;
+        if (curl_easy_perform(curl) == CURLE_OK)
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_slist_free_all(headers);
+        curl_easy_cleanup(curl);
+        return status;
+    }
+
+    /// Makes an address book "user/name/" with a display name; true on 201.
+    bool makeBook(const QString &user, const QString &name, const QString &displayName)
+    {
+        const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?><mkcol xmlns=\"DAV:\" "
+                                "xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><set><prop><resourcetype>"
+                                "<collection/><C:addressbook/></resourcetype><displayname>"
+            + displayName.toHtmlEscaped().toUtf8() + "</displayname></prop></set></mkcol>";
+        return send("MKCOL", user + u'/' + name + u'/', body, "application/xml", login(user)) == 201;
+    }
+    bool put(const QString &user, const QString &book, const QString &file, const QByteArray &card)
+    {
+        const long status = send("PUT", user + u'/' + book + u'/' + file, card, "text/vcard", login(user));
+        return status == 201 || status == 204;
+    }
+    /// A whole book in one PUT of all its cards (Radicale's own way of uploading a book).
+    bool putBook(const QString &user, const QString &book, const QByteArray &cards)
+    {
+        const long status = send("PUT", user + u'/' + book + u'/', cards, "text/vcard", login(user));
+        return status == 201 || status == 204;
+    }
+    bool remove(const QString &user, const QString &book, const QString &file)
+    {
+        return send("DELETE", user + u'/' + book + u'/' + file, {}, "text/vcard", login(user)) == 200;
+    }
+
+private:
+    static QByteArray login(const QString &user)
+    {
+        return user == u"ben" ? QByteArray("ben:other") : QByteArray("anna:secret");
+    }
+    static int freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+    bool makeCertificate()
+    {
+        const QString dir = m_folder.path();
+        return QProcess::execute(QStringLiteral("openssl"),
+                   { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                       QStringLiteral("30"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+                       QStringLiteral("-keyout"), dir + QStringLiteral("/key.pem"), QStringLiteral("-out"),
+                       certificate() })
+            == 0;
+    }
+    bool launch()
+    {
+        m_process = std::make_unique<QProcess>();
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process->setStandardOutputFile(QProcess::nullDevice());
+        m_process->start(QStringLiteral("/usr/bin/radicale"),
+            { QStringLiteral("--config"), m_folder.path() + QStringLiteral("/config") });
+        if (!m_process->waitForStarted(10000))
+            return false;
+        for (int i = 0; i < 300; ++i) { // up to 30 s on a loaded machine
+            QTcpSocket probe;
+            probe.connectToHost(QStringLiteral("127.0.0.1"), quint16(m_port));
+            if (probe.waitForConnected(100))
+                return true;
+            if (m_process->state() != QProcess::Running)
+                return false;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+    void signal(int which)
+    {
+        if (m_process && m_process->processId() > 0)
+            ::kill(pid_t(m_process->processId()), which);
+    }
+
+    bool m_tls;
+    QTemporaryDir m_folder;
+    int m_port = 0;
+    std::unique_ptr<QProcess> m_process;
+};
+
+} // namespace testing
