@@ -36,6 +36,8 @@ private:
     void deleteContact();
     void previewPrint();
     void importContacts();
+    void importOnline();
+    void updateOnline();
     void exportContacts();
     void findDuplicates();
 
