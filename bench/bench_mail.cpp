@@ -25,13 +25,13 @@
 #include "../tests/output/ReportFixture.h"
 
 #include "Outbox.h"
-#include "PageMaker.h"
 #include "PagePipeline.h"
 #include "PasswordStore.h"
 #include "SendLoop.h"
 #include "SendRun.h"
 #include "SmtpSender.h"
 
+#include "EditionPages.h"
 #include "PageDocument.h"
 #include "ReportBuilder.h"
 #include "ReportEngine.h"
@@ -291,7 +291,7 @@ void renderParallelRatio()
     // The same pages finished beforehand (one at a time, not timed), then only encoded, on this thread.
     const output::ReportLayout layout
         = output::ReportLayout::load(plan.pages ? loop.reportName() : QString());
-    output::ReportData data = output::gatherReportData(editor, QStringLiteral("blue"));
+    output::ReportData data = plan.pages->edition().reportData(QStringLiteral("tcontacts"));
     qint64 encoding = 0;
     for (int i = 0; i < count; ++i) {
         data.records = { plan.jobs[i].record };

@@ -265,25 +265,26 @@ void emailcontacts2::withSettings(std::function<void(const MailSettings &)> then
 
 bool emailcontacts2::isWaitingForKeyring() const { return m_keyring && m_keyring->isRunning(); }
 
-// The run goes on a thread of its own: every window takes input meanwhile, and Stop ends it within a
-// second. What the run sends was gathered when it started, so edits made meanwhile do not change it.
+// One click, one edition: the selection is built and the newsletter stored once, and the check, the
+// run and its pages all read that edition. The run goes on a thread of its own: every window takes
+// input meanwhile, and Stop ends it within a second. Edits made meanwhile do not change what it sends.
 void emailcontacts2::sendEmails()
 {
     if (m_busy || isSending() || isTesting() || isWaitingForKeyring())
         return;
+    SendLoop::Gathered gathered;
     {
         // Before the run: what would go wrong, with "Send Anyway" and "Cancel"; nothing when all is well.
         QScopedValueRollback<bool> busy(m_busy, true);
-        const SendLoop::Design design { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder };
+        gathered = makeLoop().gather(subject(), body());
+        m_model->reload();
         if (!PreSendCheck::confirm(
-                PreSendCheck::problems(PreSendCheck::gather(m_view, design, subject(), body()))))
+                PreSendCheck::problems(PreSendCheck::gather(gathered, MailSettings::readFields(m_view)))))
             return;
     }
-    withSettings([this, subject = subject(), body = body()](const MailSettings &settings) {
-        SendLoop loop = makeLoop();
+    withSettings([this, gathered](const MailSettings &settings) {
         QString problem;
-        SendPlan plan = loop.plan(settings, subject, body, QDir::currentPath(), &problem);
-        m_model->reload();
+        SendPlan plan = makeLoop().plan(settings, gathered, QDir::currentPath(), &problem);
         startRun(std::move(plan), problem);
     });
 }
@@ -463,7 +464,8 @@ void emailcontacts2::sendTest()
         {
             QScopedValueRollback<bool> busy(m_busy, true);
             const SendLoop::Design design { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder };
-            test->prepared = TestSend::prepare(m_view, design, subject, body, settings, m_testTuning);
+            test->prepared
+                = TestSend::prepare(SendLoop(m_view, design).gather(subject, body), settings, m_testTuning);
             m_model->reload();
         }
         if (!test->prepared.ready) {

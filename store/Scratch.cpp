@@ -22,6 +22,12 @@ void storeTicks(DataView &view)
 
 int buildScratch(DataView &view, const QString &scratchTable, const ScratchText &memo, ScratchOrder order)
 {
+    return buildScratchRows(view, scratchTable, memo, order).count;
+}
+
+ScratchRows buildScratchRows(
+    DataView &view, const QString &scratchTable, const ScratchText &memo, ScratchOrder order)
+{
     storeTicks(view);
     Table &target = view.open(scratchTable);
     const TableDef &def = target.def();
@@ -34,19 +40,27 @@ int buildScratch(DataView &view, const QString &scratchTable, const ScratchText 
         f = QStringLiteral("\"%1\"").arg(f);
     const QString source = tableFile(view.dataFolder(), QStringLiteral("contacts"));
     connection->exec(QStringLiteral("ATTACH DATABASE ? AS src"), { source });
-    int rows = 0;
+    ScratchRows rows;
     try {
         connection->beginWrite();
         connection->exec(QStringLiteral("DELETE FROM \"%1\"").arg(def.name));
         const QString where = view.settings().deletedHidden ? QStringLiteral("deleted = 0 AND ") : QString();
         const QString orderBy
             = order == ScratchOrder::Birthday ? QStringLiteral("birthday, recno") : QStringLiteral("recno");
-        connection->exec(QStringLiteral("INSERT INTO main.\"%1\" (%2, smemo) SELECT %2, %3 FROM src.contacts "
-                                        "WHERE %4newsletter <> 0 ORDER BY %5")
-                             .arg(def.name, fields.join(QLatin1Char(',')), memo.sql, where, orderBy),
+        // Row N of the selection is record N of the scratch table, numbered here rather than left to
+        // SQLite, so that the same numbering read in the same transaction tells whose row each is.
+        const QString numbered = QStringLiteral("row_number() OVER (ORDER BY %1)").arg(orderBy);
+        connection->exec(
+            QStringLiteral("INSERT INTO main.\"%1\" (recno, %2, smemo) SELECT %6, %2, %3 FROM "
+                           "src.contacts WHERE %4newsletter <> 0 ORDER BY %5")
+                .arg(def.name, fields.join(QLatin1Char(',')), memo.sql, where, orderBy, numbered),
             memo.binds);
-        const Rows count = connection->exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name));
-        rows = count.isEmpty() ? 0 : count.value(0, 0).toInt();
+        const Rows sources
+            = connection->exec(QStringLiteral("SELECT %1, recno FROM src.contacts WHERE %2newsletter <> 0")
+                                   .arg(numbered, where));
+        for (int r = 0; r < sources.size(); ++r)
+            rows.contactOf.insert(sources.value(r, 0).toLongLong(), sources.value(r, 1).toLongLong());
+        rows.count = int(sources.size());
         connection->commitWrite();
     } catch (const StoreError &) {
         connection->rollback();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -25,6 +26,18 @@ enum class ScratchOrder { Stored, Birthday };
 /// `text` evaluated over the contact's row. Opens the table in the view if needed, refreshes it and
 /// positions it on its first record. Returns the number of rows written.
 int buildScratch(DataView &view, const QString &scratchTable, const ScratchText &text,
+    ScratchOrder order = ScratchOrder::Stored);
+
+/// A scratch build's rows: how many, and for each record of the scratch table the record in `contacts`
+/// it was copied from.
+struct ScratchRows
+{
+    int count = 0;
+    QHash<qint64, qint64> contactOf;
+};
+
+/// buildScratch, telling whose each row is.
+ScratchRows buildScratchRows(DataView &view, const QString &scratchTable, const ScratchText &text,
     ScratchOrder order = ScratchOrder::Stored);
 
 /// Queries the stored, visible records of a table into a temporary list: each record as field → value

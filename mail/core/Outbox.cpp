@@ -77,7 +77,20 @@ Outbox::Outbox(const QString &dataFolder)
         && exec(
             QStringLiteral("CREATE TABLE IF NOT EXISTS outbox (runid INTEGER, row INTEGER, recno INTEGER, "
                            "name TEXT, address TEXT, state TEXT, reason TEXT, stamp TEXT, messageid TEXT, "
-                           "record TEXT, PRIMARY KEY (runid, row))"));
+                           "record TEXT, PRIMARY KEY (runid, row))"))
+        && addEditionColumn();
+}
+
+// Files written before editions were kept get the column; their runs keep it empty.
+bool Outbox::addEditionColumn()
+{
+    QSqlQuery columns(QSqlDatabase::database(m_connection, false));
+    if (!columns.exec(QStringLiteral("SELECT 1 FROM pragma_table_info('outboxrun') WHERE name = 'edition'")))
+        return false;
+    if (columns.next())
+        return true;
+    columns.finish();
+    return exec(QStringLiteral("ALTER TABLE outboxrun ADD COLUMN edition TEXT"));
 }
 
 Outbox::~Outbox()
@@ -137,9 +150,12 @@ qint64 Outbox::startRun(const Run &run, const QList<Entry> &entries)
         return 0;
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO outboxrun (started, subject, body, whichpage, extraimages, "
-                                  "swhatbackcolor, tborder) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (const QString &value :
-        { now(), run.subject, run.body, run.whichpage, run.extraimages, run.swhatbackcolor, run.tborder })
+                                  "swhatbackcolor, tborder, edition) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QString edition = run.edition.isEmpty()
+        ? QString()
+        : QString::fromUtf8(QJsonDocument(run.edition).toJson(QJsonDocument::Compact));
+    for (const QString &value : { now(), run.subject, run.body, run.whichpage, run.extraimages,
+             run.swhatbackcolor, run.tborder, edition })
         insert.addBindValue(value);
     bool ok = insert.exec();
     const qint64 id = insert.lastInsertId().toLongLong();
@@ -231,7 +247,7 @@ Outbox::Run Outbox::run(qint64 id)
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.prepare(
         QStringLiteral("SELECT runid, started, subject, body, whichpage, extraimages, swhatbackcolor, "
-                       "tborder, finished, dismissed FROM outboxrun WHERE runid = ?"));
+                       "tborder, finished, dismissed, edition FROM outboxrun WHERE runid = ?"));
     query.addBindValue(id);
     if (!query.exec() || !query.next())
         return run;
@@ -245,6 +261,7 @@ Outbox::Run Outbox::run(qint64 id)
     run.tborder = query.value(7).toString();
     run.finished = query.value(8).toBool();
     run.dismissed = query.value(9).toBool();
+    run.edition = QJsonDocument::fromJson(query.value(10).toString().toUtf8()).object();
     query.finish();
     fillCounts(run);
     return run;

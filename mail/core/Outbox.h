@@ -2,6 +2,7 @@
 
 #include "SendResult.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -10,10 +11,10 @@
 namespace mail {
 
 /// The record of every send run, in `outbox.db` in the data folder: the run (time, subject, text,
-/// design settings) and, per contact, its row, record, name, address, state, the server's reason, the
-/// time and the Message-ID. Each change is committed (synchronously) before the run goes on, so that
-/// after a Stop, a crash, a kill or a power cut the next run knows whom the last one reached.
-/// One connection per object: make it in the thread that uses it.
+/// design settings, the edition its pages are made from) and, per contact, its row, record, name, address,
+/// state, the server's reason, the time and the Message-ID. Each change is committed (synchronously) before
+/// the run goes on, so that after a Stop, a crash, a kill or a power cut the next run knows whom the last one
+/// reached. One connection per object: make it in the thread that uses it.
 class Outbox
 {
 public:
@@ -33,6 +34,9 @@ public:
         int sent = 0;
         int failed = 0;
         int notSent = 0; ///< waiting, in flight or not sent
+        /// What the run's pages share (output::Edition::toJson without its recipients, who are kept one
+        /// an entry); empty for a run recorded before editions were kept.
+        QJsonObject edition;
     };
 
     struct Entry
@@ -84,6 +88,7 @@ public:
 
 private:
     bool exec(const QString &sql, const QVariantList &binds = {});
+    bool addEditionColumn();
     void fillCounts(Run &run);
 
     QString m_connection;

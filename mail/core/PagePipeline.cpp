@@ -1,6 +1,6 @@
 #include "PagePipeline.h"
 
-#include "PageMaker.h"
+#include "EditionPages.h"
 
 #include <algorithm>
 #include <exception>
@@ -20,10 +20,9 @@ constexpr int mostWorkers = 4;
 PagePipeline::PagePipeline(const SendPlan &plan)
     : m_plan(plan)
 {
-    int workers
+    // Each page builds and paints its own document; the render context locks its caches.
+    const int workers
         = plan.workers > 0 ? plan.workers : std::clamp(QThread::idealThreadCount() - 1, 1, mostWorkers);
-    if (!PageMaker::parallel())
-        workers = 1;
     m_pool.setMaxThreadCount(workers);
     m_ahead = std::max(2, workers * 2);
 }
@@ -55,9 +54,9 @@ void PagePipeline::queue(int index)
     auto promise = std::make_shared<std::promise<QString>>();
     m_pages.push_back(promise->get_future());
     const SendJob *job = &m_plan.jobs[index];
-    m_pool.start([this, promise, job] {
+    m_pool.start([this, promise, job, index] {
         try {
-            promise->set_value(m_plan.pages->writeContactPage(job->record, pageFile(m_plan, *job)));
+            promise->set_value(m_plan.pages->writeContactPage(index, pageFile(m_plan, *job)).sentence);
         } catch (const std::exception &e) {
             promise->set_value(QString::fromUtf8(e.what()));
         }

@@ -1,21 +1,39 @@
 #include "PreSendCheck.h"
 
 #include "HeaderText.h"
-#include "TrialMessage.h"
+#include "MailSettings.h"
 
 #include "Asker.h"
-#include "DataView.h"
+#include "EditionPages.h"
+#include "PageDocument.h"
+#include "PicturePrimitive.h"
+#include "StoreError.h"
+#include "TextFit.h"
 
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace mail {
 
 namespace {
 
 const QString placeholder = QStringLiteral("<CONTACTNAME>");
+
+QStringList placeholders(const output::PageDocument &document)
+{
+    QStringList paths;
+    for (int page = 0; page < document.pageCount(); ++page) {
+        for (const auto &item : document.page(page).items) {
+            if (item->kind() != output::Primitive::Kind::Picture)
+                continue;
+            auto *picture = static_cast<const output::PicturePrimitive *>(item.get());
+            if (picture->isPlaceholder() && !paths.contains(picture->path()))
+                paths.append(picture->path());
+        }
+    }
+    return paths;
+}
 
 QString who(const PreSendCheck::Contact &contact)
 {
@@ -73,30 +91,54 @@ void placeholderProblems(const QString &mainText, QStringList *problems)
 
 } // namespace
 
-PreSendCheck::Input PreSendCheck::gather(
-    store::DataView &view, const SendLoop::Design &design, const QString &subject, const QString &body)
+qint64 PreSendCheck::wireSize(const QString &text, const QList<qint64> &pageBytes, bool inlinePages)
 {
-    QTemporaryDir folder;
-    TrialMessage::Made made = TrialMessage::make(view, design, subject, body, folder.path());
-    Input input;
-    const bool wasOpen = view.isOpen(QStringLiteral("packrat"));
-    const QString current = view.currentName();
-    store::Table &packrat = view.open(QStringLiteral("packrat"));
-    if (wasOpen && !packrat.hasPending()) {
-        packrat.refresh(); // the settings window stores from a view of its own
-        packrat.first();
+    qint64 bytes = 2048 + qint64(text.toUtf8().size()) * 3 / 2 * (inlinePages ? 2 : 1); // headers, text, HTML
+    for (qint64 page : pageBytes)
+        bytes += (page + 2) / 3 * 4 * 78 / 76 + 400; // base64 in 76-character lines
+    return bytes;
+}
+
+// The first contact's pages as the run builds them, looked at in memory: their missing pictures and
+// what they weigh.
+void PreSendCheck::lookAtFirstPages(const output::EditionPages &pages, const QString &body, Input &input)
+{
+    QList<qint64> sizes;
+    std::unique_ptr<output::PageDocument> made[] = { pages.contactPage(0), pages.additionalPage(0) };
+    for (const auto &page : made) {
+        if (!page || page->pageCount() < 1)
+            continue;
+        for (const QString &path : placeholders(*page)) {
+            if (!input.missingPictures.contains(path))
+                input.missingPictures.append(path);
+        }
+        sizes.append(output::EditionPages::jpeg(*page).size());
     }
-    input.server = packrat.text(QStringLiteral("mailserver")).trimmed();
-    input.senderAddress = packrat.text(QStringLiteral("msenderem")).trimmed();
-    if (!current.isEmpty())
-        view.select(current);
-    for (const TrialMessage::Contact &contact : made.contacts)
-        input.contacts.append({ contact.name, contact.address });
-    input.mainText = made.mainText;
-    input.subject = subject;
-    input.missingPictures = made.missingPictures;
-    input.messageBytes = made.bytes;
-    input.textOverflow = made.textOverflow;
+    input.messageBytes = wireSize(body, sizes, true);
+}
+
+PreSendCheck::Input PreSendCheck::gather(const SendLoop::Gathered &gathered, const MailSettings &settings)
+{
+    const output::Edition &edition = gathered.edition;
+    Input input;
+    input.server = settings.server;
+    input.senderAddress = settings.senderAddress;
+    for (const output::EditionRecipient &recipient : edition.recipients)
+        input.contacts.append({ recipient.name, recipient.address });
+    input.mainText = edition.mainText();
+    input.subject = edition.subject;
+    try {
+        const QString plain = edition.report(false);
+        if (!plain.isEmpty()) {
+            output::ReportData data = edition.reportData(QStringLiteral("newsletter"));
+            data.records = { edition.newsletter };
+            input.textOverflow = output::describeFit(output::measureMainText(data, plain));
+        }
+    } catch (const store::StoreError &) {
+        // a missing layout is told when the run starts
+    }
+    if (gathered.pages && !edition.recipients.isEmpty())
+        lookAtFirstPages(*gathered.pages, edition.message, input);
     return input;
 }
 

@@ -6,11 +6,13 @@
 #include <QString>
 #include <QStringList>
 
-namespace store {
-class DataView;
+namespace output {
+class EditionPages;
 }
 
 namespace mail {
+
+struct MailSettings;
 
 /// What would go wrong in a send, found before it starts; the window lists it with "Send Anyway" and
 /// "Cancel", and shows nothing when the list is empty. No widgets, no network: tests give it the facts.
@@ -40,16 +42,22 @@ public:
     /// One plain sentence per problem, in the order the person would mend them.
     static QStringList problems(const Input &input);
 
-    /// The facts of the coming run: the ticked contacts, the first one's message made as the run will
-    /// make it (pages rendered into a folder of its own), the fit of the main text.
-    static Input gather(
-        store::DataView &view, const SendLoop::Design &design, const QString &subject, const QString &body);
+    /// The facts of the coming run, from its edition: the ticked contacts, the first one's pages built
+    /// as the run will build them (their missing pictures, what they weigh in a message; nothing is
+    /// written), the fit of the main text, and the server and sender of the mail settings.
+    static Input gather(const SendLoop::Gathered &gathered, const MailSettings &settings);
+    /// What a message of this text and pages of these sizes weighs on the way (base64, line ends,
+    /// headers).
+    static qint64 wireSize(const QString &text, const QList<qint64> &pageBytes, bool inlinePages);
     /// Lists the problems through the Asker with "Send Anyway" and "Cancel"; true when there are none or
     /// the person sends anyway. Nothing is shown when all is well.
     static bool confirm(const QStringList &problems);
 
     /// Spellings of the placeholder that are not replaced ("<CONTACT NAME>", "{CONTACTNAME}", ...).
     static QStringList nearMisses(const QString &mainText);
+
+private:
+    static void lookAtFirstPages(const output::EditionPages &pages, const QString &body, Input &input);
 };
 
 } // namespace mail

@@ -2,41 +2,20 @@
 
 #include "MailSettings.h"
 #include "Outbox.h"
-#include "PageMaker.h"
 #include "PasswordStore.h"
-#include "Personalisation.h"
 
 #include "DataView.h"
+#include "EditionGatherer.h"
+#include "EditionPages.h"
 #include "PageDocument.h"
 #include "ReportEngine.h"
-#include "Scratch.h"
+#include "StoreError.h"
 
 #include <QDir>
 
 #include <exception>
 
 namespace mail {
-
-namespace {
-
-const QString additionalReport = QStringLiteral("additionalimages");
-
-QString contactName(const QVariantHash &row)
-{
-    return (row.value(QStringLiteral("fname")).toString().trimmed() + u' '
-        + row.value(QStringLiteral("lname")).toString().trimmed())
-        .trimmed();
-}
-
-QVariantHash rowOf(const store::Table &table)
-{
-    QVariantHash record;
-    for (const QString &field : table.def().fieldNames())
-        record.insert(field, table.value(field));
-    return record;
-}
-
-} // namespace
 
 QList<ContactResult> SendOutcome::failures() const
 {
@@ -67,22 +46,23 @@ QString SendLoop::reportName() const
     return output::newsletterReport(m_design.whichpage, m_design.tborder, true);
 }
 
-// Ticks shown in the list are stored by buildScratch before it reads them; setting the newsletter record
-// again stores the editor's pending edits, which the reports then read.
-int SendLoop::buildSelection()
+SendLoop::Gathered SendLoop::withPages(output::Edition edition)
 {
-    store::Table &newsletter = m_view[QStringLiteral("newsletter")];
-    const QString mainText = newsletter.text(QStringLiteral("memo1"));
-    int rows = output::buildScratch(m_view, QStringLiteral("tcontacts2"), mainText, true);
-    if (!newsletter.setAgain())
-        newsletter.throwIfStoreFailed(); // a refused store ends the run before anything is sent
-    return rows;
+    Gathered gathered;
+    try {
+        gathered.pages = std::make_shared<const output::EditionPages>(edition);
+    } catch (const store::StoreError &error) {
+        gathered.failure = store::Failure::of(error);
+    }
+    gathered.edition = std::move(edition);
+    return gathered;
 }
 
-bool SendLoop::nextRow(int row)
+// Ticks shown in the list are stored before the selection is built; setting the newsletter record again
+// stores the editor's pending edits, which the pages then read.
+SendLoop::Gathered SendLoop::gather(const QString &subject, const QString &body)
 {
-    store::Table &selection = m_view[QStringLiteral("tcontacts2")];
-    return row == 1 ? selection.first() : selection.next();
+    return withPages(output::EditionGatherer(m_view).forMail(m_design, subject, body));
 }
 
 // The settings as stored now, the picture folder, the limit and the policy: what every run shares.
@@ -103,30 +83,11 @@ SendPlan SendLoop::basePlan(const MailSettings &settings, const QString &picture
     return plan;
 }
 
-// A stored password that cannot be read stops the run before any login: sent empty, it would only be
-// refused, and the refusal blamed on the server.
-void SendLoop::refuseUnreadablePassword(const MailSettings &settings, QString *problem)
+// Why nothing can be sent at all. A stored password that cannot be read stops the run before any login:
+// sent empty, it would only be refused, and the refusal blamed on the server.
+QString SendLoop::refusal(const MailSettings &settings, const Gathered &gathered)
 {
-    if (problem && problem->isEmpty())
-        *problem = settings.passwordUnreadable;
-}
-
-// The layouts and the pages' data, gathered once for the whole run.
-void SendLoop::finishPlan(SendPlan &plan, QString *problem)
-{
-    if (problem && !problem->isEmpty())
-        return;
-    const QString report = reportName();
-    try {
-        if (report.isEmpty())
-            throw std::runtime_error(
-                QStringLiteral("There is no page layout \"%1\".").arg(m_design.whichpage).toStdString());
-        plan.pages
-            = std::make_shared<PageMaker>(m_view, report, plan.additionalPage, m_design.swhatbackcolor);
-    } catch (const std::exception &e) {
-        if (problem)
-            *problem = QString::fromUtf8(e.what());
-    }
+    return settings.passwordUnreadable.isEmpty() ? gathered.failure.sentence : settings.passwordUnreadable;
 }
 
 MailSettings SendLoop::readSettings()
@@ -146,41 +107,39 @@ SendPlan SendLoop::plan(
 SendPlan SendLoop::plan(const MailSettings &settings, const QString &subject, const QString &body,
     const QString &pictureFolder, QString *problem)
 {
-    const int rows = buildSelection();
+    return plan(settings, gather(subject, body), pictureFolder, problem);
+}
+
+SendPlan SendLoop::plan(
+    const MailSettings &settings, const Gathered &gathered, const QString &pictureFolder, QString *problem)
+{
+    const output::Edition &edition = gathered.edition;
     SendPlan plan = basePlan(settings, pictureFolder);
-    plan.subject = subject;
-    plan.body = body;
-    // The contacts' records in the same order as the selection (ticked, visible, by record number).
-    const QList<QVariantMap> ticked
-        = store::queryList(m_view, QStringLiteral("contacts"), QStringLiteral("newsletter"));
+    plan.subject = edition.subject;
+    plan.body = edition.message;
+    plan.pages = gathered.pages;
+    plan.jobs = edition.recipients; // the pages' recipients, one for one
+    const QString why = refusal(settings, gathered);
+    if (problem)
+        *problem = why;
+    if (plan.jobs.isEmpty() || !why.isEmpty())
+        return plan;
     QList<Outbox::Entry> entries;
-    for (int row = 1; row <= rows && nextRow(row); ++row) {
-        store::Table &selection = m_view[QStringLiteral("tcontacts2")];
-        SendJob job;
-        job.row = row;
-        job.record = rowOf(selection);
-        job.recno = ticked.size() == rows ? ticked[row - 1].value(QStringLiteral("recno")).toLongLong() : 0;
-        job.name = contactName(job.record);
-        job.address = selection.text(QStringLiteral("email")).trimmed();
-        plan.jobs.append(job);
+    for (const SendJob &job : plan.jobs)
         entries.append(
             { job.row, job.recno, job.name, job.address, SendState::Waiting, {}, {}, {}, job.record });
-    }
-    if (rows > 0) // tcontacts holds the last contact's row, as after a run that refilled it per page
-        store::refillOneRecord(m_view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
-    refuseUnreadablePassword(settings, problem);
-    finishPlan(plan, problem);
-    if (!plan.jobs.isEmpty() && (!problem || problem->isEmpty())) {
-        Outbox outbox(plan.dataFolder);
-        plan.runId = outbox.startRun({ 0, {}, subject, body, m_design.whichpage, m_design.extraimages,
-                                         m_design.swhatbackcolor, m_design.tborder },
-            entries);
-        if (plan.runId == 0)
-            plan.note += (plan.note.isEmpty() ? QString() : QStringLiteral("\n"))
-                + QStringLiteral(
-                    "The run could not be recorded in \"%1\", so it cannot be resumed if it is cut short.")
-                      .arg(QDir::toNativeSeparators(Outbox::fileName(plan.dataFolder)));
-    }
+    Outbox outbox(plan.dataFolder);
+    output::Edition shared = edition; // the recipients are kept one a row, with their states
+    shared.recipients.clear();
+    plan.runId = outbox.startRun(
+        { 0, {}, edition.subject, edition.message, m_design.whichpage, m_design.extraimages,
+            m_design.swhatbackcolor, m_design.tborder, false, false, 0, 0, 0, 0, shared.toJson() },
+        entries);
+    if (plan.runId == 0)
+        plan.note += (plan.note.isEmpty() ? QString() : QStringLiteral("\n"))
+            + QStringLiteral(
+                "The run could not be recorded in \"%1\", so it cannot be resumed if it is cut short.")
+                  .arg(QDir::toNativeSeparators(Outbox::fileName(plan.dataFolder)));
     return plan;
 }
 
@@ -190,22 +149,34 @@ SendPlan SendLoop::resumePlan(
     return resumePlan(readSettings(), runId, states, pictureFolder, problem);
 }
 
+// The run's own edition, read back from the outbox: the pages are those of the run that was cut short.
+// A run recorded before editions were kept takes what the pages share from the view.
 SendPlan SendLoop::resumePlan(const MailSettings &settings, qint64 runId, const QList<SendState> &states,
     const QString &pictureFolder, QString *problem)
 {
     Outbox outbox(m_view.dataFolder());
     const Outbox::Run recorded = outbox.run(runId);
     m_design = { recorded.whichpage, recorded.extraimages, recorded.swhatbackcolor, recorded.tborder };
-    m_view[QStringLiteral("newsletter")].setAgain();
+    output::Edition edition = recorded.edition.isEmpty()
+        ? output::EditionGatherer(m_view).forNewsletter(m_design)
+        : output::Edition::fromJson(recorded.edition);
+    edition.design = m_design;
+    edition.subject = recorded.subject;
+    edition.message = recorded.body;
+    edition.recipients.clear();
+    for (const Outbox::Entry &entry : outbox.entries(runId, states))
+        edition.recipients.append({ entry.row, entry.recno, entry.name, entry.address, entry.record });
+    const Gathered gathered = withPages(std::move(edition));
     SendPlan plan = basePlan(settings, pictureFolder);
     plan.subject = recorded.subject;
     plan.body = recorded.body;
     plan.runId = recorded.id;
-    for (const Outbox::Entry &entry : outbox.entries(runId, states))
-        plan.jobs.append({ entry.row, entry.recno, entry.name, entry.address, entry.record });
-    refuseUnreadablePassword(settings, problem);
-    finishPlan(plan, problem);
-    if (plan.runId > 0 && (!problem || problem->isEmpty()))
+    plan.pages = gathered.pages;
+    plan.jobs = gathered.edition.recipients;
+    const QString why = refusal(settings, gathered);
+    if (problem)
+        *problem = why;
+    if (plan.runId > 0 && why.isEmpty())
         outbox.reopen(plan.runId);
     return plan;
 }
@@ -256,18 +227,18 @@ SendLoop::Outcome SendLoop::resume(qint64 runId, const QList<SendState> &states,
 
 int SendLoop::preview()
 {
-    int rows = buildSelection();
+    const Gathered gathered = gather({}, {});
+    if (!gathered.pages) {
+        if (gathered.edition.report(true).isEmpty())
+            return 0; // a layout code outside the twelve previews nothing
+        throw store::StoreError(gathered.failure.sentence, gathered.failure.file, gathered.failure.kind);
+    }
     int shown = 0;
-    const QString report = reportName();
-    for (int row = 1; row <= rows && nextRow(row) && !report.isEmpty(); ++row) {
-        QStringList reports { report };
-        if (m_design.extraimages == u"t")
-            reports.append(additionalReport);
-        for (const QString &name : reports) {
-            store::refillOneRecord(m_view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
-            std::unique_ptr<output::PageDocument> page
-                = output::runReport(m_view, name, m_design.swhatbackcolor, 1, 1);
-            ask::asker().preview(*page);
+    for (int i = 0; i < gathered.pages->count(); ++i) {
+        ask::asker().preview(*gathered.pages->contactPage(i));
+        ++shown;
+        if (gathered.pages->hasAdditionalPage()) {
+            ask::asker().preview(*gathered.pages->additionalPage(i));
             ++shown;
         }
     }

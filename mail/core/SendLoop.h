@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DesignSettings.h"
+#include "Edition.h"
+#include "Failure.h"
 #include "SendPolicy.h"
 #include "SendResult.h"
 #include "SendRun.h"
@@ -10,9 +12,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace store {
 class DataView;
+}
+
+namespace output {
+class EditionPages;
 }
 
 namespace mail {
@@ -20,10 +27,11 @@ namespace mail {
 class PasswordStore;
 struct MailSettings;
 
-/// The e-mail window's Send Emails and Preview, without the window: builds the selection of ticked
-/// contacts in `tcontacts2`, gathers what the pages are made from, records the run in the outbox and
-/// hands it to a SendRun (on a thread of its own for the window, here for send()); or shows the pages.
-/// Works in the editor's data view.
+/// The e-mail window's Send Emails and Preview, without the window: gathers one edition per click
+/// (output::EditionGatherer: the selection of ticked contacts in `tcontacts2`, the newsletter as stored,
+/// what the pages share), plans the run from it, records it in the outbox and hands it to a SendRun (on
+/// a thread of its own for the window, here for send()); or shows the edition's pages. A resumed run
+/// reads its edition back from the outbox. Works in the editor's data view.
 class SendLoop
 {
 public:
@@ -46,6 +54,23 @@ public:
     PasswordStore *passwordStore() const { return m_passwords; } ///< null: the user's own storage
     /// Lets tests retry after milliseconds instead of minutes.
     void setRetryPolicy(RetryPolicy retry) { m_retry = std::move(retry); }
+
+    /// One click's edition and its pages; pages is null when the layout cannot be loaded, and failure
+    /// says why.
+    struct Gathered
+    {
+        output::Edition edition;
+        std::shared_ptr<const output::EditionPages> pages;
+        store::Failure failure;
+    };
+
+    /// Gathers the edition of a Send Emails, Send Test or Preview click (see output::EditionGatherer)
+    /// and loads its layouts. Throws store::StoreError when the view cannot be read or stored.
+    Gathered gather(const QString &subject, const QString &body);
+    /// The run of a gathered edition with these settings (password included, as the caller read them),
+    /// recorded in the outbox; `problem` is set when nothing can be sent at all (a missing layout).
+    SendPlan plan(const MailSettings &settings, const Gathered &gathered, const QString &pictureFolder,
+        QString *problem);
 
     /// Everything a Send Emails run needs: builds the selection, stores the editor's pending newsletter
     /// edits, takes the mail settings (password included, as the caller read them), gathers the pages'
@@ -83,11 +108,9 @@ public:
     QString reportName() const; ///< the single-contact report of the layout code and border flag
 
 private:
-    int buildSelection();
-    bool nextRow(int row);
     SendPlan basePlan(const MailSettings &settings, const QString &pictureFolder);
-    static void refuseUnreadablePassword(const MailSettings &settings, QString *problem);
-    void finishPlan(SendPlan &plan, QString *problem);
+    static Gathered withPages(output::Edition edition);
+    static QString refusal(const MailSettings &settings, const Gathered &gathered);
 
     store::DataView &m_view;
     Design m_design;

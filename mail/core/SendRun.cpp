@@ -1,9 +1,10 @@
 #include "SendRun.h"
 
 #include "Outbox.h"
-#include "PageMaker.h"
 #include "PagePipeline.h"
 #include "SmtpSender.h"
+
+#include "EditionPages.h"
 
 #include <QElapsedTimer>
 #include <exception>
@@ -109,12 +110,11 @@ void SendRun::run()
     }
     QString additional;
     if (m_plan.additionalPage && !jobs.isEmpty()) {
-        try { // the same for every contact: made once
-            additional = m_plan.pages->writeAdditionalPage(
-                jobs.first().record, m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"));
-        } catch (const std::exception &e) {
-            additional = QString::fromUtf8(e.what());
-        }
+        // the same for every contact: made once
+        additional
+            = m_plan.pages
+                  ->writeAdditionalPage(0, m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"))
+                  .sentence;
     }
     {
         PagePipeline pages(m_plan);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Edition.h"
 #include "MailMessage.h"
 #include "SendPolicy.h"
 #include "SendResult.h"
@@ -16,22 +17,18 @@
 #include <memory>
 #include <mutex>
 
+namespace output {
+class EditionPages;
+}
+
 namespace mail {
 
 class Outbox;
-class PageMaker;
 class SmtpSender;
 
 /// One contact of a run: its row (N of "newsletter" N ".jpg"), record, name, address, and its row as
 /// the page is made from it.
-struct SendJob
-{
-    int row = 0;
-    qint64 recno = 0;
-    QString name;
-    QString address;
-    QVariantHash record;
-};
+using SendJob = output::EditionRecipient;
 
 /// Everything a run needs, gathered on the window's thread before the run starts.
 struct SendPlan
@@ -45,8 +42,8 @@ struct SendPlan
     QString body;
     QString pictureFolder; ///< ends in "/"
     bool additionalPage = false;
-    std::shared_ptr<const PageMaker> pages;
-    QList<SendJob> jobs;
+    std::shared_ptr<const output::EditionPages> pages; ///< the edition's pages
+    QList<SendJob> jobs; ///< the pages' recipients, in the same order
     int perMinute = 0; ///< 0: no limit
     RetryPolicy retry;
     int workers = 0; ///< pages made ahead at once; 0: from the number of cores, at most four

@@ -4,7 +4,10 @@
 #include "MailSettings.h"
 #include "PasswordStore.h"
 #include "SmtpSender.h"
-#include "TrialMessage.h"
+
+#include "EditionPages.h"
+
+#include <QDir>
 
 namespace mail {
 
@@ -19,41 +22,63 @@ TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &de
 TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
     const QString &body, const MailSettings &settings, const std::function<void(SmtpAccount &)> &tuning)
 {
-    const Prepared prepared = prepare(view, design, subject, body, settings, tuning);
+    const Prepared prepared = prepare(SendLoop(view, design).gather(subject, body), settings, tuning);
     if (!prepared.ready)
         return prepared.result;
     SmtpSender sender(prepared.account);
     return send(prepared, sender);
 }
 
-TestSend::Prepared TestSend::prepare(store::DataView &view, const SendLoop::Design &design,
-    const QString &subject, const QString &body, const MailSettings &settings,
+namespace {
+
+// The first contact's pages under the names a run gives them, in the test's own folder.
+store::Failure writeFirstPages(const output::EditionPages &pages, const QString &folder, QStringList &files)
+{
+    const QString dir = QDir(folder).absolutePath() + u'/';
+    files = { dir + QStringLiteral("newsletter1.jpg") };
+    if (const store::Failure failed = pages.writeContactPage(0, files.first()))
+        return failed;
+    if (!pages.hasAdditionalPage())
+        return {};
+    files.append(dir + QStringLiteral("additionalimages.jpg"));
+    return pages.writeAdditionalPage(0, files.last());
+}
+
+} // namespace
+
+TestSend::Prepared TestSend::prepare(const SendLoop::Gathered &gathered, const MailSettings &settings,
     const std::function<void(SmtpAccount &)> &tuning)
 {
     Prepared prepared;
     Result &result = prepared.result;
+    const output::Edition &edition = gathered.edition;
     if (!settings.passwordUnreadable.isEmpty()) { // never logged in to with an empty password
         result.text = QStringLiteral("No test was sent: %1").arg(settings.passwordUnreadable);
         return prepared;
     }
+    if (edition.recipients.isEmpty()) {
+        result.text = QStringLiteral("No test was sent: No contact is ticked.");
+        return prepared;
+    }
+    if (!gathered.pages) {
+        result.text = QStringLiteral("No test was sent: %1").arg(gathered.failure.sentence);
+        return prepared;
+    }
     prepared.folder = std::make_shared<QTemporaryDir>();
-    TrialMessage::Made made = TrialMessage::make(view, design, subject, body, prepared.folder->path());
-    if (!made.error.isEmpty()) {
-        result.text = QStringLiteral("No test was sent: %1").arg(made.error);
+    QStringList files;
+    if (const store::Failure failed = writeFirstPages(*gathered.pages, prepared.folder->path(), files)) {
+        result.text = QStringLiteral("No test was sent: %1").arg(failed.sentence);
         return prepared;
     }
     result.recipient = settings.senderAddress;
-    result.contact = made.contacts.first().name;
+    result.contact = edition.recipients.first().name;
     if (!HeaderText::isSafeAddress(settings.senderAddress)) {
         result.text = QStringLiteral("No test was sent: the sender address in Email Settings is not a usable "
                                      "e-mail address, and the test goes to it.");
         return prepared;
     }
-    prepared.message = made.message;
-    prepared.message.senderAddress = settings.senderAddress;
-    prepared.message.senderName = settings.senderName;
-    prepared.message.recipient = settings.senderAddress;
-    prepared.message.subject = testSubject(subject);
+    prepared.message = { settings.senderAddress, settings.senderName, settings.senderAddress, {}, {},
+        testSubject(edition.subject), edition.message, files };
     prepared.account = settings.account();
     if (tuning)
         tuning(prepared.account);

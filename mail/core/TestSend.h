@@ -48,9 +48,9 @@ public:
 
     static QString testSubject(const QString &subject) { return QStringLiteral("[Test] ") + subject; }
 
-    /// Makes the test message on the thread that owns the view (the pages are rendered here); no network.
-    static Prepared prepare(store::DataView &view, const SendLoop::Design &design, const QString &subject,
-        const QString &body, const MailSettings &settings,
+    /// Makes the test message from a gathered edition: its first contact's pages are written into a
+    /// folder of the test's own; no network. Any thread.
+    static Prepared prepare(const SendLoop::Gathered &gathered, const MailSettings &settings,
         const std::function<void(SmtpAccount &)> &tuning = {});
     /// Sends a prepared test through a sender made for prepared.account; any thread. Another thread may
     /// set stop (the sender's stop flag) and call sender.abort(): the test is then given up before the

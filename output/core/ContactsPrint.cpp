@@ -1,8 +1,11 @@
 #include "ContactsPrint.h"
 
+#include "EditionGatherer.h"
+#include "EditionPages.h"
+#include "PageDocument.h"
+
+#include "Asker.h"
 #include "DataView.h"
-#include "Personalisation.h"
-#include "ReportEngine.h"
 
 namespace output {
 
@@ -13,23 +16,19 @@ ContactsPrint::ContactsPrint(store::DataView &view)
 
 QStringList ContactsPrint::run(const DesignSettings &design)
 {
-    // The window reads what is stored: values its view read earlier may have been changed since.
-    for (const QString name : { "sidetitle1", "sidetitle2", "sidetitle3", "userdata" }) {
-        if (store::Table *table = m_view.table(name))
-            table->refresh();
+    const Edition edition = EditionGatherer(m_view).forContactPrint(design);
+    QStringList shown;
+    if (!edition.report(true).isEmpty()) {
+        const EditionPages pages(edition);
+        ask::asker().preview(*pages.contactPages()); // one page per contact, all in one preview
+        shown << edition.report(true);
+        if (pages.hasAdditionalPage()) {
+            ask::asker().preview(*pages.additionalPage(0));
+            shown << QStringLiteral("additionalimages");
+        }
     }
-    store::Table &newsletter = m_view.open(QStringLiteral("newsletter"));
-    newsletter.refresh();
-    const QString mainText = newsletter.recnos().isEmpty()
-        ? QString()
-        : newsletter.valueAt(newsletter.recnos().first(), QStringLiteral("memo1")).toString();
-    output::buildScratch(m_view, QStringLiteral("tcontacts"), mainText, true);
-    m_view.open(QStringLiteral("tcontacts")).first(); // current, on its first record
-
-    const QStringList shown = previewNewsletter(m_view,
-        newsletterReport(design.whichpage, design.tborder, true), design.extraimages, design.swhatbackcolor);
     m_view.select(QStringLiteral("newsletter"));
-    newsletter.first();
+    m_view[QStringLiteral("newsletter")].first();
     return shown;
 }
 

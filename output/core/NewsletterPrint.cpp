@@ -1,7 +1,11 @@
 #include "NewsletterPrint.h"
 
+#include "EditionGatherer.h"
+#include "EditionPages.h"
+#include "PageDocument.h"
+
+#include "Asker.h"
 #include "DataView.h"
-#include "ReportEngine.h"
 
 namespace output {
 
@@ -14,15 +18,22 @@ void NewsletterPrint::positionNewsletter()
 {
     store::Table &newsletter = m_view.open(QStringLiteral("newsletter")); // an open table is made current
     newsletter.first();
-    if (!newsletter.setAgain())
-        newsletter.throwIfStoreFailed(); // the edits must be stored before the pages are made of them
 }
 
 QStringList NewsletterPrint::run(const DesignSettings &design)
 {
-    positionNewsletter();
-    const QStringList shown = previewNewsletter(m_view,
-        newsletterReport(design.whichpage, design.tborder, false), design.extraimages, design.swhatbackcolor);
+    // Gathering stores the edits first: the pages are made of them.
+    const Edition edition = EditionGatherer(m_view).forNewsletter(design);
+    QStringList shown;
+    if (!edition.report(false).isEmpty()) {
+        const EditionPages pages(edition);
+        ask::asker().preview(*pages.newsletterPage());
+        shown << edition.report(false);
+        if (pages.hasAdditionalPage()) {
+            ask::asker().preview(*pages.newsletterAdditionalPage());
+            shown << QStringLiteral("additionalimages");
+        }
+    }
     positionNewsletter();
     return shown;
 }

@@ -20,4 +20,11 @@ int buildScratch(store::DataView &view, const QString &scratchTable, const QStri
         personalise ? Personalisation::sql(mainText) : Personalisation::sql(QString()), order);
 }
 
+store::ScratchRows buildScratchRows(
+    store::DataView &view, const QString &scratchTable, const QString &mainText, bool personalise)
+{
+    return store::buildScratchRows(
+        view, scratchTable, personalise ? Personalisation::sql(mainText) : Personalisation::sql(QString()));
+}
+
 } // namespace output

@@ -24,4 +24,8 @@ public:
 int buildScratch(store::DataView &view, const QString &scratchTable, const QString &mainText,
     bool personalise, store::ScratchOrder order = store::ScratchOrder::Stored);
 
+/// The same, telling whose each row is (store::buildScratchRows).
+store::ScratchRows buildScratchRows(
+    store::DataView &view, const QString &scratchTable, const QString &mainText, bool personalise);
+
 } // namespace output

@@ -3,6 +3,7 @@
 #include "DataView.h"
 #include "LinePrimitive.h"
 #include "PageDocument.h"
+#include "PageFile.h"
 #include "RectPrimitive.h"
 #include "RenderContext.h"
 #include "ReportBuilder.h"
@@ -196,21 +197,10 @@ bool writeRendered(const PageDocument &document, int page, const QString &fileNa
             *error = QStringLiteral("The report \"%1\" has no page %2.").arg(document.title()).arg(page + 1);
         return false;
     }
-    QImageWriter writer(fileName, format);
-    writer.setQuality(quality);
-    if (!writer.write(image)) {
-        if (error) {
-            const QString folder = QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
-            const QStorageInfo disk(QFileInfo(fileName).absolutePath());
-            QString why = writer.errorString();
-            if (disk.isValid() && disk.bytesAvailable() < qint64(image.sizeInBytes()))
-                why = QStringLiteral("the disk holding the folder %1 is full").arg(folder);
-            else if (writer.error() == QImageWriter::DeviceError || why == QLatin1String("Unknown error"))
-                why = QStringLiteral("the folder %1 cannot be written or its disk is full").arg(folder);
-            *error = QStringLiteral("The page could not be written to \"%1\": %2.\n\nFree some space on that "
-                                    "disk or make the folder writable, then try again.")
-                         .arg(QDir::toNativeSeparators(fileName), why);
-        }
+    // Through the one page writer: a temporary file renamed over the name.
+    if (const store::Failure failed = PageFile::write(image, fileName, format, quality)) {
+        if (error)
+            *error = failed.sentence;
         return false;
     }
     return true;

@@ -2,10 +2,12 @@
 #include "FileModes.h"
 #include "MailTestFiles.h"
 #include "Outbox.h"
-#include "PageMaker.h"
 #include "PasswordStore.h"
 #include "SendFixture.h"
 #include "SendLoop.h"
+
+#include "EditionGatherer.h"
+#include "EditionPages.h"
 #include "SendRun.h"
 #include "SmtpTestServer.h"
 #include "TestFolders.h"
@@ -376,18 +378,19 @@ private slots:
     {
         addContacts(1);
         store::Table &newsletter = (m_send->editor)[QStringLiteral("newsletter")];
-        mail::PageMaker during(m_send->editor, QStringLiteral("style1a"), false, QStringLiteral("blue"));
-        QVariantHash row { { QStringLiteral("fname"), QStringLiteral("Ann") },
-            { QStringLiteral("smemo"), QStringLiteral("Dear Ann") } };
+        const output::DesignSettings design { QStringLiteral("1"), QStringLiteral("f"),
+            QStringLiteral("blue"), QString() };
+        const output::EditionPages during(output::EditionGatherer(m_send->editor).forMail(design, {}, {}));
         const QString first = m_send->pictures.filePath(QStringLiteral("first.jpg"));
         const QString later = m_send->pictures.filePath(QStringLiteral("later.jpg"));
         const QString fresh = m_send->pictures.filePath(QStringLiteral("fresh.jpg"));
-        QCOMPARE(during.writeContactPage(row, first), QString());
+        QCOMPARE(during.writeContactPage(0, first).sentence, QString());
         newsletter.setValue(QStringLiteral("title1"), QStringLiteral("A Headline Typed Meanwhile"));
         newsletter.setAgain(); // stored, as the editor stores it
-        QCOMPARE(during.writeContactPage(row, later), QString());
-        QCOMPARE(mail::PageMaker(m_send->editor, QStringLiteral("style1a"), false, QStringLiteral("blue"))
-                     .writeContactPage(row, fresh),
+        QCOMPARE(during.writeContactPage(0, later).sentence, QString());
+        QCOMPARE(output::EditionPages(output::EditionGatherer(m_send->editor).forMail(design, {}, {}))
+                     .writeContactPage(0, fresh)
+                     .sentence,
             QString());
         QCOMPARE(
             MailTestFiles::readAll(later), MailTestFiles::readAll(first)); // the run's pages stay as begun

@@ -1,11 +1,14 @@
 #include "../output/ReportFixture.h"
+#include "MailSettings.h"
 #include "MailTestFiles.h"
 #include "PasswordStore.h"
+#include "PreSendCheck.h"
 #include "SendLoop.h"
 #include "SmtpTestServer.h"
 #include "TestFolders.h"
 #include "TestSend.h"
-#include "TrialMessage.h"
+
+#include "EditionPages.h"
 
 #include "DataFolder.h"
 #include "DataView.h"
@@ -16,7 +19,6 @@
 
 using mail::SendLoop;
 using mail::TestSend;
-using mail::TrialMessage;
 
 // "Send Test" against a real server: the first ticked contact's exact message, to the sender.
 class tst_TestSend : public QObject
@@ -176,35 +178,41 @@ private slots:
         QCOMPARE(test.rawMessages().size(), 0);
     }
 
-    void trialNamesMissingPicturesAndWeighsTheMessage()
+    void checkNamesMissingPicturesAndWeighsTheMessage()
     {
         addContact(QStringLiteral("Ann"), QStringLiteral("ann@example.org"));
         addContact(QStringLiteral("Bob"), QString());
         const QString gone = m_folders->root() + QStringLiteral("/photos/gone.jpg");
         m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record)
             .setValue(QStringLiteral("aimage1"), gone);
+        SendLoop::Gathered gathered = SendLoop(*m_editor, m_design).gather(QStringLiteral("News"), {});
+        QVERIFY2(!gathered.failure, qPrintable(gathered.failure.sentence));
+        mail::PreSendCheck::Input input = mail::PreSendCheck::gather(gathered, {});
+        QCOMPARE(input.contacts.size(), 2);
+        QCOMPARE(input.contacts[1].name, QStringLiteral("Bob"));
+        QCOMPARE(input.contacts[1].address, QString());
+        QCOMPARE(input.missingPictures, QStringList { gone });
+        // what the first contact's two pages weigh as the run writes them
         QTemporaryDir folder;
-        TrialMessage::Made made
-            = TrialMessage::make(*m_editor, m_design, QStringLiteral("News"), {}, folder.path());
-        QVERIFY2(made.error.isEmpty(), qPrintable(made.error));
-        QCOMPARE(made.contacts.size(), 2);
-        QCOMPARE(made.contacts[1].name, QStringLiteral("Bob"));
-        QCOMPARE(made.contacts[1].address, QString());
-        QCOMPARE(made.missingPictures, QStringList { gone });
-        QCOMPARE(made.message.attachments.size(), 2);
-        qint64 files = 0;
-        for (const QString &file : made.message.attachments)
-            files += QFileInfo(file).size();
-        QVERIFY(made.bytes > files * 4 / 3);
-        QVERIFY(made.bytes < files * 3 / 2 + 8192);
-        QCOMPARE(made.textOverflow, QString()); // the short letter fits
+        const QStringList files { folder.filePath(QStringLiteral("newsletter1.jpg")),
+            folder.filePath(QStringLiteral("additionalimages.jpg")) };
+        QVERIFY(!gathered.pages->writeContactPage(0, files[0]));
+        QVERIFY(!gathered.pages->writeAdditionalPage(0, files[1]));
+        qint64 bytes = 0;
+        for (const QString &file : files)
+            bytes += QFileInfo(file).size();
+        QVERIFY(input.messageBytes > bytes * 4 / 3);
+        QVERIFY(input.messageBytes < bytes * 3 / 2 + 8192);
+        QCOMPARE(input.textOverflow, QString()); // the short letter fits
 
         m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record)
             .setValue(QStringLiteral("memo1"),
                 QStringLiteral("Dear <CONTACTNAME>, ")
                     + QStringLiteral("we went to the lake again. ").repeated(400));
-        made = TrialMessage::make(*m_editor, m_design, QStringLiteral("News"), {}, folder.path());
-        QVERIFY2(made.textOverflow.contains(QStringLiteral("will not print")), qPrintable(made.textOverflow));
+        input = mail::PreSendCheck::gather(
+            SendLoop(*m_editor, m_design).gather(QStringLiteral("News"), {}), {});
+        QVERIFY2(
+            input.textOverflow.contains(QStringLiteral("will not print")), qPrintable(input.textOverflow));
     }
 };
 

@@ -1,0 +1,119 @@
+#include "EditionPages.h"
+
+#include "PageDocument.h"
+#include "PageFile.h"
+#include "RenderContext.h"
+#include "ReportBuilder.h"
+#include "ReportEngine.h"
+
+#include "StoreError.h"
+
+#include <QDir>
+
+namespace output {
+
+namespace {
+
+const QString additionalReport = QStringLiteral("additionalimages");
+const QString contactTable = QStringLiteral("tcontacts");
+
+ReportLayout loadReport(const QString &name, const DesignSettings &design, RenderContext *context)
+{
+    if (name.isEmpty())
+        throw store::StoreError(QStringLiteral("There is no page layout \"%1\".").arg(design.whichpage));
+    return ReportLayout::load(name, context);
+}
+
+} // namespace
+
+EditionPages::EditionPages(Edition edition, std::shared_ptr<RenderContext> context)
+    : m_edition(std::move(edition))
+    , m_context(context ? std::move(context) : RenderContext::standard())
+    , m_contact(loadReport(m_edition.report(true), m_edition.design, m_context.get()))
+{
+    if (m_edition.design.attachesImages())
+        m_additional = ReportLayout::load(additionalReport, m_context.get());
+}
+
+EditionPages::~EditionPages() = default;
+
+QList<QVariantHash> EditionPages::recordOf(int index) const
+{
+    if (index < 0 || index >= m_edition.recipients.size())
+        return {};
+    return { m_edition.recipients[index].record };
+}
+
+std::unique_ptr<PageDocument> EditionPages::build(
+    const ReportLayout &layout, const QString &table, const QList<QVariantHash> &records, int paintDpi) const
+{
+    ReportData data = m_edition.reportData(table);
+    data.records = records;
+    data.paintDpi = paintDpi;
+    return ReportBuilder(layout, data, m_context).build(1, -1);
+}
+
+std::unique_ptr<PageDocument> EditionPages::contactPage(int index) const
+{
+    return build(m_contact, contactTable, recordOf(index));
+}
+
+std::unique_ptr<PageDocument> EditionPages::additionalPage(int index) const
+{
+    return m_additional ? build(*m_additional, contactTable, recordOf(index)) : nullptr;
+}
+
+std::unique_ptr<PageDocument> EditionPages::contactPages() const
+{
+    QList<QVariantHash> records;
+    for (const EditionRecipient &recipient : m_edition.recipients)
+        records.append(recipient.record);
+    return build(m_contact, contactTable, records);
+}
+
+std::unique_ptr<PageDocument> EditionPages::newsletterPage() const
+{
+    const ReportLayout plain = loadReport(m_edition.report(false), m_edition.design, m_context.get());
+    return build(plain, QStringLiteral("newsletter"), { m_edition.newsletter });
+}
+
+std::unique_ptr<PageDocument> EditionPages::newsletterAdditionalPage() const
+{
+    return m_additional ? build(*m_additional, QStringLiteral("newsletter"), { m_edition.newsletter })
+                        : nullptr;
+}
+
+QByteArray EditionPages::jpeg(const PageDocument &page)
+{
+    return PageFile::encode(renderPage(page, 0, pageDpi), "jpeg", jpegQuality);
+}
+
+store::Failure EditionPages::write(const PageDocument *page, const QString &file) const
+{
+    if (!page || page->pageCount() < 1)
+        return { QStringLiteral("The page for \"%1\" could not be made.").arg(QDir::toNativeSeparators(file)),
+            file };
+    return PageFile::write(renderPage(*page, 0, pageDpi), file, "jpeg", jpegQuality);
+}
+
+store::Failure EditionPages::writeContactPage(int index, const QString &file) const
+{
+    try {
+        return write(build(m_contact, contactTable, recordOf(index), pageDpi).get(), file);
+    } catch (const store::StoreError &error) {
+        return store::Failure::of(error);
+    }
+}
+
+store::Failure EditionPages::writeAdditionalPage(int index, const QString &file) const
+{
+    if (!m_additional)
+        return {};
+    try {
+        return write(build(*m_additional, contactTable, recordOf(index), pageDpi).get(), file);
+    } catch (const store::StoreError &error) {
+        return store::Failure::of(error);
+    }
+}
+
+} // namespace output

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Edition.h"
+#include "Failure.h"
+#include "ReportLayout.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace output {
+
+class PageDocument;
+class RenderContext;
+
+/// The pages of one edition: any contact's page and that contact's additional page, all contacts'
+/// pages in one document (print to contacts), or the newsletter's own page (the editor's preview),
+/// each built from the edition alone. The layouts are loaded once. Safe to use from several threads at
+/// once, each page with its own document and image (the render context locks its caches); the page
+/// files go through PageFile.
+class EditionPages
+{
+public:
+    static constexpr int pageDpi = 150; ///< the pages sent as JPEG
+    static constexpr int jpegQuality = 85;
+
+    /// Loads the edition's layouts. Throws store::StoreError for a layout code outside the twelve or a
+    /// layout that is missing or unreadable. The pages paint through the context (the standard one when
+    /// none is given).
+    explicit EditionPages(Edition edition, std::shared_ptr<RenderContext> context = {});
+    ~EditionPages();
+
+    const Edition &edition() const { return m_edition; }
+    int count() const { return int(m_edition.recipients.size()); }
+    bool hasAdditionalPage() const { return m_additional.has_value(); }
+
+    /// Recipient `index`'s page (0-based), its main text personalised for it.
+    std::unique_ptr<PageDocument> contactPage(int index) const;
+    /// Recipient `index`'s additional-images page; null when the edition has none.
+    std::unique_ptr<PageDocument> additionalPage(int index) const;
+    /// Every recipient's page in one document, in row order.
+    std::unique_ptr<PageDocument> contactPages() const;
+    /// The newsletter's own page (no contact) and its additional page (null when it has none).
+    std::unique_ptr<PageDocument> newsletterPage() const;
+    std::unique_ptr<PageDocument> newsletterAdditionalPage() const;
+
+    /// Renders recipient `index`'s page and writes it as a JPEG file (temporary file, then rename).
+    store::Failure writeContactPage(int index, const QString &file) const;
+    store::Failure writeAdditionalPage(int index, const QString &file) const;
+    /// A page painted at the sending resolution and encoded as JPEG: what it weighs in a message.
+    static QByteArray jpeg(const PageDocument &page);
+
+private:
+    std::unique_ptr<PageDocument> build(const ReportLayout &layout, const QString &table,
+        const QList<QVariantHash> &records, int paintDpi = 0) const;
+    QList<QVariantHash> recordOf(int index) const;
+    store::Failure write(const PageDocument *page, const QString &file) const;
+
+    Edition m_edition;
+    std::shared_ptr<RenderContext> m_context; ///< shared by the workers: pictures decode once
+    ReportLayout m_contact;
+    std::optional<ReportLayout> m_additional;
+};
+
+} // namespace output

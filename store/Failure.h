@@ -1,0 +1,26 @@
+#pragma once
+
+#include "StoreError.h"
+
+#include <QString>
+
+namespace store {
+
+/// What went wrong in one step of a run, as a value the step returns: the sentence the person reads
+/// (naming what happened and what to do), the file it concerns and its kind. A default-made Failure
+/// means the step succeeded. Steps of a run return it; commands throw StoreError instead (see
+/// docs/ARCHITECTURE.md).
+struct Failure
+{
+    QString sentence;
+    QString file;
+    StoreError::Kind kind = StoreError::Kind::Other;
+
+    bool failed() const { return !sentence.isEmpty(); }
+    explicit operator bool() const { return failed(); }
+
+    static Failure none() { return {}; }
+    static Failure of(const StoreError &error) { return { error.message(), error.file(), error.kind() }; }
+};
+
+} // namespace store
