@@ -283,7 +283,7 @@ void renderParallelRatio()
         mail::PagePipeline pipeline(plan);
         workers = pipeline.workers();
         for (int i = 0; i < count; ++i) {
-            if (!pipeline.take(i).isEmpty())
+            if (!pipeline.take(i).failure.isEmpty())
                 return;
         }
     }

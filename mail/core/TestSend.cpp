@@ -32,16 +32,19 @@ TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &de
 namespace {
 
 // The first contact's pages under the names a run gives them, in the test's own folder.
-store::Failure writeFirstPages(const output::EditionPages &pages, const QString &folder, QStringList &files)
+store::Failure writeFirstPages(
+    const output::EditionPages &pages, const QString &folder, QStringList &files, QStringList &words)
 {
     const QString dir = QDir(folder).absolutePath() + u'/';
     files = { dir + QStringLiteral("newsletter1.jpg") };
-    if (const store::Failure failed = pages.writeContactPage(0, files.first()))
+    words = { QString() };
+    if (const store::Failure failed = pages.writeContactPage(0, files.first(), &words.first()))
         return failed;
     if (!pages.hasAdditionalPage())
         return {};
     files.append(dir + QStringLiteral("additionalimages.jpg"));
-    return pages.writeAdditionalPage(0, files.last());
+    words.append(QString());
+    return pages.writeAdditionalPage(0, files.last(), &words.last());
 }
 
 } // namespace
@@ -65,8 +68,9 @@ TestSend::Prepared TestSend::prepare(const SendLoop::Gathered &gathered, const M
         return prepared;
     }
     prepared.folder = std::make_shared<QTemporaryDir>();
-    QStringList files;
-    if (const store::Failure failed = writeFirstPages(*gathered.pages, prepared.folder->path(), files)) {
+    QStringList files, words;
+    if (const store::Failure failed
+        = writeFirstPages(*gathered.pages, prepared.folder->path(), files, words)) {
         result.text = QStringLiteral("No test was sent: %1").arg(failed.sentence);
         return prepared;
     }
@@ -78,7 +82,7 @@ TestSend::Prepared TestSend::prepare(const SendLoop::Gathered &gathered, const M
         return prepared;
     }
     prepared.message = { settings.senderAddress, settings.senderName, settings.senderAddress, {}, {},
-        testSubject(edition.subject), edition.message, files };
+        testSubject(edition.subject), edition.message, files, words };
     prepared.account = settings.account();
     if (tuning)
         tuning(prepared.account);
