@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -54,7 +55,7 @@ QList<qint64> recnos(Direct &d, const char *orderBy)
     return all;
 }
 
-void seed(const QString &file)
+void seed(const QString &file, int count = contactCount)
 {
     static const QStringList first = { "Anna", "Ben", "Carla", "David", "Ella", "Frank", "Greta", "Hugo",
         "Ines", "Jonas", "Karin", "Leo", "Mia", "Noah", "Olga", "Paul" };
@@ -67,7 +68,7 @@ void seed(const QString &file)
           "'12 Elm Street\nSpringfield','','Gardening','04/12/1970',"
           "'imagenotavailable.jpg',0,?,?)");
     QRandomGenerator random(7);
-    for (int i = 0; i < contactCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QByteArray f = (first.at(random.bounded(int(first.size()))) + QString::number(i % 97)).toUtf8();
         const QByteArray l = (last.at(random.bounded(int(last.size()))) + QString::number(i % 89)).toUtf8();
         const QByteArray email = f.toLower() + "@example.org";
@@ -171,6 +172,35 @@ void benchOrder(const QString &folder, const QString &file)
     });
     bench::report(QStringLiteral("contacts_order_ms"), ours / repeats / 2 / 1e6);
     bench::report(QStringLiteral("contacts_order_ratio"), ours / direct);
+}
+
+// Ordering the whole book by each header, per record: a book of 50,000 against one of 1,000. The index
+// behind an order covers the hidden-deleted condition, so the cost per record stays flat.
+double orderNsPerRow(int count)
+{
+    QTemporaryDir dir;
+    store::ensureDataFolder(dir.path());
+    seed(store::tableFile(dir.path(), QStringLiteral("contacts")), count);
+    store::DataView view(dir.path(), store::DataSettings::brief());
+    contacts::ContactChoiceModel model(
+        view.open(QStringLiteral("contacts"), store::Buffering::Table), bookColumns());
+    const int rounds = std::max(3, 200000 / count);
+    double fastest = std::numeric_limits<double>::max();
+    for (int i = 0; i < rounds; ++i) {
+        fastest = std::min(fastest, timed([&] {
+            for (int section : { 0, 1 })
+                model.headerClicked(section);
+        }));
+    }
+    return fastest / 2 / count;
+}
+
+void benchOrderScaling()
+{
+    const double small = orderNsPerRow(1000);
+    const double large = orderNsPerRow(50000);
+    bench::report(QStringLiteral("contacts_order_50k_ms"), large * 50000 / 1e6);
+    bench::report(QStringLiteral("contacts_order_scaling"), large / small);
 }
 
 void benchStep(const QString &folder, const QString &file)
@@ -313,6 +343,7 @@ void run()
     }
     benchOpen(folder, file);
     benchOrder(folder, file);
+    benchOrderScaling();
     benchStep(folder, file);
     benchSelectAll(folder);
     benchImport();

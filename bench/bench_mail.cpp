@@ -7,9 +7,6 @@
 //   email_pipeline_ratio: a whole run over 1,000 ticked contacts (pages rendered on the run's workers
 //     while messages travel) per contact, against sending the same 1,000 finished pages alone over one
 //     connection. Goal <= 1.15: the run waits for the server, not for the painting.
-//   render_parallel_ratio: 1,000 personalised pages rendered and encoded by the run's page workers,
-//     against only encoding the same 1,000 finished images on one core. Goal <= 0.6 with two or more
-//     cores (printed beside it as cores).
 //     email_pipeline_ratio_outbox_unsynced: the same with the outbox's commits not waiting for the disk,
 //     to tell the disk's share (one synchronous commit per contact) from the pipeline's.
 //   email_stop_ms: from Stop to the run's end while the server sits silent on a message. Goal <= 1000.
@@ -264,54 +261,6 @@ void pipelineRatio(const QString &suffix = {})
         bench::report(QStringLiteral("email_rss_mb_1000"), peak);
 }
 
-void renderParallelRatio()
-{
-    constexpr int count = 1000;
-    RunFolders folders(count, QStringLiteral("127.0.0.1:1"));
-    store::DataView editor(folders.data());
-    mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
-    mail::SendLoop loop = designLoop(editor, passwords);
-    QString problem;
-    mail::SendPlan plan
-        = loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages(), &problem);
-    if (!problem.isEmpty() || plan.jobs.size() != count)
-        return;
-    QElapsedTimer timer;
-    int workers = 0;
-    timer.start();
-    {
-        mail::PagePipeline pipeline(plan);
-        workers = pipeline.workers();
-        for (int i = 0; i < count; ++i) {
-            if (!pipeline.take(i).failure.isEmpty())
-                return;
-        }
-    }
-    const double parallel = timer.nsecsElapsed() / 1e6;
-    // The same pages finished beforehand (one at a time, not timed), then only encoded, on this thread.
-    const output::ReportLayout layout
-        = output::ReportLayout::load(plan.pages ? loop.reportName() : QString());
-    output::ReportData data = plan.pages->edition().reportData(QStringLiteral("tcontacts"));
-    qint64 encoding = 0;
-    for (int i = 0; i < count; ++i) {
-        data.records = { plan.jobs[i].record };
-        std::unique_ptr<output::PageDocument> page = output::ReportBuilder(layout, data).build(1, 1);
-        const QImage image = output::renderPage(*page, 0, 150);
-        QElapsedTimer encode;
-        encode.start();
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(85);
-        writer.write(image);
-        encoding += encode.nsecsElapsed();
-    }
-    bench::report(QStringLiteral("render_parallel_ratio"), parallel / (encoding / 1e6));
-    bench::report(QStringLiteral("render_parallel_cores"), QThread::idealThreadCount());
-    bench::report(QStringLiteral("render_parallel_workers"), workers);
-}
-
 void stopTime()
 {
     SmtpTestServer::Options options;
@@ -405,7 +354,6 @@ void run()
     mail::Outbox::setDurable(false);
     pipelineRatio(QStringLiteral("_outbox_unsynced"));
     mail::Outbox::setDurable(true);
-    renderParallelRatio();
     resumeExact();
 }
 

@@ -1,11 +1,12 @@
 // Store figures: 10,000 contacts appended and committed, stepped through in each order, and copied
-// into a scratch table, each against the same work done directly with the sqlite3 library.
+// into a scratch table, each against the same work done the plain, fastest way with the sqlite3 library.
 
 #include "Bench.h"
 #include "DataFolder.h"
 #include "DataView.h"
 #include "DirectSqlite.h"
 #include "Personalisation.h"
+#include "Schema.h"
 #include "Scratch.h"
 
 #include <QElapsedTimer>
@@ -30,41 +31,31 @@ const char *rowSql
     = "SELECT fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,birthday,cimage,"
       "newsletter FROM contacts WHERE recno = ?";
 
+// The same appends done the plain way: one INSERT of the whole record per contact, each its own
+// transaction on the same journal and sync setting as the store, so each is as durable as a store commit.
 qint64 directAppend(const QString &folder)
 {
     Direct d(folder + QStringLiteral("/contacts.db"));
     sqlite3_stmt *insert
         = d.prepare("INSERT INTO contacts (fname,lname,email,hphone,cophone,cellphone,fax,address,"
                     "notes,interest,birthday,cimage,newsletter,_key_fname,_key_lname) "
-                    "VALUES ('','','','','','','','','','','','',0,'','')");
-    sqlite3_stmt *select = d.prepare(rowSql);
-    sqlite3_stmt *update
-        = d.prepare("UPDATE contacts SET fname=?, _key_fname=?, lname=?, _key_lname=?, newsletter=1 "
-                    "WHERE recno=?");
+                    "VALUES (?,?,'','','','','','','','','','',1,?,?)");
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < contactCount; ++i) {
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        const qint64 recno = sqlite3_last_insert_rowid(d.handle());
         const QByteArray first = QStringLiteral("First%1").arg(contactCount - i).toUtf8();
         const QByteArray last = QStringLiteral("Last%1").arg(i * 7 % contactCount).toUtf8();
-        d.exec("BEGIN IMMEDIATE");
-        DirectSqlite::readRow(select, recno);
-        sqlite3_bind_text(update, 1, first.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(update, 2, first.toLower().constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(update, 3, last.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(update, 4, last.toLower().constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(update, 5, recno);
-        sqlite3_step(update);
-        sqlite3_reset(update);
-        d.exec("COMMIT");
-        DirectSqlite::readRow(select, recno);
+        const QByteArray firstKey = store::foldedText(QString::fromUtf8(first)).toUtf8();
+        const QByteArray lastKey = store::foldedText(QString::fromUtf8(last)).toUtf8();
+        sqlite3_bind_text(insert, 1, first.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, last.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, firstKey.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, lastKey.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
     }
     const qint64 elapsed = timer.nsecsElapsed();
     sqlite3_finalize(insert);
-    sqlite3_finalize(select);
-    sqlite3_finalize(update);
     return elapsed;
 }
 
@@ -123,42 +114,36 @@ qint64 storeOrder(const QString &folder)
     return timer.nsecsElapsed();
 }
 
+// The same job the fastest plain way: one INSERT ... SELECT that personalises each row while copying it,
+// in one transaction, with the count read back as the store does.
 qint64 directScratch(const QString &folder)
 {
     Direct d(folder + QStringLiteral("/tcontacts2.db"));
     const QByteArray attach
         = "ATTACH DATABASE '" + (folder + QStringLiteral("/contacts.db")).toUtf8() + "' AS src";
+    const store::ScratchText memo = output::Personalisation::sql(QStringLiteral("Dear <CONTACTNAME>, news."));
+    QList<QByteArray> parts;
+    for (const QVariant &bind : memo.binds)
+        parts << bind.toString().toUtf8();
     QElapsedTimer timer;
     timer.start();
     d.exec(attach.constData());
     d.exec("BEGIN IMMEDIATE");
     d.exec("DELETE FROM tcontacts2");
-    d.exec(
-        "INSERT INTO main.tcontacts2 (fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,"
-        "birthday,cimage,newsletter,smemo) SELECT "
-        "fname,lname,email,hphone,cophone,cellphone,fax,address,notes,"
-        "interest,birthday,cimage,newsletter,'' FROM src.contacts WHERE deleted = 0 AND newsletter <> 0 "
-        "ORDER BY recno");
-    sqlite3_stmt *names = d.prepare("SELECT recno FROM tcontacts2");
-    QList<qint64> people;
-    while (sqlite3_step(names) == SQLITE_ROW)
-        people.append(sqlite3_column_int64(names, 0));
-    sqlite3_finalize(names);
-    // Row by row, with the store's own personalisation rule.
-    const store::ScratchText memo = output::Personalisation::sql(QStringLiteral("Dear <CONTACTNAME>, news."));
-    const QByteArray sql = "UPDATE tcontacts2 SET smemo = " + memo.sql.toUtf8() + " WHERE recno = ?";
-    sqlite3_stmt *update = d.prepare(sql.constData());
-    QList<QByteArray> parts;
-    for (const QVariant &bind : memo.binds)
-        parts << bind.toString().toUtf8();
-    for (qint64 recno : people) {
-        for (int i = 0; i < parts.size(); ++i)
-            sqlite3_bind_text(update, i + 1, parts[i].constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(update, int(parts.size()) + 1, recno);
-        sqlite3_step(update);
-        sqlite3_reset(update);
-    }
-    sqlite3_finalize(update);
+    const QByteArray sql
+        = "INSERT INTO main.tcontacts2 "
+          "(fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,"
+          "birthday,cimage,newsletter,smemo) SELECT "
+          "fname,lname,email,hphone,cophone,cellphone,fax,address,notes,interest,birthday,cimage,newsletter,"
+        + memo.sql.toUtf8() + " FROM src.contacts WHERE deleted = 0 AND newsletter <> 0 ORDER BY recno";
+    sqlite3_stmt *copy = d.prepare(sql);
+    for (int i = 0; i < parts.size(); ++i)
+        sqlite3_bind_text(copy, i + 1, parts[i].constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(copy);
+    sqlite3_finalize(copy);
+    sqlite3_stmt *count = d.prepare("SELECT count(*) FROM tcontacts2");
+    sqlite3_step(count);
+    sqlite3_finalize(count);
     d.exec("COMMIT");
     d.exec("DETACH DATABASE src");
     return timer.nsecsElapsed();

@@ -1,7 +1,9 @@
 #include "Bench.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 
 #include <cstdio>
@@ -38,15 +40,47 @@ double rssMegabytes()
 
 } // namespace bench
 
+namespace {
+
+// Each group runs in a process of its own, so that its memory figures are its own and not what the
+// groups before it left behind. "--only GROUP" is that child; without it the parent starts one child per
+// group asked for (all when none is named), passing their lines through in order.
+int runGroupsInChildren(const QStringList &wanted, const QString &self)
+{
+    int failed = 0;
+    for (auto &[name, run] : bench::groups()) {
+        const QString group = QString::fromStdString(name);
+        if (!wanted.isEmpty() && !wanted.contains(group))
+            continue;
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(self, { QStringLiteral("--only"), group });
+        if (!child.waitForStarted() || !child.waitForFinished(-1)
+            || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            std::fprintf(stderr, "fendry-bench: the %s group did not finish\n", name.c_str());
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv(
         "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QStringList wanted = app.arguments().mid(1);
-    for (auto &[name, run] : bench::groups()) {
-        if (wanted.isEmpty() || wanted.contains(QString::fromStdString(name)))
-            run();
+    QStringList wanted;
+    for (int i = 1; i < argc; ++i)
+        wanted << QString::fromLocal8Bit(argv[i]);
+    if (wanted.size() == 2 && wanted.front() == QLatin1String("--only")) {
+        QApplication app(argc, argv);
+        auto group = bench::groups().find(wanted.back().toStdString());
+        if (group == bench::groups().end())
+            return 2;
+        group->second();
+        return 0;
     }
-    return 0;
+    QCoreApplication app(argc, argv);
+    return runGroupsInChildren(wanted, QCoreApplication::applicationFilePath());
 }

@@ -6,10 +6,12 @@
 #include "ContactChoiceModel.h"
 #include "ContactChoiceView.h"
 #include "ContactExport.h"
+#include "ContactImport.h"
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
 #include "PlainLabel.h"
+#include "StoreError.h"
 #include "Table.h"
 #include "editcontact.h"
 #include "findduplicates.h"
@@ -24,6 +26,16 @@
 
 namespace contacts {
 
+// Photo files an import that was killed left behind, which no contact names, go when the book opens; a
+// book that cannot be read now keeps them for the next time.
+void contactbook::removeUnfinishedImportPhotos()
+{
+    try {
+        ContactImport::removeUnfinishedPhotos(m_view->dataFolder(), m_view->settings().lockRetries);
+    } catch (const store::StoreError &) {
+    }
+}
+
 contactbook::contactbook(const QString &themeColour, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::brief()))
@@ -34,6 +46,7 @@ contactbook::contactbook(const QString &themeColour, QWidget *parent)
     setWindowTitle(tr("Contact Book"));
     setAttribute(Qt::WA_DeleteOnClose);
     store::Table &contacts = m_view->open(QStringLiteral("contacts"), store::Buffering::Table);
+    removeUnfinishedImportPhotos();
     m_model = new ContactChoiceModel(contacts,
         { Column::textField(QStringLiteral("fname"), tr(" First Name"), false, QStringLiteral("FNAME"), true),
             Column::textField(

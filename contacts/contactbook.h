@@ -30,6 +30,7 @@ public:
     ContactChoiceView *list() const { return m_list; }
 
 private:
+    void removeUnfinishedImportPhotos();
     QWidget *makeButtons();
     void editContact(qint64 recno);
     void newContact();

@@ -225,11 +225,20 @@ void Connection::createOrUpgrade()
                 addColumn(sortKeyColumn(f) + QStringLiteral(" TEXT NOT NULL DEFAULT ''"));
         }
     }
+    // Each order gets two indexes: one over every record (for a view that shows deleted ones), and one led
+    // by the deletion mark, which serves "WHERE deleted = 0 ORDER BY key, recno" alone, without reading a
+    // table row. Orders on the same field share that second index.
+    QStringList live;
     for (const TagDef &tag : m_def.tags) {
         const QString column
             = tag.folded ? sortKeyColumn(tag.field) : QStringLiteral("\"%1\"").arg(tag.field);
         exec(QStringLiteral("CREATE INDEX IF NOT EXISTS \"tag_%1\" ON \"%2\" (%3, recno)")
                  .arg(tag.name, m_def.name, column));
+        if (live.contains(column))
+            continue;
+        live << column;
+        exec(QStringLiteral("CREATE INDEX IF NOT EXISTS \"live_%1\" ON \"%2\" (deleted, %3, recno)")
+                 .arg(QString(column).remove(QLatin1Char('"')), m_def.name, column));
     }
 }
 

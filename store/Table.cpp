@@ -43,6 +43,8 @@ QString Table::fileName() const { return m_connection->file(); }
 
 void Table::failedWith(const StoreError &error, bool always) const
 {
+    if (error.kind() == StoreError::Kind::Damaged && error.file() == fileName())
+        m_damage = error.message();
     if (!m_failure.isEmpty() && !always)
         return;
     m_failure = error.message();
@@ -125,17 +127,29 @@ void Table::reread(qint64 recno) const
     }
 }
 
-QList<qint64> Table::readOrder() const
+QString Table::orderStatement(const TableDef &def, const QString &tag, bool liveOnly)
 {
+    // The stored order of the live records walks the table itself, in record-number order: an index led
+    // by the deletion mark would need a sort, and the walk reads every page, so a damaged file is found
+    // when the table is opened.
     QString orderBy = QStringLiteral("recno");
-    if (const TagDef *tag = m_def.tag(m_order)) {
-        orderBy
-            = (tag->folded ? Connection::sortKeyColumn(tag->field) : QStringLiteral("\"%1\"").arg(tag->field))
+    QString from
+        = QStringLiteral("\"%1\"").arg(def.name) + (liveOnly ? QStringLiteral(" NOT INDEXED") : QString());
+    if (const TagDef *t = def.tag(tag)) {
+        from = QStringLiteral("\"%1\"").arg(def.name);
+        orderBy = (t->folded ? Connection::sortKeyColumn(t->field) : QStringLiteral("\"%1\"").arg(t->field))
             + QStringLiteral(", recno");
     }
-    const QString where = m_view.settings().deletedHidden ? QStringLiteral(" WHERE deleted = 0") : QString();
-    const Rows rows = m_connection->exec(
-        QStringLiteral("SELECT recno FROM \"%1\"%2 ORDER BY %3").arg(m_def.name, where, orderBy));
+    // The condition is written as the live indexes state it, so that SQLite can serve it from them.
+    const QString where = liveOnly ? QStringLiteral(" WHERE deleted = 0") : QString();
+    return QStringLiteral("SELECT recno FROM %1%2 ORDER BY %3").arg(from, where, orderBy);
+}
+
+QList<qint64> Table::readOrder() const
+{
+    if (!m_damage.isEmpty())
+        return {};
+    const Rows rows = m_connection->exec(orderStatement(m_def, m_order, m_view.settings().deletedHidden));
     QList<qint64> recnos;
     recnos.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i)

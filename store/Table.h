@@ -126,6 +126,13 @@ public:
     /// when none. Code that must not go on from a partial read (printing, sending) checks it.
     QString failure() const { return m_failure; }
     QString takeFailure();
+    /// The message of the damage found in this table's own file, once any read met it; empty while none
+    /// was. A damaged table lists no records from then on.
+    QString damage() const { return m_damage; }
+
+    /// The statement that lists a table's record numbers in the order of a tag ("" or an unknown tag: the
+    /// stored order); liveOnly leaves out records marked deleted.
+    static QString orderStatement(const TableDef &def, const QString &tag, bool liveOnly);
 
 signals:
     void implicitCommitFailed(const store::CommitResult &result);
@@ -161,6 +168,9 @@ private:
     CommitResult m_lastConflict;
     bool m_changedElsewhere = false;
     mutable QString m_failure;
+    /// Set once this table's own file was found damaged: its records are then never listed again in this
+    /// view, even by an order that an index could serve without reaching the damaged part.
+    mutable QString m_damage;
 };
 
 } // namespace store

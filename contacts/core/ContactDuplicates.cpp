@@ -1,11 +1,10 @@
 #include "ContactDuplicates.h"
 
 #include "ChangeNotifier.h"
-#include "Connection.h"
 #include "ContactCard.h"
 #include "DataFolder.h"
 #include "DataView.h"
-#include "Schema.h"
+#include "RowWriter.h"
 #include "Scratch.h"
 
 #include <QObject>
@@ -73,18 +72,12 @@ QString StoredContacts::shown(const QVariantMap &row)
     return name.isEmpty() ? email : QStringLiteral("%1 <%2>").arg(name, email);
 }
 
-void StoredContacts::update(
-    store::Connection &connection, qint64 recno, const QHash<QString, QString> &values)
+void StoredContacts::update(store::RowWriter &writer, qint64 recno, const QHash<QString, QString> &values)
 {
-    const store::TableDef &def = connection.def();
-    const store::Rows read
-        = connection.exec(QStringLiteral("SELECT notes FROM contacts WHERE recno = ?"), { recno });
-    const QString notes = read.isEmpty() ? QString() : read.value(0, 0).toString();
-    QStringList sets;
-    QVariantList binds;
+    const QString notes = writer.value(recno, QStringLiteral("notes")).toString();
+    QHash<QString, QVariant> changed;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const int index = def.fieldIndex(it.key());
-        if (index < 0 || it.value().trimmed().isEmpty())
+        if (it.value().trimmed().isEmpty())
             continue;
         QString value = it.value();
         if (it.key() == QLatin1String("notes")) {
@@ -94,18 +87,9 @@ void StoredContacts::update(
         }
         if (it.key() == QLatin1String("cimage") && value == QLatin1String("imagenotavailable.jpg"))
             continue;
-        sets << QStringLiteral("\"%1\" = ?").arg(it.key());
-        binds << connection.toSql(index, value);
-        if (connection.foldedFields().contains(it.key())) {
-            sets << QStringLiteral("%1 = ?").arg(store::Connection::sortKeyColumn(it.key()));
-            binds << store::Connection::sortKey(value);
-        }
+        changed.insert(it.key(), value);
     }
-    if (sets.isEmpty())
-        return;
-    binds << recno;
-    connection.exec(
-        QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds);
+    writer.update(recno, changed);
 }
 
 namespace {
@@ -198,39 +182,22 @@ qint64 ContactDuplicates::merge(
             && row.value(QStringLiteral("newsletter")).toBool())
             ticked = true;
     }
-    const store::TableDef &def = store::Schema::table(QStringLiteral("contacts"));
-    auto connection = store::Connection::open(
-        store::tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
-    const qint64 kept = group.first();
-    QStringList sets;
-    QVariantList binds;
+    QHash<QString, QVariant> merged;
     for (const Field &f : all) {
         QString value = chosen.contains(f.field) ? chosen.value(f.field) : f.values.value(0);
         if (f.field == QLatin1String("cimage") && value.isEmpty())
             value = QStringLiteral("imagenotavailable.jpg");
-        const int index = def.fieldIndex(f.field);
-        sets << QStringLiteral("\"%1\" = ?").arg(f.field);
-        binds << connection->toSql(index, value);
-        if (connection->foldedFields().contains(f.field)) {
-            sets << QStringLiteral("%1 = ?").arg(store::Connection::sortKeyColumn(f.field));
-            binds << store::Connection::sortKey(value);
-        }
+        merged.insert(f.field, value);
     }
-    sets << QStringLiteral("newsletter = ?");
-    binds << connection->toSql(def.fieldIndex(QStringLiteral("newsletter")), ticked) << kept;
-    connection->beginWrite();
-    try {
-        connection->exec(
-            QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))),
-            binds);
-        for (qint64 recno : group.mid(1))
-            connection->exec(QStringLiteral("UPDATE contacts SET deleted = 1 WHERE recno = ?"), { recno });
-        connection->commitWrite();
-    } catch (...) {
-        connection->rollback();
-        throw;
-    }
-    store::ChangeNotifier::instance().notify(def.name);
+    merged.insert(QStringLiteral("newsletter"), ticked);
+    const qint64 kept = group.first();
+    store::RowWriter writer(view.dataFolder(), QStringLiteral("contacts"), view.settings().lockRetries);
+    writer.begin();
+    writer.update(kept, merged);
+    for (qint64 recno : group.mid(1))
+        writer.update(recno, { { QStringLiteral("deleted"), true } });
+    writer.commit();
+    store::ChangeNotifier::instance().notify(QStringLiteral("contacts"));
     return kept;
 }
 

@@ -7,8 +7,8 @@
 #include <QVariantMap>
 
 namespace store {
-class Connection;
 class DataView;
+class RowWriter;
 } // namespace store
 
 namespace contacts {
@@ -37,7 +37,7 @@ public:
 
     /// Writes the values that are not empty over a stored contact's; notes not yet among its notes are
     /// added below them. Runs inside the caller's transaction.
-    static void update(store::Connection &connection, qint64 recno, const QHash<QString, QString> &values);
+    static void update(store::RowWriter &writer, qint64 recno, const QHash<QString, QString> &values);
 
 private:
     QList<QVariantMap> m_rows;

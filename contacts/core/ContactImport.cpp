@@ -1,23 +1,18 @@
 #include "ContactImport.h"
 
 #include "ChangeNotifier.h"
-#include "Connection.h"
 #include "ContactDuplicates.h"
-#include "DataFolder.h"
 #include "DataView.h"
-#include "FileAccess.h"
+#include "ImportPhotos.h"
 #include "OnlineContacts.h"
-#include "Schema.h"
+#include "RowWriter.h"
 #include "StoreError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSqlDriver>
 #include <QtConcurrent/QtConcurrentMap>
-
-#include <sqlite3.h>
 
 namespace contacts {
 
@@ -134,98 +129,22 @@ QString ContactImport::photoFolder(const QString &dataFolder)
 
 namespace {
 
-QString photoName(const QDir &folder, const ContactCard &card)
-{
-    QString base
-        = (card.value(QStringLiteral("fname")) + QLatin1Char(' ') + card.value(QStringLiteral("lname")))
-              .simplified()
-              .toLower();
-    QString safe;
-    for (const QChar c : base)
-        safe += c.isLetterOrNumber() ? c : QChar(QLatin1Char('-'));
-    if (safe.isEmpty())
-        safe = QStringLiteral("contact");
-    QString name = safe + QLatin1Char('.') + card.photoSuffix;
-    for (int n = 2; folder.exists(name); ++n)
-        name = QStringLiteral("%1-%2.%3").arg(safe).arg(n).arg(card.photoSuffix);
-    return folder.filePath(name);
-}
-
-// Writes the embedded photos; returns the path per entry (empty for none). Throws on a write failure.
-QStringList writePhotos(const QString &dataFolder, const QList<ImportEntry> &entries, QStringList &written)
+// Writes the photos the entries bring; returns the path per entry (empty for none).
+QStringList writePhotos(ImportPhotos &photos, const QList<ImportEntry> &entries)
 {
     QStringList paths;
-    QDir folder(ContactImport::photoFolder(dataFolder));
+    paths.reserve(entries.size());
     for (const ImportEntry &e : entries) {
         if (e.action == ImportAction::Skip || e.card.photo.isEmpty()) {
             paths << QString();
             continue;
         }
-        if (!folder.exists() && !store::FileAccess::makeFolder(folder.path(), true))
-            throw store::StoreError(QObject::tr("The folder %1 could not be made for the contacts' photos.")
-                                        .arg(QDir::toNativeSeparators(folder.path())));
-        const QString path = photoName(folder, e.card);
-        QFile file(path); // made first with the data folder's file mode, whatever the umask
-        if (!store::FileAccess::makeFile(path) || !file.open(QIODevice::WriteOnly)
-            || file.write(e.card.photo) != e.card.photo.size())
-            throw store::StoreError(QObject::tr("The photo %1 could not be written: %2.")
-                                        .arg(QDir::toNativeSeparators(path), file.errorString()));
-        written << path;
-        paths << path;
+        const QString name = e.card.value(QStringLiteral("fname")) + QLatin1Char(' ')
+            + e.card.value(QStringLiteral("lname"));
+        paths << photos.write(name, e.card.photo, e.card.photoSuffix);
     }
     return paths;
 }
-
-// Appending thousands of rows: one statement prepared on the store's own SQLite connection, inside
-// the transaction the store began, bound and stepped without the SQL layer's per-row overhead.
-class Inserter
-{
-public:
-    Inserter(store::Connection &connection, const QString &sql)
-    {
-        const QVariant handle = connection.database().driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_db = *static_cast<sqlite3 *const *>(handle.data());
-        if (!m_db
-            || sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &m_statement, nullptr) != SQLITE_OK)
-            throw store::StoreError(
-                QObject::tr("the contacts table could not be written (%1)")
-                    .arg(m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("no connection")));
-    }
-    ~Inserter() { sqlite3_finalize(m_statement); }
-    Inserter(const Inserter &) = delete;
-    Inserter &operator=(const Inserter &) = delete;
-
-    void insert(const QVariantList &values)
-    {
-        for (int i = 0; i < values.size(); ++i) {
-            const QVariant &v = values[i];
-            if (v.isNull()) {
-                sqlite3_bind_null(m_statement, i + 1);
-            } else if (v.typeId() == QMetaType::QString) {
-                const QByteArray text = v.toString().toUtf8();
-                sqlite3_bind_text(m_statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            } else if (v.typeId() == QMetaType::Double) {
-                sqlite3_bind_double(m_statement, i + 1, v.toDouble());
-            } else {
-                sqlite3_bind_int64(m_statement, i + 1, v.toLongLong());
-            }
-        }
-        const int step = sqlite3_step(m_statement);
-        sqlite3_reset(m_statement);
-        if (step != SQLITE_DONE)
-            throw store::StoreError(QObject::tr("the contacts table could not be written (%1)")
-                                        .arg(QString::fromUtf8(sqlite3_errmsg(m_db))));
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    sqlite3_stmt *m_statement = nullptr;
-};
-
-} // namespace
-
-namespace {
 
 QHash<QString, QString> storedValues(const ImportEntry &e, const QString &photo)
 {
@@ -238,61 +157,65 @@ QHash<QString, QString> storedValues(const ImportEntry &e, const QString &photo)
     return values;
 }
 
-// A new contact's column values as the store writes them: not ticked, the placeholder picture when it
-// brings none, the folded sort keys of the name orders.
-QVariantList newRow(const store::Connection &connection, QHash<QString, QString> values)
+// A new contact's field values: not ticked, the placeholder picture when it brings none.
+QHash<QString, QVariant> newContact(const QHash<QString, QString> &values)
 {
-    const store::TableDef &def = connection.def();
+    QHash<QString, QVariant> row;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        row.insert(it.key(), it.value());
     if (values.value(QStringLiteral("cimage")).isEmpty())
-        values.insert(QStringLiteral("cimage"), QStringLiteral("imagenotavailable.jpg"));
-    QVariantList binds;
-    binds.reserve(def.fields.size() + connection.foldedFields().size());
-    for (int f = 0; f < def.fields.size(); ++f) {
-        const QString &name = def.fields[f].name;
-        binds << connection.toSql(
-            f, name == QLatin1String("newsletter") ? QVariant(false) : QVariant(values.value(name)));
-    }
-    for (const QString &f : connection.foldedFields())
-        binds << store::Connection::sortKey(values.value(f));
-    return binds;
+        row.insert(QStringLiteral("cimage"), QStringLiteral("imagenotavailable.jpg"));
+    row.insert(QStringLiteral("newsletter"), false);
+    return row;
+}
+
+bool isAdded(const ImportEntry &e)
+{
+    return e.action == ImportAction::Add || (e.action == ImportAction::Update && e.duplicateOf <= 0);
+}
+
+// The photos of an import that was killed, which no contact names, go before a new one starts.
+void removeUnfinishedPhotos(const QString &dataFolder, store::RowWriter &writer)
+{
+    if (!ImportPhotos::hasUnfinished(dataFolder))
+        return;
+    QSet<QString> named;
+    for (const QVariant &v : writer.column(QStringLiteral("cimage")))
+        named.insert(v.toString());
+    ImportPhotos::removeUnfinished(
+        dataFolder, [&named](const QString &path) { return named.contains(path); });
 }
 
 } // namespace
+
+void ContactImport::removeUnfinishedPhotos(const QString &dataFolder, int lockRetries)
+{
+    if (!ImportPhotos::hasUnfinished(dataFolder))
+        return;
+    store::RowWriter writer(dataFolder, QStringLiteral("contacts"), lockRetries);
+    contacts::removeUnfinishedPhotos(dataFolder, writer);
+}
 
 ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntry> &entries,
     const std::function<void(store::Connection &)> &alsoInside)
 {
     ImportSummary summary;
-    const QString table = QStringLiteral("contacts");
-    const store::TableDef &def = store::Schema::table(table);
-    auto connection = store::Connection::open(
-        store::tableFile(view.dataFolder(), table), def, view.settings().lockRetries);
-    QStringList written;
-    bool inTransaction = false;
     try {
-        const QStringList photos = writePhotos(view.dataFolder(), entries, written);
-        QStringList columns = connection->columns();
-        for (const QString &f : connection->foldedFields())
-            columns << store::Connection::sortKeyColumn(f);
-        const QString insert
-            = QStringLiteral("INSERT INTO contacts (%1) VALUES (%2)")
-                  .arg(columns.join(QLatin1Char(',')),
-                      QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-        // The new rows are put together side by side before the transaction, which then only writes.
+        store::RowWriter writer(view.dataFolder(), QStringLiteral("contacts"), view.settings().lockRetries);
+        contacts::removeUnfinishedPhotos(view.dataFolder(), writer);
+        ImportPhotos photos(view.dataFolder());
+        const QStringList paths = writePhotos(photos, entries);
         QList<int> added;
         for (int i = 0; i < entries.size(); ++i) {
-            if (entries[i].action == ImportAction::Add
-                || (entries[i].action == ImportAction::Update && entries[i].duplicateOf <= 0))
+            if (isAdded(entries[i]))
                 added << i;
         }
-        const store::Connection &columnsOf = *connection;
+        // The new rows are put together side by side before the transaction, which then only writes.
         const QList<QVariantList> rows = QtConcurrent::blockingMapped(
-            added, [&](int i) { return newRow(columnsOf, storedValues(entries[i], photos[i])); });
-        connection->beginWrite();
-        inTransaction = true;
-        Inserter inserter(*connection, insert);
+            added, [&](int i) { return writer.newRow(newContact(storedValues(entries[i], paths[i]))); });
+        writer.begin();
         for (const QVariantList &row : rows)
-            inserter.insert(row);
+            writer.append(row);
         summary.added = int(rows.size());
         for (int i = 0; i < entries.size(); ++i) {
             const ImportEntry &e = entries[i];
@@ -300,31 +223,27 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
                 ++summary.skipped;
             } else if (e.action == ImportAction::Update && e.duplicateOf > 0) {
                 if (e.replace)
-                    OnlineContacts::replace(*connection, e.duplicateOf, storedValues(e, photos[i]));
+                    OnlineContacts::replace(writer.connection(), e.duplicateOf, storedValues(e, paths[i]));
                 else
-                    StoredContacts::update(*connection, e.duplicateOf, storedValues(e, photos[i]));
+                    StoredContacts::update(writer, e.duplicateOf, storedValues(e, paths[i]));
                 ++summary.updated;
             }
         }
         if (alsoInside)
-            alsoInside(*connection);
+            alsoInside(writer.connection());
         if (std::any_of(
                 entries.cbegin(), entries.cend(), [](const ImportEntry &e) { return !e.origin.isEmpty(); }))
-            OnlineContacts::seal(*connection);
-        connection->commitWrite();
-        inTransaction = false;
+            OnlineContacts::seal(writer.connection());
+        writer.commit();
+        photos.keep();
     } catch (const std::exception &failure) {
-        if (inTransaction)
-            connection->rollback();
-        for (const QString &path : std::as_const(written))
-            QFile::remove(path);
         const auto *storeError = dynamic_cast<const store::StoreError *>(&failure);
         summary = ImportSummary();
         summary.error = QObject::tr("The contacts could not be stored: %1 Nothing was imported.")
                             .arg(storeError ? storeError->message() : QString::fromUtf8(failure.what()));
         return summary;
     }
-    store::ChangeNotifier::instance().notify(table);
+    store::ChangeNotifier::instance().notify(QStringLiteral("contacts"));
     return summary;
 }
 

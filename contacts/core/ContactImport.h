@@ -87,6 +87,9 @@ public:
         const std::function<void(store::Connection &)> &alsoInside = {});
 
     static QString photoFolder(const QString &dataFolder); ///< <data>/contactphotos
+    /// Removes the photo files an import that was killed wrote and no contact names (see ImportPhotos).
+    /// Throws StoreError when the contacts cannot be read.
+    static void removeUnfinishedPhotos(const QString &dataFolder, int lockRetries);
 };
 
 } // namespace contacts

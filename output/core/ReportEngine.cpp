@@ -58,6 +58,8 @@ ReportData gatherReportData(store::DataView &view, const QString &themeColour)
         // Pages from a read that stopped on a damaged file would leave people out: none are made.
         if (const QString failure = table->takeFailure(); !failure.isEmpty())
             throw store::StoreError(failure, table->fileName());
+        if (!table->damage().isEmpty())
+            throw store::StoreError(table->damage(), table->fileName(), store::StoreError::Kind::Damaged);
     }
     store::Table &newsletter = ensureOpen(view, QStringLiteral("newsletter"));
     if (!newsletter.recnos().isEmpty())

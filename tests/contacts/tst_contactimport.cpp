@@ -3,6 +3,7 @@
 #include "ContactImport.h"
 #include "ContactsFixture.h"
 #include "FileModes.h"
+#include "ImportPhotos.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -450,6 +451,59 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), picture);
         }
+    }
+
+    void photoFilesHaveBoundedSafeNames()
+    {
+        ContactsFixture fixture;
+        const QByteArray photo = jpeg().toBase64();
+        const QByteArray longName = QString(300, QChar(0x00E9)).toUtf8(); // 600 bytes
+        QByteArray data = "BEGIN:VCARD\nVERSION:3.0\nN:" + longName
+            + ";../../etc/x;;;\nPHOTO;ENCODING=b:" + photo + "\nEND:VCARD\n";
+        for (int i = 0; i < 300; ++i) // the same name many times: each photo gets a file of its own
+            data += "BEGIN:VCARD\nVERSION:3.0\nN:Doe;Jane;;;\nEMAIL:j" + QByteArray::number(i)
+                + "@example.org\nPHOTO;ENCODING=b:" + photo + "\nEND:VCARD\n";
+        const ImportSummary summary = importAll(fixture, data, "many.vcf");
+        QVERIFY2(summary.ok(), qPrintable(summary.error));
+        const QStringList paths = fixture.column("contacts", "cimage");
+        QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()).size(), 301);
+        const QString folder = ContactImport::photoFolder(fixture.data());
+        for (const QString &path : paths) {
+            QCOMPARE(QFileInfo(path).absolutePath(), folder);
+            QVERIFY2(QFileInfo(path).fileName().toUtf8().size() <= 120, qPrintable(path));
+        }
+        QCOMPARE(QFileInfo(paths[0]).fileName(),
+            "etc-x-" + QString(ImportPhotos::maxBaseLength - 6, QChar(0x00E9)) + ".jpg");
+        QCOMPARE(QFileInfo(paths[1]).fileName(), QString("jane-doe.jpg"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 301); // no list left
+    }
+
+    void photosOfAKilledImportAreRemovedUnlessNamed()
+    {
+        ContactsFixture fixture;
+        const QString folder = ContactImport::photoFolder(fixture.data());
+        QVERIFY(QDir().mkpath(folder));
+        auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile file(QDir(folder).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write("orphan.jpg", jpeg());
+        write("kept.jpg", jpeg());
+        write("someone-elses.jpg", jpeg()); // on no list: never touched
+        write(".import-999999999-00ff.pending", "orphan.jpg\nkept.jpg\n../outside.jpg\nmissing.jpg\n");
+        write("../outside.jpg", jpeg());
+        const qint64 kept = fixture.add({ "Kept", "One" });
+        {
+            store::DataView view(fixture.data());
+            view.open("contacts").setValueAt(kept, "cimage", QDir(folder).filePath("kept.jpg"));
+        }
+        const ImportSummary summary
+            = importAll(fixture, "BEGIN:VCARD\nVERSION:3.0\nN:New;Ann;;;\nEND:VCARD\n", "one.vcf");
+        QVERIFY2(summary.ok(), qPrintable(summary.error));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+            QStringList({ "kept.jpg", "someone-elses.jpg" }));
+        QVERIFY(QFileInfo::exists(fixture.data() + "/outside.jpg"));
     }
 
     // The photos are the person's only, whatever the umask and the data folder's mode; in a folder made

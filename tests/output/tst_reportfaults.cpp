@@ -39,8 +39,9 @@ private slots:
 
     void noPagesAreMadeFromAPartialRead()
     {
-        // Records that cannot be read (damaged pages of the table, its name order still whole) would
-        // leave people out of a phone book: the report says which file is damaged instead.
+        // Records that cannot be read (damaged pages of the table, its name order still whole in its
+        // index) would leave people out of a phone book: the book stays empty once the damage was found,
+        // whatever order is asked for next, and the report says which file is damaged instead.
         TestFolders folders;
         store::ensureDataFolder(folders.data());
         {
@@ -80,9 +81,9 @@ private slots:
         settings.deletedHidden = false; // the name order is then read from its index alone
         store::DataView view(folders.data(), settings);
         store::Table &book = view.open(QStringLiteral("contacts"));
+        QVERIFY(book.failure().contains(QStringLiteral("damaged")));
         book.setOrder(QStringLiteral("LNAME"));
-        QCOMPARE(book.count(), 300);
-        QCOMPARE(book.failure(), QString());
+        QCOMPARE(book.count(), 0);
         try {
             output::runReport(view, QStringLiteral("phonebook"), QString());
             QFAIL("pages were made from a partial read");

@@ -2,8 +2,10 @@
 #include "DataFolder.h"
 #include "DataView.h"
 #include "Folders.h"
+#include "Schema.h"
 #include "Scratch.h"
 #include "StoreError.h"
+#include "Table.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -358,6 +360,48 @@ private slots:
         while (c.next())
             stepped << c.text(field);
         QCOMPARE(stepped, expected);
+    }
+
+    // A named order is read from an index alone: no scan of the table rows, no sort of its own. Without
+    // that, ordering a large book costs more per record the larger it grows.
+    void everyNamedOrderIsServedByAnIndex_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("liveOnly");
+        for (const QString &table : { QStringLiteral("contacts"), QStringLiteral("sidetitle2") }) {
+            QTest::newRow(qPrintable(table + QStringLiteral(", deleted records hidden"))) << table << true;
+            QTest::newRow(qPrintable(table + QStringLiteral(", deleted records shown"))) << table << false;
+        }
+    }
+    void everyNamedOrderIsServedByAnIndex()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, liveOnly);
+        const TableDef &def = Schema::table(table);
+        QVERIFY(!def.tags.isEmpty());
+        {
+            DataView view(m_data);
+            view.open(table);
+        }
+        {
+            auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plan"));
+            db.setDatabaseName(tableFile(m_data, table));
+            QVERIFY(db.open());
+            for (const TagDef &tag : def.tags) {
+                QSqlQuery q(db);
+                QVERIFY(q.exec(
+                    QStringLiteral("EXPLAIN QUERY PLAN ") + Table::orderStatement(def, tag.name, liveOnly)));
+                QStringList plan;
+                while (q.next())
+                    plan << q.value(3).toString();
+                const QString steps = plan.join(QLatin1String("; "));
+                QVERIFY2(steps.contains(QLatin1String("COVERING INDEX")),
+                    qPrintable(tag.name + QStringLiteral(": ") + steps));
+                QVERIFY2(!steps.contains(QLatin1String("TEMP B-TREE")),
+                    qPrintable(tag.name + QStringLiteral(": ") + steps));
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("plan"));
     }
 
     void titleOrderIsCharacterCodeOrder()
