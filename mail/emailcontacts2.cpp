@@ -24,6 +24,7 @@
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
+#include "SpellCheck.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,6 +171,8 @@ QWidget *emailcontacts2::buildTexts()
     message->setBuddy(m_body);
     m_subject->setAccessibleName(QStringLiteral("Subject"));
     m_body->setAccessibleName(QStringLiteral("Message"));
+    spell::checkSpelling(m_subject, spell::family::mail);
+    spell::checkSpelling(m_body, spell::family::mail);
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(subject);
