@@ -38,7 +38,8 @@ store::Failure writeFirstPages(
     const QString dir = QDir(folder).absolutePath() + u'/';
     files = { dir + QStringLiteral("newsletter1.jpg") };
     words = { QString() };
-    if (const store::Failure failed = pages.writeContactPage(0, files.first(), &words.first()))
+    if (const store::Failure failed = pages.writeContactPage(0, files.first(), &words.first());
+        failed.failed())
         return failed;
     if (!pages.hasAdditionalPage())
         return {};
@@ -69,8 +70,8 @@ TestSend::Prepared TestSend::prepare(const SendLoop::Gathered &gathered, const M
     }
     prepared.folder = std::make_shared<QTemporaryDir>();
     QStringList files, words;
-    if (const store::Failure failed
-        = writeFirstPages(*gathered.pages, prepared.folder->path(), files, words)) {
+    if (const store::Failure failed = writeFirstPages(*gathered.pages, prepared.folder->path(), files, words);
+        failed.failed()) {
         result.text = QStringLiteral("No test was sent: %1").arg(failed.sentence);
         return prepared;
     }
