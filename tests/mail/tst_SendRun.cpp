@@ -391,10 +391,8 @@ private slots:
         addContacts(3);
         setMailSettings(server.server());
         SendLoop sending = loop();
-        QString problem;
-        mail::SendPlan plan
-            = sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        mail::SendPlan plan = sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
+        QVERIFY2(!plan.refusal.failed(), qPrintable(plan.refusal.sentence));
         QVERIFY(plan.runId > 0);
         QVERIFY(QFile::copy(mail::Outbox::fileName(plan.dataFolder), mail::Outbox::fileName(disk)));
         plan.dataFolder = disk;
