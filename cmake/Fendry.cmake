@@ -4,9 +4,18 @@
 function(fendry_add_tests)
     cmake_parse_arguments(T "" "LABEL" "LIBS;EXTRA_SOURCES" ${ARGN})
     file(GLOB test_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    # The folder's tests share one precompiled header, made with its first test: one test per file would
+    # otherwise pay for it every time.
+    set(pch_host "")
     foreach(test_file ${test_files})
         get_filename_component(name ${test_file} NAME_WE)
         add_executable(${name} ${test_file} ${T_EXTRA_SOURCES})
+        if(pch_host)
+            target_precompile_headers(${name} REUSE_FROM ${pch_host})
+        else()
+            fendry_precompile(${name} CORE)
+            set(pch_host ${name})
+        endif()
         target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
         target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
         target_compile_definitions(${name} PRIVATE
@@ -23,9 +32,30 @@ function(fendry_add_tests)
     endforeach()
 endfunction()
 
-# fendry_library(<name> <sources...>): one folder's static library.
+# Precompiled headers: the Qt and standard headers nearly every file of a library includes, compiled once
+# per library instead of once per file. Most of the build's time went into parsing them again and again.
+set(FENDRY_PCH_CORE <QObject> <QString> <QStringList> <QList> <QHash> <QVariant> <QDir> <QFile>
+    <QFileInfo> <QDateTime> <QByteArray> <memory> <vector> <functional> <algorithm>)
+set(FENDRY_PCH_GUI ${FENDRY_PCH_CORE} <QImage> <QPainter> <QFont> <QColor>)
+set(FENDRY_PCH_WIDGETS ${FENDRY_PCH_GUI} <QWidget> <QLabel> <QPushButton> <QBoxLayout> <QLineEdit>
+    <QCheckBox> <QComboBox>)
+
+# fendry_precompile(<target> <CORE|GUI|WIDGETS>): gives a target the precompiled headers of its layer.
+function(fendry_precompile target layer)
+    target_precompile_headers(${target} PRIVATE ${FENDRY_PCH_${layer}})
+endfunction()
+
+# fendry_library(<name> <sources...>): one folder's static library, with the precompiled headers of its
+# layer: a UI-free library (<folder>_core) sees no Widgets, the class library's core no Gui either.
 function(fendry_library name)
     add_library(${name} STATIC ${ARGN})
+    if(name STREQUAL "hvbasecl_core")
+        fendry_precompile(${name} CORE)
+    elseif(name MATCHES "_core$")
+        fendry_precompile(${name} GUI)
+    else()
+        fendry_precompile(${name} WIDGETS)
+    endif()
 endfunction()
 
 # fendry_install(<LAUNCH|WORKING|HELP> <install() arguments without DESTINATION>)
