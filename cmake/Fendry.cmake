@@ -16,7 +16,8 @@ function(fendry_add_tests)
             fendry_precompile(${name} CORE)
             set(pch_host ${name})
         endif()
-        target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
+        # Tests write HEIC pictures of their own with libheif (tests/common/PictureFiles.h).
+        target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test PkgConfig::LIBHEIF)
         target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
         target_compile_definitions(${name} PRIVATE
             FENDRY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
