@@ -86,9 +86,9 @@ double worstLayoutMs(const QString &root)
         R"({"base": "style7", "styles": {"body": {"size": 60}}})",
         R"({"base": "style7", "styles": {"body": {"size": 200}}})",
         R"({"base": "style7", "styles": {"body": {"size": 200, "min": 4}}})",
-        R"({"base": "style7", "elements": [)" + QByteArray(mainFrame).replace("%1", "0").replace("%2", "0")
-            + "]}",
-        R"({"base": "style7", "styles": {"body": {"columns": 12, "gap": 500}}, "elements": [)"
+        R"({"base": "newsletterbase", "elements": [)"
+            + QByteArray(mainFrame).replace("%1", "0").replace("%2", "0") + "]}",
+        R"({"base": "newsletterbase", "styles": {"body": {"columns": 12, "gap": 500}}, "elements": [)"
             + QByteArray(mainFrame).replace("%1", "100").replace("%2", "630") + "]}",
     };
     store::Folders::setUp(root, working, store::Folders::data());

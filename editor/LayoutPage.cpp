@@ -5,6 +5,7 @@
 #include "EditorState.h"
 #include "PictureSlot.h"
 #include "PlainLabel.h"
+#include "SpellCheck.h"
 #include "TitleBox.h"
 
 #include <QBoxLayout>
@@ -50,6 +51,8 @@ LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget
     m_mainText->setObjectName(QStringLiteral("maintext"));
     m_mainText->setAccessibleName(tr("Main text"));
     m_mainText->setTabChangesFocus(false);
+    spell::checkSpelling(m_headline, spell::family::headline);
+    spell::checkSpelling(m_mainText, spell::family::mainText);
 
     auto *headlineRow = new QHBoxLayout;
     headlineRow->addWidget(buddyLabel(tr("Headline:"), m_headline, this));
@@ -148,6 +151,7 @@ QWidget *LayoutPage::makeSideColumn(int sideText)
         m_state, LayoutCatalogue::sideField(sideText), BoundTextEdit::Bars::Hidden, group);
     text->setObjectName(LayoutCatalogue::sideField(sideText));
     text->setAccessibleName(tr("%1 text").arg(name));
+    spell::checkSpelling(text, spell::family::sideTexts);
     auto *layout = new QVBoxLayout(group);
     layout->setSpacing(3);
     layout->addWidget(title);

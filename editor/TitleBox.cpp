@@ -2,6 +2,7 @@
 
 #include "Attempt.h"
 #include "EditorState.h"
+#include "SpellCheck.h"
 #include "sidetitlewindow.h"
 
 #include <QComboBox>
@@ -31,6 +32,7 @@ TitleBox::TitleBox(EditorState &state, int titleBox, const QString &label, QWidg
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setCompleter(nullptr); // what is typed is what is stored
+    spell::checkSpelling(m_combo->lineEdit(), spell::family::sideTexts);
     m_combo->lineEdit()->setMaxLength(m_state.titleLimit(titleBox));
     m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The box is as wide as the column gives it, never as wide as its longest title (30 wide letters

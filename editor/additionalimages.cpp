@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "PictureFrame.h"
 #include "PictureWindowParts.h"
+#include "SpellCheck.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -85,6 +86,7 @@ QWidget *additionalimages::makeSlot(int slot)
     if (width > 0)
         caption->setMaxLength(width);
     caption->setCursorPosition(0);
+    spell::checkSpelling(caption, spell::family::captions);
     connect(caption, &QLineEdit::editingFinished, this, [this, slot] { storeCaption(slot); });
     m_captions.append(caption);
 

@@ -7,6 +7,7 @@
 #include "EditionPages.h"
 #include "PageDocument.h"
 #include "PicturePrimitive.h"
+#include "Spelling.h"
 #include "StoreError.h"
 #include "TextFit.h"
 
@@ -126,6 +127,9 @@ PreSendCheck::Input PreSendCheck::gather(const SendLoop::Gathered &gathered, con
     for (const output::EditionRecipient &recipient : edition.recipients)
         input.contacts.append({ recipient.name, recipient.address });
     input.mainText = edition.mainText();
+    spell::Spelling &spelling = spell::Spelling::shared();
+    input.misspeltWords
+        = int(spelling.misspelt(spelling.language(spell::family::mainText), input.mainText).size());
     input.subject = edition.subject;
     try {
         const QString plain = edition.report(false);
@@ -190,6 +194,10 @@ QStringList PreSendCheck::problems(const Input &input)
     placeholderProblems(input.mainText, &problems);
     if (!input.textOverflow.isEmpty())
         problems.append(input.textOverflow);
+    if (input.misspeltWords > 0)
+        problems.append(input.misspeltWords == 1
+                ? QStringLiteral("1 word may be misspelt in the main text.")
+                : QStringLiteral("%1 words may be misspelt in the main text.").arg(input.misspeltWords));
     for (const QString &path : input.missingPictures)
         problems.append(path.isEmpty()
                 ? QStringLiteral("A picture of the newsletter cannot be read; it would "

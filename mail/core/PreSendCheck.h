@@ -35,6 +35,7 @@ public:
         QStringList missingPictures; ///< pictures that would print as "Image not available"
         qint64 messageBytes = 0; ///< one message with its pictures, on the way
         QString textOverflow; ///< how much of the main text will not print; empty when it fits
+        int misspeltWords = 0; ///< in the main text, by the spelling of the main text's boxes
     };
 
     static constexpr qint64 largestMessage = 10 * 1024 * 1024;

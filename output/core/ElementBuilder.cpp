@@ -3,7 +3,9 @@
 #include "Folders.h"
 #include "LinePrimitive.h"
 #include "PageDocument.h"
+#include "PictureGrid.h"
 #include "PicturePrimitive.h"
+#include "PictureRoom.h"
 #include "RectPrimitive.h"
 #include "RenderContext.h"
 #include "TextFitter.h"
@@ -109,23 +111,25 @@ ElementBuilder::ElementBuilder(
 
 void ElementBuilder::add(Page &page, const QJsonArray &elements, const ElementContext &context) const
 {
+    const Arrangement arranged = arrange(elements, context);
     // Where the page's resolution is known, its photographs decode while its texts are set.
     if (context.paintTransform) {
         Page pictures;
-        for (const QJsonValue &element : elements) {
-            if (word(element.toObject(), "type") == QLatin1String("picture"))
-                addOne(pictures, element.toObject(), context);
+        for (int i = 0; i < elements.size(); ++i) {
+            if (word(elements[i].toObject(), "type") == QLatin1String("picture")
+                && !arranged.left.contains(i))
+                addOne(pictures, elements[i].toObject(), context, arranged.frame(i));
         }
         PageDocument::prefetchPictures(pictures.items, *context.paintTransform, m_context);
     }
     // The main text is set first: side texts are never set larger than it, and headings stay larger.
     ElementContext withMain = context;
-    for (const QJsonValue &element : elements) {
-        const QJsonObject object = element.toObject();
+    for (int i = 0; i < elements.size(); ++i) {
+        const QJsonObject object = arranged.element(elements, i);
         if (word(object, "id") != QLatin1String("main") || word(object, "type") != QLatin1String("text"))
             continue;
         Page trial;
-        addOne(trial, object, context);
+        addOne(trial, object, context, arranged.frame(i));
         for (const auto &item : trial.items) {
             if (item->kind() == Primitive::Kind::Text)
                 withMain.mainSize = static_cast<const TextPrimitive &>(*item).pointSize();
@@ -147,11 +151,76 @@ void ElementBuilder::add(Page &page, const QJsonArray &elements, const ElementCo
                     withMain.together, static_cast<const TextPrimitive &>(*item).pointSize() / wanted);
         }
     }
-    for (const QJsonValue &element : elements)
-        addOne(page, element.toObject(), withMain);
+    for (int i = 0; i < elements.size(); ++i) {
+        if (!arranged.left.contains(i))
+            addOne(page, arranged.element(elements, i), withMain, arranged.frame(i));
+    }
 }
 
-void ElementBuilder::addOne(Page &page, const QJsonObject &element, const ElementContext &context) const
+// A printed page shows no empty picture frame: its room goes to the pictures beside it, or to the main
+// text when there is no picture at all.
+ElementBuilder::Arrangement ElementBuilder::arrange(
+    const QJsonArray &elements, const ElementContext &context) const
+{
+    Arrangement arranged;
+    QList<PictureRoom::Frame> frames;
+    QList<int> pictures;
+    for (int i = 0; i < elements.size(); ++i) {
+        const QJsonObject object = elements[i].toObject();
+        if (word(object, "type") != QLatin1String("picture")
+            || object.value(QLatin1String("hideEmpty")).toBool())
+            continue;
+        frames.append(
+            { i, frameOf(object, context), value(word(object, "field"), context).trimmed().isEmpty() });
+        pictures << i;
+    }
+    if (std::none_of(frames.cbegin(), frames.cend(), [](const PictureRoom::Frame &f) { return f.empty; }))
+        return arranged;
+    const QList<PictureRoom::Frame> shared
+        = PictureRoom::share(frames, 24 * std::max(context.scaleX, context.scaleY));
+    for (const int i : pictures)
+        arranged.left.insert(i);
+    for (const PictureRoom::Frame &frame : shared) {
+        arranged.left.remove(frame.element);
+        arranged.frames.insert(frame.element, frame.rect);
+    }
+    if (shared.isEmpty())
+        giveRoomToMain(elements, context, pictures, arranged);
+    return arranged;
+}
+
+void ElementBuilder::giveRoomToMain(const QJsonArray &elements, const ElementContext &context,
+    const QList<int> &pictures, Arrangement &arranged) const
+{
+    QList<PictureRoom::Frame> frames;
+    for (const int i : pictures)
+        frames.append({ i, frameOf(elements[i].toObject(), context), true });
+    for (int i = 0; i < elements.size(); ++i) {
+        const QJsonObject object = elements[i].toObject();
+        if (word(object, "id") != QLatin1String("main") || word(object, "type") != QLatin1String("text"))
+            continue;
+        QRectF between;
+        const QRectF main = frameOf(object, context);
+        const QRectF grown = PictureRoom::mainWithRoom(main, frames, &between);
+        if (grown == main)
+            return;
+        arranged.frames.insert(i, grown);
+        QJsonObject balanced = object; // a page of text alone reads best with its columns level
+        balanced.insert(QLatin1String("balance"), true);
+        arranged.elements.insert(i, balanced);
+        // The title and rule that stood over the pictures go with them.
+        const QRectF around = between.adjusted(-1, -1, 1, 1);
+        for (int k = 0; k < elements.size(); ++k) {
+            const QRectF frame = frameOf(elements[k].toObject(), context);
+            if (k != i && around.contains(frame.topLeft()) && around.contains(frame.bottomRight()))
+                arranged.left.insert(k);
+        }
+        return;
+    }
+}
+
+void ElementBuilder::addOne(
+    Page &page, const QJsonObject &element, const ElementContext &context, const QRectF *given) const
 {
     const QString every = word(element, "every");
     if ((every == QLatin1String("odd") && context.index % 2 == 0)
@@ -162,7 +231,7 @@ void ElementBuilder::addOne(Page &page, const QJsonObject &element, const Elemen
     if (!unlessEmpty.isEmpty() && value(unlessEmpty, context).trimmed().isEmpty())
         return;
     const QString type = word(element, "type");
-    const QRectF frame = frameOf(element, context);
+    const QRectF frame = given ? *given : frameOf(element, context);
     if (type == QLatin1String("text"))
         addText(page, element, frame, context);
     else if (type == QLatin1String("picture"))
@@ -264,6 +333,7 @@ TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
     style.paragraphGap = number(merged, "paragraph", 0.5);
     style.firstBaseline = number(merged, "baseline", 0);
     style.hyphenate = merged.value(QLatin1String("hyphenate")).toBool();
+    style.balance = merged.value(QLatin1String("balance")).toBool();
     return style;
 }
 
@@ -356,6 +426,10 @@ void ElementBuilder::addLine(Page &page, const QJsonObject &element, const Eleme
 void ElementBuilder::addGrid(
     Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const
 {
+    if (element.contains(QLatin1String("pack"))) {
+        addPackedGrid(page, element, frame, context);
+        return;
+    }
     // Cells are numbered from 1, row by row; "{n}" in a cell element stands for the cell's number.
     const int columns = std::max(1, element.value(QLatin1String("columns")).toInt(1));
     const int rows = std::max(1, element.value(QLatin1String("rows")).toInt(1));
@@ -372,6 +446,46 @@ void ElementBuilder::addGrid(
         inCell.origin = frame.topLeft()
             + QPointF(((n - 1) % columns) * (cellW + gapX), ((n - 1) / columns) * (cellH + gapY));
         add(page, QJsonDocument::fromJson(numbered).array(), inCell);
+    }
+}
+
+// A grid whose "pack" names each cell's field ("newsletter.bimage{n}") holds only the cells whose field
+// is filled, in order, laid out for how many there are (PictureGrid): the cell's picture as large as it
+// comes out; the cell's other elements (the caption) under it, "y" below the picture's foot, at their
+// own height and as wide as the picture.
+void ElementBuilder::addPackedGrid(
+    Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const
+{
+    const int cells = std::max(1, element.value(QLatin1String("columns")).toInt(1))
+        * std::max(1, element.value(QLatin1String("rows")).toInt(1));
+    const QString pack = word(element, "pack");
+    const QJsonArray cell = element.value(QLatin1String("cell")).toArray();
+    const QByteArray cellJson = QJsonDocument(cell).toJson(QJsonDocument::Compact);
+    QList<QJsonArray> used;
+    for (int n = 1; n <= cells; ++n) {
+        if (!value(QString(pack).replace(QLatin1String("{n}"), QString::number(n)), context)
+                 .trimmed()
+                 .isEmpty())
+            used << QJsonDocument::fromJson(QByteArray(cellJson).replace("{n}", QByteArray::number(n)))
+                        .array();
+    }
+    double below = 0; // the room under each picture
+    for (const QJsonValue &each : cell) {
+        const QJsonObject object = each.toObject();
+        if (word(object, "type") != QLatin1String("picture"))
+            below = std::max(below, (number(object, "y") + number(object, "h")) * context.scaleY);
+    }
+    const QList<QRectF> pictures = PictureGrid::frames(frame, int(used.size()),
+        number(element, "gapX") * context.scaleX, number(element, "gapY") * context.scaleY, below);
+    for (int k = 0; k < pictures.size(); ++k) {
+        for (const QJsonValue &each : std::as_const(used[k])) {
+            const QJsonObject object = each.toObject();
+            QRectF placed = pictures[k];
+            if (word(object, "type") != QLatin1String("picture"))
+                placed = QRectF(placed.left(), placed.bottom() + number(object, "y") * context.scaleY,
+                    placed.width(), number(object, "h") * context.scaleY);
+            addOne(page, object, context, &placed);
+        }
     }
 }
 

@@ -5,9 +5,11 @@
 #include "TextStyle.h"
 #include "ThemePalette.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointF>
+#include <QSet>
 #include <QTransform>
 
 #include <optional>
@@ -50,7 +52,28 @@ public:
     TextStyle style(const QJsonObject &element, double scale) const;
 
 private:
-    void addOne(Page &page, const QJsonObject &element, const ElementContext &context) const;
+    /// Frames moved by the page's arrangement (pictures taking the room of empty frames), and the
+    /// elements it leaves out, by index in the element array.
+    struct Arrangement
+    {
+        QHash<int, QRectF> frames;
+        QHash<int, QJsonObject> elements; ///< elements changed (the main text balanced over its columns)
+        QSet<int> left;
+        QJsonObject element(const QJsonArray &all, int index) const
+        {
+            return elements.value(index, all[index].toObject());
+        }
+        const QRectF *frame(int index) const
+        {
+            const auto found = frames.constFind(index);
+            return found == frames.constEnd() ? nullptr : &*found;
+        }
+    };
+    Arrangement arrange(const QJsonArray &elements, const ElementContext &context) const;
+    void giveRoomToMain(const QJsonArray &elements, const ElementContext &context, const QList<int> &pictures,
+        Arrangement &arranged) const;
+    void addOne(Page &page, const QJsonObject &element, const ElementContext &context,
+        const QRectF *frame = nullptr) const;
     void addText(
         Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
     void addPicture(
@@ -58,6 +81,8 @@ private:
     void addRect(Page &page, const QJsonObject &element, const QRectF &frame) const;
     void addLine(Page &page, const QJsonObject &element, const ElementContext &context) const;
     void addGrid(
+        Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
+    void addPackedGrid(
         Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
     QRectF frameOf(const QJsonObject &element, const ElementContext &context) const;
     QColor colour(const QJsonValue &word, const QString &fallback) const;

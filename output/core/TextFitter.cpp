@@ -20,8 +20,9 @@ std::unique_ptr<TextPrimitive> TextFitter::fit(
     if (!laid.fits) {
         laid = layOut(text, style, frame, size, true, paragraphs);
         cut = true;
-    } else if (style.columns > 1 && laid.columnsUsed > 1) {
-        // The first column is filled first; only text that needs more columns is balanced over them.
+    } else if (style.columns > 1 && (laid.columnsUsed > 1 || style.balance)) {
+        // The first column is filled first; only text that needs more columns is balanced over them
+        // (unless the style asks for balance anyway).
         laid = balanced(text, style, frame, size, laid, paragraphs);
     }
     return std::make_unique<TextPrimitive>(

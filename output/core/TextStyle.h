@@ -22,6 +22,7 @@ struct TextStyle
     double leading = 1.2; ///< line spacing as a multiple of the font's line height
     double paragraphGap = 0.5; ///< extra space after a paragraph, in lines
     bool hyphenate = false; ///< body text: long words broken with a hyphen at line ends
+    bool balance = false; ///< spread over every column even when the first would hold it all
     double firstBaseline = 0; ///< when set, the first line's baseline this far below the frame's top
 
     QFont font(double pointSize) const;

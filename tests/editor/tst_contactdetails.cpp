@@ -471,9 +471,10 @@ void tst_contactdetails::fitLineFollowsTheTyping()
     QCOMPARE(line->text(), QString()); // not on the keystroke itself
     QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(QStringLiteral("will not print")), 10000);
     QVERIFY(line->isVisible());
-    // 7,200 words, of which one page prints well under a thousand: the count is of the whole letter.
+    // 7,200 words, of which one page prints well under 1,500 (the text takes the room of the photo
+    // frames, as none is chosen): the count is of the whole letter.
     const int leftOut = line->text().section(QLatin1Char(' '), 1, 1).toInt();
-    QVERIFY2(leftOut > 6200 && leftOut < 7200, qPrintable(line->text()));
+    QVERIFY2(leftOut > 5700 && leftOut < 7200, qPrintable(line->text()));
     text->selectAll();
     QTest::keyClicks(text, QStringLiteral("Short and sweet."));
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), QString(), 10000);

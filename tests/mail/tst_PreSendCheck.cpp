@@ -137,6 +137,24 @@ private slots:
         QCOMPARE(PreSendCheck::problems(input), expected);
     }
 
+    // Misspelt words are one line among the others, never a reason to stop on their own.
+    void misspeltWordsAreAWarning_data()
+    {
+        QTest::addColumn<int>("misspelt");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("none") << 0 << QStringList();
+        QTest::newRow("one") << 1 << QStringList { "1 word may be misspelt in the main text." };
+        QTest::newRow("seven") << 7 << QStringList { "7 words may be misspelt in the main text." };
+    }
+    void misspeltWordsAreAWarning()
+    {
+        QFETCH(int, misspelt);
+        QFETCH(QStringList, expected);
+        PreSendCheck::Input input = fine();
+        input.misspeltWords = misspelt;
+        QCOMPARE(PreSendCheck::problems(input), expected);
+    }
+
     void mailSettingsAreThere_data()
     {
         QTest::addColumn<QString>("server");

@@ -27,6 +27,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -109,7 +110,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { shell::Application::setHandlerEnabled(true); }
+    void initTestCase()
+    {
+        shell::Application::setHandlerEnabled(true);
+        // The letters are English: so is the spelling the check before sending counts by.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
 
     void init()
     {

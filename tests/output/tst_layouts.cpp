@@ -407,7 +407,11 @@ void tst_Layouts::userCopyOnTheSearchPathWins()
         R"({"base": "style7", "elements": [{"type": "text", "id": "mine", "text": "Mine", "x": 40, "y": 700, "w": 200, "h": 20}]})");
     own.close();
     store::DataView view(folders.data());
-    view.open(QStringLiteral("newsletter"));
+    store::Table &newsletter = view.open(QStringLiteral("newsletter"));
+    newsletter.first();
+    newsletter.setValue(QStringLiteral("aimage2"),
+        fixture::writePhoto(folders.root() + QStringLiteral("/photo.jpg"), QSize(300, 200), 2));
+    QVERIFY(newsletter.commit(true));
     const auto document = output::runReport(view, QStringLiteral("style6"), QString());
     QVERIFY(textOf(*document, 0, QStringLiteral("mine")));
     QVERIFY(pictureOf(*document, 0, QStringLiteral("picture2"))); // from its base, style7
@@ -522,9 +526,9 @@ void tst_Layouts::extremeLayoutFiles_data()
     QTest::newRow("main text at 200 pt")
         << QByteArray(R"({"base": "style7", "styles": {"body": {"size": 200, "min": 200}}})");
     QTest::newRow("main frame of no size") << QByteArray(
-        R"({"base": "style7", "elements": [{"type": "text", "id": "main", "x": 36, "y": 126, "w": 0, "h": 0, "style": "body", "field": "main"}]})");
+        R"({"base": "newsletterbase", "elements": [{"type": "text", "id": "main", "x": 36, "y": 126, "w": 0, "h": 0, "style": "body", "field": "main"}]})");
     QTest::newRow("12 columns with a gap of 500 in a width of 100") << QByteArray(
-        R"({"base": "style7", "styles": {"body": {"columns": 12, "gap": 500}}, "elements": [{"type": "text", "id": "main", "x": 36, "y": 126, "w": 100, "h": 630, "style": "body", "field": "main"}]})");
+        R"({"base": "newsletterbase", "styles": {"body": {"columns": 12, "gap": 500}}, "elements": [{"type": "text", "id": "main", "x": 36, "y": 126, "w": 100, "h": 630, "style": "body", "field": "main"}]})");
 }
 
 // Layout files at the ends of every range still make their page with a long letter: the main text is
