@@ -46,17 +46,25 @@ function(fendry_precompile target layer)
     target_precompile_headers(${target} PRIVATE ${FENDRY_PCH_${layer}})
 endfunction()
 
+# fendry_precompile_by_links(<target>): the precompiled headers of the layer the target links directly
+# (Widgets, Gui, or Core only), decided once the folder's CMakeLists.txt has named every link.
+function(fendry_precompile_by_links target)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if("Qt6::Widgets" IN_LIST links)
+        fendry_precompile(${target} WIDGETS)
+    elseif("Qt6::Gui" IN_LIST links)
+        fendry_precompile(${target} GUI)
+    else()
+        fendry_precompile(${target} CORE)
+    endif()
+endfunction()
+
 # fendry_library(<name> <sources...>): one folder's static library, with the precompiled headers of its
-# layer: a UI-free library (<folder>_core) sees no Widgets, the class library's core no Gui either.
+# layer.
 function(fendry_library name)
     add_library(${name} STATIC ${ARGN})
-    if(name STREQUAL "hvbasecl_core")
-        fendry_precompile(${name} CORE)
-    elseif(name MATCHES "_core$")
-        fendry_precompile(${name} GUI)
-    else()
-        fendry_precompile(${name} WIDGETS)
-    endif()
+    # A deferred call reads its arguments when it runs: the name is put into it now.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL fendry_precompile_by_links [[${name}]])")
 endfunction()
 
 # fendry_install(<LAUNCH|WORKING|HELP> <install() arguments without DESTINATION>)
