@@ -10,9 +10,12 @@
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
+#include "OnlineBookWindow.h"
+#include "OnlineUpdateWindow.h"
 #include "PlainLabel.h"
 #include "StoreError.h"
 #include "Table.h"
+#include "WindowKeys.h"
 #include "editcontact.h"
 #include "findduplicates.h"
 #include "importcontacts.h"
@@ -43,6 +46,7 @@ contactbook::contactbook(const QString &themeColour, QWidget *parent)
 {
     using Column = ContactChoiceModel::Column;
     setObjectName(QStringLiteral("contactbook"));
+    shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(tr("Contact Book"));
     setAttribute(Qt::WA_DeleteOnClose);
     store::Table &contacts = m_view->open(QStringLiteral("contacts"), store::Buffering::Table);
@@ -100,6 +104,8 @@ QWidget *contactbook::makeButtons()
     add(tr(" Preview / Print"), QStringLiteral("previewprint"), &contactbook::previewPrint);
     layout->addSpacing(16);
     add(tr("Import…"), QStringLiteral("import"), &contactbook::importContacts);
+    add(tr("From an online address book…"), QStringLiteral("importonline"), &contactbook::importOnline);
+    add(tr("Update from online address book"), QStringLiteral("updateonline"), &contactbook::updateOnline);
     add(tr("Export…"), QStringLiteral("export"), &contactbook::exportContacts);
     add(tr("Find Duplicates"), QStringLiteral("findduplicates"), &contactbook::findDuplicates);
     layout->addStretch();
@@ -157,6 +163,16 @@ void contactbook::importContacts()
         if (!path.isEmpty())
             importcontacts::open(path, parentWidget());
     });
+}
+
+void contactbook::importOnline()
+{
+    shell::attempt(this, [&] { (new OnlineBookWindow(parentWidget()))->show(); });
+}
+
+void contactbook::updateOnline()
+{
+    shell::attempt(this, [&] { OnlineUpdateWindow::open(parentWidget()); });
 }
 
 void contactbook::exportContacts()
