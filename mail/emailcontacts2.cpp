@@ -445,6 +445,8 @@ void emailcontacts2::resume(const QList<SendState> &states)
         SendLoop loop = makeLoop();
         QString problem;
         SendPlan plan = loop.resumePlan(settings, runId, states, QDir::currentPath(), &problem);
+        if (problem.isEmpty() && !SendLoop::confirmResume(windowTitle(), plan))
+            return;
         startRun(std::move(plan), problem);
     });
 }
