@@ -278,8 +278,7 @@ void stopTime()
     store::DataView editor(folders.data());
     mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
     mail::SendLoop loop = designLoop(editor, passwords);
-    QString problem;
-    mail::SendRun run(loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages(), &problem));
+    mail::SendRun run(loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages()));
     std::atomic<bool> sending { false };
     std::atomic<bool> ended { false };
     QObject::connect(&run, &mail::SendRun::sending, [&sending] { sending = true; });

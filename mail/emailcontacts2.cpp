@@ -11,6 +11,7 @@
 #include "SendRun.h"
 #include "SmtpSender.h"
 #include "TestSend.h"
+#include "WindowKeys.h"
 #include "emailsettings.h"
 #include "sendprogress.h"
 #include "sendresults.h"
@@ -82,6 +83,7 @@ emailcontacts2::emailcontacts2(
     , m_tborder(design.tborder)
 {
     setObjectName(QStringLiteral("emailcontacts2"));
+    shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(QStringLiteral("Email Newsletter"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_view.apply(store::DataSettings::full());
@@ -286,15 +288,14 @@ void emailcontacts2::sendEmails()
             return;
     }
     withSettings([this, gathered](const MailSettings &settings) {
-        QString problem;
-        SendPlan plan = makeLoop().plan(settings, gathered, QDir::currentPath(), &problem);
-        startRun(std::move(plan), problem);
+        startRun(makeLoop().plan(settings, gathered, QDir::currentPath()));
     });
 }
 
-void emailcontacts2::startRun(SendPlan plan, const QString &problem)
+void emailcontacts2::startRun(SendPlan plan)
 {
-    if (plan.jobs.isEmpty() || !problem.isEmpty()) {
+    if (plan.jobs.isEmpty() || plan.refusal.failed()) {
+        const QString problem = plan.refusal.sentence;
         SendOutcome none;
         none.contacts = int(plan.jobs.size());
         ask::asker().message(windowTitle(),
@@ -443,11 +444,10 @@ void emailcontacts2::resume(const QList<SendState> &states)
         return;
     withSettings([this, states, runId = m_resumeRun](const MailSettings &settings) {
         SendLoop loop = makeLoop();
-        QString problem;
-        SendPlan plan = loop.resumePlan(settings, runId, states, QDir::currentPath(), &problem);
-        if (problem.isEmpty() && !SendLoop::confirmResume(windowTitle(), plan))
+        SendPlan plan = loop.resumePlan(settings, runId, states, QDir::currentPath());
+        if (!plan.refusal.failed() && !SendLoop::confirmResume(windowTitle(), plan))
             return;
-        startRun(std::move(plan), problem);
+        startRun(std::move(plan));
     });
 }
 

@@ -375,13 +375,12 @@ private slots:
         settings.takePassword(stored);
         SendLoop sending = loop(QStringLiteral("f"), server.caFile());
         sending.setPasswordStore(nullptr); // the plan must not need one
-        QString problem;
-        mail::SendPlan plan = sending.plan(
-            settings, QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem);
-        QCOMPARE(problem, QString());
+        mail::SendPlan plan
+            = sending.plan(settings, QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
+        QCOMPARE(plan.refusal.sentence, QString());
         QCOMPARE(plan.account.password, password);
         QCOMPARE(plan.note, note);
-        SendLoop::Outcome outcome = sending.run(std::move(plan), problem);
+        SendLoop::Outcome outcome = sending.run(std::move(plan));
         QCOMPARE(outcome.sent, sent);
         QCOMPARE(server.messages().size(), sent);
     }
@@ -472,11 +471,10 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(three());
         setMailSettings(server.server());
-        QString problem;
         const mail::SendPlan recorded
             = loop(QStringLiteral("f"))
-                  .plan(QStringLiteral("Our news"), QStringLiteral("b"), m_send->pictures.path(), &problem);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+                  .plan(QStringLiteral("Our news"), QStringLiteral("b"), m_send->pictures.path());
+        QVERIFY2(!recorded.refusal.failed(), qPrintable(recorded.refusal.sentence));
         QVERIFY(recorded.runId > 0); // recorded, every contact waiting, then cut short before anything went
         {
             store::DataView book(m_send->folders.data());

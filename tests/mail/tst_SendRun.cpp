@@ -110,10 +110,9 @@ private slots:
         addContacts(3);
         setMailSettings(server.server());
         SendLoop sending = loop({}, 60000);
-        QString problem;
-        mail::SendRun run(
-            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        mail::SendPlan plan = sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
+        QVERIFY2(!plan.refusal.failed(), qPrintable(plan.refusal.sentence));
+        mail::SendRun run(std::move(plan));
         QSignalSpy started(&run, &mail::SendRun::sending);
         QSignalSpy finished(&run, &mail::SendRun::finished);
         run.start();
@@ -188,9 +187,7 @@ private slots:
         addContacts(5);
         setMailSettings(server.server(), {}, perMinute);
         SendLoop sending = loop();
-        QString problem;
-        mail::SendRun run(
-            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem));
+        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path()));
         QStringList waits;
         connect(&run, &mail::SendRun::waiting, this, [&waits](const QString &text) {
             if (!text.isEmpty())
@@ -241,9 +238,7 @@ private slots:
         setMailSettings(server.server());
         SendLoop sending = loop();
         sending.setRetryPolicy({}); // the program's own pauses: 5 s, 30 s, 2 min
-        QString problem;
-        mail::SendRun run(
-            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem));
+        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path()));
         QStringList waits;
         connect(
             &run, &mail::SendRun::waiting, &run,
@@ -428,10 +423,8 @@ private slots:
         addContacts(3);
         setMailSettings(server.server());
         SendLoop sending = loop();
-        QString problem;
-        mail::SendPlan plan
-            = sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        mail::SendPlan plan = sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
+        QVERIFY2(!plan.refusal.failed(), qPrintable(plan.refusal.sentence));
         QVERIFY(plan.runId > 0);
         QVERIFY(QFile::copy(mail::Outbox::fileName(plan.dataFolder), mail::Outbox::fileName(disk)));
         plan.dataFolder = disk;
