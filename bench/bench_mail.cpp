@@ -14,6 +14,12 @@
 //     1,000 contacts; flat when the run keeps only a few pages at a time.
 //   email_resume_exact: 1 when a run in a child process killed at a random point and resumed reached
 //     every contact, none twice but the one in flight at the kill; else 0.
+// Group "soak" (minutes): the long run of tests/mail/soak_SendRun.cpp, 5,000 contacts against a server
+// that drops, refuses for a while, stalls and refuses one recipient for good:
+//   email_soak_fd_growth: the most files open at any contact from the 500th on, against those open at
+//     the 500th, as a fraction. Goal <= 0.05.
+//   email_soak_rss_growth: resident memory over the last 500 contacts against that over contacts 500 to
+//     1,000, as a fraction. Goal <= 0.05.
 
 #include "Bench.h"
 
@@ -272,8 +278,7 @@ void stopTime()
     store::DataView editor(folders.data());
     mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
     mail::SendLoop loop = designLoop(editor, passwords);
-    QString problem;
-    mail::SendRun run(loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages(), &problem));
+    mail::SendRun run(loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages()));
     std::atomic<bool> sending { false };
     std::atomic<bool> ended { false };
     QObject::connect(&run, &mail::SendRun::sending, [&sending] { sending = true; });
@@ -357,6 +362,28 @@ void run()
     resumeExact();
 }
 
+// The soak runs as the test that checks it; its figure lines are passed on.
+void soak()
+{
+    const QString program = QStringLiteral(FENDRY_BINARY_DIR "/tests/mail/soak-sendrun");
+    if (!QFileInfo(program).isExecutable())
+        return;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {});
+    if (!child.waitForFinished(900000)) {
+        child.kill();
+        child.waitForFinished(5000);
+        return;
+    }
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(':');
+        if (line.startsWith("email_soak_") && parts.size() == 2)
+            bench::report(QString::fromLatin1(parts[0]), parts[1].trimmed().toDouble());
+    }
+}
+
 static bench::Registrar registrar("mail", run);
+static bench::Registrar soakRegistrar("soak", soak);
 
 } // namespace

@@ -286,15 +286,14 @@ void emailcontacts2::sendEmails()
             return;
     }
     withSettings([this, gathered](const MailSettings &settings) {
-        QString problem;
-        SendPlan plan = makeLoop().plan(settings, gathered, QDir::currentPath(), &problem);
-        startRun(std::move(plan), problem);
+        startRun(makeLoop().plan(settings, gathered, QDir::currentPath()));
     });
 }
 
-void emailcontacts2::startRun(SendPlan plan, const QString &problem)
+void emailcontacts2::startRun(SendPlan plan)
 {
-    if (plan.jobs.isEmpty() || !problem.isEmpty()) {
+    if (plan.jobs.isEmpty() || plan.refusal.failed()) {
+        const QString problem = plan.refusal.sentence;
         SendOutcome none;
         none.contacts = int(plan.jobs.size());
         ask::asker().message(windowTitle(),
@@ -443,9 +442,7 @@ void emailcontacts2::resume(const QList<SendState> &states)
         return;
     withSettings([this, states, runId = m_resumeRun](const MailSettings &settings) {
         SendLoop loop = makeLoop();
-        QString problem;
-        SendPlan plan = loop.resumePlan(settings, runId, states, QDir::currentPath(), &problem);
-        startRun(std::move(plan), problem);
+        startRun(loop.resumePlan(settings, runId, states, QDir::currentPath()));
     });
 }
 

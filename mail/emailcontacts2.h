@@ -103,7 +103,7 @@ private:
     QWidget *buildButtons();
     QWidget *buildResumeBar();
     void refreshResumeBar();
-    void startRun(SendPlan plan, const QString &problem);
+    void startRun(SendPlan plan);
     void runEnded();
     void setRunning(bool running);
     void testEnded(const TestSend::Result &result);

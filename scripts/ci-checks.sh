@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The checks CI runs after the tests: formatting, the tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the rendering tests under ThreadSanitizer, and the tests under a German
-# locale. Expects ./scripts/test.sh to have built build/ first. Each sanitizer build has a folder of its
+# The checks CI runs after the tests: formatting, the long send run against an unreliable server,
+# the tests under AddressSanitizer and UndefinedBehaviorSanitizer, the rendering tests under
+# ThreadSanitizer, and the tests under a German locale. Expects ./scripts/test.sh to have built build/ first. Each sanitizer build has a folder of its
 # own (build-asan, build-tsan). Every check runs; the script fails when any of them failed.
 set -uo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -59,7 +59,14 @@ german() {
   return $result
 }
 
+# 5,000 contacts against a loopback server that drops, refuses for a while, stalls and refuses one
+# recipient for good (tests/mail/soak_SendRun.cpp); about four minutes, most of it the server's stall.
+soak() {
+  cmake --build build --target soak-sendrun && (cd build && headless && timeout 900 ./tests/mail/soak-sendrun)
+}
+
 check "Formatting (.clang-format)" ./scripts/check-format.sh
+check "Soak: a long send run against an unreliable server" soak
 check "Tests under AddressSanitizer and UndefinedBehaviorSanitizer" asan
 check "Rendering tests under ThreadSanitizer" tsan
 check "Tests under the de_DE.UTF-8 locale" german

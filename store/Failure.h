@@ -16,8 +16,8 @@ struct Failure
     QString file;
     StoreError::Kind kind = StoreError::Kind::Other;
 
+    /// Asked by name, never by conversion to bool: "if (write(...))" would read as "if it worked".
     bool failed() const { return !sentence.isEmpty(); }
-    explicit operator bool() const { return failed(); }
 
     static Failure none() { return {}; }
     static Failure of(const StoreError &error) { return { error.message(), error.file(), error.kind() }; }

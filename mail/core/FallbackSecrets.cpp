@@ -81,14 +81,11 @@ std::optional<QByteArray> open(const QByteArray &masterKey, const QByteArray &la
 
 } // namespace older
 
-bool ownerOnlyFolder(const QString &folder, QString *error)
+store::Failure ownerOnlyFolder(const QString &folder)
 {
-    if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 0700) != 0) {
-        if (error)
-            *error = QStringLiteral("Cannot make the folder %1 private: %2").arg(folder, systemError());
-        return false;
-    }
-    return true;
+    if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
+        return { QStringLiteral("Cannot make the folder %1 private: %2").arg(folder, systemError()), folder };
+    return {};
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -107,11 +104,11 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 // A new file, owner-only from its first byte, on disk (fsync) before it is renamed over the old one;
 // then the folder itself is synced so that the rename survives a power cut.
-bool writeOwnerOnly(const QString &path, const QByteArray &bytes, QString *error)
+store::Failure writeOwnerOnly(const QString &path, const QByteArray &bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!ownerOnlyFolder(folder, error))
-        return false;
+    if (store::Failure failed = ownerOnlyFolder(folder); failed.failed())
+        return failed;
     const QByteArray fresh = QFile::encodeName(path + QStringLiteral(".new"));
     ::unlink(fresh.constData());
     int fd = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -127,16 +124,14 @@ bool writeOwnerOnly(const QString &path, const QByteArray &bytes, QString *error
     }
     if (!ok) {
         ::unlink(fresh.constData());
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(path, reason);
-        return false;
+        return { QStringLiteral("Cannot write %1: %2").arg(path, reason), path };
     }
     int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -166,67 +161,64 @@ QString FallbackSecrets::fileFor(const QString &label) const
     return QDir(m_folder).filePath(QStringLiteral("mailpassword-%1").arg(QString::fromLatin1(digest)));
 }
 
-QByteArray FallbackSecrets::readKey(QString *why) const
+FallbackSecrets::Key FallbackSecrets::readKey() const
 {
+    const QString shown = QDir::toNativeSeparators(keyFile());
     QFile file(keyFile());
-    if (!file.exists()) {
-        *why = QStringLiteral("the key file %1 is missing").arg(QDir::toNativeSeparators(keyFile()));
-        return {};
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = QStringLiteral("the key file %1 cannot be opened: %2")
-                   .arg(QDir::toNativeSeparators(keyFile()), file.errorString());
-        return {};
-    }
+    if (!file.exists())
+        return { {}, { QStringLiteral("the key file %1 is missing").arg(shown), keyFile() } };
+    if (!file.open(QIODevice::ReadOnly))
+        return { {},
+            { QStringLiteral("the key file %1 cannot be opened: %2").arg(shown, file.errorString()),
+                keyFile() } };
     QByteArray key = file.readAll();
     if (key.size() != keySize) {
         sodium_memzero(key.data(), size_t(key.size()));
-        *why = QStringLiteral("the key file %1 is damaged").arg(QDir::toNativeSeparators(keyFile()));
-        return {};
+        return { {},
+            { QStringLiteral("the key file %1 is damaged").arg(shown), keyFile(),
+                store::StoreError::Kind::Damaged } };
     }
-    return key;
+    return { key, {} };
 }
 
-QByteArray FallbackSecrets::masterKey(QString *error) const
+FallbackSecrets::Key FallbackSecrets::masterKey() const
 {
-    QString why;
-    QByteArray key = readKey(&why);
-    if (!key.isEmpty()) { // every write tightens folder and key again, should someone have widened them
-        ownerOnlyFolder(m_folder, nullptr);
+    Key key = readKey();
+    if (!key.failure
+             .failed()) { // every write tightens folder and key again, should someone have widened them
+        ownerOnlyFolder(m_folder);
         ::chmod(QFile::encodeName(keyFile()).constData(), 0600);
         return key;
     }
-    key = randomBytes(keySize);
-    return writeOwnerOnly(keyFile(), key, error) ? key : QByteArray();
+    const QByteArray fresh = randomBytes(keySize);
+    if (store::Failure failed = writeOwnerOnly(keyFile(), fresh); failed.failed())
+        return { {}, failed };
+    return { fresh, {} };
 }
 
-bool FallbackSecrets::write(const QString &label, const QString &secret, QString *error)
+store::Failure FallbackSecrets::write(const QString &label, const QString &secret)
 {
-    if (!sodiumReady()) {
-        if (error)
-            *error = QStringLiteral("The encryption library could not be started.");
-        return false;
-    }
-    QByteArray key = masterKey(error);
-    if (key.isEmpty())
-        return false;
-    QByteArray sealed = seal(key, label.toUtf8(), secret.toUtf8());
-    sodium_memzero(key.data(), size_t(key.size()));
-    return writeOwnerOnly(fileFor(label), sealed, error);
+    if (!sodiumReady())
+        return { QStringLiteral("The encryption library could not be started.") };
+    Key key = masterKey();
+    if (key.failure.failed())
+        return key.failure;
+    QByteArray sealed = seal(key.bytes, label.toUtf8(), secret.toUtf8());
+    sodium_memzero(key.bytes.data(), size_t(key.bytes.size()));
+    return writeOwnerOnly(fileFor(label), sealed);
 }
 
-std::optional<QString> FallbackSecrets::read(const QString &label, QString *error)
+FallbackSecrets::Read FallbackSecrets::read(const QString &label)
 {
     const QString path = fileFor(label);
     const QString shown = QDir::toNativeSeparators(path);
-    auto unreadable = [error](const QString &why) -> std::optional<QString> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
+    auto unreadable
+        = [&path](const QString &why, store::StoreError::Kind kind = store::StoreError::Kind::Other) {
+              return Read { std::nullopt, { why, path, kind } };
+          };
     QFile file(path);
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
-        return std::nullopt; // nothing stored for these settings
+        return {}; // nothing stored for these settings
     if (!sodiumReady())
         return unreadable(QStringLiteral("the encryption library could not be started"));
     if (!file.open(QIODevice::ReadOnly))
@@ -234,23 +226,21 @@ std::optional<QString> FallbackSecrets::read(const QString &label, QString *erro
     const QByteArray sealed = file.readAll();
     file.close();
     if (sealed.isEmpty())
-        return unreadable(QStringLiteral("%1 is empty").arg(shown));
-    QString why;
-    QByteArray key = readKey(&why);
-    if (key.isEmpty())
-        return unreadable(why);
-    std::optional<QByteArray> plain = open(key, label.toUtf8(), sealed);
-    sodium_memzero(key.data(), size_t(key.size()));
+        return unreadable(QStringLiteral("%1 is empty").arg(shown), store::StoreError::Kind::Damaged);
+    Key key = readKey();
+    if (key.failure.failed())
+        return { std::nullopt, key.failure };
+    std::optional<QByteArray> plain = open(key.bytes, label.toUtf8(), sealed);
+    sodium_memzero(key.bytes.data(), size_t(key.bytes.size()));
     if (!plain)
         return unreadable(QStringLiteral("%1 is damaged, or was sealed for other mail settings or with "
                                          "another key")
-                              .arg(shown));
+                              .arg(shown),
+            store::StoreError::Kind::Damaged);
     QString secret = QString::fromUtf8(*plain);
-    if (isOlderForm(sealed)) {
-        QString ignored; // the older file still holds it should the rewrite fail
-        write(label, secret, &ignored);
-    }
-    return secret;
+    if (isOlderForm(sealed))
+        write(label, secret); // should the rewrite fail, the older file still holds it
+    return { secret, {} };
 }
 
 void FallbackSecrets::remove(const QString &label) { QFile::remove(fileFor(label)); }

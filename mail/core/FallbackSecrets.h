@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -25,12 +27,20 @@ public:
 
     static QString defaultFolder(); ///< QStandardPaths::AppConfigLocation
 
-    bool write(const QString &label, const QString &secret, QString *error = nullptr);
-    /// The secret stored for the label; nullopt when there is none, or when a file is there but cannot be
-    /// read back (cut short, damaged, sealed for other settings, its key missing or wrong): then `error`
-    /// says why, in words that fit "The stored password could not be read (...)", and the file is left
-    /// as it is. A file in the older form is rewritten in the current one.
-    std::optional<QString> read(const QString &label, QString *error = nullptr);
+    /// What read() found: the secret, or none; failure says why a file that is there could not be read.
+    struct Read
+    {
+        std::optional<QString> secret;
+        store::Failure failure;
+    };
+
+    /// Seals the secret for the label and writes it (owner-only, on disk before it replaces the old one).
+    store::Failure write(const QString &label, const QString &secret);
+    /// The secret stored for the label; none when there is none, or when a file is there but cannot be
+    /// read back (cut short, damaged, sealed for other settings, its key missing or wrong): then the
+    /// failure says why, in words that fit "The stored password could not be read (...)", and the file
+    /// is left as it is. A file in the older form is rewritten in the current one.
+    Read read(const QString &label);
     void remove(const QString &label);
     QString fileFor(const QString &label) const;
     QString keyFile() const;
@@ -46,8 +56,14 @@ public:
     static QString protectionNote();
 
 private:
-    QByteArray readKey(QString *why) const;
-    QByteArray masterKey(QString *error) const; ///< the key, made when missing or damaged
+    /// The key, or why there is none.
+    struct Key
+    {
+        QByteArray bytes;
+        store::Failure failure;
+    };
+    Key readKey() const;
+    Key masterKey() const; ///< the key, made when missing or damaged
 
     QString m_folder;
 };

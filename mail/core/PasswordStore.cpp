@@ -100,11 +100,10 @@ PasswordStore::Result PasswordStore::afterRead(const PasswordTask &task, const Q
     result.fellBack = task.answer() != PasswordTask::Answer::NotFound;
     result.timedOut = task.answer() == PasswordTask::Answer::TimedOut;
     result.cancelled = task.answer() == PasswordTask::Answer::Cancelled;
-    QString error;
-    std::optional<QString> stored = m_fallback.read(label, &error);
-    result.ok = stored.has_value();
-    result.password = stored.value_or(QString());
-    result.unreadable = error;
+    const FallbackSecrets::Read stored = m_fallback.read(label);
+    result.ok = stored.secret.has_value();
+    result.password = stored.secret.value_or(QString());
+    result.unreadable = stored.failure.sentence;
     return result;
 }
 
@@ -122,10 +121,10 @@ PasswordStore::Result PasswordStore::afterWrite(
     result.fellBack = true;
     result.timedOut = task.answer() == PasswordTask::Answer::TimedOut;
     result.cancelled = task.answer() == PasswordTask::Answer::Cancelled;
-    QString error;
-    result.ok = m_fallback.write(label, password, &error);
-    if (!error.isEmpty())
-        result.problem += u' ' + error;
+    const store::Failure failed = m_fallback.write(label, password);
+    result.ok = !failed.failed();
+    if (failed.failed())
+        result.problem += u' ' + failed.sentence;
     result.where = result.ok
         ? QStringLiteral("The password is kept encrypted in your own settings folder (%1).")
               .arg(m_fallback.folder())

@@ -85,9 +85,11 @@ SendPlan SendLoop::basePlan(const MailSettings &settings, const QString &picture
 
 // Why nothing can be sent at all. A stored password that cannot be read stops the run before any login:
 // sent empty, it would only be refused, and the refusal blamed on the server.
-QString SendLoop::refusal(const MailSettings &settings, const Gathered &gathered)
+store::Failure SendLoop::refusal(const MailSettings &settings, const Gathered &gathered)
 {
-    return settings.passwordUnreadable.isEmpty() ? gathered.failure.sentence : settings.passwordUnreadable;
+    if (!settings.passwordUnreadable.isEmpty())
+        return { settings.passwordUnreadable };
+    return gathered.failure;
 }
 
 MailSettings SendLoop::readSettings()
@@ -98,20 +100,18 @@ MailSettings SendLoop::readSettings()
     return MailSettings::read(m_view, defaultPasswords);
 }
 
-SendPlan SendLoop::plan(
-    const QString &subject, const QString &body, const QString &pictureFolder, QString *problem)
+SendPlan SendLoop::plan(const QString &subject, const QString &body, const QString &pictureFolder)
 {
-    return plan(readSettings(), subject, body, pictureFolder, problem);
-}
-
-SendPlan SendLoop::plan(const MailSettings &settings, const QString &subject, const QString &body,
-    const QString &pictureFolder, QString *problem)
-{
-    return plan(settings, gather(subject, body), pictureFolder, problem);
+    return plan(readSettings(), subject, body, pictureFolder);
 }
 
 SendPlan SendLoop::plan(
-    const MailSettings &settings, const Gathered &gathered, const QString &pictureFolder, QString *problem)
+    const MailSettings &settings, const QString &subject, const QString &body, const QString &pictureFolder)
+{
+    return plan(settings, gather(subject, body), pictureFolder);
+}
+
+SendPlan SendLoop::plan(const MailSettings &settings, const Gathered &gathered, const QString &pictureFolder)
 {
     const output::Edition &edition = gathered.edition;
     SendPlan plan = basePlan(settings, pictureFolder);
@@ -119,10 +119,8 @@ SendPlan SendLoop::plan(
     plan.body = edition.message;
     plan.pages = gathered.pages;
     plan.jobs = edition.recipients; // the pages' recipients, one for one
-    const QString why = refusal(settings, gathered);
-    if (problem)
-        *problem = why;
-    if (plan.jobs.isEmpty() || !why.isEmpty())
+    plan.refusal = refusal(settings, gathered);
+    if (plan.jobs.isEmpty() || plan.refusal.failed())
         return plan;
     QList<Outbox::Entry> entries;
     for (const SendJob &job : plan.jobs)
@@ -143,16 +141,15 @@ SendPlan SendLoop::plan(
     return plan;
 }
 
-SendPlan SendLoop::resumePlan(
-    qint64 runId, const QList<SendState> &states, const QString &pictureFolder, QString *problem)
+SendPlan SendLoop::resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
-    return resumePlan(readSettings(), runId, states, pictureFolder, problem);
+    return resumePlan(readSettings(), runId, states, pictureFolder);
 }
 
 // The run's own edition, read back from the outbox: the pages are those of the run that was cut short.
 // A run recorded before editions were kept takes what the pages share from the view.
-SendPlan SendLoop::resumePlan(const MailSettings &settings, qint64 runId, const QList<SendState> &states,
-    const QString &pictureFolder, QString *problem)
+SendPlan SendLoop::resumePlan(
+    const MailSettings &settings, qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
     Outbox outbox(m_view.dataFolder());
     const Outbox::Run recorded = outbox.run(runId);
@@ -173,17 +170,16 @@ SendPlan SendLoop::resumePlan(const MailSettings &settings, qint64 runId, const 
     plan.runId = recorded.id;
     plan.pages = gathered.pages;
     plan.jobs = gathered.edition.recipients;
-    const QString why = refusal(settings, gathered);
-    if (problem)
-        *problem = why;
-    if (plan.runId > 0 && why.isEmpty())
+    plan.refusal = refusal(settings, gathered);
+    if (plan.runId > 0 && !plan.refusal.failed())
         outbox.reopen(plan.runId);
     return plan;
 }
 
-SendLoop::Outcome SendLoop::run(SendPlan plan, const QString &problem)
+SendLoop::Outcome SendLoop::run(SendPlan plan)
 {
-    if (!problem.isEmpty()) {
+    if (plan.refusal.failed()) {
+        const QString problem = plan.refusal.sentence;
         Outcome outcome;
         outcome.contacts = int(plan.jobs.size());
         outcome.stopReason = problem;
@@ -213,16 +209,12 @@ SendLoop::Outcome SendLoop::run(SendPlan plan, const QString &problem)
 
 SendLoop::Outcome SendLoop::send(const QString &subject, const QString &body, const QString &pictureFolder)
 {
-    QString problem;
-    SendPlan sending = plan(subject, body, pictureFolder, &problem);
-    return run(std::move(sending), problem);
+    return run(plan(subject, body, pictureFolder));
 }
 
 SendLoop::Outcome SendLoop::resume(qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
-    QString problem;
-    SendPlan sending = resumePlan(runId, states, pictureFolder, &problem);
-    return run(std::move(sending), problem);
+    return run(resumePlan(runId, states, pictureFolder));
 }
 
 int SendLoop::preview()

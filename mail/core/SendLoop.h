@@ -68,26 +68,23 @@ public:
     /// and loads its layouts. Throws store::StoreError when the view cannot be read or stored.
     Gathered gather(const QString &subject, const QString &body);
     /// The run of a gathered edition with these settings (password included, as the caller read them),
-    /// recorded in the outbox; `problem` is set when nothing can be sent at all (a missing layout).
-    SendPlan plan(const MailSettings &settings, const Gathered &gathered, const QString &pictureFolder,
-        QString *problem);
+    /// recorded in the outbox; its refusal says why when nothing can be sent at all (a missing layout).
+    SendPlan plan(const MailSettings &settings, const Gathered &gathered, const QString &pictureFolder);
 
     /// Everything a Send Emails run needs: builds the selection, stores the editor's pending newsletter
     /// edits, takes the mail settings (password included, as the caller read them), gathers the pages'
     /// data and records the run in the outbox. The pages go as "newsletter" N ".jpg" (and
-    /// "additionalimages.jpg") into the picture folder. `problem` is set when nothing can be sent at all
-    /// (a missing layout).
+    /// "additionalimages.jpg") into the picture folder. Its refusal says why when nothing can be sent at
+    /// all (a missing layout).
     SendPlan plan(const MailSettings &settings, const QString &subject, const QString &body,
-        const QString &pictureFolder, QString *problem);
+        const QString &pictureFolder);
     /// The same with the settings read here, the password waited for (see MailSettings::read).
-    SendPlan plan(
-        const QString &subject, const QString &body, const QString &pictureFolder, QString *problem);
+    SendPlan plan(const QString &subject, const QString &body, const QString &pictureFolder);
     /// A run that goes on with a recorded run's contacts in the given states (those not sent yet, or those
     /// that failed), with its subject, text and design, under the same run in the outbox.
     SendPlan resumePlan(const MailSettings &settings, qint64 runId, const QList<SendState> &states,
-        const QString &pictureFolder, QString *problem);
-    SendPlan resumePlan(
-        qint64 runId, const QList<SendState> &states, const QString &pictureFolder, QString *problem);
+        const QString &pictureFolder);
+    SendPlan resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder);
     /// The mail settings as stored now, the password waited for.
     MailSettings readSettings();
 
@@ -95,8 +92,8 @@ public:
     Outcome send(const QString &subject, const QString &body, const QString &pictureFolder);
     /// A resumed run, here, until it is over.
     Outcome resume(qint64 runId, const QList<SendState> &states, const QString &pictureFolder);
-    /// Runs a plan here (the callbacks above are told as it goes).
-    Outcome run(SendPlan plan, const QString &problem);
+    /// Runs a plan here (the callbacks above are told as it goes); a refused plan sends nothing.
+    Outcome run(SendPlan plan);
 
     /// Preview: each contact's page, then (flag "t") the additional-images page, one preview after the
     /// other through the Asker. No file is written and nothing is sent. Returns the previews shown.
@@ -110,7 +107,7 @@ public:
 private:
     SendPlan basePlan(const MailSettings &settings, const QString &pictureFolder);
     static Gathered withPages(output::Edition edition);
-    static QString refusal(const MailSettings &settings, const Gathered &gathered);
+    static store::Failure refusal(const MailSettings &settings, const Gathered &gathered);
 
     store::DataView &m_view;
     Design m_design;

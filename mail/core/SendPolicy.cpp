@@ -5,7 +5,8 @@
 namespace mail {
 
 Throttle::Throttle(int perMinute)
-    : m_perMinute(std::max(0, perMinute))
+    : m_limit(std::max(0, perMinute))
+    , m_perMinute(m_limit)
 {
 }
 
@@ -17,7 +18,24 @@ int Throttle::waitMs(qint64 nowMs) const
     return int(std::max<qint64>(0, m_last + interval - nowMs));
 }
 
-void Throttle::slowDown() { m_perMinute = m_perMinute <= 0 ? 30 : std::max(1, m_perMinute / 2); }
+void Throttle::slowDown()
+{
+    m_perMinute = m_perMinute <= 0 ? 30 : std::max(1, m_perMinute / 2);
+    m_acceptedSinceChange = 0;
+}
+
+void Throttle::accepted()
+{
+    if (m_perMinute == m_limit || ++m_acceptedSinceChange < stepUp)
+        return;
+    m_acceptedSinceChange = 0;
+    // Without a limit of the person's, sixteen a second is as good as none.
+    const int doubled = m_perMinute * 2;
+    if (m_limit > 0)
+        m_perMinute = std::min(doubled, m_limit);
+    else
+        m_perMinute = doubled >= 60 * 16 ? 0 : doubled;
+}
 
 QString Throttle::waitText(int ms) const
 {

@@ -13,7 +13,8 @@ struct RetryPolicy
 };
 
 /// At most so many messages a minute (0: no limit), for providers that allow only a few. A "too many
-/// messages" reply lowers the rate.
+/// messages" reply lowers the rate; messages taken at the lowered rate raise it again step by step, back
+/// to the person's own limit, so that one such reply does not slow a long run to its end.
 class Throttle
 {
 public:
@@ -25,6 +26,10 @@ public:
     void started(qint64 nowMs) { m_last = nowMs; }
     /// After a rate-limit reply: half the rate (30 a minute when there was no limit), at least one.
     void slowDown();
+    /// A message was taken: after stepUp of them in a row at a lowered rate, the rate doubles (up to the
+    /// person's limit, or none when they set none).
+    void accepted();
+    static constexpr int stepUp = 10;
     /// "waiting 2 s: limit of 30 a minute"
     QString waitText(int ms) const;
 
@@ -32,7 +37,9 @@ public:
     static int parse(const QString &setting);
 
 private:
+    int m_limit = 0; ///< the person's own limit; 0: none
     int m_perMinute = 0;
+    int m_acceptedSinceChange = 0;
     qint64 m_last = -1;
 };
 

@@ -6,6 +6,7 @@
 
 #include "EditionPages.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <exception>
 
@@ -82,10 +83,25 @@ bool SendRun::pause(int ms, const QString &text)
     return !m_stop;
 }
 
+// A contact's result that the outbox cannot keep (a full disk) ends the run at once: going on would
+// mail people whom no record remembers, and a later "send to the rest" would mail them again.
 void SendRun::record(Outbox *outbox, const ContactResult &result, const QByteArray &messageId)
 {
-    if (outbox)
-        outbox->mark(m_plan.runId, result.row, result.state, result.error, messageId);
+    if (!outbox || outbox->mark(m_plan.runId, result.row, result.state, result.error, messageId))
+        return;
+    const QString file = QDir::toNativeSeparators(Outbox::fileName(m_plan.dataFolder));
+    QString why
+        = QStringLiteral("The outbox \"%1\" could not be written (%2).").arg(file, outbox->error().trimmed());
+    if (result.ok) {
+        const QString who = result.name.isEmpty() ? result.address : result.name;
+        why += QStringLiteral(
+            " The newsletter to %1 was sent, but the outbox does not know it. Make room on that "
+            "disk before sending to the contacts not reached: at most %1 may receive it again.")
+                   .arg(who);
+    } else {
+        why += QStringLiteral(" Make room on that disk before sending to the contacts not reached.");
+    }
+    m_stopBecause = m_stopBecause.isEmpty() ? why : m_stopBecause + u' ' + why;
 }
 
 void SendRun::run()
@@ -93,8 +109,11 @@ void SendRun::run()
     std::unique_ptr<Outbox> outbox;
     if (m_plan.runId > 0) {
         outbox = std::make_unique<Outbox>(m_plan.dataFolder);
-        if (!outbox->isOpen())
-            outbox.reset();
+        if (!outbox->isOpen()) // recorded a moment ago: nobody is mailed without that record
+            m_stopBecause
+                = QStringLiteral("The outbox \"%1\" could not be opened (%2), so nobody was mailed.")
+                      .arg(QDir::toNativeSeparators(Outbox::fileName(m_plan.dataFolder)),
+                          outbox->error().trimmed());
     }
     const QList<SendJob> &jobs = m_plan.jobs;
     m_outcome.contacts = int(jobs.size());
@@ -196,6 +215,7 @@ ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, O
             result.ok = true;
             result.error.clear();
             m_timeOutsInRow = 0;
+            m_throttle.accepted();
             record(outbox, result, sent.messageId);
             return result;
         }

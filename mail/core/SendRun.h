@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Edition.h"
+#include "Failure.h"
 #include "MailMessage.h"
 #include "SendPolicy.h"
 #include "SendResult.h"
@@ -48,6 +49,9 @@ struct SendPlan
     RetryPolicy retry;
     int workers = 0; ///< pages made ahead at once; 0: from the number of cores, at most four
     QString note;
+    /// Why nothing can be sent at all (a missing layout, a password that cannot be read); the run then
+    /// sends nothing and every contact fails with this.
+    store::Failure refusal;
 };
 
 /// A send run on a thread of its own: makes the pages ahead on worker threads while the current message

@@ -36,7 +36,7 @@ store::Failure writeFirstPages(const output::EditionPages &pages, const QString 
 {
     const QString dir = QDir(folder).absolutePath() + u'/';
     files = { dir + QStringLiteral("newsletter1.jpg") };
-    if (const store::Failure failed = pages.writeContactPage(0, files.first()))
+    if (const store::Failure failed = pages.writeContactPage(0, files.first()); failed.failed())
         return failed;
     if (!pages.hasAdditionalPage())
         return {};
@@ -66,7 +66,8 @@ TestSend::Prepared TestSend::prepare(const SendLoop::Gathered &gathered, const M
     }
     prepared.folder = std::make_shared<QTemporaryDir>();
     QStringList files;
-    if (const store::Failure failed = writeFirstPages(*gathered.pages, prepared.folder->path(), files)) {
+    if (const store::Failure failed = writeFirstPages(*gathered.pages, prepared.folder->path(), files);
+        failed.failed()) {
         result.text = QStringLiteral("No test was sent: %1").arg(failed.sentence);
         return prepared;
     }

@@ -100,7 +100,7 @@ Certificate fromPem(const QByteArray &pem)
     return certificate;
 }
 
-std::optional<Certificate> fetch(const SmtpAccount &account, QString *error)
+std::optional<Certificate> fetch(const SmtpAccount &account)
 {
     const QByteArray url = SmtpSender::url(account.server).toUtf8();
     if (url.isEmpty())
@@ -119,7 +119,7 @@ std::optional<Certificate> fetch(const SmtpAccount &account, QString *error)
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard);
     char buffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, buffer);
-    CURLcode code = curl_easy_perform(curl);
+    curl_easy_perform(curl); // whatever the NOOP got, the handshake's certificate is what counts
     std::optional<Certificate> found;
     curl_certinfo *info = nullptr;
     if (curl_easy_getinfo(curl, CURLINFO_CERTINFO, &info) == CURLE_OK && info && info->num_of_certs > 0) {
@@ -132,9 +132,6 @@ std::optional<Certificate> fetch(const SmtpAccount &account, QString *error)
             }
         }
     }
-    if (!found && error)
-        *error = code == CURLE_OK ? QStringLiteral("The server sent no certificate.")
-                                  : QString::fromUtf8(curl_easy_strerror(code));
     curl_easy_cleanup(curl);
     return found;
 }

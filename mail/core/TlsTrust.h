@@ -35,8 +35,9 @@ void apply(CURL *curl, const SmtpAccount &account);
 Certificate fromPem(const QByteArray &pem);
 
 /// Connects without verifying and without logging in (nothing secret is sent), takes the server's
-/// certificate and quits. Empty when the server offers no TLS or cannot be reached.
-std::optional<Certificate> fetch(const SmtpAccount &account, QString *error = nullptr);
+/// certificate and quits. Empty when the server offers no TLS, sends no certificate or cannot be
+/// reached (the Test Settings run that asks tells those apart itself).
+std::optional<Certificate> fetch(const SmtpAccount &account);
 
 /// The pin stored for the server in the settings' list ("server pin" a line); empty when none.
 QByteArray pinFor(const QString &pins, const QString &server);

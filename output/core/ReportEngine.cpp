@@ -200,7 +200,7 @@ bool writeRendered(const PageDocument &document, int page, const QString &fileNa
         return false;
     }
     // Through the one page writer: a temporary file renamed over the name.
-    if (const store::Failure failed = PageFile::write(image, fileName, format, quality)) {
+    if (const store::Failure failed = PageFile::write(image, fileName, format, quality); failed.failed()) {
         if (error)
             *error = failed.sentence;
         return false;

@@ -30,6 +30,12 @@ public:
         int dropFirstData = 0; ///< hangs up at the first N DATA commands, keeping nothing
         int rateLimit = 0; ///< at most N messages in rateWindow seconds, then "451 4.7.0"
         double rateWindow = 2.0;
+        int dropEvery = 0; ///< hangs up at every Nth DATA command, keeping nothing
+        int tempfailEvery = 0; ///< answers every Nth MAIL FROM with "451 4.3.0"
+        int busyAt = 0; ///< answers the Nth MAIL FROM with "421 4.7.0" and closes the connection
+        int stallAt = 0; ///< holds the answer to the Nth MAIL FROM for stallSeconds
+        double stallSeconds = 70;
+        bool logOnly = false; ///< keeps no message, only "recipient<TAB>Message-ID" lines (accepted())
     };
 
     SmtpTestServer()
@@ -65,6 +71,16 @@ public:
         if (options.rateLimit > 0)
             arguments << QStringLiteral("--rate-limit") << QString::number(options.rateLimit)
                       << QStringLiteral("--rate-window") << QString::number(options.rateWindow);
+        for (const auto &[flag, value] : { std::pair { "--drop-every", options.dropEvery },
+                 std::pair { "--tempfail-every", options.tempfailEvery },
+                 std::pair { "--busy-at", options.busyAt }, std::pair { "--stall-at", options.stallAt } }) {
+            if (value > 0)
+                arguments << QString::fromLatin1(flag) << QString::number(value);
+        }
+        if (options.stallAt > 0)
+            arguments << QStringLiteral("--stall-seconds") << QString::number(options.stallSeconds);
+        if (options.logOnly)
+            arguments << QStringLiteral("--log-only");
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
         QElapsedTimer clock;
@@ -112,6 +128,21 @@ public:
             QFile file(folder.filePath(name));
             if (file.open(QIODevice::ReadOnly))
                 out.append(QJsonDocument::fromJson(file.readAll()).object());
+        }
+        return out;
+    }
+
+    /// With logOnly: each accepted message's recipient and Message-ID, in order of arrival.
+    QList<std::pair<QString, QString>> accepted() const
+    {
+        QList<std::pair<QString, QString>> out;
+        QFile log(QDir(messageFolder()).filePath(QStringLiteral("accepted.log")));
+        if (!log.open(QIODevice::ReadOnly))
+            return out;
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split('\t');
+            if (parts.size() == 2)
+                out.append({ QString::fromUtf8(parts[0]), QString::fromUtf8(parts[1]) });
         }
         return out;
     }

@@ -48,7 +48,7 @@ inline QString plant(const QString &folder, const QString &server, const QString
     mail::FallbackSecrets secrets(folder);
     const QString label = mail::PasswordStore::key(server, user);
     const QString file = secrets.fileFor(label);
-    if (!secrets.write(label, QStringLiteral("Stored-Pass-9")))
+    if (secrets.write(label, QStringLiteral("Stored-Pass-9")).failed())
         return {};
     const QByteArray sealed = bytesOf(file);
     bool ok = true;
@@ -64,7 +64,7 @@ inline QString plant(const QString &folder, const QString &server, const QString
         const QString other = kind == u"sealed for another server"
             ? mail::PasswordStore::key(QStringLiteral("smtp.elsewhere.example"), user)
             : mail::PasswordStore::key(server, QStringLiteral("someone-else"));
-        ok = secrets.write(other, QStringLiteral("Other-Pass-3"))
+        ok = !secrets.write(other, QStringLiteral("Other-Pass-3")).failed()
             && rewrite(file, bytesOf(secrets.fileFor(other)));
     } else if (kind == u"wrong key") {
         ok = rewrite(secrets.keyFile(), QByteArray(32, 'k'));

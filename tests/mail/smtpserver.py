@@ -6,6 +6,9 @@ NNN.json (envelope, decoded headers, text part and attachments, each attachment 
 Prints "READY <port>" once it listens. Options switch on TLS with login, a pause in DATA (time-outs),
 a server that stalls (never answers the text, or never greets), one that limits how many messages it
 takes in a while (rate limit replies), and connections that drop (reconnect handling, retries).
+The long-run faults (every Nth message dropped or answered 451, one 421 4.7.0, one long stall) count
+the messages the server was offered; --log-only keeps no message, only a line per accepted one
+("recipient<TAB>Message-ID" in accepted.log), for runs of thousands.
 """
 
 import argparse
@@ -36,6 +39,7 @@ class Handler:
         self.connections = 0
         self.data_commands = 0
         self.accepted_at = []
+        self.mail_commands = 0
 
     def connection_number(self, session):
         if not hasattr(session, "fendry_number"):
@@ -48,6 +52,15 @@ class Handler:
             # A provider that hangs up after a number of messages, without a word.
             server.transport.abort()
             return "421 never seen"
+        self.mail_commands += 1
+        number = self.mail_commands
+        if self.args.stall_at and number == self.args.stall_at:
+            await asyncio.sleep(self.args.stall_seconds)  # once, then goes on if the client is still there
+        if self.args.busy_at and number == self.args.busy_at:
+            asyncio.get_running_loop().call_later(0.05, server.transport.close)
+            return "421 4.7.0 Try again later, closing connection"
+        if self.args.tempfail_every and number % self.args.tempfail_every == 0:
+            return "451 4.3.0 Temporary local problem, try again"
         if self.args.rate_limit:
             now = time.monotonic()
             self.accepted_at = [t for t in self.accepted_at if now - t < self.args.rate_window]
@@ -67,7 +80,8 @@ class Handler:
         self.data_commands += 1
         if self.args.stall_data:
             await asyncio.Event().wait()  # has the text, never answers, never keeps it
-        if self.data_commands <= self.args.drop_first_data:
+        if self.data_commands <= self.args.drop_first_data or (
+                self.args.drop_every and self.data_commands % self.args.drop_every == 0):
             server.transport.abort()  # gone before it said it took the text: not kept
             return "421 never seen"
         if self.args.delay:
@@ -76,11 +90,25 @@ class Handler:
         if self.args.rate_limit:
             self.accepted_at.append(time.monotonic())
         envelope.connection = self.connection_number(session)
-        self.save(envelope, self.count)
+        if self.args.log_only:
+            self.log(envelope)
+        else:
+            self.save(envelope, self.count)
         session.fendry_done = getattr(session, "fendry_done", 0) + 1
         if self.args.drop_after_data:
             server.transport.abort()
         return "250 Message accepted"
+
+    def log(self, envelope):
+        raw = envelope.original_content
+        head = raw.split(b"\r\n\r\n", 1)[0]
+        message_id = b""
+        for line in head.split(b"\r\n"):
+            if line.lower().startswith(b"message-id:"):
+                message_id = line.split(b":", 1)[1].strip()
+        with open(os.path.join(self.args.dir, "accepted.log"), "ab") as f:
+            for rcpt in envelope.rcpt_tos:
+                f.write(rcpt.encode() + b"\t" + message_id + b"\n")
 
     def save(self, envelope, number):
         out = self.args.dir
@@ -168,6 +196,12 @@ def main():
     parser.add_argument("--drop-first-data", type=int, default=0)
     parser.add_argument("--rate-limit", type=int, default=0)
     parser.add_argument("--rate-window", type=float, default=2.0)
+    parser.add_argument("--drop-every", type=int, default=0)
+    parser.add_argument("--tempfail-every", type=int, default=0)
+    parser.add_argument("--busy-at", type=int, default=0)
+    parser.add_argument("--stall-at", type=int, default=0)
+    parser.add_argument("--stall-seconds", type=float, default=70)
+    parser.add_argument("--log-only", action="store_true")
     args = parser.parse_args()
     if args.silent:
         return silent()

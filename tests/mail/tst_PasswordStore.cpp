@@ -97,18 +97,18 @@ private slots:
     void fallbackFilesAreTheUsersOnly()
     {
         FallbackSecrets secrets(folder());
-        QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("Secret-123")));
+        QVERIFY(!secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("Secret-123")).failed());
         QFile::Permissions ownerRw = QFile::ReadOwner | QFile::WriteOwner;
         QCOMPARE(QFile::permissions(secrets.keyFile()) & ~(QFile::ReadUser | QFile::WriteUser), ownerRw);
         QCOMPARE(QFile::permissions(secrets.fileFor(QStringLiteral("smtp:ann@host")))
                 & ~(QFile::ReadUser | QFile::WriteUser),
             ownerRw);
         QCOMPARE(filesHolding(folder(), "Secret-123"), QStringList());
-        QCOMPARE(secrets.read(QStringLiteral("smtp:ann@host")).value_or(QStringLiteral("<none>")),
+        QCOMPARE(secrets.read(QStringLiteral("smtp:ann@host")).secret.value_or(QStringLiteral("<none>")),
             QStringLiteral("Secret-123"));
         // a copy of the sealed file without the user's key opens nothing
         QVERIFY(QFile::remove(secrets.keyFile()));
-        QVERIFY(!secrets.read(QStringLiteral("smtp:ann@host")));
+        QVERIFY(!secrets.read(QStringLiteral("smtp:ann@host")).secret);
     }
 
     // The sealed password and its key are the person's only under any umask, whatever the folder was
@@ -121,7 +121,7 @@ private slots:
         FileModes::Umask startedUnder(umask);
         QVERIFY(FileModes::makeFolder(folder(), folderMode));
         FallbackSecrets secrets(folder());
-        QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("Secret-123")));
+        QVERIFY(!secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("Secret-123")).failed());
         QCOMPARE(FileModes::modeOf(secrets.keyFile()), 0600);
         QCOMPARE(FileModes::modeOf(secrets.fileFor(QStringLiteral("smtp:ann@host"))), 0600);
         QCOMPARE(FileModes::modeOf(folder()) & 0777, 0700);
@@ -146,14 +146,14 @@ private slots:
             file.write(bytes);
         }
         QVERIFY(FallbackSecrets::isOlderForm(older));
-        QCOMPARE(
-            secrets.read(label).value_or(QStringLiteral("<none>")), QStringLiteral("Old-Sealed-Pässword"));
+        QCOMPARE(secrets.read(label).secret.value_or(QStringLiteral("<none>")),
+            QStringLiteral("Old-Sealed-Pässword"));
         QFile rewritten(secrets.fileFor(label));
         QVERIFY(rewritten.open(QIODevice::ReadOnly));
         const QByteArray now = rewritten.readAll();
         QVERIFY(!FallbackSecrets::isOlderForm(now));
         QVERIFY(now.startsWith("FNS2"));
-        QCOMPARE(FallbackSecrets(folder()).read(label).value_or(QStringLiteral("<none>")),
+        QCOMPARE(FallbackSecrets(folder()).read(label).secret.value_or(QStringLiteral("<none>")),
             QStringLiteral("Old-Sealed-Pässword"));
         QVERIFY(
             !FallbackSecrets::open(key, "smtp:other@smtp.example.com", older)); // still bound to its label
@@ -163,20 +163,21 @@ private slots:
     void everyWriteKeepsTheFilesPrivate()
     {
         FallbackSecrets secrets(folder());
-        QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("first")));
+        QVERIFY(!secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("first")).failed());
         const QFile::Permissions wide
             = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
         QVERIFY(QFile::setPermissions(secrets.keyFile(), wide));
         QVERIFY(QFile::setPermissions(secrets.fileFor(QStringLiteral("smtp:ann@host")), wide));
         QVERIFY(QFile::setPermissions(folder(), wide | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
-        QVERIFY(secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("second")));
+        QVERIFY(!secrets.write(QStringLiteral("smtp:ann@host"), QStringLiteral("second")).failed());
         const QFile::Permissions mine = QFile::ReadOwner | QFile::WriteOwner;
         const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
         QCOMPARE(QFile::permissions(secrets.keyFile()) & ~user, mine);
         QCOMPARE(QFile::permissions(secrets.fileFor(QStringLiteral("smtp:ann@host"))) & ~user, mine);
         QCOMPARE(QFile::permissions(folder()) & ~user, mine | QFile::ExeOwner);
         QVERIFY(!QFile::exists(secrets.fileFor(QStringLiteral("smtp:ann@host")) + QStringLiteral(".new")));
-        QCOMPARE(secrets.read(QStringLiteral("smtp:ann@host")).value_or(QString()), QStringLiteral("second"));
+        QCOMPARE(secrets.read(QStringLiteral("smtp:ann@host")).secret.value_or(QString()),
+            QStringLiteral("second"));
     }
 
     void roundTripThroughTheStore()
@@ -239,8 +240,9 @@ private slots:
         QVERIFY(!file.isEmpty());
         const QByteArray spoiled = SpoiledPassword::bytesOf(file);
 
-        QString why;
-        QVERIFY(!FallbackSecrets(folder()).read(PasswordStore::key(server, user), &why));
+        const FallbackSecrets::Read failed = FallbackSecrets(folder()).read(PasswordStore::key(server, user));
+        QVERIFY(!failed.secret);
+        const QString why = failed.failure.sentence;
         QVERIFY2(!why.isEmpty(), "a read that fails must say why");
         PasswordStore store(3000, folder());
         PasswordStore::Result read = store.read(server, user);
@@ -264,9 +266,9 @@ private slots:
     // Nothing stored is not a fault: nothing to tell.
     void nothingStoredIsNoFault()
     {
-        QString why;
-        QVERIFY(!FallbackSecrets(folder()).read(QStringLiteral("smtp:ann@host"), &why));
-        QCOMPARE(why, QString());
+        const FallbackSecrets::Read read = FallbackSecrets(folder()).read(QStringLiteral("smtp:ann@host"));
+        QVERIFY(!read.secret);
+        QCOMPARE(read.failure.sentence, QString());
         QCOMPARE(PasswordStore(3000, folder()).read(QStringLiteral("host"), QStringLiteral("ann")).unreadable,
             QString());
     }
@@ -277,7 +279,7 @@ private slots:
             QSKIP("needs the keyring");
         FallbackSecrets secrets(folder());
         QString label = PasswordStore::key(QStringLiteral("smtp.d.com"), QStringLiteral("ann"));
-        QVERIFY(secrets.write(label, QStringLiteral("stored-while-keyring-was-away")));
+        QVERIFY(!secrets.write(label, QStringLiteral("stored-while-keyring-was-away")).failed());
         PasswordStore store(3000, folder());
         PasswordStore::Result read = store.read(QStringLiteral("smtp.d.com"), QStringLiteral("ann"));
         QCOMPARE(read.password, QStringLiteral("stored-while-keyring-was-away"));
@@ -325,7 +327,7 @@ private slots:
         QVERIFY2(result.where.contains(folder()), qPrintable(result.where));
         QCOMPARE(FallbackSecrets(folder())
                      .read(PasswordStore::key(QStringLiteral("smtp.f.com"), QStringLiteral("ann")))
-                     .value_or(QString()),
+                     .secret.value_or(QString()),
             QStringLiteral("typed-while-asked"));
         QDBusConnection::sessionBus().unregisterService(prompter);
     }

@@ -374,13 +374,12 @@ private slots:
         settings.takePassword(stored);
         SendLoop sending = loop(QStringLiteral("f"), server.caFile());
         sending.setPasswordStore(nullptr); // the plan must not need one
-        QString problem;
-        mail::SendPlan plan = sending.plan(
-            settings, QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem);
-        QCOMPARE(problem, QString());
+        mail::SendPlan plan
+            = sending.plan(settings, QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
+        QCOMPARE(plan.refusal.sentence, QString());
         QCOMPARE(plan.account.password, password);
         QCOMPARE(plan.note, note);
-        SendLoop::Outcome outcome = sending.run(std::move(plan), problem);
+        SendLoop::Outcome outcome = sending.run(std::move(plan));
         QCOMPARE(outcome.sent, sent);
         QCOMPARE(server.messages().size(), sent);
     }

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QJsonArray>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -108,10 +110,9 @@ private slots:
         addContacts(3);
         setMailSettings(server.server());
         SendLoop sending = loop({}, 60000);
-        QString problem;
-        mail::SendRun run(
-            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        mail::SendPlan plan = sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
+        QVERIFY2(!plan.refusal.failed(), qPrintable(plan.refusal.sentence));
+        mail::SendRun run(std::move(plan));
         QSignalSpy started(&run, &mail::SendRun::sending);
         QSignalSpy finished(&run, &mail::SendRun::finished);
         run.start();
@@ -186,9 +187,7 @@ private slots:
         addContacts(5);
         setMailSettings(server.server(), {}, perMinute);
         SendLoop sending = loop();
-        QString problem;
-        mail::SendRun run(
-            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem));
+        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path()));
         QStringList waits;
         connect(&run, &mail::SendRun::waiting, this, [&waits](const QString &text) {
             if (!text.isEmpty())
@@ -203,6 +202,32 @@ private slots:
         QVERIFY2(waits.join(u'|').contains(waitingText), qPrintable(waits.join(u'|')));
     }
 
+    // A "too many messages" reply slows the run for a while, not to its end: messages taken at the
+    // lowered rate step it back up to the person's own limit (or to none).
+    void rateLimitSlowsTheRunForAWhileOnly_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QList<int>>("rates");
+        QTest::newRow("no limit of the person's") << 0 << QList<int> { 30, 60, 120, 240, 480, 0 };
+        QTest::newRow("the person's limit of 100") << 100 << QList<int> { 50, 100 };
+        QTest::newRow("the person's limit of 1") << 1 << QList<int> { 1 };
+    }
+    void rateLimitSlowsTheRunForAWhileOnly()
+    {
+        QFETCH(int, limit);
+        QFETCH(QList<int>, rates);
+        mail::Throttle throttle(limit);
+        throttle.slowDown();
+        for (int rate : rates) {
+            QCOMPARE(throttle.perMinute(), rate);
+            for (int i = 0; i < mail::Throttle::stepUp; ++i)
+                throttle.accepted();
+        }
+        QCOMPARE(throttle.perMinute(), limit);
+        throttle.slowDown(); // and a later reply lowers it again
+        QCOMPARE(throttle.perMinute(), limit == 0 ? 30 : std::max(1, limit / 2));
+    }
+
     void stopDuringAPauseBeforeATryAgainEndsTheRun()
     {
         SmtpTestServer::Options options;
@@ -213,9 +238,7 @@ private slots:
         setMailSettings(server.server());
         SendLoop sending = loop();
         sending.setRetryPolicy({}); // the program's own pauses: 5 s, 30 s, 2 min
-        QString problem;
-        mail::SendRun run(
-            sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path(), &problem));
+        mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path()));
         QStringList waits;
         connect(
             &run, &mail::SendRun::waiting, &run,
@@ -348,6 +371,56 @@ private slots:
         QCOMPARE(MailTestFiles::readAll(resolved), before);
         QVERIFY(!QFileInfo::exists(resolved + QStringLiteral("-wal")) || existed);
         QVERIFY(QFileInfo(file).isSymLink());
+    }
+
+    // The disk holding the outbox fills up while a message travels: the server took it, so it counts as
+    // sent, but nothing records it, so the run stops at once, names the file, and says that this one
+    // contact (no other) may get the newsletter again when the rest are sent.
+    void fullDiskAtTheOutboxCommitStopsTheRunAtOnce()
+    {
+        const QString disk = m_send->folders.root() + QStringLiteral("/smalldisk");
+        QVERIFY(QDir().mkpath(disk));
+        if (QProcess::execute(QStringLiteral("mount"),
+                { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                    QStringLiteral("size=1m"), QStringLiteral("tmpfs"), disk })
+            != 0)
+            QSKIP("no small disk can be mounted here (needs root and a kernel that allows it)");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), { disk }); });
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(3);
+        setMailSettings(server.server());
+        SendLoop sending = loop();
+        mail::SendPlan plan = sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
+        QVERIFY2(!plan.refusal.failed(), qPrintable(plan.refusal.sentence));
+        QVERIFY(plan.runId > 0);
+        QVERIFY(QFile::copy(mail::Outbox::fileName(plan.dataFolder), mail::Outbox::fileName(disk)));
+        plan.dataFolder = disk;
+        mail::SendRun run(std::move(plan));
+        bool filled = false;
+        connect(
+            &run, &mail::SendRun::sending, this,
+            [&] {
+                if (filled)
+                    return;
+                filled = true; // the outbox is open; nothing more fits on its disk
+                QFile filler(disk + QStringLiteral("/filler"));
+                QVERIFY(filler.open(QIODevice::WriteOnly));
+                const QByteArray block(4096, 'f');
+                while (filler.write(block) == block.size() && filler.flush()) { }
+            },
+            Qt::DirectConnection);
+        run.execute();
+        const mail::SendOutcome &outcome = run.outcome();
+        QCOMPARE(outcome.sent, 1);
+        QCOMPARE(server.messages().size(), 1); // stopped at once: nobody else was mailed
+        QCOMPARE(outcome.count(SendState::NotSent), 2);
+        QVERIFY2(outcome.stopReason.contains(QDir::toNativeSeparators(mail::Outbox::fileName(disk))),
+            qPrintable(outcome.stopReason));
+        const QString first = outcome.results.first().name;
+        QVERIFY2(outcome.stopReason.contains(QStringLiteral("at most %1 may receive it again").arg(first)),
+            qPrintable(outcome.stopReason));
+        QVERIFY(outcome.results.first().ok);
     }
 
     void pageFilesReplaceWhatIsPlantedUnderTheirNames()

@@ -186,7 +186,7 @@ private slots:
         m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record)
             .setValue(QStringLiteral("aimage1"), gone);
         SendLoop::Gathered gathered = SendLoop(*m_editor, m_design).gather(QStringLiteral("News"), {});
-        QVERIFY2(!gathered.failure, qPrintable(gathered.failure.sentence));
+        QVERIFY2(!gathered.failure.failed(), qPrintable(gathered.failure.sentence));
         mail::PreSendCheck::Input input = mail::PreSendCheck::gather(gathered, {});
         QCOMPARE(input.contacts.size(), 2);
         QCOMPARE(input.contacts[1].name, QStringLiteral("Bob"));
@@ -196,8 +196,8 @@ private slots:
         QTemporaryDir folder;
         const QStringList files { folder.filePath(QStringLiteral("newsletter1.jpg")),
             folder.filePath(QStringLiteral("additionalimages.jpg")) };
-        QVERIFY(!gathered.pages->writeContactPage(0, files[0]));
-        QVERIFY(!gathered.pages->writeAdditionalPage(0, files[1]));
+        QVERIFY(!gathered.pages->writeContactPage(0, files[0]).failed());
+        QVERIFY(!gathered.pages->writeAdditionalPage(0, files[1]).failed());
         qint64 bytes = 0;
         for (const QString &file : files)
             bytes += QFileInfo(file).size();

@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(
             mail::FallbackSecrets(m_mail->config.path())
                 .read(mail::PasswordStore::key(QStringLiteral("smtp.example.com"), QStringLiteral("ann")))
-                .value_or(QString()),
+                .secret.value_or(QString()),
             QStringLiteral("While-Asked-4"));
         ::kill(pid_t(daemon), SIGCONT);
     }

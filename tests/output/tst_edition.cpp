@@ -155,7 +155,7 @@ private slots:
         QVERIFY(QFile::link(target, page));
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::red);
-        QVERIFY(!output::PageFile::write(image, page));
+        QVERIFY(!output::PageFile::write(image, page).failed());
         QVERIFY(!QFileInfo(page).isSymLink());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("keep"));
