@@ -1,6 +1,7 @@
 #include "ContactImport.h"
 #include "ContactsFixture.h"
 #include "ImportPhotos.h"
+#include "RowWriter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -31,6 +32,16 @@ class tst_ImportKill : public QObject
         return all;
     }
 
+    // Read in one statement: 50,000 contacts through a data view would take longer than the imports.
+    static QStringList column(const ContactsFixture &fixture, const QString &field)
+    {
+        store::RowWriter reader(fixture.data(), QStringLiteral("contacts"), 5);
+        QStringList values;
+        for (const QVariant &v : reader.column(field))
+            values << v.toString();
+        return values;
+    }
+
     static QStringList photoFiles(const QString &data)
     {
         return QDir(contacts::ContactImport::photoFolder(data)).entryList(QDir::Files);
@@ -50,7 +61,7 @@ private slots:
         const quint32 seed = QRandomGenerator::global()->generate();
         qInfo("random seed %u", seed);
         QRandomGenerator random(seed);
-        int imports = 0;
+        qsizetype stored = 0;
         for (int round = 0; round < 5; ++round) {
             QProcess driver;
             driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -65,13 +76,16 @@ private slots:
             } else {
                 QVERIFY(finished);
                 QCOMPARE(driver.exitCode(), 0);
-                ++imports;
             }
-            const QStringList emails = fixture.column(QStringLiteral("contacts"), QStringLiteral("email"));
-            QCOMPARE(emails.size() % count, 0);
-            QCOMPARE(emails.size(), imports * count);
+            // A run killed after its commit holds all of its import, one killed before holds none of it.
+            const qsizetype now = column(fixture, QStringLiteral("email")).size();
+            QVERIFY2(now == stored || now == stored + count,
+                qPrintable(QStringLiteral("%1 contacts after %2").arg(now).arg(stored)));
+            if (finished)
+                QCOMPARE(now, stored + count);
+            stored = now;
             contacts::ContactImport::removeUnfinishedPhotos(fixture.data(), 5);
-            const QStringList named = fixture.column(QStringLiteral("contacts"), QStringLiteral("cimage"));
+            const QStringList named = column(fixture, QStringLiteral("cimage"));
             QCOMPARE(photoFiles(fixture.data()).size(), named.size());
             for (const QString &photo : named)
                 QVERIFY2(QFileInfo::exists(photo), qPrintable(photo));
