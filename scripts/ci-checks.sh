@@ -77,6 +77,7 @@ tidy() {
     echo "no C++ source changed since $(git rev-parse --short "$base"): nothing to check"
     return 0
   fi
+  command -v clang-tidy >/dev/null || { echo "clang-tidy is not installed (scripts/deps.sh)"; return 1; }
   cmake -B build -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null || return 1
   printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p build --quiet
 }
