@@ -13,6 +13,7 @@
 #include "PlainLabel.h"
 #include "StoreError.h"
 #include "Table.h"
+#include "WindowKeys.h"
 #include "editcontact.h"
 #include "findduplicates.h"
 #include "importcontacts.h"
@@ -43,6 +44,7 @@ contactbook::contactbook(const QString &themeColour, QWidget *parent)
 {
     using Column = ContactChoiceModel::Column;
     setObjectName(QStringLiteral("contactbook"));
+    shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(tr("Contact Book"));
     setAttribute(Qt::WA_DeleteOnClose);
     store::Table &contacts = m_view->open(QStringLiteral("contacts"), store::Buffering::Table);

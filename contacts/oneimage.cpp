@@ -2,6 +2,7 @@
 
 #include "CloseButtonRow.h"
 #include "ContactPicture.h"
+#include "WindowKeys.h"
 
 #include <QVBoxLayout>
 
@@ -12,6 +13,7 @@ oneimage::oneimage(const QString &picturePath, QWidget *parent)
     , m_picture(new ContactPicture(this))
 {
     setObjectName(QStringLiteral("oneimage"));
+    shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(tr("Enlarged Image"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_picture->setPicture(picturePath);

@@ -13,6 +13,7 @@
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ThemePalette.h"
+#include "WindowKeys.h"
 #include "editcontact.h"
 #include "returnaddress.h"
 
@@ -38,6 +39,7 @@ printcontactbook::printcontactbook(const QString &themeColour, bool hasThemeColo
     , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full()))
 {
     setObjectName(QStringLiteral("printcontactbook"));
+    shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(tr("Print"));
     setAttribute(Qt::WA_DeleteOnClose);
     ContactBookPrint::openTables(*m_view);
@@ -178,6 +180,7 @@ QWidget *printcontactbook::makeButtons()
     layout->setContentsMargins(0, 0, 0, 0);
     auto *print = new QPushButton(tr(" Preview / Print"), row);
     print->setObjectName(QStringLiteral("previewprint"));
+    print->setDefault(true); // Enter previews, as the window is for
     auto *close = new QPushButton(tr("Close"), row);
     close->setObjectName(QStringLiteral("close"));
     connect(print, &QPushButton::clicked, this, &printcontactbook::previewPrint);

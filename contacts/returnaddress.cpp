@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "PlainLabel.h"
 #include "Table.h"
+#include "WindowKeys.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@ returnaddress::returnaddress(QWidget *parent)
     , m_address(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("returnaddress"));
+    shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(tr("Return Address"));
     setAttribute(Qt::WA_DeleteOnClose);
     store::Table &userdata = m_view->open(QStringLiteral("userdata"), store::Buffering::None);

@@ -83,6 +83,10 @@ QWidget *contactdetails::create(shell::MainWindow *mainWindow)
     // Nothing typed is lost, whether the run ends by "Exit" or by closing the main window.
     mainWindow->setPendingStore(
         [editor = QPointer<contactdetails>(editor)] { return !editor || editor->storePending(); });
+    mainWindow->setPrintPreview([editor = QPointer<contactdetails>(editor)] {
+        if (editor)
+            editor->previewPrint();
+    });
     return editor;
 }
 

@@ -11,6 +11,7 @@
 #include "SendRun.h"
 #include "SmtpSender.h"
 #include "TestSend.h"
+#include "WindowKeys.h"
 #include "emailsettings.h"
 #include "sendprogress.h"
 #include "sendresults.h"
@@ -82,6 +83,7 @@ emailcontacts2::emailcontacts2(
     , m_tborder(design.tborder)
 {
     setObjectName(QStringLiteral("emailcontacts2"));
+    shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(QStringLiteral("Email Newsletter"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_view.apply(store::DataSettings::full());

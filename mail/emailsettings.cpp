@@ -5,6 +5,7 @@
 #include "MailSettingsForm.h"
 #include "PasswordTask.h"
 #include "ServerCheck.h"
+#include "WindowKeys.h"
 
 #include "Asker.h"
 #include "Attempt.h"
@@ -65,6 +66,7 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     , m_form(std::make_unique<MailSettingsForm>(store::Folders::data(), passwords))
 {
     setObjectName(QStringLiteral("emailsettings"));
+    shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(QStringLiteral("Email Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -8,6 +8,7 @@
 #include "DataView.h"
 #include "Folders.h"
 #include "PlainLabel.h"
+#include "WindowKeys.h"
 #include "editcontact.h"
 
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@ printcontacts::printcontacts(const DesignSettings &design, QWidget *parent)
 {
     using Column = contacts::ContactChoiceModel::Column;
     setObjectName(QStringLiteral("printcontacts"));
+    shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(tr("Print Newsletter"));
     setAttribute(Qt::WA_DeleteOnClose);
     for (const char *name : { "newsletter", "sidetitle1", "sidetitle2", "sidetitle3", "contacts" })
@@ -68,8 +70,9 @@ QWidget *printcontacts::makeButtons()
         layout->addWidget(button);
         return button;
     };
-    connect(add(tr(" Preview / Print"), QStringLiteral("previewprint")), &QPushButton::clicked, this,
-        &printcontacts::previewPrint);
+    QPushButton *preview = add(tr(" Preview / Print"), QStringLiteral("previewprint"));
+    preview->setDefault(true); // Enter previews, as the window is for
+    connect(preview, &QPushButton::clicked, this, &printcontacts::previewPrint);
     connect(add(tr("Select All"), QStringLiteral("selectall")), &QPushButton::clicked, this,
         [this] { m_model->setAllTicked(true); });
     connect(add(tr("Deselect All"), QStringLiteral("deselectall")), &QPushButton::clicked, this,

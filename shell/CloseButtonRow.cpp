@@ -1,5 +1,6 @@
 #include "CloseButtonRow.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -9,6 +10,8 @@ QHBoxLayout *closeButtonRow(QWidget *window)
 {
     auto *close = new QPushButton(QObject::tr("Close"), window);
     close->setObjectName(QStringLiteral("close"));
+    if (!qobject_cast<QDialog *>(window))
+        close->setDefault(true); // Enter closes a small window, as Escape does (a dialog has its own)
     QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
     auto *row = new QHBoxLayout;
     row->addStretch(1);

@@ -3,6 +3,7 @@
 #include "Asker.h"
 #include "Folders.h"
 #include "WebLinks.h"
+#include "WindowKeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +72,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("help"));
+    shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(QStringLiteral("Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     const QString iconFile = store::Folders::image(QStringLiteral("icon.png"));

@@ -19,6 +19,13 @@ public:
     /// Stores what the editor holds; true when it is stored. May throw store::StoreError.
     using PendingStore = std::function<bool()>;
     void setPendingStore(PendingStore store) { m_store = std::move(store); }
+    /// What File > Print Preview (Ctrl+P) does: the editor previews the newsletter for printing.
+    void setPrintPreview(std::function<void()> preview) { m_preview = std::move(preview); }
+    void printPreview()
+    {
+        if (m_preview)
+            m_preview();
+    }
 
     /// How an end of the run treats a store that fails.
     enum class OnFailure {
@@ -63,6 +70,7 @@ private:
     bool storePending(const std::function<OnFailure()> &onFailure);
 
     PendingStore m_store;
+    std::function<void()> m_preview;
     bool m_ended = false;
     bool m_outside = false;
 };

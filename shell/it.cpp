@@ -46,9 +46,25 @@ void addWebBar(QMenu *menu, const QString &text, const QString &pagePath)
         menu->addAction(text), &QAction::triggered, menu, [pagePath] { WebLinks::open(pagePath); });
 }
 
+// A bar with a key of its own, shown beside it as the other bars show theirs.
+QAction *addKeyBar(QMenu *menu, const QString &text, const QString &keyLabel, const QKeySequence &key,
+    Qt::ShortcutContext context)
+{
+    QAction *action = menu->addAction(text + QLatin1Char('\t') + keyLabel);
+    action->setShortcut(key);
+    action->setShortcutContext(context);
+    return action;
+}
+
 void fillFile(QMenu *file, MainWindow *window)
 {
-    QObject::connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, window, [window] {
+    QAction *preview = addKeyBar(file, QObject::tr("&Print Preview\u2026"), QStringLiteral("Ctrl+P"),
+        QKeySequence(Qt::CTRL | Qt::Key_P), Qt::WindowShortcut);
+    QObject::connect(preview, &QAction::triggered, window, [window] { window->printPreview(); });
+    file->addSeparator();
+    QAction *exit = addKeyBar(file, QObject::tr("E&xit"), QStringLiteral("Ctrl+Q"),
+        QKeySequence(Qt::CTRL | Qt::Key_Q), Qt::ApplicationShortcut);
+    QObject::connect(exit, &QAction::triggered, window, [window] {
         // The run ends only once what is typed is stored, or the person chose to quit without it.
         if (window->announceEnd())
             QCoreApplication::exit(0);
@@ -82,7 +98,9 @@ void fillOther(QMenu *other)
 
 void fillHelp(QMenu *help, MainWindow *window)
 {
-    QObject::connect(help->addAction(QStringLiteral("&Help")), &QAction::triggered, help, [] {
+    QAction *helpBar = addKeyBar(
+        help, QObject::tr("&Help"), QStringLiteral("F1"), QKeySequence(Qt::Key_F1), Qt::ApplicationShortcut);
+    QObject::connect(helpBar, &QAction::triggered, help, [] {
         ask::asker().openHelp(
             QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
     });

@@ -27,6 +27,7 @@
 #include "ideas.h"
 #include "importcontacts.h"
 #include "it.h"
+#include "oneimage.h"
 #include "printcontactbook.h"
 #include "printcontacts.h"
 #include "returnaddress.h"
@@ -277,6 +278,10 @@ private slots:
     void previewPageIsNamedAndItsTextsStandOut_data();
     void previewPageIsNamedAndItsTextsStandOut();
     void pictureChooserSpeaksAsItReads();
+    void escapeClosesEveryModelessWindow_data();
+    void escapeClosesEveryModelessWindow();
+    void enterPressesTheDefaultButton_data();
+    void enterPressesTheDefaultButton();
 
 private:
     void everyWindow();
@@ -407,6 +412,8 @@ QWidget *tst_accessibility::open(const QString &name)
         window = new shell::about;
     } else if (name == u"help") {
         window = new shell::HelpWindow;
+    } else if (name == u"oneimage") {
+        window = new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"));
     }
     if (!window)
         return nullptr;
@@ -749,6 +756,58 @@ void tst_accessibility::pictureChooserSpeaksAsItReads()
     shell::PictureChooser::choose(nullptr, folder);
     QCOMPARE(asRead(folderName), QStringLiteral("Look in"));
     QCOMPARE(previewName, QStringLiteral("Preview of garden.jpg"));
+}
+
+void tst_accessibility::escapeClosesEveryModelessWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name :
+        { "contactbook", "editcontact", "printcontactbook", "returnaddress", "importcontacts",
+            "findduplicates", "printcontacts", "emailsettings", "emailcontacts2", "sendresults", "ideas",
+            "templates", "sidetitlewindow", "additionalimages", "borderimages", "about", "help", "oneimage" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Escape, pressed wherever the focus is when the window opens, closes the window as its close button does.
+void tst_accessibility::escapeClosesEveryModelessWindow()
+{
+    QFETCH(QString, window);
+    QPointer<QWidget> opened = open(window);
+    QVERIFY(opened);
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == opened ? focus : opened.data(), Qt::Key_Escape);
+    QTRY_VERIFY2(opened.isNull() || !opened->isVisible(), qPrintable(window));
+}
+
+void tst_accessibility::enterPressesTheDefaultButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("pressed"); ///< "closed", or what the window asked of the person
+    QTest::newRow("enlarged picture: Close") << "oneimage"
+                                             << "closed";
+    QTest::newRow("Email Settings: OK") << "emailsettings"
+                                        << "closed";
+    QTest::newRow("contact-book printing: Preview / Print") << "printcontactbook"
+                                                            << "preview";
+    QTest::newRow("print to contacts: Preview / Print") << "printcontacts"
+                                                        << "preview";
+}
+
+// Enter, pressed in a control that does not take it itself, presses the window's default button.
+void tst_accessibility::enterPressesTheDefaultButton()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, pressed);
+    QPointer<QWidget> opened = open(window);
+    QVERIFY(opened);
+    m_asker->clear();
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == opened ? focus : opened.data(), Qt::Key_Return);
+    if (pressed == QLatin1String("closed")) {
+        QTRY_VERIFY2(opened.isNull() || !opened->isVisible(), qPrintable(window));
+        return;
+    }
+    QVERIFY(!m_asker->texts(pressed).isEmpty());
 }
 
 QTEST_MAIN(tst_accessibility)

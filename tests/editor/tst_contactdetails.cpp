@@ -17,6 +17,7 @@
 #include "TitleBox.h"
 #include "contactbook.h"
 #include "contactdetails.h"
+#include "it.h"
 #include "printcontacts.h"
 #include "sidetitlewindow.h"
 
@@ -120,6 +121,8 @@ private slots:
     void pendingEditsReachTheTable_data();
     void pendingEditsReachTheTable();
     void titleTypedButNotLeftIsStoredAtExit();
+    void keysOfTheMainWindow_data();
+    void keysOfTheMainWindow();
     void editsStoredWhenAnotherWindowChangedTheRecord_data();
     void editsStoredWhenAnotherWindowChangedTheRecord();
     void cancellingBrowseKeepsThePicture();
@@ -644,6 +647,37 @@ void tst_contactdetails::pendingEditsReachTheTable()
     }
     QCOMPARE(storedField(m_folders->data(), QStringLiteral("newsletter"), QStringLiteral("memo1")), typed);
     QVERIFY(!editor->state().hasPending());
+}
+
+void tst_contactdetails::keysOfTheMainWindow_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("shown"); ///< what the scripted asker was asked
+    QTest::newRow("F1 opens Help") << QKeySequence(Qt::Key_F1) << "help";
+    QTest::newRow("Ctrl+P previews the newsletter for printing")
+        << QKeySequence(Qt::CTRL | Qt::Key_P) << "preview";
+}
+
+// The keys a desktop program answers to, pressed in the newsletter's main text.
+void tst_contactdetails::keysOfTheMainWindow()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, shown);
+    m_editor.reset();
+    shell::MainWindow window;
+    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window));
+    window.setCentralWidget(editor);
+    shell::it::install(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    editor->page(0)->mainText()->setFocus();
+    m_asker->clear();
+    QTest::keySequence(editor->page(0)->mainText(), key); // (Ctrl+Q ends the run: see tst_menu's bars)
+    QStringList kinds;
+    for (const ask::ScriptedAsker::Shown &one : std::as_const(m_asker->shown))
+        kinds << one.kind;
+    QCOMPARE(kinds, QStringList(shown));
 }
 
 void tst_contactdetails::titleTypedButNotLeftIsStoredAtExit()

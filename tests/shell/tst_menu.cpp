@@ -196,7 +196,10 @@ void tst_menu::bars_data()
     const QString file = QStringLiteral("&File"), edit = QStringLiteral("&Edit");
     const QString other = QStringLiteral("&Other"), help = QStringLiteral("&Help");
     const QKeySequence none;
-    QTest::newRow("Exit") << file << 0 << "E&xit" << none << "";
+    QTest::newRow("Print Preview") << file << 0 << "&Print Preview\u2026"
+                                   << QKeySequence(Qt::CTRL | Qt::Key_P) << "Ctrl+P";
+    QTest::newRow("File separator") << file << 1 << "" << none << "";
+    QTest::newRow("Exit") << file << 2 << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Ctrl+Q";
     QTest::newRow("Undo") << edit << 0 << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z) << "CTRL+Z";
     QTest::newRow("Redo") << edit << 1 << "&Redo" << QKeySequence(Qt::CTRL | Qt::Key_R) << "CTRL+R";
     QTest::newRow("Edit separator 1") << edit << 2 << "" << none << "";
@@ -212,7 +215,7 @@ void tst_menu::bars_data()
     QTest::newRow("Other separator") << other << 2 << "" << none << "";
     QTest::newRow("Tell a Friend") << other << 3 << "&Tell a Friend" << none << "";
     QTest::newRow("Join Newsletter") << other << 4 << "&Join Newsletter" << none << "";
-    QTest::newRow("Help") << help << 0 << "&Help" << none << "";
+    QTest::newRow("Help") << help << 0 << "&Help" << QKeySequence(Qt::Key_F1) << "F1";
     QTest::newRow("Help separator 1") << help << 1 << "" << none << "";
     QTest::newRow("Tech Support") << help << 2 << "&Tech Support" << none << "";
     QTest::newRow("Suggestions / Comments") << help << 3 << "&Suggestions / Comments" << none << "";

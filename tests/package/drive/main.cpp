@@ -23,7 +23,8 @@ namespace {
 void exitFromTheMenu(QWidget *window)
 {
     for (QAction *action : window->findChildren<QAction *>()) {
-        if (action->text().remove(QLatin1Char('&')) == QLatin1String("Exit")) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'))
+            == QLatin1String("Exit")) {
             action->trigger();
             return;
         }
