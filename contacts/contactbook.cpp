@@ -12,6 +12,8 @@
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
+#include "OnlineBookWindow.h"
+#include "OnlineUpdateWindow.h"
 #include "PlainLabel.h"
 #include "StoreError.h"
 #include "Table.h"
@@ -104,6 +106,8 @@ QWidget *contactbook::makeButtons()
     add(tr(" Preview / Print"), QStringLiteral("previewprint"), &contactbook::previewPrint);
     layout->addSpacing(16);
     add(tr("Import…"), QStringLiteral("import"), &contactbook::importContacts);
+    add(tr("From an online address book…"), QStringLiteral("importonline"), &contactbook::importOnline);
+    add(tr("Update from online address book"), QStringLiteral("updateonline"), &contactbook::updateOnline);
     add(tr("Export…"), QStringLiteral("export"), &contactbook::exportContacts);
     add(tr("Find Duplicates"), QStringLiteral("findduplicates"), &contactbook::findDuplicates);
     layout->addStretch();
@@ -163,6 +167,16 @@ void contactbook::importContacts()
         if (!path.isEmpty())
             importcontacts::open(path, parentWidget());
     });
+}
+
+void contactbook::importOnline()
+{
+    shell::attempt(this, [&] { (new OnlineBookWindow(parentWidget()))->show(); });
+}
+
+void contactbook::updateOnline()
+{
+    shell::attempt(this, [&] { OnlineUpdateWindow::open(parentWidget()); });
 }
 
 void contactbook::exportContacts()

@@ -37,6 +37,8 @@ private:
     void deleteContact();
     void previewPrint();
     void importContacts();
+    void importOnline();
+    void updateOnline();
     void exportContacts();
     void findDuplicates();
 

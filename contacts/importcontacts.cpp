@@ -89,6 +89,15 @@ importcontacts::importcontacts(ContactImport::File file, QWidget *parent)
     }
 }
 
+importcontacts::importcontacts(
+    const QString &source, QList<ImportEntry> entries, std::function<void()> stored, QWidget *parent)
+    : importcontacts(ContactImport::File { source }, parent)
+{
+    m_prepared = std::move(entries);
+    m_stored = std::move(stored);
+    showPreview();
+}
+
 importcontacts::~importcontacts() = default;
 
 importcontacts *importcontacts::open(const QString &path, QWidget *parent)
@@ -266,7 +275,7 @@ QWidget *importcontacts::makePreviewPage()
 
 void importcontacts::showPreview()
 {
-    m_model->setEntries(ContactImport::entries(*m_view, m_file.read.cards));
+    m_model->setEntries(m_prepared ? *m_prepared : ContactImport::entries(*m_view, m_file.read.cards));
     m_changeColumns->setVisible(m_file.isCsv);
     const int read = m_model->rowCount();
     const int duplicates = m_model->duplicates();
@@ -299,6 +308,8 @@ void importcontacts::importAll()
                 windowTitle(), summary.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
             return;
         }
+        if (m_stored)
+            m_stored();
         ask::asker().message(
             windowTitle(), summary.text(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
         close();

@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QKeyEvent;
@@ -33,6 +35,10 @@ class importcontacts : public QWidget
 
 public:
     importcontacts(ContactImport::File file, QWidget *parent = nullptr);
+    /// The same preview for contacts read elsewhere (the cards of an online address book); `stored`
+    /// runs once "Import" has stored them.
+    importcontacts(const QString &source, QList<ImportEntry> entries, std::function<void()> stored,
+        QWidget *parent = nullptr);
     ~importcontacts() override;
 
     ImportPreviewModel *model() const { return m_model; }
@@ -59,6 +65,8 @@ private:
 
     std::unique_ptr<store::DataView> m_view;
     ContactImport::File m_file;
+    std::optional<QList<ImportEntry>> m_prepared;
+    std::function<void()> m_stored;
     QStackedWidget *m_pages = nullptr;
     QTableWidget *m_mapping = nullptr;
     QCheckBox *m_firstLineIsContact = nullptr;

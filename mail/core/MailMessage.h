@@ -16,6 +16,9 @@ struct MailMessage
     QString subject;
     QString text;
     QStringList attachments; ///< JPEG files, sent as image/jpeg under their own file names
+    /// What each attachment's page reads (output::pageWords), in the order of the attachments: the
+    /// pictures' alternative text, and the end of the plain text. Empty where unknown.
+    QStringList pageWords;
 };
 
 } // namespace mail

@@ -2,6 +2,7 @@
 
 #include "HeaderText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -49,8 +50,26 @@ void addText(curl_mime *mime, const QByteArray &bytes, const char *type)
 MimeBuilder::MimeBuilder(const MailMessage &message, bool inlinePages)
     : m_message(message)
     , m_inline(inlinePages && !message.attachments.isEmpty())
-    , m_text(crlfText(message.text))
+    , m_text(crlfText(plainText(message.text, message.pageWords)))
 {
+}
+
+QString MimeBuilder::plainText(const QString &text, const QStringList &pageWords)
+{
+    QStringList words;
+    for (const QString &page : pageWords) {
+        if (!page.trimmed().isEmpty())
+            words.append(page.trimmed());
+    }
+    if (words.isEmpty())
+        return text;
+    QString plain = text;
+    while (plain.endsWith(u'\n') || plain.endsWith(u'\r'))
+        plain.chop(1);
+    if (!plain.trimmed().isEmpty())
+        plain += QStringLiteral("\n\n");
+    return plain + QCoreApplication::translate("mail::MimeBuilder", "The newsletter reads:")
+        + QStringLiteral("\n\n") + words.join(QStringLiteral("\n\n")) + u'\n';
 }
 
 MimeBuilder::~MimeBuilder() { curl_mime_free(m_mime); }
@@ -61,18 +80,40 @@ QByteArray MimeBuilder::crlfText(QString text)
     return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).toUtf8();
 }
 
+// A page's words on one line, each part ending as a sentence does, so a screen reader pauses between the
+// headline, the text and each column.
+QString MimeBuilder::altText(const QString &words)
+{
+    QStringList parts;
+    for (const QString &paragraph :
+        QString(words).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QStringLiteral("\n\n"))) {
+        QString part = paragraph.simplified();
+        if (part.isEmpty())
+            continue;
+        if (part.back().isLetterOrNumber())
+            part += u'.';
+        parts.append(part);
+    }
+    return parts.join(u' ');
+}
+
 QByteArray MimeBuilder::html(const QString &subject, const QString &text, const QList<QByteArray> &contentIds,
-    const QStringList &fileNames)
+    const QStringList &fileNames, const QStringList &pageWords)
 {
     QString body;
     QString lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     if (!lines.trimmed().isEmpty())
         body += QStringLiteral("<p>") + lines.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>\r\n"))
             + QStringLiteral("</p>\r\n");
-    for (int i = 0; i < contentIds.size(); ++i)
+    for (int i = 0; i < contentIds.size(); ++i) {
+        // The page's words stand in for the picture where it is not seen; its file name where they are
+        // not known. Line breaks become blanks: an attribute keeps to one line of the message.
+        const QString words = altText(pageWords.value(i));
+        const QString alt = words.isEmpty() ? fileNames.value(i) : words;
         body += QStringLiteral(
             "<p><img src=\"cid:%1\" alt=\"%2\" style=\"max-width:100%;height:auto\"></p>\r\n")
-                    .arg(QString::fromLatin1(contentIds[i]), fileNames.value(i).toHtmlEscaped());
+                    .arg(QString::fromLatin1(contentIds[i]), alt.toHtmlEscaped());
+    }
     return (QStringLiteral("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><title>")
         + HeaderText::stripLineBreaks(subject).toHtmlEscaped()
         + QStringLiteral("</title></head>\r\n<body>\r\n") + body + QStringLiteral("</body></html>\r\n"))
@@ -96,7 +137,7 @@ curl_mime *MimeBuilder::build(CURL *curl)
         ids.append("page" + QByteArray::number(i + 1) + "." + unique + "@fendry-newsletter");
         names.append(QFileInfo(m_message.attachments[i]).fileName());
     }
-    m_html = html(m_message.subject, m_message.text, ids, names);
+    m_html = html(m_message.subject, m_message.text, ids, names, m_message.pageWords);
 
     curl_mime *alternative = curl_mime_init(curl);
     addText(alternative, m_text, "text/plain; charset=UTF-8");

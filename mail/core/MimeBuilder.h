@@ -17,8 +17,8 @@ namespace mail {
 ///     multipart/mixed
 ///       multipart/related
 ///         multipart/alternative
-///           text/plain   (the message as typed)
-///           text/html    (the message, then each picture as <img src="cid:...">)
+///           text/plain   (the message as typed, then what the pages read)
+///           text/html    (the message, then each picture as <img src="cid:..." alt="its words">)
 ///         image/jpeg     Content-ID, inline, its own file name
 ///
 /// so each picture travels once and can still be saved under its name. Without it: the text, then each
@@ -34,9 +34,15 @@ public:
     /// Parts for the handle; owned by this builder, which must outlive the transfer.
     curl_mime *build(CURL *curl);
 
-    /// The HTML part: the text escaped, line breaks kept, then one picture per Content-ID.
+    /// The HTML part: the text escaped, line breaks kept, then one picture per Content-ID, its page's
+    /// words (escaped) as its alternative text, or its file name where they are not known.
     static QByteArray html(const QString &subject, const QString &text, const QList<QByteArray> &contentIds,
-        const QStringList &fileNames);
+        const QStringList &fileNames, const QStringList &pageWords = {});
+    /// A page's words as one line for an alternative text, each paragraph ending as a sentence.
+    static QString altText(const QString &words);
+    /// The plain-text part: the message as typed, then a blank line, "The newsletter reads:" and the
+    /// pages' words; the message alone when no words are known.
+    static QString plainText(const QString &text, const QStringList &pageWords);
     /// The text with CR LF line ends, as UTF-8.
     static QByteArray crlfText(QString text);
 

@@ -38,27 +38,30 @@ QString PagePipeline::pageFile(const SendPlan &plan, const SendJob &job)
     return plan.pictureFolder + QStringLiteral("newsletter%1.jpg").arg(job.row);
 }
 
-QString PagePipeline::take(int index)
+PagePipeline::Made PagePipeline::take(int index)
 {
     while (m_next < m_plan.jobs.size() && m_next <= index + m_ahead)
         queue(m_next++);
     if (m_pages.empty())
-        return QStringLiteral("The page was not made.");
-    std::future<QString> page = std::move(m_pages.front());
+        return { QStringLiteral("The page was not made."), {} };
+    std::future<Made> page = std::move(m_pages.front());
     m_pages.pop_front();
     return page.get();
 }
 
 void PagePipeline::queue(int index)
 {
-    auto promise = std::make_shared<std::promise<QString>>();
+    auto promise = std::make_shared<std::promise<Made>>();
     m_pages.push_back(promise->get_future());
     const SendJob *job = &m_plan.jobs[index];
     m_pool.start([this, promise, job, index] {
         try {
-            promise->set_value(m_plan.pages->writeContactPage(index, pageFile(m_plan, *job)).sentence);
+            Made made;
+            made.failure
+                = m_plan.pages->writeContactPage(index, pageFile(m_plan, *job), &made.words).sentence;
+            promise->set_value(std::move(made));
         } catch (const std::exception &e) {
-            promise->set_value(QString::fromUtf8(e.what()));
+            promise->set_value({ QString::fromUtf8(e.what()), {} });
         }
     });
 }

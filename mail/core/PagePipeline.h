@@ -19,9 +19,14 @@ public:
     explicit PagePipeline(const SendPlan &plan);
     ~PagePipeline(); ///< drops pages not started and waits for those being made
 
-    /// The page of job `index` (jobs are taken in order, from the first): why it could not be made, or
-    /// an empty text once its file is written.
-    QString take(int index);
+    /// A page made: why it could not be made (empty once its file is written), and what it reads.
+    struct Made
+    {
+        QString failure;
+        QString words; ///< output::pageWords of the page, for its alternative text
+    };
+    /// The page of job `index` (jobs are taken in order, from the first).
+    Made take(int index);
     int workers() const { return m_pool.maxThreadCount(); }
 
     /// "newsletter" N ".jpg" in the plan's picture folder.
@@ -32,7 +37,7 @@ private:
 
     const SendPlan &m_plan;
     QThreadPool m_pool;
-    std::deque<std::future<QString>> m_pages;
+    std::deque<std::future<Made>> m_pages;
     int m_next = 0;
     int m_ahead = 2;
 };

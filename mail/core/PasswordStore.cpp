@@ -55,6 +55,13 @@ QString PasswordStore::key(const QString &server, const QString &userName)
     return QStringLiteral("smtp:%1@%2").arg(userName.trimmed(), server.trimmed().toLower());
 }
 
+QString PasswordStore::label(const QString &server, const QString &userName) const
+{
+    if (m_kind == u"smtp")
+        return key(server, userName);
+    return QStringLiteral("%1:%2@%3").arg(m_kind, userName.trimmed(), server.trimmed().toLower());
+}
+
 bool PasswordStore::keyringStalled() { return PasswordTask::stalled(); }
 
 PasswordTask *PasswordStore::run(
@@ -135,7 +142,7 @@ PasswordStore::Result PasswordStore::afterWrite(
 PasswordTask *PasswordStore::readLater(
     const QString &server, const QString &userName, QObject *parent, Done done)
 {
-    const QString label = key(server, userName);
+    const QString label = this->label(server, userName);
     return run(
         readTask(label, m_timeoutMs), parent,
         [this, label](const PasswordTask &task) { return afterRead(task, label); }, std::move(done));
@@ -144,7 +151,7 @@ PasswordTask *PasswordStore::readLater(
 PasswordTask *PasswordStore::writeLater(
     const QString &server, const QString &userName, const QString &password, QObject *parent, Done done)
 {
-    const QString label = key(server, userName);
+    const QString label = this->label(server, userName);
     if (password.isEmpty()) {
         return removeLater(server, userName, parent, [done](const Result &) {
             Result result;
@@ -173,7 +180,7 @@ PasswordStore::Result PasswordStore::write(
 PasswordTask *PasswordStore::removeLater(
     const QString &server, const QString &userName, QObject *parent, Done done)
 {
-    const QString label = key(server, userName);
+    const QString label = this->label(server, userName);
     // Nobody is told how the keyring's part went: the sealed copy goes as well.
     m_fallback.remove(label);
     auto *task = new PasswordTask(

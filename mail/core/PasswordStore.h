@@ -39,6 +39,10 @@ public:
     explicit PasswordStore(
         int timeoutMs = 5000, const QString &fallbackFolder = FallbackSecrets::defaultFolder());
 
+    /// Which password this store keeps: "smtp" (the mail server's, the default) or "carddav" (the online
+    /// address book's); each has entries of its own in the keyring and in the fallback.
+    void setKind(const QString &kind) { m_kind = kind; }
+
     Result read(const QString &server, const QString &userName);
     /// Stores the password for the server and user name; an empty password removes the entry.
     Result write(const QString &server, const QString &userName, const QString &password);
@@ -71,8 +75,11 @@ private:
         PasswordTask *task, QObject *parent, std::function<Result(const PasswordTask &)> finish, Done done);
     static Result wait(const std::function<PasswordTask *(Done)> &start);
 
+    QString label(const QString &server, const QString &userName) const;
+
     int m_timeoutMs;
     FallbackSecrets m_fallback;
+    QString m_kind = QStringLiteral("smtp");
 };
 
 } // namespace mail

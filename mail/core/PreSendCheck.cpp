@@ -2,10 +2,12 @@
 
 #include "HeaderText.h"
 #include "MailSettings.h"
+#include "MimeBuilder.h"
 
 #include "Asker.h"
 #include "EditionPages.h"
 #include "PageDocument.h"
+#include "PageWords.h"
 #include "PicturePrimitive.h"
 #include "Spelling.h"
 #include "StoreError.h"
@@ -92,9 +94,17 @@ void placeholderProblems(const QString &mainText, QStringList *problems)
 
 } // namespace
 
-qint64 PreSendCheck::wireSize(const QString &text, const QList<qint64> &pageBytes, bool inlinePages)
+qint64 PreSendCheck::wireSize(
+    const QString &text, const QList<qint64> &pageBytes, bool inlinePages, const QStringList &pageWords)
 {
-    qint64 bytes = 2048 + qint64(text.toUtf8().size()) * 3 / 2 * (inlinePages ? 2 : 1); // headers, text, HTML
+    // Headers, then the text and the HTML twin in quoted-printable.
+    qint64 bytes = 2048 + qint64(MimeBuilder::plainText(text, pageWords).toUtf8().size()) * 3 / 2;
+    if (inlinePages) {
+        qint64 html = text.toHtmlEscaped().toUtf8().size() + 300 * pageBytes.size();
+        for (const QString &words : pageWords)
+            html += words.toHtmlEscaped().toUtf8().size();
+        bytes += html * 3 / 2;
+    }
     for (qint64 page : pageBytes)
         bytes += (page + 2) / 3 * 4 * 78 / 76 + 400; // base64 in 76-character lines
     return bytes;
@@ -105,17 +115,19 @@ qint64 PreSendCheck::wireSize(const QString &text, const QList<qint64> &pageByte
 void PreSendCheck::lookAtFirstPages(const output::EditionPages &pages, const QString &body, Input &input)
 {
     QList<qint64> sizes;
+    QStringList words;
     std::unique_ptr<output::PageDocument> made[] = { pages.contactPage(0), pages.additionalPage(0) };
     for (const auto &page : made) {
         if (!page || page->pageCount() < 1)
             continue;
+        words.append(output::pageWords(*page));
         for (const QString &path : placeholders(*page)) {
             if (!input.missingPictures.contains(path))
                 input.missingPictures.append(path);
         }
         sizes.append(output::EditionPages::jpeg(*page).size());
     }
-    input.messageBytes = wireSize(body, sizes, true);
+    input.messageBytes = wireSize(body, sizes, true, words);
 }
 
 PreSendCheck::Input PreSendCheck::gather(const SendLoop::Gathered &gathered, const MailSettings &settings)

@@ -48,8 +48,10 @@ public:
     /// written), the fit of the main text, and the server and sender of the mail settings.
     static Input gather(const SendLoop::Gathered &gathered, const MailSettings &settings);
     /// What a message of this text and pages of these sizes weighs on the way (base64, line ends,
-    /// headers).
-    static qint64 wireSize(const QString &text, const QList<qint64> &pageBytes, bool inlinePages);
+    /// headers), the pages' words included: at the end of the text and, escaped, as the pictures'
+    /// alternative text.
+    static qint64 wireSize(const QString &text, const QList<qint64> &pageBytes, bool inlinePages,
+        const QStringList &pageWords = {});
     /// Lists the problems through the Asker with "Send Anyway" and "Cancel"; true when there are none or
     /// the person sends anyway. Nothing is shown when all is well.
     static bool confirm(const QStringList &problems);

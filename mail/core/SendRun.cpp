@@ -66,10 +66,13 @@ bool SendRun::wait(int ms)
 MailMessage SendRun::message(const SendJob &job) const
 {
     QStringList attachments { PagePipeline::pageFile(m_plan, job) };
-    if (m_plan.additionalPage)
+    QStringList words { m_pageWords };
+    if (m_plan.additionalPage) {
         attachments.append(m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"));
+        words.append(m_additionalWords);
+    }
     return { m_plan.senderAddress, m_plan.senderName, job.address, {}, {}, m_plan.subject, m_plan.body,
-        attachments };
+        attachments, words };
 }
 
 bool SendRun::pause(int ms, const QString &text)
@@ -132,7 +135,8 @@ void SendRun::run()
         // the same for every contact: made once
         additional
             = m_plan.pages
-                  ->writeAdditionalPage(0, m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"))
+                  ->writeAdditionalPage(
+                      0, m_plan.pictureFolder + QStringLiteral("additionalimages.jpg"), &m_additionalWords)
                   .sentence;
     }
     {
@@ -142,8 +146,10 @@ void SendRun::run()
                 markRest(i, outbox.get());
                 break;
             }
-            QString page = pages.take(i);
-            ContactResult result = sendOne(jobs[i], page.isEmpty() ? additional : page, outbox.get());
+            const PagePipeline::Made page = pages.take(i);
+            m_pageWords = page.words;
+            ContactResult result
+                = sendOne(jobs[i], page.failure.isEmpty() ? additional : page.failure, outbox.get());
             if (result.state == SendState::NotSent && m_stop && m_stopBecause.isEmpty()) {
                 markRest(i, outbox.get()); // this contact and the rest in one commit: the Stop ends sooner
                 break;

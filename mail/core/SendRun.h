@@ -103,6 +103,8 @@ private:
     QElapsedTimer m_clock; ///< for the message limit
     int m_timeOutsInRow = 0;
     QString m_stopBecause; ///< the failure that ends the run early
+    QString m_pageWords; ///< what the current contact's page reads (the run's thread only)
+    QString m_additionalWords; ///< what the additional page reads
 };
 
 } // namespace mail

@@ -32,16 +32,20 @@ TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &de
 namespace {
 
 // The first contact's pages under the names a run gives them, in the test's own folder.
-store::Failure writeFirstPages(const output::EditionPages &pages, const QString &folder, QStringList &files)
+store::Failure writeFirstPages(
+    const output::EditionPages &pages, const QString &folder, QStringList &files, QStringList &words)
 {
     const QString dir = QDir(folder).absolutePath() + u'/';
     files = { dir + QStringLiteral("newsletter1.jpg") };
-    if (const store::Failure failed = pages.writeContactPage(0, files.first()); failed.failed())
+    words = { QString() };
+    if (const store::Failure failed = pages.writeContactPage(0, files.first(), &words.first());
+        failed.failed())
         return failed;
     if (!pages.hasAdditionalPage())
         return {};
     files.append(dir + QStringLiteral("additionalimages.jpg"));
-    return pages.writeAdditionalPage(0, files.last());
+    words.append(QString());
+    return pages.writeAdditionalPage(0, files.last(), &words.last());
 }
 
 } // namespace
@@ -65,8 +69,8 @@ TestSend::Prepared TestSend::prepare(const SendLoop::Gathered &gathered, const M
         return prepared;
     }
     prepared.folder = std::make_shared<QTemporaryDir>();
-    QStringList files;
-    if (const store::Failure failed = writeFirstPages(*gathered.pages, prepared.folder->path(), files);
+    QStringList files, words;
+    if (const store::Failure failed = writeFirstPages(*gathered.pages, prepared.folder->path(), files, words);
         failed.failed()) {
         result.text = QStringLiteral("No test was sent: %1").arg(failed.sentence);
         return prepared;
@@ -79,7 +83,7 @@ TestSend::Prepared TestSend::prepare(const SendLoop::Gathered &gathered, const M
         return prepared;
     }
     prepared.message = { settings.senderAddress, settings.senderName, settings.senderAddress, {}, {},
-        testSubject(edition.subject), edition.message, files };
+        testSubject(edition.subject), edition.message, files, words };
     prepared.account = settings.account();
     if (tuning)
         tuning(prepared.account);

@@ -2,6 +2,7 @@
 
 #include "PageDocument.h"
 #include "PageFile.h"
+#include "PageWords.h"
 #include "RenderContext.h"
 #include "ReportBuilder.h"
 #include "ReportEngine.h"
@@ -96,21 +97,28 @@ store::Failure EditionPages::write(const PageDocument *page, const QString &file
     return PageFile::write(renderPage(*page, 0, pageDpi), file, "jpeg", jpegQuality);
 }
 
-store::Failure EditionPages::writeContactPage(int index, const QString &file) const
+store::Failure EditionPages::writeContactPage(int index, const QString &file, QString *words) const
 {
     try {
-        return write(build(m_contact, contactTable, recordOf(index), pageDpi).get(), file);
+        const std::unique_ptr<PageDocument> page = build(m_contact, contactTable, recordOf(index), pageDpi);
+        if (words && page)
+            *words = pageWords(*page);
+        return write(page.get(), file);
     } catch (const store::StoreError &error) {
         return store::Failure::of(error);
     }
 }
 
-store::Failure EditionPages::writeAdditionalPage(int index, const QString &file) const
+store::Failure EditionPages::writeAdditionalPage(int index, const QString &file, QString *words) const
 {
     if (!m_additional)
         return {};
     try {
-        return write(build(*m_additional, contactTable, recordOf(index), pageDpi).get(), file);
+        const std::unique_ptr<PageDocument> page
+            = build(*m_additional, contactTable, recordOf(index), pageDpi);
+        if (words && page)
+            *words = pageWords(*page);
+        return write(page.get(), file);
     } catch (const store::StoreError &error) {
         return store::Failure::of(error);
     }

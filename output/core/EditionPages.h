@@ -45,9 +45,10 @@ public:
     std::unique_ptr<PageDocument> newsletterPage() const;
     std::unique_ptr<PageDocument> newsletterAdditionalPage() const;
 
-    /// Renders recipient `index`'s page and writes it as a JPEG file (temporary file, then rename).
-    store::Failure writeContactPage(int index, const QString &file) const;
-    store::Failure writeAdditionalPage(int index, const QString &file) const;
+    /// Renders recipient `index`'s page and writes it as a JPEG file (temporary file, then rename);
+    /// `words`, when given, gets what the page reads (pageWords), for those who cannot see the picture.
+    store::Failure writeContactPage(int index, const QString &file, QString *words = nullptr) const;
+    store::Failure writeAdditionalPage(int index, const QString &file, QString *words = nullptr) const;
     /// A page painted at the sending resolution and encoded as JPEG: what it weighs in a message.
     static QByteArray jpeg(const PageDocument &page);
 

@@ -20,9 +20,11 @@ public:
     static bool available();
     /// The faces in the picture, each as a rectangle in fractions of the picture's width and height.
     static QList<QRectF> faces(const QImage &picture);
-    /// Where to cut a part of the given size out of a picture of the given size so the faces stay in it:
-    /// around the faces when there are any, otherwise centred, except that a portrait picture is cut
-    /// around its upper third (where faces mostly are).
+    /// Where to cut a part of the given size out of a picture of the given size so the faces stay in it.
+    /// With faces: as many whole faces (brows to chin) as fit together, the larger ones first; where not
+    /// even one fits (a wide, flat frame), the largest face's eyes and mouth, its forehead and hair
+    /// given up first. Without: centred, except that a portrait picture is cut around its upper third
+    /// (where faces mostly are). The one crop rule of the program: pages and the editor's frames use it.
     static QRect placeCrop(const QSize &picture, const QSize &part, const QList<QRectF> &faces);
 };
 

@@ -80,7 +80,8 @@ private slots:
             captions << button->text();
         QCOMPARE(captions,
             QStringList({ "  New Contact", "  Edit Contact", "  Delete", " Preview / Print", "Import…",
-                "Export…", "Find Duplicates", "Close" }));
+                "From an online address book…", "Update from online address book", "Export…",
+                "Find Duplicates", "Close" }));
     }
 
     void headerClicks_data()

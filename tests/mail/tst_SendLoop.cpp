@@ -2,6 +2,7 @@
 #include "MailSettings.h"
 #include "MailTestFiles.h"
 #include "PasswordStore.h"
+#include "PreSendCheck.h"
 #include "SendFixture.h"
 #include "SendLoop.h"
 #include "SmtpTestServer.h"
@@ -13,8 +14,10 @@
 #include "DataView.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTest>
 
 using mail::SendLoop;
@@ -114,6 +117,84 @@ private slots:
 
     void cleanup() { m_send.reset(); }
 
+    // The newsletter's words reach those who cannot see its picture: the HTML part gives each picture
+    // what its page reads as alternative text, the plain text gives them after the message as typed.
+    // A contact's name stays text, and the check before sending still weighs the whole message.
+    void pageWordsReachEveryReader_data()
+    {
+        QTest::addColumn<QString>("minline");
+        QTest::newRow("page inside the message") << "t";
+        QTest::newRow("page attached") << "f";
+    }
+    void pageWordsReachEveryReader()
+    {
+        QFETCH(QString, minline);
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        const QString name = QStringLiteral("<b>Ann</b> & \"Co\"");
+        addContacts({ { name, "Smith", "ann@example.org" } });
+        setMailSettings(server.server());
+        {
+            store::DataView settings(m_send->folders.data());
+            settings.open(QStringLiteral("packrat")).setValue(QStringLiteral("minline"), minline);
+        }
+        m_send->editor[QStringLiteral("newsletter")].setValue(QStringLiteral("memo1"),
+            QStringLiteral("Dear <CONTACTNAME>, the apples are ripe\nand the lake is warm."));
+        SendLoop run = loop(QStringLiteral("t"));
+        const QString body = QStringLiteral("Hello all,\nhere is our news.");
+        // What the check before sending weighs, from the same edition.
+        const mail::PreSendCheck::Input checked = mail::PreSendCheck::gather(
+            run.gather(QStringLiteral("Our news"), body), mail::MailSettings::readFields(m_send->editor));
+        QCOMPARE(run.send(QStringLiteral("Our news"), body, m_send->pictures.path()).sent, 1);
+        const QList<QJsonObject> arrived = server.messages();
+        QCOMPARE(arrived.size(), 1);
+
+        const QString personalised
+            = QStringLiteral("Dear %1, the apples are ripe\nand the lake is warm.").arg(name);
+        const QString text = arrived[0]["text"].toString();
+        const QString lead
+            = QStringLiteral("Hello all,\r\nhere is our news.\r\n\r\nThe newsletter reads:\r\n\r\n");
+        QVERIFY2(text.startsWith(lead), qPrintable(text));
+        const QString words = text.mid(lead.size());
+        const QStringList everyWord = personalised.split(QRegularExpression(QStringLiteral("\\s+")));
+        for (const QString &word : everyWord)
+            QVERIFY2(words.contains(word), qPrintable(word));
+        // Reading order: the headline, the main text, a side column's title, then the captions.
+        const qsizetype headline = words.indexOf(QStringLiteral("The Henderson Family News"));
+        const qsizetype main = words.indexOf(QStringLiteral("Dear "));
+        const qsizetype caption = words.indexOf(QStringLiteral("At the lake"));
+        QVERIFY(headline >= 0 && headline < main && main < caption);
+
+        const QString html = arrived[0]["html"].toString();
+        if (minline == u"t") {
+            QStringList alts;
+            const QRegularExpression alt(QStringLiteral("<img [^>]*alt=\"([^\"]*)\""));
+            for (auto match = alt.globalMatch(html); match.hasNext();)
+                alts << match.next().captured(1);
+            QCOMPARE(alts.size(), 2);
+            // Markup in a name is shown as written, never read as markup.
+            QVERIFY2(alts[0].contains(QStringLiteral("Dear &lt;b&gt;Ann&lt;/b&gt; &amp; &quot;Co&quot;,")),
+                qPrintable(alts[0]));
+            QVERIFY(!html.contains(QStringLiteral("<b>Ann")));
+            const QString seen = QString(alts[0])
+                                     .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                                     .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                                     .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            for (const QString &word : everyWord)
+                QVERIFY2(seen.contains(word), qPrintable(word));
+            QVERIFY(alts[1].contains(QStringLiteral("At the lake")));
+        } else {
+            QVERIFY(html.isEmpty());
+        }
+        // The message as it travelled weighs no more than the check before sending said.
+        QDirIterator saved(server.messageFolder(), { QStringLiteral("*.eml") });
+        QVERIFY(saved.hasNext());
+        const qint64 onTheWire = QFileInfo(saved.next()).size();
+        QVERIFY2(onTheWire <= checked.messageBytes,
+            qPrintable(QStringLiteral("%1 bytes sent, %2 weighed").arg(onTheWire).arg(checked.messageBytes)));
+    }
+
     void everyTickedContactGetsItsPage_data()
     {
         QTest::addColumn<QString>("extraimages");
@@ -160,7 +241,10 @@ private slots:
             QJsonObject headers = arrived[i]["headers"].toObject();
             QCOMPARE(headers["subject"].toString(), QStringLiteral("Our news"));
             QCOMPARE(headers["from"].toString(), QStringLiteral("The Fendrys <family@example.com>"));
-            QCOMPARE(arrived[i]["text"].toString(), QStringLiteral("See the picture."));
+            // The message as typed, then what the page reads.
+            const QString text = arrived[i]["text"].toString();
+            QVERIFY2(text.startsWith(QStringLiteral("See the picture.\r\n\r\nThe newsletter reads:\r\n\r\n")),
+                qPrintable(text));
             QStringList names = expectedNames;
             names[0] = QStringLiteral("newsletter%1.jpg").arg(i + 1);
             QCOMPARE(fileNames(arrived[i]), names);

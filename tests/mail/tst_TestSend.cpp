@@ -160,7 +160,9 @@ private slots:
         loop.setAccountTuning(quick());
         QCOMPARE(loop.send(QStringLiteral("News"), QStringLiteral("Hello!"), pictures.path()).sent, 1);
         QCOMPARE(server.messages().value(0)["tree"].toString(), tree);
-        QCOMPARE(server.messages().value(0)["text"].toString(), QStringLiteral("Hello!"));
+        const QString text = server.messages().value(0)["text"].toString();
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Hello!\r\n\r\nThe newsletter reads:\r\n\r\n")), qPrintable(text));
     }
 
     void noTestWithoutAUsableSender()

@@ -341,7 +341,7 @@ private slots:
         mail::MailSettings settings = mail::MailSettings::read(editor, m_mail->passwords);
         QCOMPARE(settings.pinnedKey, certificate.pin);
         mail::MailMessage message { QStringLiteral("family@example.com"), {},
-            QStringLiteral("ann@example.org"), {}, {}, QStringLiteral("News"), QStringLiteral("Hi"), {} };
+            QStringLiteral("ann@example.org"), {}, {}, QStringLiteral("News"), QStringLiteral("Hi"), {}, {} };
         mail::SmtpSender::Result sent = mail::SmtpSender(settings.account()).send(message);
         QVERIFY2(sent.ok, qPrintable(sent.error));
         QCOMPARE(server.rawMessages().size(), 1);

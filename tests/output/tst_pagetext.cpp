@@ -3,11 +3,13 @@
 
 #include "Hyphenator.h"
 #include "PageDocument.h"
+#include "PageWords.h"
 #include "Personalisation.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
 #include "TextFitter.h"
+#include "TextPrimitive.h"
 #include "ThemePalette.h"
 
 #include <QFontDatabase>
@@ -43,6 +45,7 @@ private slots:
     void borderPicturesAroundTheBorderedPage();
     void personalisedTextOnEachPage();
     void jpegAndPdfFiles();
+    void wordsComeInReadingOrder();
 };
 
 void tst_PageText::initTestCase() { QVERIFY(!QFontDatabase::families().isEmpty()); }
@@ -338,6 +341,28 @@ void tst_PageText::jpegAndPdfFiles()
     for (const char *word : { "coffee", "fine", "first", "officially", "afflicted", "fjord", "flowed" })
         QVERIFY2(ligatures.contains(QLatin1String(word)),
             qPrintable(QLatin1String(word) + QStringLiteral(" in: ") + ligatures.left(300)));
+}
+
+// What a page reads for someone who cannot see it: in reading order whatever the drawing order, each
+// text whole (also one cut to fit), empty ones left out.
+void tst_PageText::wordsComeInReadingOrder()
+{
+    output::PageDocument document(QStringLiteral("Newsletter"));
+    output::Page &page = document.addPage(QSizeF(612, 792));
+    const QList<std::pair<QString, QString>> drawn { { "side2", "Soccer on Saturday." },
+        { "sidetitle2", "Sports" }, { "caption1", "At the lake" }, { "main", "Dear Ann,\nwe moved." },
+        { "sidetitle1", "Coming Up" }, { "side1", "  " }, { "headline", "The Family News" },
+        { "side1", "Grandma visits in May." } };
+    for (const auto &[role, text] : drawn) {
+        auto item = std::make_unique<TextPrimitive>(QRectF(0, 0, 100, 20), text, QFont(), 10, Qt::black,
+            QList<TextPrimitive::Line> {}, role == u"main");
+        item->setRole(role);
+        page.items.push_back(std::move(item));
+    }
+    QCOMPARE(output::pageWords(document),
+        QStringLiteral("The Family News\n\nDear Ann,\nwe moved.\n\nComing Up\n\nGrandma visits in May.\n\n"
+                       "Sports\n\nSoccer on Saturday.\n\nAt the lake"));
+    QCOMPARE(output::pageWords(document, 1), QString());
 }
 
 QTEST_MAIN(tst_PageText)
