@@ -1,72 +1,34 @@
 #include "FaceFinder.h"
-
-#include <opencv2/imgproc.hpp>
-#include <opencv2/objdetect.hpp>
-
-#include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
+#include "PluginApi.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace output {
 
-namespace {
-
-// One detector for the process, loaded once (its file takes a while to read and some megabytes to
-// hold); a detector is not safe to use from two threads at once, so searches take turns. Each search
-// spreads itself over every core (OpenCV's own threads), so turns cost little.
-QMutex detectorLock;
-
-cv::CascadeClassifier *detector()
+// The detector itself lives in a plugin (PluginApi.h), loaded the first time a photograph is searched.
+bool FaceFinder::available()
 {
-    // Never destroyed: a picture still being decoded on a pool thread while the process ends may be
-    // searched with it.
-    static cv::CascadeClassifier *const loaded = []() -> cv::CascadeClassifier * {
-        auto made = std::make_unique<cv::CascadeClassifier>();
-        try {
-            if (QFileInfo::exists(QStringLiteral(FENDRY_FACE_CASCADE)) && made->load(FENDRY_FACE_CASCADE))
-                return made.release();
-        } catch (const cv::Exception &) {
-        }
-        return nullptr;
-    }();
-    return loaded;
+    const FacePluginApi *plugin = Plugins::faces();
+    return plugin && plugin->available();
 }
-
-} // namespace
-
-bool FaceFinder::available() { return detector() != nullptr; }
 
 QList<QRectF> FaceFinder::faces(const QImage &picture)
 {
     QList<QRectF> found;
-    cv::CascadeClassifier *cascade = detector();
-    if (!cascade || picture.isNull())
+    const FacePluginApi *plugin = Plugins::faces();
+    if (!plugin || picture.isNull())
         return found;
     QImage grey = picture;
     if (std::max(grey.width(), grey.height()) > searchSide)
         grey = grey.scaled(searchSide, searchSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     grey = grey.convertToFormat(QImage::Format_Grayscale8);
-    const cv::Mat view(grey.height(), grey.width(), CV_8UC1, const_cast<uchar *>(grey.constBits()),
-        size_t(grey.bytesPerLine()));
-    cv::Mat equalised;
-    std::vector<cv::Rect> rects;
-    try {
-        cv::equalizeHist(view, equalised);
-        // Faces from a twelfth of the picture's short side up (a row of a dozen people across a group
-        // photograph), in steps of a quarter: the smallest faces are the dearest to look for (most of the
-        // search goes to them) and decide least where a frame is cut.
-        const int smallest = std::max(24, std::min(grey.width(), grey.height()) / 12);
-        QMutexLocker locker(&detectorLock);
-        cascade->detectMultiScale(equalised, rects, 1.25, 3, 0, cv::Size(smallest, smallest));
-    } catch (const cv::Exception &) {
-        return found;
-    }
-    for (const cv::Rect &r : rects)
-        found << QRectF(double(r.x) / grey.width(), double(r.y) / grey.height(),
-            double(r.width) / grey.width(), double(r.height) / grey.height());
+    // Faces from a twelfth of the picture's short side up (a row of a dozen people across a group
+    // photograph), in steps of a quarter: the smallest faces are the dearest to look for (most of the
+    // search goes to them) and decide least where a frame is cut.
+    const int smallest = std::max(24, std::min(grey.width(), grey.height()) / 12);
+    for (const QRect &r : plugin->faces(grey, smallest))
+        found << QRectF(double(r.x()) / grey.width(), double(r.y()) / grey.height(),
+            double(r.width()) / grey.width(), double(r.height()) / grey.height());
     return found;
 }
 

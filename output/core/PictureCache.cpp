@@ -241,6 +241,8 @@ void PictureCache::prefetch(const QList<Request> &requests)
             handoff::take();
             promise->set_value(decodeFile(path, about, size, crop));
         };
+        if (crop && !m_detectorStarted.exchange(true))
+            m_pool->start([] { FaceFinder::available(); });
         handoff::give();
         m_pool->start(std::move(decode));
     }

@@ -8,6 +8,7 @@
 
 #include <QMutex>
 
+#include <atomic>
 #include <future>
 #include <map>
 
@@ -71,6 +72,9 @@ private:
     void keep(const QString &key, const QImage &image);
 
     QThreadPool *m_pool;
+    /// The face detector (a plugin, loaded on first use) starts loading with the first cropped picture
+    /// decoded ahead, while the photographs decode; set once, by whichever thread gets there first.
+    std::atomic<bool> m_detectorStarted { false };
     mutable QMutex m_lock; ///< guards every member below
     QCache<QString, QImage> m_images; ///< cost in kilobytes
     std::map<QString, std::shared_future<QImage>> m_pending; ///< decodes running, by key

@@ -66,8 +66,6 @@ RenderContext::RenderContext()
 {
     m_decodePool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
     m_decodePool.setExpiryTimeout(5000);
-    // The face detector takes a while to load: it loads while the first page's photographs decode.
-    m_decodePool.start([] { FaceFinder::available(); });
 }
 
 RenderContext::~RenderContext() { m_decodePool.waitForDone(); }

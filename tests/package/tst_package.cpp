@@ -170,7 +170,9 @@ private slots:
             QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(desktopId),
             QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(desktopId),
             QStringLiteral("usr/share/man/man1/fendry-newsletter.1.gz"),
-            QStringLiteral("usr/share/man/man1/fendry-render.1.gz") };
+            QStringLiteral("usr/share/man/man1/fendry-render.1.gz"),
+            QStringLiteral("usr/lib/fendry-newsletter/fendry-faces.so"),
+            QStringLiteral("usr/lib/fendry-newsletter/fendry-heif.so") };
         for (const QString &layout :
             QDir(QStringLiteral(FENDRY_SOURCE_DIR "/reports")).entryList({ QStringLiteral("*.json") }))
             expected << shared + QStringLiteral("/sources/reports/") + layout;
@@ -186,7 +188,8 @@ private slots:
     void putsNothingWhereAPersonsDataOrOtherPackagesBelong()
     {
         static const QRegularExpression allowed(QStringLiteral(
-            "^usr(/bin(/fendry-newsletter|/fendry-render)?|/share(/fendry-newsletter(/.*)?|/applications(/[^/"
+            "^usr(/bin(/fendry-newsletter|/fendry-render)?|/lib(/fendry-newsletter(/[^/]+)?)?|/share(/"
+            "fendry-newsletter(/.*)?|/applications(/[^/"
             "]+)?"
             "|/metainfo(/[^/]+)?|/icons(/hicolor(/[^/]+(/apps(/[^/]+)?)?)?)?|/man(/man1(/[^/]+)?)?)?)?$"));
         for (const QString &file : std::as_const(m_files))
