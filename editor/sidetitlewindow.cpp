@@ -81,7 +81,8 @@ QWidget *sidetitlewindow::makeButtons()
         button->setAutoDefault(false);
         if (m_buttons.size() < spoken.size())
             button->setAccessibleName(spoken.at(m_buttons.size()));
-        connect(button, &QPushButton::clicked, this, [this, action] { shell::attempt(this, action); });
+        connect(
+            button, &QPushButton::clicked, this, [this, action = action] { shell::attempt(this, action); });
         const int index = int(m_buttons.size());
         layout->addWidget(button, index / 6, index % 6);
         m_buttons.append(button);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The checks CI runs after the tests: formatting, the long send run against an unreliable server,
+# The checks CI runs after the tests: formatting, the curated clang-tidy checks on the C++ files a
+# branch changed (against its merge base with main; none on main itself), the long send run against an unreliable server,
 # the tests under AddressSanitizer and UndefinedBehaviorSanitizer, the rendering tests under
 # ThreadSanitizer, and the tests under a German locale. Expects ./scripts/test.sh to have built build/ first. Each sanitizer build has a folder of its
 # own (build-asan, build-tsan). Every check runs; the script fails when any of them failed.
@@ -59,6 +60,27 @@ german() {
   return $result
 }
 
+# .clang-tidy's checks, warnings as errors, on the .cpp files changed since the merge base with main
+# (committed or not). On main itself, or with no main to compare with, nothing has changed: it passes.
+tidy() {
+  local base
+  base="$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)"
+  if [ -z "$base" ]; then
+    echo "no main branch to compare with: nothing to check"
+    return 0
+  fi
+  local files=()
+  mapfile -t files < <(git diff --name-only --diff-filter=ACMR "$base" -- '*.cpp' | while read -r f; do
+    [ -f "$f" ] && echo "$f"
+  done)
+  if [ ${#files[@]} -eq 0 ]; then
+    echo "no C++ source changed since $(git rev-parse --short "$base"): nothing to check"
+    return 0
+  fi
+  cmake -B build -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null || return 1
+  printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p build --quiet
+}
+
 # 5,000 contacts against a loopback server that drops, refuses for a while, stalls and refuses one
 # recipient for good (tests/mail/soak_SendRun.cpp); about four minutes, most of it the server's stall.
 soak() {
@@ -66,6 +88,7 @@ soak() {
 }
 
 check "Formatting (.clang-format)" ./scripts/check-format.sh
+check "clang-tidy on the changed files" tidy
 check "Soak: a long send run against an unreliable server" soak
 check "Tests under AddressSanitizer and UndefinedBehaviorSanitizer" asan
 check "Rendering tests under ThreadSanitizer" tsan

@@ -105,20 +105,42 @@ QList<ImportEntry> OnlineBook::entries(
     QList<ContactCard> readable;
     QList<int> from;
     QList<ImportEntry> unreadable;
+    // The cards read as one file, which the reader reads in pieces side by side; only when that fails
+    // (a card it refuses) is each card read by itself, so that the one refused is told and left out.
+    QByteArray whole;
+    QList<int> people;
     for (int i = 0; i < cards.size(); ++i) {
-        QString why;
-        if (std::optional<ContactCard> card = read(cards[i], &why)) {
-            card->line = i + 1;
-            readable << *card;
-            from << i;
-        } else {
-            unreadable << refused(cards[i], why);
+        if (isGroup(cards[i].data)) {
+            unreadable << refused(
+                cards[i], QObject::tr("A group of contacts on the server, not a person: left out."));
+            continue;
+        }
+        whole += cards[i].data;
+        if (!whole.endsWith('\n'))
+            whole += "\r\n";
+        people << i;
+    }
+    const CardsRead all = people.isEmpty() ? CardsRead() : VCardReader::read(whole);
+    if (all.ok() && all.cards.size() == people.size()) {
+        readable = all.cards;
+        from = people;
+    } else {
+        for (int i : std::as_const(people)) {
+            QString why;
+            if (std::optional<ContactCard> card = read(cards[i], &why)) {
+                readable << *card;
+                from << i;
+            } else {
+                unreadable << refused(cards[i], why);
+            }
         }
     }
-    QList<ImportEntry> all = ContactImport::entries(view, readable);
-    for (int i = 0; i < all.size(); ++i)
-        all[i].origin = originOf(book, cards[from[i]]);
-    return all + unreadable;
+    for (int i = 0; i < readable.size(); ++i)
+        readable[i].line = from[i] + 1;
+    QList<ImportEntry> entries = ContactImport::entries(view, readable);
+    for (int i = 0; i < entries.size(); ++i)
+        entries[i].origin = originOf(book, cards[from[i]]);
+    return entries + unreadable;
 }
 
 QList<UpdateItem> OnlineBook::plan(store::DataView &view, const QString &book, const OnlineFetch &fetched)

@@ -5,15 +5,9 @@
 
 namespace makeart {
 
-// Little made-up photographs for the sample pictures, each filling `frame`.
+// A little made-up photograph for the sample pictures, filling `frame`.
 
 /// Sky, sun and two green hills.
 void drawLandscape(QPainter &p, const QRectF &frame);
-/// Sea, sand and a sailing boat.
-void drawSeaside(QPainter &p, const QRectF &frame);
-/// A round tree on a lawn, with flowers.
-void drawGarden(QPainter &p, const QRectF &frame);
-/// A birthday cake with candles.
-void drawCake(QPainter &p, const QRectF &frame);
 
 } // namespace makeart

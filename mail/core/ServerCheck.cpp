@@ -66,20 +66,16 @@ QString ServerCheck::Result::text() const
     return lines.join(u'\n');
 }
 
-ServerCheck::Result ServerCheck::run(const SmtpAccount &account, const std::atomic<bool> *stop)
+namespace {
+
+// One connection that starts TLS, logs in when a user name is set and says NOOP; the trace keeps what
+// was said (never the credentials).
+CURLcode connectAndLogIn(
+    const SmtpAccount &account, const QByteArray &url, const std::atomic<bool> *stop, Trace &trace)
 {
-    Result result;
-    const QByteArray url = SmtpSender::url(account.server).toUtf8();
-    if (url.isEmpty()) {
-        result.failure = SendFailure::make(
-            SendFailure::Kind::ServerSetting, HeaderText::stripLineBreaks(account.server).trimmed());
-        result.failed = result.failure.text();
-        return result;
-    }
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     Q_UNUSED(initialised);
     const bool login = !account.userName.trimmed().isEmpty();
-    Trace trace;
     CURL *curl = curl_easy_init();
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -102,33 +98,36 @@ ServerCheck::Result ServerCheck::run(const SmtpAccount &account, const std::atom
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &stopWhenAsked);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool> *>(stop));
     }
-    CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = curl_easy_perform(curl);
     curl_easy_cleanup(curl); // says QUIT on a live connection
+    return code;
+}
 
-    const QString host = hostOf(account);
-    const bool implicitTls = url.startsWith("smtps:");
-    if (!trace.replies.isEmpty() || code == CURLE_OK)
-        result.worked.append(QStringLiteral("Reached the mail server %1.").arg(host));
-    const bool tls = implicitTls
+bool encrypted(const QByteArray &url, const Trace &trace, CURLcode code)
+{
+    return url.startsWith("smtps:")
         || (sentCommand(trace, "STARTTLS") && code != CURLE_USE_SSL_FAILED
             && code != CURLE_PEER_FAILED_VERIFICATION && code != CURLE_SSL_CONNECT_ERROR
             && code != CURLE_SSL_PINNEDPUBKEYNOTMATCH);
-    result.failure
-        = SendFailure::classify(code, trace.refusal, trace.replies.value(trace.replies.size() - 1));
-    if (tls && (code == CURLE_OK || result.failure.kind == SendFailure::Kind::Login))
-        result.worked.append(QStringLiteral("The connection is encrypted (TLS)."));
-    if (code == CURLE_OK) {
-        if (!tls)
-            result.worked.append(
-                QStringLiteral("The connection is not encrypted: the server offers no TLS."));
-        result.worked.append(login ? QStringLiteral("Logged in as %1.").arg(account.userName.trimmed())
-                                   : QStringLiteral("No user name is set, so no login was tried."));
-        result.ok = true;
-        return result;
-    }
+}
+
+void tellSuccess(const SmtpAccount &account, bool tls, ServerCheck::Result &result)
+{
+    if (!tls)
+        result.worked.append(QStringLiteral("The connection is not encrypted: the server offers no TLS."));
+    const QString user = account.userName.trimmed();
+    result.worked.append(user.isEmpty() ? QStringLiteral("No user name is set, so no login was tried.")
+                                        : QStringLiteral("Logged in as %1.").arg(user));
+    result.ok = true;
+}
+
+// The failed step in words (the password never among them), and a certificate that could not be
+// verified taken without logging in, for the person to look at.
+void tellFailure(const SmtpAccount &account, CURLcode code, ServerCheck::Result &result)
+{
     if (result.failure.kind == SendFailure::Kind::Stopped) {
         result.failed = QStringLiteral("The test was stopped before it ended.");
-        return result;
+        return;
     }
     result.certificateChanged = code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
     result.failed = result.certificateChanged
@@ -143,6 +142,33 @@ ServerCheck::Result ServerCheck::run(const SmtpAccount &account, const std::atom
         look.password.clear();
         result.certificate = TlsTrust::fetch(look).value_or(TlsTrust::Certificate());
     }
+}
+
+} // namespace
+
+ServerCheck::Result ServerCheck::run(const SmtpAccount &account, const std::atomic<bool> *stop)
+{
+    Result result;
+    const QByteArray url = SmtpSender::url(account.server).toUtf8();
+    if (url.isEmpty()) {
+        result.failure = SendFailure::make(
+            SendFailure::Kind::ServerSetting, HeaderText::stripLineBreaks(account.server).trimmed());
+        result.failed = result.failure.text();
+        return result;
+    }
+    Trace trace;
+    const CURLcode code = connectAndLogIn(account, url, stop, trace);
+    if (!trace.replies.isEmpty() || code == CURLE_OK)
+        result.worked.append(QStringLiteral("Reached the mail server %1.").arg(hostOf(account)));
+    const bool tls = encrypted(url, trace, code);
+    result.failure
+        = SendFailure::classify(code, trace.refusal, trace.replies.value(trace.replies.size() - 1));
+    if (tls && (code == CURLE_OK || result.failure.kind == SendFailure::Kind::Login))
+        result.worked.append(QStringLiteral("The connection is encrypted (TLS)."));
+    if (code == CURLE_OK)
+        tellSuccess(account, tls, result);
+    else
+        tellFailure(account, code, result);
     return result;
 }
 
