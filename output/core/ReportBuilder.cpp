@@ -1,5 +1,6 @@
 #include "ReportBuilder.h"
 
+#include "ListColumns.h"
 #include "PicturePrimitive.h"
 #include "RectPrimitive.h"
 
@@ -170,6 +171,7 @@ void ReportBuilder::buildList(PageDocument &document) const
         m_elements.add(*page, array(m_layout.json(), "empty"), context);
         return;
     }
+    const QJsonArray row = ListColumns::oneSizePerColumn(array(detail, "elements"), records, m_elements);
     double y = top;
     for (int i = 0; i < m_data.records.size(); ++i) {
         if (y + height > bottom + 0.01 && y > top) {
@@ -181,7 +183,7 @@ void ReportBuilder::buildList(PageDocument &document) const
         context.index = i;
         context.page = document.pageCount();
         context.origin = QPointF(0, y);
-        m_elements.add(*page, array(detail, "elements"), context);
+        m_elements.add(*page, ListColumns::flowed(row, context, m_elements), context);
         y += height;
     }
 }

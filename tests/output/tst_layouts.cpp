@@ -227,13 +227,13 @@ void tst_Layouts::contactBookCounts_data()
     QTest::addColumn<int>("pages");
     const QList<std::tuple<const char *, int, int, int>> counts {
         // name, pages for 0, 1 and 31 contacts
-        { "phonebook", 1, 1, 2 },
+        { "phonebook", 1, 1, 1 }, // thirty-one rows of 20 pt fill the page
         { "phonebookpics", 1, 1, 4 },
         { "addressbook", 1, 1, 5 },
         { "addressbookdetails", 1, 1, 8 }, // four contacts a page
         { "addresslabels", 1, 1, 2 }, // with nobody ticked, the one-line note the lists show
         { "envelope", 1, 1, 31 },
-        { "birthdaylist", 1, 1, 2 },
+        { "birthdaylist", 1, 1, 1 },
     };
     for (const auto &[name, none, one, many] : counts) {
         QTest::newRow(qPrintable(QStringLiteral("%1, no contact").arg(QLatin1String(name))))

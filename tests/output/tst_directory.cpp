@@ -1,0 +1,236 @@
+// Lists set like a good directory, over a contact book with 3- and 4-line addresses, missing phones
+// and long names: nothing below 8 pt, one type size per column throughout a report, no line left
+// blank for a missing value, no row split over two pages, and labels whose long name shrinks alone.
+
+#include "DataFolder.h"
+#include "DataView.h"
+#include "PageDocument.h"
+#include "Personalisation.h"
+#include "ReportEngine.h"
+#include "Scratch.h"
+#include "TestFolders.h"
+#include "TextMeasure.h"
+#include "TextPrimitive.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QTest>
+
+using output::Primitive;
+using output::TextPrimitive;
+
+namespace {
+
+struct Person
+{
+    QString first;
+    QString last;
+    QString address;
+    QString home;
+    QString work;
+    QString cell;
+};
+
+QList<Person> people()
+{
+    QList<Person> list;
+    for (int i = 0; i < 30; ++i) {
+        Person person { QStringLiteral("Alice%1").arg(i), QStringLiteral("Martin"),
+            QStringLiteral("%1 Maple Street\nSpringfield, IL 62701").arg(10 + i),
+            QStringLiteral("(555) 201-%1").arg(1000 + i), QStringLiteral("(555) 301-%1").arg(2000 + i),
+            QStringLiteral("(555) 401-%1").arg(3000 + i) };
+        if (i % 3 == 0)
+            person.address = QStringLiteral("Flat %1, Rosewood Court\n%1 Long Meadow Road\nLittle "
+                                            "Hampton on the Water\nWest Sussex BN17 5AB")
+                                 .arg(i + 1);
+        if (i % 4 == 1)
+            person.home.clear();
+        if (i % 5 == 2)
+            person.work.clear();
+        if (i == 7) {
+            person.first = QStringLiteral("Maximiliana Theodora");
+            person.last = QStringLiteral("Wolfeschlegelsteinhausen-Bergerdorff");
+        }
+        list << person;
+    }
+    return list;
+}
+
+void fill(store::DataView &view)
+{
+    store::Table &contacts = view.open(QStringLiteral("contacts"));
+    int n = 0;
+    for (const Person &person : people()) {
+        contacts.append();
+        contacts.setValue(QStringLiteral("fname"), person.first);
+        contacts.setValue(QStringLiteral("lname"), person.last);
+        contacts.setValue(QStringLiteral("address"), person.address);
+        contacts.setValue(QStringLiteral("hphone"), person.home);
+        contacts.setValue(QStringLiteral("cophone"), person.work);
+        contacts.setValue(QStringLiteral("cellphone"), person.cell);
+        contacts.setValue(QStringLiteral("email"), QStringLiteral("alice%1@example.org").arg(n));
+        contacts.setValue(QStringLiteral("birthday"),
+            QStringLiteral("1970-%1-%2")
+                .arg(1 + n % 12, 2, 10, QLatin1Char('0'))
+                .arg(1 + n % 28, 2, 10, QLatin1Char('0')));
+        contacts.setValue(QStringLiteral("newsletter"), true);
+        ++n;
+    }
+    QVERIFY(contacts.commit(true));
+}
+
+QList<const TextPrimitive *> textsOf(const output::PageDocument &document, int page)
+{
+    QList<const TextPrimitive *> texts;
+    for (const auto &item : document.page(page).items) {
+        if (item->kind() == Primitive::Kind::Text)
+            texts << static_cast<const TextPrimitive *>(item.get());
+    }
+    return texts;
+}
+
+} // namespace
+
+class tst_Directory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(!QFontDatabase::families().isEmpty()); }
+    void setLikeADirectory_data();
+    void setLikeADirectory();
+    void missingPhoneTakesNoLine();
+    void longNameOnALabelShrinksAlone();
+};
+
+void tst_Directory::setLikeADirectory_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("columnsAlike"); // one size per column (lists; labels set each name alone)
+    QTest::newRow("phone book") << QStringLiteral("phonebook") << 1 << true;
+    QTest::newRow("phone book with pictures") << QStringLiteral("phonebookpics") << 3 << true;
+    QTest::newRow("address book") << QStringLiteral("addressbook") << 5 << true;
+    QTest::newRow("detailed address book") << QStringLiteral("addressbookdetails") << 8 << true;
+    QTest::newRow("birthday list") << QStringLiteral("birthdaylist") << 1 << true;
+    QTest::newRow("labels") << QStringLiteral("addresslabels") << 1 << false;
+}
+
+void tst_Directory::setLikeADirectory()
+{
+    QFETCH(QString, report);
+    QFETCH(int, pages);
+    QFETCH(bool, columnsAlike);
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fill(view);
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false,
+        report == QLatin1String("birthdaylist") ? store::ScratchOrder::Birthday
+                                                : store::ScratchOrder::Stored);
+    view.select(QStringLiteral("tcontacts5"));
+    const auto document = output::runReport(view, report, QStringLiteral("blue"));
+    QCOMPARE(document->pageCount(), pages); // whole rows only: thirty rows on a page where they fit
+    QHash<QString, QList<double>> sizes; // of each column, every entry's
+    int names = 0;
+    for (int page = 0; page < document->pageCount(); ++page) {
+        const QRectF sheet(QPointF(), document->pageSizePoints(page));
+        for (const TextPrimitive *text : textsOf(*document, page)) {
+            const QString where
+                = report + QLatin1Char('/') + text->role() + QStringLiteral(": ") + text->text();
+            QVERIFY2(text->pointSize() >= 8 - 1e-9, qPrintable(where + QStringLiteral(" is set below 8 pt")));
+            QVERIFY2(sheet.contains(text->frame()), qPrintable(where + QStringLiteral(" leaves the page")));
+            names += text->role() == QLatin1String("name");
+            if (text->role() == QLatin1String("address"))
+                QVERIFY2(!text->isCut(), qPrintable(where + QStringLiteral(" loses a line")));
+            if (columnsAlike && !text->role().isEmpty())
+                sizes[text->role()] << text->pointSize();
+        }
+    }
+    QCOMPARE(names, 30); // every row whole on one page
+    // Each column at one size; only an entry far longer than the others (the long name) shrinks alone.
+    for (auto column = sizes.cbegin(); column != sizes.cend(); ++column) {
+        const QList<double> &all = column.value();
+        const double common = *std::max_element(
+            all.cbegin(), all.cend(), [&all](double a, double b) { return all.count(a) < all.count(b); });
+        int alone = 0;
+        for (const double size : all) {
+            alone += size != common;
+            QVERIFY2(size == common || size < common * 0.86,
+                qPrintable(report
+                    + QStringLiteral("/%1 at %2 pt, its column at %3 pt")
+                          .arg(column.key())
+                          .arg(size)
+                          .arg(common)));
+        }
+        QVERIFY2(alone <= 1, qPrintable(report + QLatin1Char('/') + column.key()));
+    }
+}
+
+// The short address book lists the phone numbers under each other: a missing one leaves no blank line.
+void tst_Directory::missingPhoneTakesNoLine()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fill(view);
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    view.select(QStringLiteral("tcontacts5"));
+    const auto document = output::runReport(view, QStringLiteral("addressbook"), QStringLiteral("blue"));
+    const QList<const Primitive *> emails = document->find(0, QStringLiteral("email"));
+    QVERIFY(emails.size() > 2);
+    for (const Primitive *email : emails) {
+        // The phone lines of this row, top down: the first right under the e-mail, each under the last.
+        QList<double> tops;
+        for (const QString kind : { "hphone", "cellphone", "cophone" }) {
+            for (const Primitive *phone : document->find(0, kind)) {
+                if (phone->frame().top() > email->frame().top()
+                    && phone->frame().top() < email->frame().top() + 70)
+                    tops << phone->frame().top();
+            }
+        }
+        std::sort(tops.begin(), tops.end());
+        QVERIFY(!tops.isEmpty());
+        QVERIFY2(tops.first() - email->frame().top() < 20, qPrintable(QString::number(tops.first())));
+        for (int k = 1; k < tops.size(); ++k)
+            QVERIFY2(
+                tops[k] - tops[k - 1] < 16, qPrintable(QStringLiteral("a blank line over %1").arg(tops[k])));
+    }
+}
+
+// One long name shrinks (down to 8 pt) without shrinking the other labels or its own address, and the
+// address lines keep a leading of at least 1.15.
+void tst_Directory::longNameOnALabelShrinksAlone()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fill(view);
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    view.select(QStringLiteral("tcontacts5"));
+    const auto document = output::runReport(view, QStringLiteral("addresslabels"), QStringLiteral("blue"));
+    const QList<const Primitive *> names = document->find(0, QStringLiteral("name"));
+    const QList<const Primitive *> addresses = document->find(0, QStringLiteral("address"));
+    QCOMPARE(names.size(), 30);
+    QCOMPARE(addresses.size(), 30);
+    for (int i = 0; i < 30; ++i) {
+        const auto *name = static_cast<const TextPrimitive *>(names[i]);
+        const auto *address = static_cast<const TextPrimitive *>(addresses[i]);
+        if (i == 7)
+            QVERIFY(name->pointSize() < 10.5);
+        else
+            QCOMPARE(name->pointSize(), 10.5);
+        const QList<TextPrimitive::Line> &lines = address->lines();
+        for (int k = 1; k < lines.size(); ++k) {
+            const output::TextMeasure measure(address->font());
+            const double leading = (lines[k].baseline.y() - lines[k - 1].baseline.y())
+                / (measure.metrics().height() * measure.unit());
+            QVERIFY2(leading >= 1.15 - 0.02, qPrintable(QString::number(leading)));
+        }
+        if (i % 3 != 0 && i != 7)
+            QVERIFY(address->pointSize() >= 9);
+    }
+}
+
+QTEST_MAIN(tst_Directory)
+#include "tst_directory.moc"
