@@ -444,7 +444,10 @@ void emailcontacts2::resume(const QList<SendState> &states)
         return;
     withSettings([this, states, runId = m_resumeRun](const MailSettings &settings) {
         SendLoop loop = makeLoop();
-        startRun(loop.resumePlan(settings, runId, states, QDir::currentPath()));
+        SendPlan plan = loop.resumePlan(settings, runId, states, QDir::currentPath());
+        if (!plan.refusal.failed() && !SendLoop::confirmResume(windowTitle(), plan))
+            return;
+        startRun(std::move(plan));
     });
 }
 

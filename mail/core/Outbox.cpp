@@ -203,7 +203,27 @@ bool Outbox::markMany(qint64 run, const QList<int> &rows, SendState state, const
 
 bool Outbox::finish(qint64 run)
 {
-    return m_open && exec(QStringLiteral("UPDATE outboxrun SET finished = 1 WHERE runid = ?"), { run });
+    return m_open && exec(QStringLiteral("UPDATE outboxrun SET finished = 1 WHERE runid = ?"), { run })
+        && prune();
+}
+
+// About a kilobyte a contact a run: the newest runs are kept, and every run that still has contacts to
+// reach; the rest go, in one transaction.
+bool Outbox::prune()
+{
+    const QString dropped = QStringLiteral(
+        "SELECT runid FROM outboxrun r WHERE runid NOT IN (SELECT runid FROM outboxrun ORDER BY runid DESC "
+        "LIMIT %1) AND NOT EXISTS (SELECT 1 FROM outbox o WHERE o.runid = r.runid AND o.state IN "
+        "('waiting', 'sending', 'not sent'))")
+                                .arg(keptRuns);
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction())
+        return false;
+    if (exec(QStringLiteral("DELETE FROM outbox WHERE runid IN (%1)").arg(dropped))
+        && exec(QStringLiteral("DELETE FROM outboxrun WHERE runid IN (%1)").arg(dropped)) && db.commit())
+        return true;
+    db.rollback();
+    return false;
 }
 
 bool Outbox::dismiss(qint64 run)

@@ -68,7 +68,10 @@ public:
         qint64 run, int row, SendState state, const QString &reason = {}, const QByteArray &messageId = {});
     /// Marks several contacts at once, in one transaction (the rest of a stopped run).
     bool markMany(qint64 run, const QList<int> &rows, SendState state, const QString &reason);
+    /// Marks the run as at its end, and drops older runs: the last keptRuns are kept, and every run
+    /// that still has contacts waiting or not sent.
     bool finish(qint64 run);
+    static constexpr int keptRuns = 20;
     bool dismiss(qint64 run);
     /// Puts the run back to unfinished (a resume), so that a kill during it is noticed again.
     bool reopen(qint64 run);
@@ -89,6 +92,7 @@ public:
 private:
     bool exec(const QString &sql, const QVariantList &binds = {});
     bool addEditionColumn();
+    bool prune();
     void fillCounts(Run &run);
 
     QString m_connection;

@@ -4,6 +4,7 @@
 #include "Outbox.h"
 #include "PasswordStore.h"
 
+#include "Asker.h"
 #include "DataView.h"
 #include "EditionGatherer.h"
 #include "EditionPages.h"
@@ -81,6 +82,63 @@ SendPlan SendLoop::basePlan(const MailSettings &settings, const QString &picture
     plan.pictureFolder = QDir(pictureFolder).absolutePath() + u'/';
     plan.additionalPage = m_design.extraimages == u"t";
     return plan;
+}
+
+// Every contact's address (trimmed) by record; deleted contacts are not in it.
+QHash<qint64, QString> SendLoop::bookAddresses(const QString &dataFolder)
+{
+    store::DataView reader(dataFolder);
+    store::Table &contacts = reader.open(QStringLiteral("contacts"));
+    QHash<qint64, QString> addresses;
+    for (bool more = contacts.first(); more; more = contacts.next())
+        addresses.insert(contacts.recno(), contacts.text(QStringLiteral("email")).trimmed());
+    contacts.throwIfStoreFailed();
+    return addresses;
+}
+
+QString SendLoop::skipReason(const QHash<qint64, QString> &book, qint64 recno, const QString &address)
+{
+    if (recno <= 0 || !book.contains(recno))
+        return QStringLiteral("Skipped: no longer in the contact book.");
+    const QString now = book.value(recno);
+    if (now.compare(address.trimmed(), Qt::CaseInsensitive) == 0)
+        return {};
+    return now.isEmpty() ? QStringLiteral("Skipped: the contact has no e-mail address now.")
+                         : QStringLiteral("Skipped: the contact's e-mail address is now %1.").arg(now);
+}
+
+bool SendLoop::confirmResume(const QString &title, const SendPlan &plan)
+{
+    auto line = [](const QString &name, const QString &address) {
+        return QStringLiteral("\n%1 (%2)").arg(name.isEmpty() ? QStringLiteral("(no name)") : name, address);
+    };
+    constexpr int shownAtMost = 15;
+    QString skippedText;
+    for (const ContactResult &result : plan.skipped)
+        skippedText += line(result.name, result.address) + QStringLiteral(": ") + result.error;
+    if (!skippedText.isEmpty())
+        skippedText = QStringLiteral("\n\nNot sent to:") + skippedText;
+    if (plan.jobs.isEmpty()) {
+        ask::asker().message(title,
+            QStringLiteral("Nothing was sent: none of those contacts is in the contact book as the run "
+                           "recorded them.")
+                + skippedText,
+            ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+        return false;
+    }
+    QString text = plan.jobs.size() == 1
+        ? QStringLiteral("Send the newsletter \"%1\" to this contact?").arg(plan.subject)
+        : QStringLiteral("Send the newsletter \"%1\" to these %2 contacts?")
+              .arg(plan.subject)
+              .arg(plan.jobs.size());
+    text += u'\n';
+    for (qsizetype i = 0; i < plan.jobs.size() && i < shownAtMost; ++i)
+        text += line(plan.jobs[i].name, plan.jobs[i].address);
+    if (plan.jobs.size() > shownAtMost)
+        text += QStringLiteral("\n\u2026 and %1 more").arg(plan.jobs.size() - shownAtMost);
+    return ask::asker().message(title, text + skippedText, ask::Asker::Buttons::YesNo,
+               ask::Asker::Icon::Question, ask::Asker::Button::No)
+        == ask::Asker::Button::Yes;
 }
 
 // Why nothing can be sent at all. A stored password that cannot be read stops the run before any login:
@@ -161,8 +219,20 @@ SendPlan SendLoop::resumePlan(
     edition.subject = recorded.subject;
     edition.message = recorded.body;
     edition.recipients.clear();
-    for (const Outbox::Entry &entry : outbox.entries(runId, states))
-        edition.recipients.append({ entry.row, entry.recno, entry.name, entry.address, entry.record });
+    // Only contacts still in the book with the address the run recorded: an outbox planted in the data
+    // folder, or carried over with a copied one, mails nobody the person did not choose.
+    const QHash<qint64, QString> book = bookAddresses(m_view.dataFolder());
+    QList<ContactResult> skipped;
+    for (const Outbox::Entry &entry : outbox.entries(runId, states)) {
+        const QString why = skipReason(book, entry.recno, entry.address);
+        if (why.isEmpty())
+            edition.recipients.append({ entry.row, entry.recno, entry.name, entry.address, entry.record });
+        else
+            skipped.append({ entry.row, entry.recno, entry.name, entry.address, SendState::Failed,
+                SendFailure::make(SendFailure::Kind::Local), why, false });
+    }
+    for (ContactResult &result : skipped)
+        result.failure.reason = result.error;
     const Gathered gathered = withPages(std::move(edition));
     SendPlan plan = basePlan(settings, pictureFolder);
     plan.subject = recorded.subject;
@@ -170,6 +240,7 @@ SendPlan SendLoop::resumePlan(
     plan.runId = recorded.id;
     plan.pages = gathered.pages;
     plan.jobs = gathered.edition.recipients;
+    plan.skipped = skipped;
     plan.refusal = refusal(settings, gathered);
     if (plan.runId > 0 && !plan.refusal.failed())
         outbox.reopen(plan.runId);
@@ -214,7 +285,14 @@ SendLoop::Outcome SendLoop::send(const QString &subject, const QString &body, co
 
 SendLoop::Outcome SendLoop::resume(qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
-    return run(resumePlan(runId, states, pictureFolder));
+    SendPlan sending = resumePlan(runId, states, pictureFolder);
+    if (!sending.refusal.failed() && !confirmResume(QStringLiteral("Email Newsletter"), sending)) {
+        Outcome declined; // nothing sent, nothing changed in the outbox
+        declined.runId = runId;
+        declined.stopped = true;
+        return declined;
+    }
+    return run(std::move(sending));
 }
 
 int SendLoop::preview()

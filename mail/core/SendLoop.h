@@ -8,6 +8,7 @@
 #include "SendRun.h"
 #include "SmtpAccount.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -99,6 +100,11 @@ public:
     /// other through the Asker. No file is written and nothing is sent. Returns the previews shown.
     int preview();
 
+    /// Before a resume mails anyone: "Send the newsletter "…" to these 3 contacts?" with their names and
+    /// those skipped with why, through the Asker, No by default. False when the person says No, or when
+    /// nobody is left to mail (the person is told so).
+    static bool confirmResume(const QString &title, const SendPlan &plan);
+
     /// The one message at the end of a send: how many went out, and each contact that failed with why.
     static QString summary(const Outcome &outcome);
 
@@ -108,6 +114,10 @@ private:
     SendPlan basePlan(const MailSettings &settings, const QString &pictureFolder);
     static Gathered withPages(output::Edition edition);
     static store::Failure refusal(const MailSettings &settings, const Gathered &gathered);
+    static QHash<qint64, QString> bookAddresses(const QString &dataFolder);
+    /// Why a recorded contact is not mailed again: gone from the book, or its address changed; empty
+    /// when it is still there as recorded.
+    static QString skipReason(const QHash<qint64, QString> &book, qint64 recno, const QString &address);
 
     store::DataView &m_view;
     Design m_design;

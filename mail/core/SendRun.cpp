@@ -169,6 +169,12 @@ void SendRun::run()
     sender.reset();
     m_outcome.stopped = m_stop;
     m_outcome.stopReason = m_stopBecause;
+    for (const ContactResult &skipped : m_plan.skipped) {
+        if (outbox)
+            outbox->mark(m_plan.runId, skipped.row, skipped.state, skipped.error);
+        m_outcome.results.append(skipped);
+    }
+    m_outcome.contacts += int(m_plan.skipped.size());
     if (outbox)
         outbox->finish(m_plan.runId);
     emit finished();

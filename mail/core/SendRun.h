@@ -45,6 +45,9 @@ struct SendPlan
     bool additionalPage = false;
     std::shared_ptr<const output::EditionPages> pages; ///< the edition's pages
     QList<SendJob> jobs; ///< the pages' recipients, in the same order
+    /// A resume's contacts that are no longer in the contact book as the run recorded them: not mailed,
+    /// recorded as failed with the reason when the run starts, and listed among the results.
+    QList<ContactResult> skipped;
     int perMinute = 0; ///< 0: no limit
     RetryPolicy retry;
     int workers = 0; ///< pages made ahead at once; 0: from the number of cores, at most four

@@ -7,6 +7,7 @@
 #include "PasswordStore.h"
 #include "SendLoop.h"
 
+#include "Asker.h"
 #include "DataView.h"
 #include "Folders.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char **argv)
         mail::Outbox outbox(args[3]);
         last = outbox.lastRun().id;
     }
+    ask::ScriptedAsker person; // who answers Yes to "Send the newsletter ... to these contacts?"
+    person.answer(ask::Asker::Button::Yes);
+    ask::Asker::install(&person);
     mail::SendOutcome outcome = args[5] == u"resume" && last > 0
         ? loop.resume(
             last, { mail::SendState::Waiting, mail::SendState::Sending, mail::SendState::NotSent }, args[4])

@@ -1,6 +1,7 @@
 #include "../output/ReportFixture.h"
 #include "MailSettings.h"
 #include "MailTestFiles.h"
+#include "Outbox.h"
 #include "PasswordStore.h"
 #include "PreSendCheck.h"
 #include "SendFixture.h"
@@ -536,6 +537,74 @@ private slots:
         QCOMPARE(server.loginAttempts(), 0);
         QCOMPARE(server.messages().size(), 0);
         QCOMPARE(SpoiledPassword::bytesOf(file), spoiled);
+    }
+
+    // A resume mails only contacts still in the book with the address the run recorded, once the
+    // person says Yes to the question that names them; a deleted contact and a changed address are
+    // skipped with why, and the outbox says so.
+    void resumeMailsOnlyContactsStillInTheBookAsRecorded_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No, the default") << false;
+    }
+    void resumeMailsOnlyContactsStillInTheBookAsRecorded()
+    {
+        QFETCH(bool, yes);
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(three());
+        setMailSettings(server.server());
+        const mail::SendPlan recorded
+            = loop(QStringLiteral("f"))
+                  .plan(QStringLiteral("Our news"), QStringLiteral("b"), m_send->pictures.path());
+        QVERIFY2(!recorded.refusal.failed(), qPrintable(recorded.refusal.sentence));
+        QVERIFY(recorded.runId > 0); // recorded, every contact waiting, then cut short before anything went
+        {
+            store::DataView book(m_send->folders.data());
+            store::Table &contacts = book.open(QStringLiteral("contacts"));
+            QVERIFY(contacts.goTo(recorded.jobs[1].recno));
+            contacts.markDeleted();
+            QVERIFY(contacts.goTo(recorded.jobs[2].recno));
+            contacts.setValue(QStringLiteral("email"), QStringLiteral("cleo@new.example"));
+        }
+        ask::ScriptedAsker person;
+        person.answer(yes ? ask::Asker::Button::Yes : ask::Asker::Button::No);
+        const SendLoop::Outcome outcome
+            = loop(QStringLiteral("f"))
+                  .resume(recorded.runId,
+                      { mail::SendState::Waiting, mail::SendState::Sending, mail::SendState::NotSent },
+                      m_send->pictures.path());
+        QCOMPARE(person.shown.size(), 1);
+        const QString asked = person.shown[0].text;
+        QVERIFY2(
+            asked.startsWith(QStringLiteral("Send the newsletter \"Our news\" to this contact?\n\nAnn Smith "
+                                            "(ann@example.org)")),
+            qPrintable(asked));
+        QVERIFY(asked.contains(
+            QStringLiteral("Bob Jones (bob@example.org): Skipped: no longer in the contact book.")));
+        QVERIFY(asked.contains(QStringLiteral("Cleo Brown (cleo@example.org): Skipped: the contact's e-mail "
+                                              "address is now cleo@new.example.")));
+        QCOMPARE(person.shown[0].defaultButton, ask::Asker::Button::No);
+        mail::Outbox outbox(m_send->folders.data());
+        const QList<mail::Outbox::Entry> entries = outbox.entries(recorded.runId);
+        QCOMPARE(entries.size(), 3);
+        if (!yes) {
+            QCOMPARE(server.messages().size(), 0);
+            for (const mail::Outbox::Entry &entry : entries)
+                QCOMPARE(entry.state, mail::SendState::Waiting); // nothing changed
+            return;
+        }
+        QCOMPARE(server.messages().size(), 1);
+        QCOMPARE(server.messages()[0]["rcpt_tos"].toArray()[0].toString(), QStringLiteral("ann@example.org"));
+        QCOMPARE(outcome.sent, 1);
+        QCOMPARE(outcome.contacts, 3);
+        QCOMPARE(outcome.failures().size(), 2);
+        QCOMPARE(entries[0].state, mail::SendState::Sent);
+        QCOMPARE(entries[1].state, mail::SendState::Failed);
+        QCOMPARE(entries[1].reason, QStringLiteral("Skipped: no longer in the contact book."));
+        QCOMPARE(entries[2].state, mail::SendState::Failed);
+        QVERIFY(entries[2].reason.contains(QStringLiteral("cleo@new.example")));
     }
 
     void previewShowsEachPageAndSendsNothing_data()

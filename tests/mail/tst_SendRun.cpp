@@ -343,6 +343,38 @@ private slots:
             QCOMPARE(FileModes::modeOf(mail::Outbox::fileName(folder) + suffix), fileMode);
     }
 
+    // The outbox does not grow run after run: when a run ends, the last 20 runs are kept and every older
+    // one that still has contacts to reach; older runs that reached everyone they could go.
+    void outboxKeepsTheLastRunsAndThoseWithContactsNotSent()
+    {
+        mail::Outbox outbox(m_send->folders.data());
+        QVERIFY2(outbox.isOpen(), qPrintable(outbox.error()));
+        QList<qint64> ids;
+        for (int n = 1; n <= 26; ++n) {
+            const qint64 id = outbox.startRun({},
+                { { 1, 1, QStringLiteral("Ann"), QStringLiteral("ann@example.org") },
+                    { 2, 2, QStringLiteral("Bob"), QStringLiteral("bob@example.org") } });
+            QVERIFY(id > 0);
+            ids.append(id);
+            QVERIFY(outbox.mark(id, 1, SendState::Sent));
+            if (n == 3)
+                QVERIFY(outbox.mark(id, 2, SendState::NotSent, QStringLiteral("stopped")));
+            else if (n == 4)
+                ; // still waiting: the run was cut short
+            else
+                QVERIFY(outbox.mark(id, 2, n == 5 ? SendState::Failed : SendState::Sent));
+            QVERIFY(outbox.finish(id));
+        }
+        QList<qint64> kept { ids[2], ids[3] };
+        kept += ids.mid(26 - mail::Outbox::keptRuns);
+        for (qint64 id : ids) {
+            const bool there = outbox.run(id).id == id;
+            QVERIFY2(there == kept.contains(id), qPrintable(QString::number(id)));
+            QCOMPARE(outbox.entries(id).size(), there ? 2 : 0);
+        }
+        QCOMPARE(outbox.lastRun().id, ids.last());
+    }
+
     // An outbox that is a symbolic link is refused, named: a dangling one would make a file outside the
     // data folder, one to the contact book would write the run into it.
     void linkedOutboxIsRefused_data()

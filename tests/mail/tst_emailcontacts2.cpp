@@ -370,10 +370,70 @@ private slots:
         server = std::make_unique<SmtpTestServer>();
         QVERIFY(server->isRunning());
         setMailServer(server->server());
+        m_asker->clear();
+        m_asker->answer(ask::Asker::Button::Yes);
         QVERIFY(clickAndWait(QStringLiteral("resumenotsent")));
+        const ask::ScriptedAsker::Shown asked = m_asker->shown.first(); // whom it mails, before it does
+        QVERIFY2(asked.text.startsWith(QStringLiteral("Send the newsletter \"\" to these 3 contacts?")),
+            qPrintable(asked.text));
+        QVERIFY(asked.text.contains(QStringLiteral("\nÉlodie (elodie@example.org)")));
+        QCOMPARE(asked.buttons, ask::Asker::Buttons::YesNo);
+        QCOMPARE(asked.defaultButton, ask::Asker::Button::No);
         QCOMPARE(server->messages().size(), 3);
         QCOMPARE(window->lastOutcome().sent, 3);
         QCOMPARE(window->resumeText(), QString());
+    }
+
+    // An outbox planted in the data folder (or carried over in a copied one) offers its run, but the
+    // resume mails only contacts in the book with the recorded address, after asking; the rest are
+    // listed as skipped with why.
+    void plantedOutboxMailsNobodyOutsideTheBook_data()
+    {
+        QTest::addColumn<bool>("oneInTheBook");
+        QTest::newRow("three strangers") << false;
+        QTest::newRow("one contact of the book and two strangers") << true;
+    }
+    void plantedOutboxMailsNobodyOutsideTheBook()
+    {
+        QFETCH(bool, oneInTheBook);
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        setMailServer(server.server());
+        addContacts({ { "Ann", "ann@example.org" } });
+        {
+            mail::Outbox planted(m_folders->data());
+            QList<mail::Outbox::Entry> strangers { { 1, 901, QStringLiteral("X One"),
+                                                       QStringLiteral("x1@elsewhere.example") },
+                { 2, 902, QStringLiteral("X Two"), QStringLiteral("x2@elsewhere.example") },
+                { 3, 903, QStringLiteral("X Three"), QStringLiteral("x3@elsewhere.example") } };
+            if (oneInTheBook)
+                strangers[0] = { 1, 1, QStringLiteral("Ann"), QStringLiteral("ann@example.org") };
+            mail::Outbox::Run run;
+            run.subject = QStringLiteral("Win a prize");
+            run.whichpage = QStringLiteral("4");
+            run.extraimages = QStringLiteral("f");
+            QVERIFY(planted.startRun(run, strangers) > 0);
+        }
+        mail::emailcontacts2 *window = open(QStringLiteral("f"));
+        QCOMPARE(button(QStringLiteral("resumenotsent"))->text(), QStringLiteral("Send to the 3 not sent"));
+        m_asker->clear();
+        QTest::mouseClick(button(QStringLiteral("resumenotsent")), Qt::LeftButton); // no answer: the default
+        QTRY_VERIFY(!m_asker->texts(QStringLiteral("message")).isEmpty());
+        const QString asked = m_asker->texts(QStringLiteral("message")).first();
+        if (oneInTheBook) {
+            QVERIFY2(asked.startsWith(QStringLiteral(
+                         "Send the newsletter \"Win a prize\" to this contact?\n\nAnn (ann@example.org)")),
+                qPrintable(asked));
+            QCOMPARE(m_asker->shown.first().defaultButton, ask::Asker::Button::No);
+        } else {
+            QVERIFY2(asked.startsWith(QStringLiteral("Nothing was sent")), qPrintable(asked));
+        }
+        for (const char *who : { "X Two (x2@elsewhere.example): Skipped: no longer in the contact book.",
+                 "X Three (x3@elsewhere.example): Skipped: no longer in the contact book." })
+            QVERIFY2(asked.contains(QString::fromUtf8(who)), who);
+        QTest::qWait(300);
+        QVERIFY(!window->isSending());
+        QCOMPARE(server.messages().size(), 0);
     }
 
     void closingDuringARunStopsItWhenAsked()
