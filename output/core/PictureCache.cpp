@@ -50,6 +50,12 @@ int PictureCache::decodeCount() const
     return m_decodes;
 }
 
+int PictureCache::fileReadCount() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_fileReads;
+}
+
 int PictureCache::faceSearchCount() const
 {
     QMutexLocker locker(&m_lock);
@@ -68,6 +74,7 @@ void PictureCache::clear()
         m_infos.clear();
         m_faces.clear();
         m_decodes = 0;
+        m_fileReads = 0;
         m_faceSearches = 0;
     }
     for (auto &entry : running)
@@ -279,16 +286,48 @@ QList<QRectF> PictureCache::facesIn(const QString &path, const Info &about, cons
     return faces;
 }
 
+// The size faces are looked for at: the file's own size, or a copy no longer than the search side.
+QSize PictureCache::searchSize(const Info &about)
+{
+    return about.size.boundedTo(
+        about.size.scaled(FaceFinder::searchSide, FaceFinder::searchSide, Qt::KeepAspectRatio));
+}
+
+bool PictureCache::facesKnown(const QString &path) const
+{
+    const QString stamped = stamp(path);
+    QMutexLocker locker(&m_lock);
+    return m_faces.contains(stamped) || m_facesPending.count(stamped);
+}
+
 // The faces in a copy of the picture as large as the search uses: the decoded picture when it is large
 // enough (or the file is no larger), otherwise a copy read from the file, so the faces found never
 // depend on which frame happened to ask first. Holds no lock.
 QList<QRectF> PictureCache::searchFaces(const QString &path, const Info &about, const QImage &picture)
 {
-    const QSize searched = about.size.boundedTo(
-        about.size.scaled(FaceFinder::searchSide, FaceFinder::searchSide, Qt::KeepAspectRatio));
+    const QSize searched = searchSize(about);
     const bool largeEnough
         = !picture.isNull() && (picture.width() >= searched.width() || picture.height() >= searched.height());
-    return FaceFinder::faces(largeEnough ? picture : decodeFile(path, about, searched, false));
+    return FaceFinder::faces(largeEnough ? picture : readFile(path, about, searched));
+}
+
+// Decodes a file at the size given, with the decoder's own scaling (a JPEG is decoded at a fraction of
+// its size by libjpeg, not at full size and then scaled down). Holds no lock.
+QImage PictureCache::readFile(const QString &path, const Info &about, const QSize &want)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        ++m_fileReads;
+    }
+    if (HeifPicture::isHeifFile(path))
+        return HeifPicture::read(path, want, maxPixels);
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (want != about.size) {
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        reader.setScaledSize(turned ? want.transposed() : want);
+    }
+    return reader.read();
 }
 
 // Reads one file, holding no lock, so several can be read at once.
@@ -296,18 +335,16 @@ QImage PictureCache::decodeFile(const QString &path, const Info &about, const QS
 {
     // Never decode larger than the file holds, nor larger than any page can use.
     const QSize covering = crop ? about.size.scaled(pixelSize, Qt::KeepAspectRatioByExpanding) : pixelSize;
-    QSize want = covering.boundedTo(about.size).boundedTo(QSize(maxSide, maxSide));
-    QImage image;
-    if (HeifPicture::isHeifFile(path)) {
-        image = HeifPicture::read(path, want, maxPixels);
-    } else {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        if (want != about.size) {
-            const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-            reader.setScaledSize(turned ? want.transposed() : want);
-        }
-        image = reader.read();
+    const QSize want = covering.boundedTo(about.size).boundedTo(QSize(maxSide, maxSide));
+    // A frame smaller than the face search needs, of a picture not searched yet: the file is read once,
+    // at the search's size, searched, and scaled down for the frame, instead of being read twice.
+    const QSize searched = searchSize(about);
+    const bool searchFirst
+        = crop && want.width() < searched.width() && want.height() < searched.height() && !facesKnown(path);
+    QImage image = readFile(path, about, searchFirst ? searched : want);
+    if (searchFirst && !image.isNull()) {
+        facesIn(path, about, image);
+        image = image.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     if (image.isNull())
         return {};

@@ -60,6 +60,7 @@ public:
     void setMaxBytes(qint64 bytes);
     int decodeCount() const; ///< decodes since the last clear (for tests and benches)
     int faceSearchCount() const; ///< pictures searched for faces since the last clear
+    int fileReadCount() const; ///< picture files read (decoded) since the last clear, face searches included
 
 private:
     static QString stamp(const QString &path);
@@ -69,6 +70,9 @@ private:
     QImage decodeFile(const QString &path, const Info &about, const QSize &pixelSize, bool crop);
     QList<QRectF> facesIn(const QString &path, const Info &about, const QImage &picture);
     QList<QRectF> searchFaces(const QString &path, const Info &about, const QImage &picture);
+    static QSize searchSize(const Info &about);
+    bool facesKnown(const QString &path) const;
+    QImage readFile(const QString &path, const Info &about, const QSize &want);
     void keep(const QString &key, const QImage &image);
 
     QThreadPool *m_pool;
@@ -82,6 +86,7 @@ private:
     QHash<QString, QList<QRectF>> m_faces; ///< by file stamp: found once per picture per run
     std::map<QString, std::shared_future<QList<QRectF>>> m_facesPending; ///< searches running, by stamp
     int m_decodes = 0;
+    int m_fileReads = 0;
     int m_faceSearches = 0;
 };
 

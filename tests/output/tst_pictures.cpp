@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 
 using output::PicturePrimitive;
@@ -86,6 +87,8 @@ private slots:
     void readTogetherAsOneByOne();
     void decodedWhileBuilt_data();
     void decodedWhileBuilt();
+    void eachPhotographIsReadOncePerRun_data();
+    void eachPhotographIsReadOncePerRun();
     void changedFileIsReadAgain();
     void facesStayInTheFrame();
     void facesDoNotDependOnTheFirstFrame();
@@ -305,6 +308,49 @@ void tst_Pictures::decodedWhileBuilt()
     const int borderPictures = report.startsWith(QLatin1String("theme")) ? 7 : 0;
     QCOMPARE(fresh->pictures().decodeCount(), photographs + borderPictures);
     QCOMPARE(painted, expected);
+}
+
+void tst_Pictures::eachPhotographIsReadOncePerRun_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("plain pages, e-mail resolution") << QStringLiteral("style1a") << 150;
+    QTest::newRow("plain pages, a small resolution") << QStringLiteral("style1a") << 50;
+    QTest::newRow("bordered pages, print resolution") << QStringLiteral("themestyle1a") << 300;
+}
+
+// A run of personalised pages reads each photograph's file once (portrait photographs, cut to fit
+// wider frames, so that faces are looked for): the face search works on the same decode as the frame (even
+// when the frame is smaller than the search needs), and later contacts' pages use what the first page read.
+void tst_Pictures::eachPhotographIsReadOncePerRun()
+{
+    QFETCH(QString, report);
+    QFETCH(int, dpi);
+    store::ensureDataFolder(m_folders->data());
+    store::DataView view(m_folders->data());
+    fixture::fillNewsletter(view, m_folders->root() + QStringLiteral("/pictures"), QSize(1600, 2400));
+    fixture::addContacts(view, 3, m_folders->root() + QStringLiteral("/faces"));
+    output::buildScratch(view, QStringLiteral("tcontacts2"), fixture::longMainText(), true);
+    view.select(QStringLiteral("tcontacts2"));
+    const output::ReportData all = output::gatherReportData(view, QStringLiteral("blue"));
+    QCOMPARE(all.records.size(), 3);
+    auto fresh = std::make_shared<output::RenderContext>();
+    QSet<QString> files;
+    for (const QVariantHash &record : all.records) {
+        output::ReportData one = all;
+        one.currentTable = QStringLiteral("tcontacts");
+        one.records = { record };
+        one.paintDpi = dpi;
+        const auto document = output::buildReport(report, one, 1, 1, fresh);
+        for (const auto &item : document->page(0).items) {
+            if (item->kind() == output::Primitive::Kind::Picture)
+                files << static_cast<const output::PicturePrimitive &>(*item).path();
+        }
+        output::renderPage(*document, 0, dpi);
+    }
+    files.remove(QString());
+    QVERIFY(!files.isEmpty());
+    QCOMPARE(fresh->pictures().fileReadCount(), int(files.size()));
 }
 
 void tst_Pictures::changedFileIsReadAgain()
