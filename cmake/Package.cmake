@@ -36,12 +36,13 @@ Each person's newsletter and contact book are kept in their own data folder
 # SQLite driver of Qt SQL (every table), the secret store behind QtKeychain (the mail password), the
 # image-format plugins (photos in TIFF, WebP and the like), and the fonts the layouts name. On a Wayland
 # desktop (Debian's GNOME) Qt's Wayland plugin runs the program natively instead of through XWayland.
-# The spelling dictionaries are recommended: without them nothing is underlined.
+# The spelling dictionaries are recommended (without them nothing is underlined), and Qt's own
+# translations (without them the print and file dialogs speak English in a translated program).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6sql6-sqlite, libsecret-1-0, qt6-image-formats-plugins, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji, fonts-lato, fonts-open-sans, fonts-ebgaramond, fonts-lobster, hyphen-en-us, opencv-data, hunspell-en-us, hunspell-en-gb, hunspell-de-de, hunspell-fr, hunspell-es")
+    "qt6-wayland, fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji, fonts-lato, fonts-open-sans, fonts-ebgaramond, fonts-lobster, hyphen-en-us, opencv-data, qt6-translations-l10n, hunspell-en-us, hunspell-en-gb, hunspell-de-de, hunspell-fr, hunspell-es")
 # The mail password is kept by the desktop's secret service; web pages open through xdg-open, which
 # every desktop has.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring, xdg-utils")

@@ -21,7 +21,7 @@ sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
     : QDialog(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("sendresults"));
-    setWindowTitle(QStringLiteral("Email Results"));
+    setWindowTitle(sendresults::tr("Email Results"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     m_total = shell::plainLabel(totalLine(outcome), this);
@@ -32,8 +32,8 @@ sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
     // Spoken as the window's title; the line over it, a summary, describes it.
     m_table->setAccessibleName(windowTitle());
     m_table->setAccessibleDescription(m_total->text());
-    m_table->setHorizontalHeaderLabels({ QStringLiteral("Name"), QStringLiteral("E-mail"),
-        QStringLiteral("Result"), QStringLiteral("Reason") });
+    m_table->setHorizontalHeaderLabels({ sendresults::tr("Name"), sendresults::tr("E-mail"),
+        sendresults::tr("Result"), sendresults::tr("Reason") });
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setWordWrap(false);
@@ -49,14 +49,14 @@ sendresults::sendresults(const SendOutcome &outcome, QWidget *parent)
         m_detail->setText(reason ? reason->text() : QString()); // the whole reason, wrapped
     });
 
-    auto *copy = new QPushButton(QStringLiteral("Copy"), this);
+    auto *copy = new QPushButton(sendresults::tr("Copy"), this);
     copy->setObjectName(QStringLiteral("copy"));
     copy->setAutoDefault(false);
-    auto *tick = new QPushButton(QStringLiteral("Tick only the failed ones"), this);
+    auto *tick = new QPushButton(sendresults::tr("Tick only the failed ones"), this);
     tick->setObjectName(QStringLiteral("tickfailed"));
     tick->setAutoDefault(false);
     tick->setEnabled(!m_failed.isEmpty());
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(sendresults::tr("Close"), this);
     close->setObjectName(QStringLiteral("close"));
     close->setDefault(true); // Enter closes, as Escape does
     connect(copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(tableText()); });
@@ -80,18 +80,18 @@ QString sendresults::stateText(SendState state)
 {
     switch (state) {
     case SendState::Sent:
-        return QStringLiteral("Sent");
+        return sendresults::tr("Sent");
     case SendState::Failed:
-        return QStringLiteral("Failed");
+        return sendresults::tr("Failed");
     default:
-        return QStringLiteral("Not sent");
+        return sendresults::tr("Not sent");
     }
 }
 
 QString sendresults::reasonText(const ContactResult &result)
 {
     // The Result column already says "Not sent"; the reason starts with what happened.
-    const QString said = QStringLiteral("Not sent: ");
+    const QString said = QStringLiteral("Not sent: "); // as the send run writes it
     if (result.state != SendState::NotSent || !result.error.startsWith(said))
         return result.error;
     QString reason = result.error.mid(said.size());
@@ -103,19 +103,19 @@ QString sendresults::reasonText(const ContactResult &result)
 QString sendresults::totalLine(const SendOutcome &outcome)
 {
     if (outcome.contacts == 0)
-        return QStringLiteral("No contact is ticked, so no newsletter was sent.");
-    QString text = QStringLiteral("%1 of %2 sent").arg(outcome.sent).arg(outcome.contacts);
+        return sendresults::tr("No contact is ticked, so no newsletter was sent.");
+    QString text = sendresults::tr("%1 of %2 sent").arg(outcome.sent).arg(outcome.contacts);
     const int failed = outcome.count(SendState::Failed);
     const int notSent = outcome.contacts - outcome.sent - failed;
     if (failed > 0)
-        text += QStringLiteral(", %1 failed").arg(failed);
+        text += sendresults::tr(", %1 failed").arg(failed);
     if (notSent > 0)
-        text += QStringLiteral(", %1 not sent").arg(notSent);
+        text += sendresults::tr(", %1 not sent").arg(notSent);
     text += u'.';
     if (!outcome.stopReason.isEmpty())
-        text += QStringLiteral(" The run stopped: ") + outcome.stopReason;
+        text += sendresults::tr(" The run stopped: ") + outcome.stopReason;
     else if (outcome.stopped)
-        text += QStringLiteral(" The run was stopped.");
+        text += sendresults::tr(" The run was stopped.");
     if (!outcome.note.isEmpty())
         text += u' ' + outcome.note;
     return HeaderText::stripLineBreaks(text);
@@ -132,7 +132,7 @@ void sendresults::fill(const SendOutcome &outcome)
     int row = 0;
     for (const ContactResult &result : ordered) {
         const QString where
-            = result.address.isEmpty() ? QStringLiteral("(no e-mail address)") : result.address;
+            = result.address.isEmpty() ? sendresults::tr("(no e-mail address)") : result.address;
         const QStringList cells { HeaderText::stripLineBreaks(result.name),
             HeaderText::stripLineBreaks(where), stateText(result.state),
             HeaderText::stripLineBreaks(reasonText(result)) };

@@ -13,6 +13,7 @@ PACKAGES=(
   qt6-image-formats-plugins libheif-dev libsodium-dev
   qt6-wayland weston
   libssl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libnuspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr hunspell-es
   poppler-utils clang-format locales dpkg-dev fakeroot file appstream desktop-file-utils
 )

@@ -1,6 +1,7 @@
 #include "about.h"
 
 #include "Folders.h"
+#include "Language.h"
 #include "PlainLabel.h"
 #include "WebLinks.h"
 
@@ -26,7 +27,7 @@ about::about(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("about"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
@@ -39,7 +40,7 @@ about::about(QWidget *parent)
         auto *picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("icon"));
         picture->setTextFormat(Qt::PlainText);
-        picture->setAccessibleName(QStringLiteral("Program icon"));
+        picture->setAccessibleName(tr("Program icon"));
         picture->setPixmap(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         picture->setAlignment(Qt::AlignTop);
         top->addWidget(picture);
@@ -60,29 +61,37 @@ QLayout *about::makeTexts()
     auto *texts = new QGridLayout;
     texts->setHorizontalSpacing(8);
     texts->setVerticalSpacing(10);
-    QLabel *product = plainLabel(QStringLiteral("Fendry Photo Newsletter Creator"), this);
+    QLabel *product = plainLabel(tr("Fendry Photo Newsletter Creator"), this);
     product->setObjectName(QStringLiteral("product"));
     QFont big = product->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     product->setFont(big);
-    QLabel *versionLabel = plainLabel(QStringLiteral("Version:"), this);
+    QLabel *versionLabel = plainLabel(tr("Version:"), this);
     QLabel *versionText = plainLabel(version(), this);
     versionText->setObjectName(QStringLiteral("version"));
     versionLabel->setBuddy(versionText);
     texts->addWidget(product, 0, 0, 1, 2);
     texts->addWidget(versionLabel, 1, 0);
     texts->addWidget(versionText, 1, 1);
+    QLabel *languageLabel = plainLabel(tr("Language:"), this);
+    const QString name = Language::activeName();
+    QLabel *languageText = plainLabel(
+        Language::active() == QLatin1String("en") ? name : tr("%1 (the help is in English)").arg(name), this);
+    languageText->setObjectName(QStringLiteral("language"));
+    languageLabel->setBuddy(languageText);
+    texts->addWidget(languageLabel, 2, 0);
+    texts->addWidget(languageText, 2, 1);
     texts->setColumnStretch(1, 1);
     return texts;
 }
 
 QLayout *about::makeButtons()
 {
-    auto *updates = new QPushButton(QStringLiteral("Check for Updates"), this);
+    auto *updates = new QPushButton(tr("Check for Updates"), this);
     updates->setObjectName(QStringLiteral("checkForUpdates"));
     updates->setAutoDefault(false);
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("close"));
     close->setDefault(true);
     connect(

@@ -58,11 +58,11 @@ QAction *addKeyBar(QMenu *menu, const QString &text, const QString &keyLabel, co
 
 void fillFile(QMenu *file, MainWindow *window)
 {
-    QAction *preview = addKeyBar(file, QObject::tr("&Print Preview\u2026"), QStringLiteral("Ctrl+P"),
+    QAction *preview = addKeyBar(file, it::tr("&Print Preview\u2026"), QStringLiteral("Ctrl+P"),
         QKeySequence(Qt::CTRL | Qt::Key_P), Qt::WindowShortcut);
     QObject::connect(preview, &QAction::triggered, window, [window] { window->printPreview(); });
     file->addSeparator();
-    QAction *exit = addKeyBar(file, QObject::tr("E&xit"), QStringLiteral("Ctrl+Q"),
+    QAction *exit = addKeyBar(file, it::tr("E&xit"), QStringLiteral("Ctrl+Q"),
         QKeySequence(Qt::CTRL | Qt::Key_Q), Qt::ApplicationShortcut);
     QObject::connect(exit, &QAction::triggered, window, [window] {
         // The run ends only once what is typed is stored, or the person chose to quit without it.
@@ -75,41 +75,40 @@ void fillEdit(QMenu *edit)
 {
     using C = it::EditCommand;
     auto *target = new EditTarget(edit);
-    addEditBar(edit, target, QStringLiteral("&Undo\tCTRL+Z"), QKeySequence(Qt::CTRL | Qt::Key_Z), C::Undo);
-    addEditBar(edit, target, QStringLiteral("&Redo\tCTRL+R"), QKeySequence(Qt::CTRL | Qt::Key_R), C::Redo);
+    addEditBar(edit, target, it::tr("&Undo\tCTRL+Z"), QKeySequence(Qt::CTRL | Qt::Key_Z), C::Undo);
+    addEditBar(edit, target, it::tr("&Redo\tCTRL+R"), QKeySequence(Qt::CTRL | Qt::Key_R), C::Redo);
     edit->addSeparator();
-    addEditBar(edit, target, QStringLiteral("Cu&t\tCtrl+X"), QKeySequence(Qt::CTRL | Qt::Key_X), C::Cut);
-    addEditBar(edit, target, QStringLiteral("&Copy\tCtrl+C"), QKeySequence(Qt::CTRL | Qt::Key_C), C::Copy);
-    addEditBar(edit, target, QStringLiteral("&Paste\tCtrl+V"), QKeySequence(Qt::CTRL | Qt::Key_V), C::Paste);
+    addEditBar(edit, target, it::tr("Cu&t\tCtrl+X"), QKeySequence(Qt::CTRL | Qt::Key_X), C::Cut);
+    addEditBar(edit, target, it::tr("&Copy\tCtrl+C"), QKeySequence(Qt::CTRL | Qt::Key_C), C::Copy);
+    addEditBar(edit, target, it::tr("&Paste\tCtrl+V"), QKeySequence(Qt::CTRL | Qt::Key_V), C::Paste);
     edit->addSeparator();
-    addEditBar(edit, target, QStringLiteral("Cle&ar"), QKeySequence(), C::Clear);
-    addEditBar(edit, target, QStringLiteral("Select A&ll\tCtrl+A"), QKeySequence(Qt::CTRL | Qt::Key_A),
-        C::SelectAll);
+    addEditBar(edit, target, it::tr("Cle&ar"), QKeySequence(), C::Clear);
+    addEditBar(edit, target, it::tr("Select A&ll\tCtrl+A"), QKeySequence(Qt::CTRL | Qt::Key_A), C::SelectAll);
 }
 
 void fillOther(QMenu *other)
 {
-    addWebBar(other, QStringLiteral("&Order Stationery"), QStringLiteral("newsletteraccessories.htm"));
-    addWebBar(other, QStringLiteral("&More Clipart on the Web"), QStringLiteral("newsletteraccessories.htm"));
+    addWebBar(other, it::tr("&Order Stationery"), QStringLiteral("newsletteraccessories.htm"));
+    addWebBar(other, it::tr("&More Clipart on the Web"), QStringLiteral("newsletteraccessories.htm"));
     other->addSeparator();
-    addWebBar(other, QStringLiteral("&Tell a Friend"), QStringLiteral("fendrytellafriend.htm"));
-    addWebBar(other, QStringLiteral("&Join Newsletter"), QStringLiteral("newslettersubscribe.htm"));
+    addWebBar(other, it::tr("&Tell a Friend"), QStringLiteral("fendrytellafriend.htm"));
+    addWebBar(other, it::tr("&Join Newsletter"), QStringLiteral("newslettersubscribe.htm"));
 }
 
 void fillHelp(QMenu *help, MainWindow *window)
 {
     QAction *helpBar = addKeyBar(
-        help, QObject::tr("&Help"), QStringLiteral("F1"), QKeySequence(Qt::Key_F1), Qt::ApplicationShortcut);
+        help, it::tr("&Help"), QStringLiteral("F1"), QKeySequence(Qt::Key_F1), Qt::ApplicationShortcut);
     QObject::connect(helpBar, &QAction::triggered, help, [] {
         ask::asker().openHelp(
             QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
     });
     help->addSeparator();
-    addWebBar(help, QStringLiteral("&Tech Support"), QStringLiteral("fendrysupport.htm"));
-    addWebBar(help, QStringLiteral("&Suggestions / Comments"), QStringLiteral("fendrycontactus.htm"));
-    addWebBar(help, QStringLiteral("Check for &Updates"), QStringLiteral("fendrynewsletter.htm"));
+    addWebBar(help, it::tr("&Tech Support"), QStringLiteral("fendrysupport.htm"));
+    addWebBar(help, it::tr("&Suggestions / Comments"), QStringLiteral("fendrycontactus.htm"));
+    addWebBar(help, it::tr("Check for &Updates"), QStringLiteral("fendrynewsletter.htm"));
     help->addSeparator();
-    QObject::connect(help->addAction(QStringLiteral("&About Fendry Newsletter and Invitation Creator")),
+    QObject::connect(help->addAction(it::tr("&About Fendry Newsletter and Invitation Creator")),
         &QAction::triggered, window, [window] { about::display(window); });
 }
 
@@ -165,10 +164,10 @@ QMenuBar *it::install(MainWindow *window)
 {
     QMenuBar *bar = window->menuBar();
     bar->clear();
-    fillFile(bar->addMenu(QStringLiteral("&File")), window);
-    fillEdit(bar->addMenu(QStringLiteral("&Edit")));
-    fillOther(bar->addMenu(QStringLiteral("&Other")));
-    fillHelp(bar->addMenu(QStringLiteral("&Help")), window);
+    fillFile(bar->addMenu(it::tr("&File")), window);
+    fillEdit(bar->addMenu(it::tr("&Edit")));
+    fillOther(bar->addMenu(it::tr("&Other")));
+    fillHelp(bar->addMenu(it::tr("&Help")), window);
     return bar;
 }
 

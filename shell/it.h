@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class QMenuBar;
 class QWidget;
 
@@ -10,6 +12,8 @@ class MainWindow;
 /// The main menu: File, Edit, Other and Help on the main window's menu bar for the whole run.
 class it
 {
+    Q_DECLARE_TR_FUNCTIONS(shell::it)
+
 public:
     /// Empties the window's menu bar and fills it with the four pads. Returns that menu bar.
     static QMenuBar *install(MainWindow *window);

@@ -5,6 +5,7 @@
 #include "EndSignals.h"
 #include "FailureNotifier.h"
 #include "Folders.h"
+#include "Language.h"
 #include "Leftovers.h"
 #include "MainWindow.h"
 #include "Notice.h"
@@ -92,6 +93,7 @@ int starter(Application &app, const EditorFactory &makeEditor)
     static QtAsker asker;
     if (!ask::Asker::isInstalled())
         ask::Asker::install(&asker);
+    Language::use(Language::installedFolder(), Language::wanted());
 
     // The folders: beside the launch folder (which holds the help file) in the portable layout, or the
     // person's own folders when the program is installed for the whole computer. The data folder gets its

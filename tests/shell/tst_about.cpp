@@ -100,7 +100,8 @@ void tst_about::texts()
     QVERIFY(m_window);
     QCOMPARE(m_window->objectName(), QStringLiteral("about"));
     QCOMPARE(m_window->windowTitle(), QStringLiteral("About"));
-    QCOMPARE(labelTexts(), QStringList({ "Fendry Photo Newsletter Creator", "Version:", "4.25.05" }));
+    QCOMPARE(labelTexts(),
+        QStringList({ "Fendry Photo Newsletter Creator", "Version:", "4.25.05", "Language:", "English" }));
     QStringList buttons;
     for (QPushButton *button : m_window->findChildren<QPushButton *>())
         buttons << button->text();
@@ -175,7 +176,8 @@ void tst_about::noIconWhenTheImagesFolderHasNone()
     m_window = shell::about::display();
     QVERIFY(m_window->isVisible());
     QVERIFY(!m_window->findChild<QLabel *>(QStringLiteral("icon")));
-    QCOMPARE(labelTexts(), QStringList({ "Fendry Photo Newsletter Creator", "Version:", "4.25.05" }));
+    QCOMPARE(labelTexts(),
+        QStringList({ "Fendry Photo Newsletter Creator", "Version:", "4.25.05", "Language:", "English" }));
 }
 
 QTEST_MAIN(tst_about)
