@@ -12,13 +12,18 @@
 
 #include <sys/vfs.h>
 
+#include <atomic>
+
 namespace store {
 
 namespace {
 
+// Thread rule: confined. A Qt SQL connection may be used only on the thread that made it, so each thread
+// keeps its own registry and shares a file's connection only among its own views; another thread that
+// opens the same file gets a connection of its own (SQLite's locks keep the two apart).
 QHash<QString, std::weak_ptr<Connection>> &openConnections()
 {
-    static QHash<QString, std::weak_ptr<Connection>> all;
+    thread_local QHash<QString, std::weak_ptr<Connection>> all;
     return all;
 }
 
@@ -61,7 +66,7 @@ Connection::Connection(const QString &file, const TableDef &def, int retries)
     , m_def(def)
     , m_retries(retries)
 {
-    static int serial = 0;
+    static std::atomic<int> serial { 0 }; // thread rule: any thread, atomic; names stay unique process-wide
     m_name = QStringLiteral("fendry-%1-%2").arg(def.name).arg(++serial);
     for (const FieldDef &f : def.fields)
         m_columns << QStringLiteral("\"%1\"").arg(f.name);
@@ -77,7 +82,10 @@ Connection::Connection(const QString &file, const TableDef &def, int retries)
 
 Connection::~Connection()
 {
-    openConnections().remove(m_file);
+    // The last owner may let go on another thread: only an entry that no longer leads anywhere goes.
+    auto &registry = openConnections();
+    if (auto entry = registry.find(m_file); entry != registry.end() && entry->expired())
+        registry.erase(entry);
     disconnect();
 }
 

@@ -14,12 +14,15 @@
 
 namespace store {
 
-/// The program's one SQLite connection to a table file, shared by every data view of this process.
+/// The program's one SQLite connection to a table file, shared by every data view of a thread (in
+/// practice the windows' thread; another thread that opens the file gets its own: Qt SQL connections are
+/// confined to the thread that made them).
 /// Creates the file with its table when missing, refuses (without writing) a file that is not a table,
 /// picks WAL on local disks and the rollback journal on network file systems, and retries refused locks.
 class Connection
 {
 public:
+    /// The calling thread's connection to the file, made when it has none. Use it on that thread only.
     static std::shared_ptr<Connection> open(const QString &file, const TableDef &def, int lockRetries);
     ~Connection();
     Connection(const Connection &) = delete;

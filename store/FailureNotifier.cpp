@@ -6,6 +6,8 @@ namespace store {
 
 FailureNotifier &FailureNotifier::instance()
 {
+    // Thread rule: made on first use; emitted on the thread whose table met the failure (the windows'
+    // thread in practice); start-up shows the messages from the event loop, after the code has returned.
     static FailureNotifier notifier;
     return notifier;
 }

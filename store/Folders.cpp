@@ -21,6 +21,8 @@ struct Paths
 // use the same folders).
 const char *const sharedFolder = "/../share/fendry-newsletter";
 
+// Thread rule: written once by setUp() at start-up (or by a test before it opens anything), read from
+// any thread afterwards; never written while other threads run.
 Paths &paths()
 {
     static Paths p;

@@ -124,6 +124,7 @@ TableDef keysTable()
 
 const QHash<QString, TableDef> &tables()
 {
+    // Thread rule: built once on first use (thread-safe static initialisation), read-only after.
     static const QHash<QString, TableDef> all = [] {
         QHash<QString, TableDef> t;
         const QList<TableDef> defs

@@ -35,10 +35,12 @@ private slots:
     void importThroughTheWindowThenUpdate();
     void cancelStoresNothing();
     void noAccountYet();
+    void untrustedCertificateIsTrustedByItsFingerprint();
 
 private:
     OnlineBookWindow *openWindow(mail::PasswordStore &passwords);
     RadicaleServer m_server { false };
+    RadicaleServer m_tls { true };
     QTemporaryDir m_secrets;
 };
 
@@ -54,6 +56,10 @@ void tst_onlinewindow::initTestCase()
     QVERIFY(m_server.makeBook(QStringLiteral("anna"), QStringLiteral("work"), QStringLiteral("Work")));
     QVERIFY(m_server.put(
         QStringLiteral("anna"), QStringLiteral("work"), QStringLiteral("w.vcf"), testing::sampleCard(90)));
+    QVERIFY(m_tls.start());
+    QVERIFY(m_tls.makeBook(QStringLiteral("anna"), QStringLiteral("own"), QStringLiteral("Own server")));
+    QVERIFY(m_tls.put(
+        QStringLiteral("anna"), QStringLiteral("own"), QStringLiteral("a.vcf"), testing::sampleCard(1)));
 }
 
 OnlineBookWindow *tst_onlinewindow::openWindow(mail::PasswordStore &passwords)
@@ -170,6 +176,36 @@ void tst_onlinewindow::noAccountYet()
     QVERIFY(asker.texts(QStringLiteral("message"))
                 .value(0)
                 .contains(QLatin1String("From an online address book")));
+}
+
+void tst_onlinewindow::untrustedCertificateIsTrustedByItsFingerprint()
+{
+    TestFolders folders;
+    ask::ScriptedAsker asker;
+    asker.answer(ask::Asker::Button::Yes); // "Trust This Certificate"
+    mail::PasswordStore passwords(500, m_secrets.path());
+    auto *window = new OnlineBookWindow(nullptr, &passwords);
+    window->show();
+    window->serverBox()->setText(QStringLiteral("127.0.0.1:%1").arg(m_tls.port())); // https by default
+    window->userBox()->setText(QStringLiteral("anna"));
+    window->passwordBox()->setText(QStringLiteral("secret"));
+    ContactsFixture::click(window, QStringLiteral("findbooks"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->bookList()->count(), 1, 60000);
+    QCOMPARE(window->bookList()->item(0)->text(), QStringLiteral("Own server (1 card)"));
+    QCOMPARE(asker.shown.size(), 1);
+    QCOMPARE(asker.shown[0].buttonTexts,
+        (QStringList { QStringLiteral("Trust This Certificate"), QStringLiteral("Cancel") }));
+    QVERIFY(asker.shown[0].text.contains(QLatin1String("SHA-256 fingerprint")));
+
+    ContactsFixture::click(window, QStringLiteral("fetch"));
+    importcontacts *preview = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (preview = ContactsFixture::topLevel<importcontacts>(QStringLiteral("importcontacts"))), 60000);
+    ContactsFixture::click(preview, QStringLiteral("import"));
+    store::DataView view(folders.data());
+    // The trust is kept for this server, for the updates to come.
+    QVERIFY(
+        OnlineAccount::load(view).pins.startsWith(QStringLiteral("127.0.0.1:%1 sha256//").arg(m_tls.port())));
 }
 
 QTEST_MAIN(tst_onlinewindow)
