@@ -199,8 +199,8 @@ void contactbook::exportContacts()
             return;
         const QList<QVariantMap> rows = ContactExport::contacts(view, which);
         const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-        const QString error
-            = ContactExport::write(path, csv ? ContactExport::csv(rows) : ContactExport::vCard(rows));
+        const QString error = csv ? ContactExport::writeCsv(path, rows)
+                                  : ContactExport::write(path, ContactExport::vCard(rows));
         if (!error.isEmpty()) {
             ask::asker().message(windowTitle(), error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
             return;

@@ -63,6 +63,13 @@ findduplicates::findduplicates(QWidget *parent)
     m_fields = new QFormLayout(m_fieldsBox);
     body->addWidget(m_fieldsBox, 1);
     layout->addLayout(body, 1);
+    m_merged = shell::plainLabel(QString(), this);
+    m_merged->setObjectName(QStringLiteral("merged"));
+    m_merged->setWordWrap(true);
+    m_merged->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_merged->setFocusPolicy(Qt::StrongFocus);
+    m_merged->setAccessibleName(tr("The contact after the merge"));
+    layout->addWidget(m_merged);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     m_merge = new QPushButton(tr("Merge"), this);
@@ -116,10 +123,13 @@ void findduplicates::showGroup(int row)
         while (m_fields->rowCount() > 0)
             m_fields->removeRow(0);
         m_choices.clear();
+        m_groupFields.clear();
+        m_merged->clear();
         if (row < 0 || row >= m_found.size())
             return;
         int differing = 0;
-        for (const ContactDuplicates::Field &f : ContactDuplicates::fields(*m_view, m_found[row])) {
+        m_groupFields = ContactDuplicates::fields(*m_view, m_found[row]);
+        for (const ContactDuplicates::Field &f : std::as_const(m_groupFields)) {
             if (!f.differs())
                 continue;
             ++differing;
@@ -135,12 +145,30 @@ void findduplicates::showGroup(int row)
             box->setAccessibleName(caption(f.field).chopped(1));
             m_fields->addRow(label, box);
             m_choices.append({ f.field, box });
+            connect(box, &QComboBox::currentIndexChanged, this, &findduplicates::showMerged);
         }
+        showMerged();
         m_fields->insertRow(0,
             shell::plainLabel(differing == 0 ? tr("These contacts agree in every field they fill in.")
                                              : tr("Where the contacts differ, choose what to keep:"),
                 m_fieldsBox));
     });
+}
+
+QHash<QString, QString> findduplicates::chosen() const
+{
+    QHash<QString, QString> values;
+    for (const auto &[field, box] : std::as_const(m_choices))
+        values.insert(field, box->currentData().toString());
+    return values;
+}
+
+// The contact "Merge" will leave, values not chosen kept in its notes.
+void findduplicates::showMerged()
+{
+    m_merged->setText(
+        tr("After the merge:\n%1")
+            .arg(ContactDuplicates::mergedText(ContactDuplicates::merged(m_groupFields, chosen()))));
 }
 
 void findduplicates::mergeGroup()
@@ -149,11 +177,8 @@ void findduplicates::mergeGroup()
         const int row = m_groups->currentRow();
         if (row < 0 || row >= m_found.size())
             return;
-        QHash<QString, QString> chosen;
-        for (const auto &[field, box] : std::as_const(m_choices))
-            chosen.insert(field, box->currentData().toString());
         try {
-            ContactDuplicates::merge(*m_view, m_found[row], chosen);
+            ContactDuplicates::merge(*m_view, m_found[row], chosen());
         } catch (const std::exception &failure) {
             ask::asker().message(windowTitle(),
                 tr("The contacts could not be merged: %1\nNothing was changed.")

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ContactDuplicates.h"
 #include <QList>
+
 #include <QWidget>
 
 #include <memory>
@@ -8,6 +10,7 @@
 class QComboBox;
 class QKeyEvent;
 class QFormLayout;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -40,6 +43,8 @@ private:
     void reload();
     void showGroup(int row);
     void mergeGroup();
+    QHash<QString, QString> chosen() const;
+    void showMerged();
 
     std::unique_ptr<store::DataView> m_view;
     QList<QList<qint64>> m_found;
@@ -48,6 +53,8 @@ private:
     QFormLayout *m_fields = nullptr;
     QPushButton *m_merge = nullptr;
     QList<QPair<QString, QComboBox *>> m_choices;
+    QList<ContactDuplicates::Field> m_groupFields; ///< the fields of the group shown
+    QLabel *m_merged = nullptr; ///< the contact the merge will leave
 };
 
 } // namespace contacts

@@ -169,6 +169,74 @@ QList<ContactDuplicates::Field> ContactDuplicates::fields(store::DataView &view,
     return result;
 }
 
+QString ContactDuplicates::caption(const QString &field)
+{
+    static const QHash<QString, QString> captions = { { QStringLiteral("fname"), QObject::tr("First Name") },
+        { QStringLiteral("lname"), QObject::tr("Last Name") },
+        { QStringLiteral("email"), QObject::tr("E-mail") },
+        { QStringLiteral("hphone"), QObject::tr("Home Phone") },
+        { QStringLiteral("cophone"), QObject::tr("Work Phone") },
+        { QStringLiteral("cellphone"), QObject::tr("Cell Phone") },
+        { QStringLiteral("fax"), QObject::tr("Fax") }, { QStringLiteral("address"), QObject::tr("Address") },
+        { QStringLiteral("notes"), QObject::tr("Notes") },
+        { QStringLiteral("interest"), QObject::tr("Interest") },
+        { QStringLiteral("birthday"), QObject::tr("Birthday") },
+        { QStringLiteral("cimage"), QObject::tr("Picture") } };
+    return captions.value(field, field);
+}
+
+namespace {
+
+// A value as the person reads it: "ÉLODIE" says what "elodie" says, and is not kept twice.
+QString folded(const QString &value)
+{
+    QString out;
+    for (const QChar c : value.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c.toCaseFolded();
+    }
+    return out.simplified();
+}
+
+} // namespace
+
+QHash<QString, QString> ContactDuplicates::merged(
+    const QList<Field> &fields, const QHash<QString, QString> &chosen)
+{
+    QHash<QString, QString> values;
+    QStringList also;
+    for (const Field &f : fields) {
+        const QString value = chosen.contains(f.field) ? chosen.value(f.field) : f.values.value(0);
+        values.insert(f.field, value);
+        for (const QString &other : f.values) {
+            // A value the choice holds whole ("all of them, one below the other") is not lost.
+            if (folded(other) == folded(value)
+                || (ContactCard::isMultiLine(f.field) && value.contains(other)))
+                continue;
+            also << QObject::tr("Also: %1 (%2)")
+                        .arg(QString(other).replace(QLatin1Char('\n'), QStringLiteral(" / ")),
+                            caption(f.field));
+        }
+    }
+    if (!also.isEmpty())
+        values.insert(QStringLiteral("notes"),
+            joinFilled({ values.value(QStringLiteral("notes")), also.join(QLatin1Char('\n')) },
+                QStringLiteral("\n")));
+    return values;
+}
+
+QString ContactDuplicates::mergedText(const QHash<QString, QString> &values)
+{
+    QStringList lines;
+    for (const QString &field : ContactCard::fields()) {
+        const QString value = values.value(field);
+        if (!value.trimmed().isEmpty())
+            lines << QStringLiteral("%1: %2").arg(
+                caption(field), QString(value).replace(QLatin1Char('\n'), QStringLiteral("\n    ")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 qint64 ContactDuplicates::merge(
     store::DataView &view, const QList<qint64> &group, const QHash<QString, QString> &chosen)
 {
@@ -183,12 +251,11 @@ qint64 ContactDuplicates::merge(
             ticked = true;
     }
     QHash<QString, QVariant> merged;
-    for (const Field &f : all) {
-        QString value = chosen.contains(f.field) ? chosen.value(f.field) : f.values.value(0);
-        if (f.field == QLatin1String("cimage") && value.isEmpty())
-            value = QStringLiteral("imagenotavailable.jpg");
-        merged.insert(f.field, value);
-    }
+    const QHash<QString, QString> values = ContactDuplicates::merged(all, chosen);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        merged.insert(it.key(), it.value());
+    if (merged.value(QStringLiteral("cimage")).toString().isEmpty())
+        merged.insert(QStringLiteral("cimage"), QStringLiteral("imagenotavailable.jpg"));
     merged.insert(QStringLiteral("newsletter"), ticked);
     const qint64 kept = group.first();
     store::RowWriter writer(view.dataFolder(), QStringLiteral("contacts"), view.settings().lockRetries);

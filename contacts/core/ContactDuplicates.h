@@ -63,9 +63,17 @@ public:
     /// The fields of a group's contacts with their values; the contact choice flag is not among them.
     static QList<Field> fields(store::DataView &view, const QList<qint64> &group);
 
-    /// Merges a group into its first contact: each field gets the chosen value (a field missing from
-    /// `chosen` keeps its one value, or the first), the merged contact is ticked when any was, and the
-    /// others are marked deleted, all in one transaction. Returns the merged record number.
+    /// What the merged contact holds: each field the chosen value (a field missing from `chosen` its one
+    /// value, or the first); every value not chosen is kept at the end of the notes, one line each
+    /// ("Also: ann@work.example (E-mail)"), so that merging loses nothing.
+    static QHash<QString, QString> merged(const QList<Field> &fields, const QHash<QString, QString> &chosen);
+    /// The merged contact as the window shows it before the merge, one "Caption: value" line per field.
+    static QString mergedText(const QHash<QString, QString> &values);
+    static QString caption(const QString &field); ///< "E-mail", "Home Phone", ...
+
+    /// Merges a group into its first contact (the values of merged()): each field gets the chosen value (a
+    /// field missing from `chosen` keeps its one value, or the first), the merged contact is ticked when any
+    /// was, and the others are marked deleted, all in one transaction. Returns the merged record number.
     static qint64 merge(
         store::DataView &view, const QList<qint64> &group, const QHash<QString, QString> &chosen);
 };

@@ -2,15 +2,18 @@
 
 #include "CsvReader.h"
 #include "Folders.h"
+#include "ImportPhotos.h"
 #include "Scratch.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 
 namespace contacts {
 
@@ -140,13 +143,36 @@ QByteArray ContactExport::vCard(const QList<QVariantMap> &contacts)
     return out;
 }
 
-QByteArray ContactExport::csv(const QList<QVariantMap> &contacts)
+QByteArray ContactExport::csv(const QList<QVariantMap> &contacts) { return csv(contacts, QString()).bytes; }
+
+namespace {
+
+// A photo's name in the folder beside the CSV file: the contact's name, made safe, numbered when taken.
+QString exportedPhotoName(const QVariantMap &row, const QString &source, QSet<QString> &taken)
+{
+    const QString base = ImportPhotos::baseName(field(row, "fname") + QLatin1Char(' ') + field(row, "lname"));
+    QString suffix = QFileInfo(source).suffix().toLower();
+    suffix.removeIf([](QChar c) { return !c.isLetterOrNumber() || c.unicode() > 0x7f; });
+    if (suffix.isEmpty() || suffix.size() > 5)
+        suffix = QStringLiteral("jpg");
+    QString name = base + QLatin1Char('.') + suffix;
+    for (int n = 2; taken.contains(name.toLower()); ++n)
+        name = QStringLiteral("%1-%2.%3").arg(base).arg(n).arg(suffix);
+    taken.insert(name.toLower());
+    return name;
+}
+
+} // namespace
+
+ContactExport::CsvFile ContactExport::csv(const QList<QVariantMap> &contacts, const QString &photoFolder)
 {
     static const QStringList fields
         = { QStringLiteral("fname"), QStringLiteral("lname"), QStringLiteral("email"),
               QStringLiteral("hphone"), QStringLiteral("cophone"), QStringLiteral("cellphone"),
               QStringLiteral("fax"), QStringLiteral("address"), QStringLiteral("notes"),
               QStringLiteral("interest"), QStringLiteral("birthday"), QStringLiteral("cimage") };
+    CsvFile out;
+    QSet<QString> taken;
     QStringList lines;
     QStringList header;
     for (const QString &h : CsvReader::exportHeaders())
@@ -158,11 +184,40 @@ QByteArray ContactExport::csv(const QList<QVariantMap> &contacts)
             QString value = row.value(f).toString();
             if (f == QLatin1String("cimage") && value == QLatin1String("imagenotavailable.jpg"))
                 value.clear();
-            values << CsvReader::quoted(value);
+            if (f == QLatin1String("cimage") && !value.isEmpty() && !photoFolder.isEmpty()) {
+                const QString source = store::Folders::resolve(value.trimmed());
+                const QString name = photoFolder + QLatin1Char('/') + exportedPhotoName(row, source, taken);
+                out.photos.append({ source, name });
+                value = name;
+            }
+            values << CsvReader::quoted(CsvReader::formulaSafe(value));
         }
         lines << values.join(QLatin1Char(','));
     }
-    return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    out.bytes = QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+    return out;
+}
+
+QString ContactExport::writeCsv(const QString &path, const QList<QVariantMap> &contacts)
+{
+    const QFileInfo info(path);
+    const QString folderName = info.completeBaseName() + QStringLiteral(" photos");
+    const CsvFile file = csv(contacts, folderName);
+    if (!file.photos.isEmpty()) {
+        const QDir beside = info.absoluteDir();
+        if (!beside.mkpath(folderName))
+            return QObject::tr(
+                "The folder %1 could not be made for the contacts' photos. Choose another folder.")
+                .arg(QDir::toNativeSeparators(beside.filePath(folderName)));
+        for (const auto &[source, name] : file.photos) {
+            const QString target = beside.filePath(name);
+            QFile::remove(target); // a photo of an earlier export of the same name is replaced
+            if (QFileInfo::exists(source) && !QFile::copy(source, target))
+                return QObject::tr("The photo %1 could not be written. Choose another folder.")
+                    .arg(QDir::toNativeSeparators(target));
+        }
+    }
+    return write(path, file.bytes);
 }
 
 QString ContactExport::write(const QString &path, const QByteArray &bytes)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariantMap>
 
@@ -24,6 +25,19 @@ public:
 
     static QByteArray vCard(const QList<QVariantMap> &contacts);
     static QByteArray csv(const QList<QVariantMap> &contacts);
+
+    /// A CSV file and the photos that go beside it: each photo's file and its name relative to the CSV.
+    struct CsvFile
+    {
+        QByteArray bytes;
+        QList<QPair<QString, QString>> photos; ///< (the photo's file, "<folder>/<name>")
+    };
+    /// The CSV text with each contact's photo named inside `photoFolder` (relative to the CSV file); an
+    /// empty folder keeps the stored names.
+    static CsvFile csv(const QList<QVariantMap> &contacts, const QString &photoFolder);
+    /// Writes the CSV file and its photos into the folder "<name> photos" beside it, so that the file
+    /// keeps its pictures on another computer. Returns an empty text, or a message naming what failed.
+    static QString writeCsv(const QString &path, const QList<QVariantMap> &contacts);
 
     /// Writes the file whole (through a temporary file, so a failure leaves no half file). Returns an
     /// empty text, or a message naming the file and what went wrong.

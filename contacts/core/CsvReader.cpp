@@ -406,7 +406,7 @@ void RowFiller::fill(const QStringList &row)
 {
     readPairTypes(row);
     for (int c = 0; c < row.size(); ++c)
-        cell(c, row[c]);
+        cell(c, CsvReader::formulaText(row[c]));
     wholeName();
     if (const QString middle = m_parts.value(QStringLiteral("middle")); !middle.isEmpty())
         m_card.unmapped.prepend(QObject::tr("Middle name: %1").arg(middle));
@@ -626,6 +626,30 @@ QStringList CsvReader::exportHeaders()
         QStringLiteral("Home Phone"), QStringLiteral("Business Phone"), QStringLiteral("Mobile Phone"),
         QStringLiteral("Fax"), QStringLiteral("Address"), QStringLiteral("Notes"),
         QStringLiteral("Interests"), QStringLiteral("Birthday"), QStringLiteral("Photo") };
+}
+
+namespace {
+
+bool startsAsFormula(QStringView value)
+{
+    // An apostrophe before such a start is the mark itself, so it is marked again.
+    while (value.startsWith(QLatin1Char('\'')))
+        value = value.mid(1);
+    static const QString starts = QStringLiteral("=+@-\t\r");
+    return !value.isEmpty() && starts.contains(value.front());
+}
+
+} // namespace
+
+QString CsvReader::formulaSafe(const QString &value)
+{
+    return startsAsFormula(value) ? QLatin1Char('\'') + value : value;
+}
+
+QString CsvReader::formulaText(const QString &cell)
+{
+    return cell.startsWith(QLatin1Char('\'')) && startsAsFormula(QStringView(cell).mid(1)) ? cell.mid(1)
+                                                                                           : cell;
 }
 
 QString CsvReader::quoted(const QString &value, QChar delimiter)

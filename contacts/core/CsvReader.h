@@ -61,6 +61,11 @@ public:
     /// The header row export writes; guessMapping() maps each to its field.
     static QStringList exportHeaders();
     static QString quoted(const QString &value, QChar delimiter = QLatin1Char(','));
+    /// A value a spreadsheet shows as text: one that starts as a formula would ("=", "+", "@", "-", a tab
+    /// or a carriage return) gets an apostrophe before it. formulaText() takes it off again, so that a
+    /// value comes back from its cell as it went in, an apostrophe of its own included.
+    static QString formulaSafe(const QString &value);
+    static QString formulaText(const QString &cell);
 };
 
 } // namespace contacts

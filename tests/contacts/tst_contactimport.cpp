@@ -568,6 +568,8 @@ private slots:
                     "A very long note that goes on and on beyond seventy-five characters so that the line is "
                     "folded, "
                     "with accents éèê in the fold region ééééééééééééééééééééééééééééé" } },
+            { { "fname", "'=quoted" }, { "lname", "-Dash" }, { "notes", "=1+2\n@home" },
+                { "interest", "+plus" }, { "cellphone", "'kept as it is" } },
         };
         for (const Fields &fields : tricky) {
             store::DataView view(from.data());
@@ -578,14 +580,33 @@ private slots:
             if (!fields.contains("cimage"))
                 t.setValue("cimage", "imagenotavailable.jpg");
         }
-        QByteArray bytes;
+        // Written into a folder of its own, a CSV file with its photos beside it.
+        const QString file = from.root() + (vcard ? "/export/out.vcf" : "/export/out.csv");
+        QVERIFY(QDir().mkpath(from.root() + "/export"));
         {
             store::DataView view(from.data());
             const auto rows = ContactExport::contacts(view, ContactExport::Which::All);
-            bytes = vcard ? ContactExport::vCard(rows) : ContactExport::csv(rows);
+            const QString error = vcard ? ContactExport::write(file, ContactExport::vCard(rows))
+                                        : ContactExport::writeCsv(file, rows);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        }
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        if (!vcard) {
+            // No cell a spreadsheet would run as a formula, and the photo named relative to the file.
+            for (const char *start : { ",=", ",+", ",@", ",-", ",\"=", ",\"+", ",\"@", ",\"-", "\n=", "\n-" })
+                QVERIFY2(!bytes.contains(start), start);
+            QVERIFY(bytes.contains(",out photos/nobody-jr.jpg\r\n"));
         }
         ContactsFixture to;
-        const ImportSummary summary = importAll(to, bytes, vcard ? "out.vcf" : "out.csv");
+        store::DataView into(to.data());
+        const ContactImport::File read = ContactImport::readFile(file);
+        QVERIFY2(read.read.ok(), qPrintable(read.error()));
+        QList<ImportEntry> entries = ContactImport::entries(into, read.read.cards);
+        for (ImportEntry &e : entries)
+            e.action = ImportAction::Add;
+        const ImportSummary summary = ContactImport::store(into, entries);
         QVERIFY2(summary.ok(), qPrintable(summary.error));
         QCOMPARE(summary.added, int(tricky.size()));
         for (const QString &field : ContactCard::fields()) {
@@ -593,8 +614,9 @@ private slots:
             for (const Fields &fields : tricky)
                 expected << fields.value(field, field == "cimage" ? "imagenotavailable.jpg" : "");
             QStringList got = to.column("contacts", field);
-            if (field == "cimage" && vcard) {
-                // The photo comes back as a file of the same bytes in the new book's photo folder.
+            if (field == "cimage") {
+                // The photo comes back as a file of the same bytes, in the new book's photo folder or
+                // beside the CSV file.
                 QFile copy(got[2]), original(photo);
                 QVERIFY(copy.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
                 QCOMPARE(copy.readAll(), original.readAll());
@@ -605,7 +627,7 @@ private slots:
         // Written out again, the new book gives the same bytes.
         store::DataView view(to.data());
         const auto again = ContactExport::contacts(view, ContactExport::Which::All);
-        QCOMPARE(vcard ? ContactExport::vCard(again) : ContactExport::csv(again), bytes);
+        QCOMPARE(vcard ? ContactExport::vCard(again) : ContactExport::csv(again, "out photos").bytes, bytes);
     }
 
     void exportOfTickedOnly()

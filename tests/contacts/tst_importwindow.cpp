@@ -207,7 +207,13 @@ private slots:
         QVERIFY(email);
         QCOMPARE(email->count(), 2);
         email->setCurrentIndex(1);
+        // Before "Merge" the window shows the contact it will leave; the address not chosen is kept.
+        const QString merged = window->findChild<QLabel *>("merged")->text();
+        QVERIFY2(merged.contains("E-mail: e.martin@example.fr\n"), qPrintable(merged));
+        QVERIFY2(merged.contains("Notes: Also: elodie@example.fr (E-mail)"), qPrintable(merged));
+        QVERIFY2(!merged.contains("(First Name)"), qPrintable(merged)); // another case is no other name
         ContactsFixture::click(window, "merge");
+        QCOMPARE(fixture.stored(first, "notes").toString(), QString("Also: elodie@example.fr (E-mail)"));
         QCOMPARE(fixture.column("contacts", "fname"), QStringList({ "Élodie", "Bob" }));
         QCOMPARE(fixture.stored(first, "email").toString(), QString("e.martin@example.fr"));
         QCOMPARE(fixture.stored(first, "hphone").toString(), QString("555-1"));
