@@ -84,7 +84,10 @@ tidy() {
 # 5,000 contacts against a loopback server that drops, refuses for a while, stalls and refuses one
 # recipient for good (tests/mail/soak_SendRun.cpp); about four minutes, most of it the server's stall.
 soak() {
-  cmake --build build --target soak-sendrun && (cd build && headless && timeout 900 ./tests/mail/soak-sendrun)
+  # Qt Test gives up on a test function after five minutes by default; on a busy two-core machine the
+  # run can take longer, so it gets the same fifteen minutes as the whole step.
+  cmake --build build --target soak-sendrun &&
+    (cd build && headless && QTEST_FUNCTION_TIMEOUT=900000 timeout 900 ./tests/mail/soak-sendrun)
 }
 
 check "Formatting (.clang-format)" ./scripts/check-format.sh
