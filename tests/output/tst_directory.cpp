@@ -101,6 +101,7 @@ private slots:
     void setLikeADirectory();
     void missingPhoneTakesNoLine();
     void longNameOnALabelShrinksAlone();
+    void phoneKindsKeepTheirCells();
 };
 
 void tst_Directory::setLikeADirectory_data()
@@ -229,6 +230,48 @@ void tst_Directory::longNameOnALabelShrinksAlone()
         }
         if (i % 3 != 0 && i != 7)
             QVERIFY(address->pointSize() >= 9);
+    }
+}
+
+// The phone book with pictures sets each phone kind in its own cell of a two-by-two grid, all at one
+// size, the numbers of a row on one baseline with the name or e-mail beside them; a missing number
+// leaves its cell empty and moves nothing.
+void tst_Directory::phoneKindsKeepTheirCells()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fill(view);
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    view.select(QStringLiteral("tcontacts5"));
+    const auto document = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"));
+    const QList<const Primitive *> names = document->find(0, QStringLiteral("name"));
+    QVERIFY(names.size() > 4);
+    double size = 0;
+    for (const Primitive *name : names) {
+        const double top = name->frame().top();
+        const auto row = [&](const QString &role) -> const TextPrimitive * {
+            for (const Primitive *item : document->find(0, role)) {
+                if (std::abs(item->frame().top() - top) < 40 && item->frame().top() >= top - 10)
+                    return static_cast<const TextPrimitive *>(item);
+            }
+            return nullptr;
+        };
+        const auto *first = static_cast<const TextPrimitive *>(name);
+        const TextPrimitive *email = row(QStringLiteral("email"));
+        QVERIFY(email);
+        for (const QString kind : { "hphone", "cellphone", "cophone", "fax" }) {
+            const TextPrimitive *phone = row(kind);
+            if (!phone)
+                continue; // a missing number: its cell stays empty
+            size = size > 0 ? size : phone->pointSize();
+            QCOMPARE(phone->pointSize(), size);
+            const TextPrimitive *beside
+                = kind == QLatin1String("hphone") || kind == QLatin1String("cellphone") ? first : email;
+            QVERIFY2(
+                std::abs(phone->lines().first().baseline.y() - beside->lines().first().baseline.y()) < 0.5,
+                qPrintable(kind + QStringLiteral(" is out of line")));
+        }
     }
 }
 
