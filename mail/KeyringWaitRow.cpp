@@ -18,10 +18,10 @@ KeyringWaitRow::KeyringWaitRow(std::function<PasswordTask *()> pending, QWidget 
     setObjectName(QStringLiteral("waiting"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(shell::plainLabel(QStringLiteral("Waiting for your desktop keyring\u2026"), this), 1);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    row->addWidget(shell::plainLabel(KeyringWaitRow::tr("Waiting for your desktop keyring\u2026"), this), 1);
+    auto *cancel = new QPushButton(KeyringWaitRow::tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelwaiting"));
-    cancel->setAccessibleName(QStringLiteral("Stop waiting for the keyring"));
+    cancel->setAccessibleName(KeyringWaitRow::tr("Stop waiting for the keyring"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, [this] {
         if (PasswordTask *task = m_pending())

@@ -54,7 +54,7 @@ QLabel *decoration(QWidget *parent)
 {
     auto *picture = new QLabel(parent);
     picture->setObjectName(QStringLiteral("picture"));
-    picture->setAccessibleName(QStringLiteral("Newsletter picture"));
+    picture->setAccessibleName(emailcontacts2::tr("Newsletter picture"));
     picture->setFixedSize(120, 90);
     picture->setFrameShape(QFrame::StyledPanel);
     QImageReader reader(store::Folders::image(QStringLiteral("newsletter.jpg")));
@@ -84,7 +84,7 @@ emailcontacts2::emailcontacts2(
 {
     setObjectName(QStringLiteral("emailcontacts2"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
-    setWindowTitle(QStringLiteral("Email Newsletter"));
+    setWindowTitle(emailcontacts2::tr("Email Newsletter"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_view.apply(store::DataSettings::full());
     if (!m_view.isOpen(QStringLiteral("contacts"))) {
@@ -140,11 +140,11 @@ QWidget *emailcontacts2::buildList()
     m_list->setObjectName(QStringLiteral("contactlist"));
     connect(m_list, &contacts::ContactChoiceView::contactActivated, this,
         [this](qint64 recno) { shell::attempt(this, [this, recno] { openContact(recno); }); });
-    QLabel *label = shell::plainLabel(QStringLiteral("Select Contacts to Email Newsletter to:"), area);
+    QLabel *label = shell::plainLabel(emailcontacts2::tr("Select Contacts to Email Newsletter to:"), area);
     label->setBuddy(m_list);
     m_list->setAccessibleName(label->text()); // a list is spoken as the label over it reads
-    auto *all = addButton(area, QStringLiteral("Select All"), QStringLiteral("selectall"));
-    auto *none = addButton(area, QStringLiteral("Deselect All"), QStringLiteral("deselectall"));
+    auto *all = addButton(area, emailcontacts2::tr("Select All"), QStringLiteral("selectall"));
+    auto *none = addButton(area, emailcontacts2::tr("Deselect All"), QStringLiteral("deselectall"));
     connect(all, &QPushButton::clicked, m_model, [this] { m_model->setAllTicked(true); });
     connect(none, &QPushButton::clicked, m_model, [this] { m_model->setAllTicked(false); });
     auto *ticks = new QHBoxLayout;
@@ -167,12 +167,12 @@ QWidget *emailcontacts2::buildTexts()
     m_body = new QPlainTextEdit(area);
     m_body->setObjectName(QStringLiteral("body"));
     m_body->setTabChangesFocus(true);
-    QLabel *subject = shell::plainLabel(QStringLiteral("Subject:"), area);
+    QLabel *subject = shell::plainLabel(emailcontacts2::tr("Subject:"), area);
     subject->setBuddy(m_subject);
-    QLabel *message = shell::plainLabel(QStringLiteral("Message:"), area);
+    QLabel *message = shell::plainLabel(emailcontacts2::tr("Message:"), area);
     message->setBuddy(m_body);
-    m_subject->setAccessibleName(QStringLiteral("Subject"));
-    m_body->setAccessibleName(QStringLiteral("Message"));
+    m_subject->setAccessibleName(emailcontacts2::tr("Subject"));
+    m_body->setAccessibleName(emailcontacts2::tr("Message"));
     spell::checkSpelling(m_subject, spell::family::mail);
     spell::checkSpelling(m_body, spell::family::mail);
     auto *layout = new QVBoxLayout(area);
@@ -189,15 +189,15 @@ QWidget *emailcontacts2::buildButtons()
     auto *area = new QWidget(this);
     auto *layout = new QHBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    QPushButton *send = addButton(area, QStringLiteral("Send Emails"), QStringLiteral("sendemails"));
-    QPushButton *test = addButton(area, QStringLiteral("Send Test"), QStringLiteral("sendtest"));
+    QPushButton *send = addButton(area, emailcontacts2::tr("Send Emails"), QStringLiteral("sendemails"));
+    QPushButton *test = addButton(area, emailcontacts2::tr("Send Test"), QStringLiteral("sendtest"));
     m_testButton = test;
-    test->setToolTip(QStringLiteral("Sends the first ticked contact's message to your own address"));
+    test->setToolTip(emailcontacts2::tr("Sends the first ticked contact's message to your own address"));
     connect(test, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { sendTest(); }); });
-    QPushButton *show = addButton(area, QStringLiteral("Preview"), QStringLiteral("preview"));
+    QPushButton *show = addButton(area, emailcontacts2::tr("Preview"), QStringLiteral("preview"));
     QPushButton *settings
-        = addButton(area, QStringLiteral("Configure Email Settings"), QStringLiteral("configure"));
-    QPushButton *close = addButton(area, QStringLiteral("Close"), QStringLiteral("close"));
+        = addButton(area, emailcontacts2::tr("Configure Email Settings"), QStringLiteral("configure"));
+    QPushButton *close = addButton(area, emailcontacts2::tr("Close"), QStringLiteral("close"));
     connect(send, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { sendEmails(); }); });
     connect(show, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { preview(); }); });
     connect(settings, &QPushButton::clicked, this,
@@ -256,8 +256,8 @@ void emailcontacts2::withSettings(std::function<void(const MailSettings &)> then
             setRunning(false);
             if (settings.passwordCancelled) {
                 if (!m_closing)
-                    ask::asker().notice(
-                        QStringLiteral("Nothing was sent: you stopped waiting for the desktop's keyring."));
+                    ask::asker().notice(emailcontacts2::tr(
+                        "Nothing was sent: you stopped waiting for the desktop's keyring."));
                 return;
             }
             then(settings);
@@ -299,7 +299,8 @@ void emailcontacts2::startRun(SendPlan plan)
         SendOutcome none;
         none.contacts = int(plan.jobs.size());
         ask::asker().message(windowTitle(),
-            problem.isEmpty() ? sendresults::totalLine(none) : QStringLiteral("Nothing was sent: ") + problem,
+            problem.isEmpty() ? sendresults::totalLine(none)
+                              : emailcontacts2::tr("Nothing was sent: ") + problem,
             ask::Asker::Buttons::Ok,
             problem.isEmpty() ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
         return;
@@ -384,7 +385,8 @@ QWidget *emailcontacts2::buildResumeBar()
     m_resumeLabel->setWordWrap(true);
     m_resumeNotSent = addButton(m_resumeBar, QString(), QStringLiteral("resumenotsent"));
     m_resumeFailed = addButton(m_resumeBar, QString(), QStringLiteral("resumefailed"));
-    QPushButton *forget = addButton(m_resumeBar, QStringLiteral("Forget it"), QStringLiteral("resumeforget"));
+    QPushButton *forget
+        = addButton(m_resumeBar, emailcontacts2::tr("Forget it"), QStringLiteral("resumeforget"));
     connect(m_resumeNotSent, &QPushButton::clicked, this,
         [this] { shell::attempt(this, [this] { resumeNotSent(); }); });
     connect(m_resumeFailed, &QPushButton::clicked, this,
@@ -417,19 +419,19 @@ void emailcontacts2::refreshResumeBar()
         return;
     }
     m_resumeLabel->setText(last.notSent > 0
-            ? QStringLiteral("The last run stopped after %1 of %2: %3 not sent yet")
+            ? emailcontacts2::tr("The last run stopped after %1 of %2: %3 not sent yet")
                   .arg(reached)
                   .arg(last.total)
                   .arg(last.notSent)
-            : QStringLiteral("The last run sent %1 of %2: %3 failed")
+            : emailcontacts2::tr("The last run sent %1 of %2: %3 failed")
                   .arg(last.sent)
                   .arg(last.total)
                   .arg(last.failed));
-    m_resumeNotSent->setText(QStringLiteral("Send to the %1 not sent").arg(last.notSent));
+    m_resumeNotSent->setText(emailcontacts2::tr("Send to the %1 not sent").arg(last.notSent));
     m_resumeNotSent->setVisible(last.notSent > 0);
     m_resumeFailed->setText(last.failed == 1
-            ? QStringLiteral("Send again to the one that failed")
-            : QStringLiteral("Send again to the %1 that failed").arg(last.failed));
+            ? emailcontacts2::tr("Send again to the one that failed")
+            : emailcontacts2::tr("Send again to the %1 that failed").arg(last.failed));
     m_resumeFailed->setVisible(last.failed > 0);
 }
 
@@ -479,7 +481,7 @@ void emailcontacts2::sendTest()
         }
         m_test = test;
         setRunning(true);
-        m_testButton->setText(QStringLiteral("Sending Test\u2026"));
+        m_testButton->setText(emailcontacts2::tr("Sending Test\u2026"));
         test->sender = std::make_unique<SmtpSender>(test->prepared.account);
         m_testThread = QThread::create(
             [test] { test->result = TestSend::send(test->prepared, *test->sender, &test->stop); });
@@ -488,7 +490,7 @@ void emailcontacts2::sendTest()
             m_testThread = nullptr;
             m_test.reset();
             setRunning(false);
-            m_testButton->setText(QStringLiteral("Send Test"));
+            m_testButton->setText(emailcontacts2::tr("Send Test"));
             testEnded(test->result);
         });
         m_testThread->start();
@@ -542,7 +544,7 @@ void emailcontacts2::closeEvent(QCloseEvent *event)
     }
     if (isSending()) {
         const auto answer = ask::asker().message(windowTitle(),
-            QStringLiteral("The newsletter is still being sent. Stop sending and close the window?"),
+            emailcontacts2::tr("The newsletter is still being sent. Stop sending and close the window?"),
             ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No);
         if (answer != ask::Asker::Button::Yes || !m_run) {
             event->ignore();

@@ -38,8 +38,8 @@ struct ServerCheckOutcome
 
 namespace {
 
-const QString optionalHint = QStringLiteral("(optional some ISP's don't require this)");
-const QString storedHint = QStringLiteral("(stored \u2014 type to change)");
+QString optionalHint() { return emailsettings::tr("(optional some ISP's don't require this)"); }
+QString storedHint() { return emailsettings::tr("(stored \u2014 type to change)"); }
 
 QString certificateQuestion(const ServerCheck::Result &result, const QString &server)
 {
@@ -51,10 +51,12 @@ QString certificateQuestion(const ServerCheck::Result &result, const QString &se
         : QStringLiteral(
             "A private or self-made server can still be used if you trust exactly this certificate. "
             "Only do so if it is your own server or your provider confirms the fingerprint.\n\n");
-    text += QStringLiteral("Server: %1\nIssued to: %2\nIssued by: %3\n").arg(server, c.issuedTo, c.issuedBy);
+    text += emailsettings::tr("Server: %1\nIssued to: %2\nIssued by: %3\n")
+                .arg(server, c.issuedTo, c.issuedBy);
     if (c.validUntil.isValid())
-        text += QStringLiteral("Valid until: %1\n").arg(c.validUntil.toString(QStringLiteral("yyyy-MM-dd")));
-    text += QStringLiteral("SHA-256 fingerprint:\n%1\n\nTrust this certificate for %2?")
+        text += emailsettings::tr("Valid until: %1\n")
+                    .arg(c.validUntil.toString(QStringLiteral("yyyy-MM-dd")));
+    text += emailsettings::tr("SHA-256 fingerprint:\n%1\n\nTrust this certificate for %2?")
                 .arg(c.fingerprint, server);
     return text;
 }
@@ -67,30 +69,30 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
 {
     setObjectName(QStringLiteral("emailsettings"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
-    setWindowTitle(QStringLiteral("Email Settings"));
+    setWindowTitle(emailsettings::tr("Email Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *note = shell::plainLabel(
-        QStringLiteral("If you don't know the information below, please contact your internet "
-                       "service provider.  You may also find this information in your "
-                       "Outlook Express or Outlook Program."),
+        emailsettings::tr("If you don't know the information below, please contact your internet "
+                          "service provider.  You may also find this information in your "
+                          "Outlook Express or Outlook Program."),
         this);
     note->setObjectName(QStringLiteral("note"));
     note->setWordWrap(true);
 
     auto *grid = new QGridLayout;
-    addBox(grid, 0, QStringLiteral("SMTP:"), QStringLiteral("mailserver"),
-        QStringLiteral("example:  smtp.example.com"));
-    QLabel *ports = shell::plainLabel(QStringLiteral("smtp.example.com  uses port 587 with STARTTLS\n"
-                                                     "smtp.example.com:465  uses TLS\n"
-                                                     "smtp.example.com:25  uses port 25"),
+    addBox(grid, 0, emailsettings::tr("SMTP:"), QStringLiteral("mailserver"),
+        emailsettings::tr("example:  smtp.example.com"));
+    QLabel *ports = shell::plainLabel(emailsettings::tr("smtp.example.com  uses port 587 with STARTTLS\n"
+                                                        "smtp.example.com:465  uses TLS\n"
+                                                        "smtp.example.com:25  uses port 25"),
         this);
     ports->setObjectName(QStringLiteral("serverhint"));
     grid->addWidget(ports, 1, 1, 1, 2);
-    addBox(grid, 2, QStringLiteral("Sender Email:"), QStringLiteral("msenderem"));
-    addBox(grid, 3, QStringLiteral("Sender Name:"), QStringLiteral("msenderna"));
-    addBox(grid, 4, QStringLiteral("Username:"), QStringLiteral("musername"), optionalHint);
-    m_password = addBox(grid, 5, QStringLiteral("Password:"), QStringLiteral("mpassword"), optionalHint);
+    addBox(grid, 2, emailsettings::tr("Sender Email:"), QStringLiteral("msenderem"));
+    addBox(grid, 3, emailsettings::tr("Sender Name:"), QStringLiteral("msenderna"));
+    addBox(grid, 4, emailsettings::tr("Username:"), QStringLiteral("musername"), optionalHint());
+    m_password = addBox(grid, 5, emailsettings::tr("Password:"), QStringLiteral("mpassword"), optionalHint());
     m_password->setEchoMode(QLineEdit::Password);
     connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_form->setPassword(text);
@@ -109,8 +111,8 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     protection->setWordWrap(true);
     grid->addWidget(protection, 7, 1, 1, 2);
     // At most so many messages a minute, for providers that allow only a few; blank is no limit.
-    QLineEdit *limit = addBox(grid, 8, QStringLiteral("Limit:"), QStringLiteral("mpermin"),
-        QStringLiteral("messages a minute at most (blank: no limit)"));
+    QLineEdit *limit = addBox(grid, 8, emailsettings::tr("Limit:"), QStringLiteral("mpermin"),
+        emailsettings::tr("messages a minute at most (blank: no limit)"));
     limit->setMaxLength(4);
     limit->setMinimumWidth(limit->fontMetrics().averageCharWidth() * 8);
     limit->setMaximumWidth(limit->minimumWidth());
@@ -118,7 +120,7 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     limit->setAccessibleName(tr("Limit"));
     limit->setAccessibleDescription(tr("Messages a minute at most; blank for no limit"));
 
-    m_inline = new QCheckBox(QStringLiteral("Show the newsletter inside the message"), this);
+    m_inline = new QCheckBox(emailsettings::tr("Show the newsletter inside the message"), this);
     m_inline->setObjectName(QStringLiteral("minline"));
     m_inline->setAccessibleName(m_inline->text());
     m_inline->setChecked(m_form->inlinePages());
@@ -142,12 +144,12 @@ emailsettings::~emailsettings() { stopTest(); }
 QWidget *emailsettings::buildButtons()
 {
     auto *area = new QWidget(this);
-    m_test = new QPushButton(QStringLiteral("Test Settings"), area);
+    m_test = new QPushButton(emailsettings::tr("Test Settings"), area);
     m_test->setObjectName(QStringLiteral("testsettings"));
     m_test->setAutoDefault(false);
     connect(
         m_test, &QPushButton::clicked, this, [this] { shell::attempt(this, [this] { testSettings(); }); });
-    auto *ok = new QPushButton(QStringLiteral("OK"), area);
+    auto *ok = new QPushButton(emailsettings::tr("OK"), area);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
@@ -187,7 +189,7 @@ QLineEdit *emailsettings::box(const QString &field) const { return findChild<QLi
 // The box never shows the stored password, only that there is one.
 void emailsettings::showPasswordState()
 {
-    m_password->setPlaceholderText(m_form->passwordStored() ? storedHint : QString());
+    m_password->setPlaceholderText(m_form->passwordStored() ? storedHint() : QString());
     // A stored password that cannot be read is said beside the box until a new one is typed.
     const QString problem = m_form->passwordProblem();
     m_passwordProblem->setText(problem);
@@ -233,7 +235,7 @@ void emailsettings::tellAboutPassword(
 {
     if (!ok) {
         ask::asker().message(windowTitle(),
-            QStringLiteral("The mail settings could not all be stored.\n%1").arg(problem),
+            emailsettings::tr("The mail settings could not all be stored.\n%1").arg(problem),
             ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
     } else if (fellBack && written) {
         ask::asker().message(windowTitle(),
@@ -253,7 +255,7 @@ void emailsettings::testSettings()
     }
     m_testing = true;
     m_test->setEnabled(false);
-    m_test->setText(QStringLiteral("Testing\u2026"));
+    m_test->setText(emailsettings::tr("Testing\u2026"));
     // The stored password is needed for the login: asked of the keyring without holding up the window.
     m_form->loadLater(this, [this] { runTest(); });
     m_waiting->watch();
@@ -265,8 +267,9 @@ void emailsettings::runTest()
     if (!m_form->passwordProblem().isEmpty()
         && !m_form->value(QStringLiteral("musername")).trimmed().isEmpty()) {
         showTestIdle(); // never a login with an empty password
-        ask::asker().message(windowTitle(), QStringLiteral("No test was made: ") + m_form->passwordProblem(),
-            ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+        ask::asker().message(windowTitle(),
+            emailsettings::tr("No test was made: ") + m_form->passwordProblem(), ask::Asker::Buttons::Ok,
+            ask::Asker::Icon::Exclamation);
         return;
     }
     SmtpAccount account = m_form->account();
@@ -286,7 +289,7 @@ void emailsettings::runTest()
         testFinished(*outcome);
     });
     m_checkThread->start();
-    m_test->setText(QStringLiteral("Stop Test"));
+    m_test->setText(emailsettings::tr("Stop Test"));
     m_test->setEnabled(true);
 }
 
@@ -308,7 +311,7 @@ void emailsettings::showTestIdle()
 {
     m_testing = false;
     m_test->setEnabled(true);
-    m_test->setText(QStringLiteral("Test Settings"));
+    m_test->setText(emailsettings::tr("Test Settings"));
 }
 
 void emailsettings::testFinished(const ServerCheckOutcome &outcome)
@@ -319,7 +322,7 @@ void emailsettings::testFinished(const ServerCheckOutcome &outcome)
         return;
     if (result.failure.kind == SendFailure::Kind::Certificate && result.certificate.isValid()) {
         if (ask::asker().choose(windowTitle(), certificateQuestion(result, outcome.server),
-                QStringLiteral("Trust This Certificate"), QStringLiteral("Cancel"),
+                emailsettings::tr("Trust This Certificate"), emailsettings::tr("Cancel"),
                 ask::Asker::Icon::Exclamation, ask::Asker::Button::No)
             == ask::Asker::Button::Yes) {
             m_form->trustCertificate(result.certificate.pin);

@@ -16,19 +16,19 @@ sendprogress::sendprogress(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("sendprogress"));
-    setWindowTitle(QStringLiteral("Sending Email"));
+    setWindowTitle(sendprogress::tr("Sending Email"));
     setWindowModality(Qt::NonModal);
-    m_status = shell::plainLabel(QStringLiteral("Getting the pages ready"), this);
+    m_status = shell::plainLabel(sendprogress::tr("Getting the pages ready"), this);
     m_status->setObjectName(QStringLiteral("status"));
     m_waiting = shell::plainLabel(QString(), this);
     m_waiting->setObjectName(QStringLiteral("waiting"));
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("bar"));
-    m_bar->setAccessibleName(QStringLiteral("Messages sent"));
+    m_bar->setAccessibleName(sendprogress::tr("Messages sent"));
     m_bar->setRange(0, 1);
     m_bar->setValue(0);
     m_status->setBuddy(m_bar);
-    m_stop = new QPushButton(QStringLiteral("Stop"), this);
+    m_stop = new QPushButton(sendprogress::tr("Stop"), this);
     m_stop->setObjectName(QStringLiteral("stop"));
     m_stop->setDefault(true);
     connect(m_stop, &QPushButton::clicked, this, &sendprogress::requestStop);
@@ -46,7 +46,7 @@ sendprogress::sendprogress(QWidget *parent)
 QString sendprogress::sendingText(int number, int total, const QString &name, const QString &address)
 {
     const QString who = HeaderText::stripLineBreaks(name.trimmed().isEmpty() ? address : name).trimmed();
-    return QStringLiteral("%1 of %2 \u2014 sending to %3").arg(number).arg(total).arg(who);
+    return sendprogress::tr("%1 of %2 \u2014 sending to %3").arg(number).arg(total).arg(who);
 }
 
 void sendprogress::setSending(int number, int total, const QString &name, const QString &address)
@@ -75,7 +75,7 @@ void sendprogress::requestStop()
     if (!m_stop->isEnabled())
         return;
     m_stop->setEnabled(false);
-    m_status->setText(QStringLiteral("Stopping: no further message is sent."));
+    m_status->setText(sendprogress::tr("Stopping: no further message is sent."));
     emit stopRequested();
 }
 

@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>QObject</name>
     <message>
         <source>The table file %1 could not be written (%2).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>(No Suggestions)</source>
@@ -28,199 +29,199 @@
     </message>
     <message>
         <source>Control or text-direction characters were taken out of %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” is not an e-mail address</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Home page</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Home fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Work fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Other fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pager</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Anniversary</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Spouse</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Child</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mother</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Father</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parent</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Brother</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sister</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Friend</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>School</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>same e-mail</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>same name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The contacts could not be written to %1: %2. Choose another folder or file name.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 contact added</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 contacts added</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1, %2 updated, %3 deleted, %4 kept as they were.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1, %2 updated, %3 skipped.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file %1 could not be opened: %2. Nothing was imported.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>It is neither a vCard file nor a CSV file with a header row.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 cannot be imported. %2 Nothing was imported.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The same e-mail address as the contact on line %1 of the file</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The same name as the contact on line %1 of the file</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The contacts could not be stored: %1 Nothing was imported.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo could not be read as a picture</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo is too large to be shown (%1 × %2 pixels)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo is cut short</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo file %1 was not found</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo file %1 is not a picture that can be used</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo file %1 could not be read</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Middle name (added to the first name)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Whole name (split into first and last)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -228,347 +229,379 @@
     </message>
     <message>
         <source>Home phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Work phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cell phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address (all of it)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address: street</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address: town or city</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address: state or region</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address: postal code</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address: country</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Interests</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Cumpleaños</translation>
     </message>
     <message>
         <source>Picture file</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Into the notes, with the column's name</source>
-        <translation type="unfinished" />
+        <source>Into the notes, with the column&apos;s name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Leave out</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file is not a text file.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file ends inside a quoted value that starts on line %1: it may have been cut short.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Middle name: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture %1 was not found</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file has %1 columns: only the first %2 are imported, the other %3 are left out.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file holds no contacts.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file holds no contacts under its header row.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The server %1 refused the user name or password. Check both; many providers want an app password for other programs, which you make in your account's security settings on their web site.</source>
-        <translation type="unfinished" />
+        <source>The server %1 refused the user name or password. Check both; many providers want an app password for other programs, which you make in your account&apos;s security settings on their web site.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No address book was found at %1. The server answers, but not as an online address book (CardDAV). Check the address: your provider may give a separate one for contacts.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 could not be reached. Check the address and that this computer is online, then try again.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 did not answer within 15 seconds. Check the address, or try again later.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 stopped sending for 60 seconds, so the fetch was given up. Nothing was stored; try again later.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 stopped answering in the middle of the fetch. Nothing was stored; try again later.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The certificate of %1 could not be verified, so the connection is not known to be safe.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 sent a different certificate from the one you chose to trust, so nothing was fetched.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 sends you on to %2.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancelled. Nothing was stored.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 gave an answer the program cannot use (%2). Nothing was stored; try again later.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” is not the address of a server. Type its host name (such as dav.example.com) or its full https:// address.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Plain http:// addresses are not used: the password and your contacts would cross the network unprotected. Use the server's https:// address.</source>
-        <translation type="unfinished" />
+        <source>Plain http:// addresses are not used: the password and your contacts would cross the network unprotected. Use the server&apos;s https:// address.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” is not a web address (https://).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 sends you on to %2, which is not a protected (https://) address, so it was not followed.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 sends you on to an unprotected address (%2), so it was not followed.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The folder %1 could not be made for the contacts' photos.</source>
-        <translation type="unfinished" />
+        <source>The folder %1 could not be made for the contacts&apos; photos.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo list %1 could not be written: %2.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No free name was found for a photo in %1.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo %1 could not be written: %2.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A group of contacts on the server, not a person: left out.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This card could not be read and is left out: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it holds more than one contact.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: here “%2”, on the server “%3”</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Line %1 could not be read and was left out (%2)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shown as: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name prefix: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name suffix: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>%1; the contact gets the placeholder picture</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo is on the internet and was not fetched</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Photo: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: (not imported: a file inside the card)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Organisation</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Job title</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Related</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file ends in the middle of a contact card (the card that starts on line %1): it may have been cut short. Export it again from the other program.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file holds no contact card.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished" />
+        <translation>Apellidos:</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished" />
+        <translation>Correo:</translation>
     </message>
     <message>
         <source>Home Phone:</source>
-        <translation type="unfinished" />
+        <translation>Teléfono de casa:</translation>
     </message>
     <message>
         <source>Work Phone:</source>
-        <translation type="unfinished" />
+        <translation>Teléfono del trabajo:</translation>
     </message>
     <message>
         <source>Cell Phone:</source>
-        <translation type="unfinished" />
+        <translation>Móvil:</translation>
     </message>
     <message>
         <source>Fax:</source>
-        <translation type="unfinished" />
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Interest:</source>
-        <translation type="unfinished" />
+        <translation>Intereses:</translation>
     </message>
     <message>
         <source>Birthday:</source>
-        <translation type="unfinished" />
+        <translation>Cumpleaños:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Picture placeholder</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Browse</source>
-        <translation type="unfinished" />
+        <translation> Examinar</translation>
     </message>
     <message>
         <source>Browse for %1 %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A private or self-made server can still be used if you trust exactly this certificate. Only do so if it is your own server or your provider confirms the fingerprint.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server: %1
+Issued to: %2
+Issued by: %3
+</source>
+        <translation>Servidor: %1
+Emitido para: %2
+Emitido por: %3
+</translation>
+    </message>
+    <message>
+        <source>Valid until: %1
+</source>
+        <translation>Válido hasta: %1
+</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:
+%1
+
+Trust this certificate for %2?</source>
+        <translation>Huella SHA-256:
+%1
+
+¿Confiar en este certificado para %2?</translation>
     </message>
 </context>
 <context>
@@ -586,7 +619,7 @@ You can select it here and copy it into your e-mail program.</source>
 Puede seleccionarla aquí y copiarla en su programa de correo.</translation>
     </message>
     <message>
-        <source>No web browser could be opened on this computer. The page's address is:
+        <source>No web browser could be opened on this computer. The page&apos;s address is:
 
 %1
 
@@ -606,98 +639,98 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
     <name>classlib::tbrbasenav</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished" />
+        <translation>Navegación</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished" />
+        <translation>Primero</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished" />
+        <translation>Último</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished" />
+        <translation>Descartar cambios</translation>
     </message>
 </context>
 <context>
     <name>classlib::thermom</name>
     <message>
         <source>Progress bar</source>
-        <translation type="unfinished" />
+        <translation>Barra de progreso</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
     <name>contacts::ActionDelegate</name>
     <message>
         <source>Import as</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::ContactChoiceModel</name>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::ContactPicture</name>
     <message>
         <source>Contact picture</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::ImportPreviewModel</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Update the existing contact</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add anyway</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Into the notes: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -705,55 +738,55 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
     </message>
     <message>
         <source>Home Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Work Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cell Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Cumpleaños</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished" />
+        <translation>Intereses</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>the photo in the card</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Import as</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> First Name</source>
@@ -773,22 +806,22 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
     </message>
     <message>
         <source> Possible duplicate of</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Not mapped / looks wrong</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::OnlineBook</name>
     <message>
         <source>First Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -796,35 +829,260 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
     </message>
     <message>
         <source>Home Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Work Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cell Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Cumpleaños</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished" />
+        <translation>Intereses</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notas</translation>
+    </message>
+</context>
+<context>
+    <name>contacts::OnlineBookWindow</name>
+    <message>
+        <source>From an Online Address Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From an online address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes made here stay on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dav.example.com or https://dav.example.com/contacts/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Find Address Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address books:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the address of your online address book (CardDAV), your user name and your password. Many providers want an app password for other programs: make one in your account&apos;s security settings on their web site. Providers that allow signing in only through their own web page (OAuth2) are not supported yet: export the contacts from your phone as a vCard file and use Import… with that file instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for address books…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust This Certificate</source>
+        <translation>Confiar en este certificado</translation>
+    </message>
+    <message>
+        <source>Go on there?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (1 card)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 cards)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One address book found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 address books found: choose one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching the cards…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>contacts::OnlineFetchTask</name>
+    <message>
+        <source>%1 of %2 cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>contacts::OnlineUpdateWindow</name>
+    <message>
+        <source>Update from Online Address Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes made here stay on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> What happened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No online address book has been brought in yet. Use Ǐrom an online address book…” first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking the server what changed…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has changed on the server since the last update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 changes on the server. Choose what to do with each; nothing is stored until you press Update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed here and on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep it as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to do with %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -925,96 +1183,104 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
         <source>%1 contacts exported</source>
         <translation>%1 contactos exportados</translation>
     </message>
+    <message>
+        <source>From an online address book…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update from online address book</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>contacts::editcontact</name>
     <message>
         <source>Edit Contact</source>
-        <translation type="unfinished" />
+        <translation>Editar contacto</translation>
     </message>
     <message>
         <source>This contact no longer exists.</source>
-        <translation type="unfinished" />
+        <translation>Este contacto ya no existe.</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished" />
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished" />
+        <translation>Apellidos:</translation>
     </message>
     <message>
         <source>Home Phone:</source>
-        <translation type="unfinished" />
+        <translation>Teléfono de casa:</translation>
     </message>
     <message>
         <source> Work Phone:</source>
-        <translation type="unfinished" />
+        <translation> Teléfono del trabajo:</translation>
     </message>
     <message>
         <source>Cell Phone:</source>
-        <translation type="unfinished" />
+        <translation>Móvil:</translation>
     </message>
     <message>
         <source>Fax:</source>
-        <translation type="unfinished" />
+        <translation>Fax:</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished" />
+        <translation>Correo:</translation>
     </message>
     <message>
         <source> Browse</source>
-        <translation type="unfinished" />
+        <translation> Examinar</translation>
     </message>
     <message>
         <source> Enlarge</source>
-        <translation type="unfinished" />
+        <translation> Ampliar</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Birthday / Interest</source>
-        <translation type="unfinished" />
+        <translation>Cumpleaños / Intereses</translation>
     </message>
     <message>
         <source>Birthday:</source>
-        <translation type="unfinished" />
+        <translation>Cumpleaños:</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Cumpleaños</translation>
     </message>
     <message>
         <source>Interest:</source>
-        <translation type="unfinished" />
+        <translation>Intereses:</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished" />
+        <translation>Intereses</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous contact</source>
-        <translation type="unfinished" />
+        <translation>Contacto anterior</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next contact</source>
-        <translation type="unfinished" />
+        <translation>Contacto siguiente</translation>
     </message>
     <message>
         <source> Preview / Print</source>
@@ -1022,38 +1288,41 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>  Cancel</source>
-        <translation type="unfinished" />
+        <translation>  Cancelar</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished" />
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>This contact was deleted meanwhile.</source>
-        <translation type="unfinished" />
+        <translation>Este contacto se ha eliminado mientras tanto.</translation>
     </message>
     <message>
         <source>This contact was deleted meanwhile, in the contact book or by another copy of the program.
 Keep what you typed as a new contact?</source>
-        <translation type="unfinished" />
+        <translation>Este contacto se ha eliminado mientras tanto, en la libreta de direcciones o desde otra copia del programa.
+¿Guardar lo que ha escrito como un contacto nuevo?</translation>
     </message>
     <message>
         <source>The contact could not be stored: %1</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar el contacto: %1</translation>
     </message>
     <message>
         <source>The contact could not be stored: %1
 Your changes are kept.</source>
-        <translation type="unfinished" />
+        <translation>No se pudo guardar el contacto: %1
+Sus cambios se conservan.</translation>
     </message>
     <message>
         <source>Someone else changed this contact while you were editing it (%1).
 Your changes are kept: press OK to store them over the other changes, or Cancel to drop them.</source>
-        <translation type="unfinished" />
+        <translation>Otra persona cambió este contacto mientras usted lo editaba (%1).
+Sus cambios se conservan: pulse Aceptar para guardarlos sobre los otros cambios, o Cancelar para descartarlos.</translation>
     </message>
 </context>
 <context>
@@ -1064,11 +1333,11 @@ Your changes are kept: press OK to store them over the other changes, or Cancel 
     </message>
     <message>
         <source>Likely duplicates</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
@@ -1076,28 +1345,28 @@ Your changes are kept: press OK to store them over the other changes, or Cancel 
     </message>
     <message>
         <source>No likely duplicates were found.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All of them, one below the other</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These contacts agree in every field they fill in.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Where the contacts differ, choose what to keep:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The contacts could not be merged: %1
 Nothing was changed.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Merged into one contact</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1108,105 +1377,105 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The columns of this file were not recognised. Choose for each column the field it goes into; the first rows show what it holds.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The first line is a contact (the file has no column names)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Column</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Goes into</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> First rows</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  Cancel</source>
-        <translation type="unfinished" />
+        <translation>  Cancelar</translation>
     </message>
     <message>
         <source>The file has %1 columns: only the first %2 can be imported, the other %3 are left out.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Field for the column %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip All Duplicates</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Update All Duplicates</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add All Duplicates</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Columns…</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 contact read.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 contacts read.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 may already be in the contact book: choose for each whether to skip it, update the existing contact or add it anyway.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 has something that could not be mapped (it goes into the notes) or that looks wrong.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 have something that could not be mapped (it goes into the notes) or that looks wrong.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nothing is stored until you press Import.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::oneimage</name>
     <message>
         <source>Enlarged Image</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::printcontactbook</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source> First Name</source>
@@ -1218,31 +1487,31 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Select Contacts</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished" />
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Return Address</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Preview / Print</source>
@@ -1254,242 +1523,242 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Labels and Envelopes</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start at label</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer offset right</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer offset down</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Alignment Test</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::returnaddress</name>
     <message>
         <source>Return Address</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Return Address:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>editor</name>
     <message>
         <source>Blue</source>
-        <translation type="unfinished" />
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished" />
+        <translation>Naranja</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished" />
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished" />
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished" />
+        <translation>Morado</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished" />
+        <translation>Beis</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished" />
+        <translation>Gris</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished" />
+        <translation>Blanco</translation>
     </message>
 </context>
 <context>
     <name>editor::BorderThemeArea</name>
     <message>
         <source>  Border Theme  </source>
-        <translation type="unfinished" />
+        <translation>  Borde  </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>No</translation>
     </message>
     <message>
         <source> Select Images</source>
-        <translation type="unfinished" />
+        <translation> Elegir imágenes</translation>
     </message>
     <message>
         <source>Border theme sample %1</source>
-        <translation type="unfinished" />
+        <translation>Muestra de borde %1</translation>
     </message>
 </context>
 <context>
     <name>editor::BoundLineEdit</name>
     <message>
         <source>This box</source>
-        <translation type="unfinished" />
+        <translation>Este cuadro</translation>
     </message>
     <message>
         <source>The %1</source>
-        <translation type="unfinished" />
+        <translation>El cuadro «%1»</translation>
     </message>
     <message>
         <source>%1 takes at most %2 characters.</source>
-        <translation type="unfinished" />
+        <translation>%1 admite como máximo %2 caracteres.</translation>
     </message>
 </context>
 <context>
     <name>editor::BoundTextEdit</name>
     <message>
         <source>This text is longer than the %1 characters the box takes. It is shown cut and kept as stored; it cannot be changed here.</source>
-        <translation type="unfinished" />
+        <translation>Este texto supera los %1 caracteres que admite el cuadro. Se muestra cortado y se conserva tal como está; aquí no se puede cambiar.</translation>
     </message>
     <message>
         <source>This box</source>
-        <translation type="unfinished" />
+        <translation>Este cuadro</translation>
     </message>
     <message>
         <source>The %1</source>
-        <translation type="unfinished" />
+        <translation>El cuadro «%1»</translation>
     </message>
     <message>
         <source>%1 takes at most %2 characters; the rest was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 admite como máximo %2 caracteres; el resto se ha omitido.</translation>
     </message>
 </context>
 <context>
     <name>editor::ColorThemeArea</name>
     <message>
         <source>  Color Theme  </source>
-        <translation type="unfinished" />
+        <translation>  Colores  </translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished" />
+        <translation>Sin color</translation>
     </message>
     <message>
         <source>%1 swatch</source>
-        <translation type="unfinished" />
+        <translation>Muestra %1</translation>
     </message>
 </context>
 <context>
     <name>editor::LayoutPage</name>
     <message>
         <source>Headline</source>
-        <translation type="unfinished" />
+        <translation>Titular</translation>
     </message>
     <message>
         <source>Main text</source>
-        <translation type="unfinished" />
+        <translation>Texto principal</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <translation type="unfinished" />
+        <translation>Titular:</translation>
     </message>
     <message>
         <source>Main text:</source>
-        <translation type="unfinished" />
+        <translation>Texto principal:</translation>
     </message>
     <message>
         <source>How much of the main text prints</source>
-        <translation type="unfinished" />
+        <translation>Cuánto del texto principal se imprime</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished" />
+        <translation>Título:</translation>
     </message>
     <message>
         <source>%1 text</source>
-        <translation type="unfinished" />
+        <translation>Texto de «%1»</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished" />
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Shorten the text, or choose a layout with more room for it.</source>
-        <translation type="unfinished" />
+        <translation>Acorte el texto o elija un diseño con más espacio para él.</translation>
     </message>
 </context>
 <context>
     <name>editor::LayoutSketch</name>
     <message>
         <source>Sketch of layout %1</source>
-        <translation type="unfinished" />
+        <translation>Boceto del diseño %1</translation>
     </message>
 </context>
 <context>
     <name>editor::PictureFrame</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen</translation>
     </message>
 </context>
 <context>
     <name>editor::PictureSlot</name>
     <message>
         <source>Picture %1</source>
-        <translation type="unfinished" />
+        <translation>Imagen %1</translation>
     </message>
     <message>
         <source>Browse for picture %1</source>
-        <translation type="unfinished" />
+        <translation>Buscar la imagen %1</translation>
     </message>
 </context>
 <context>
     <name>editor::PrintPanel</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Preview and print the newsletter</source>
-        <translation type="unfinished" />
+        <translation>Ver e imprimir el boletín</translation>
     </message>
     <message>
         <source>Preview and print the newsletter for contacts</source>
-        <translation type="unfinished" />
+        <translation>Ver e imprimir el boletín para contactos</translation>
     </message>
 </context>
 <context>
     <name>editor::TitleBox</name>
     <message>
         <source>Edit the list of %1s</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit the list of titles</source>
-        <translation type="unfinished" />
+        <translation>Editar la lista de títulos</translation>
     </message>
 </context>
 <context>
     <name>editor::additionalimages</name>
     <message>
         <source>Additional Images</source>
-        <translation type="unfinished" />
+        <translation>Imágenes adicionales</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1497,30 +1766,30 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Additional picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen adicional</translation>
     </message>
     <message>
         <source>Caption of additional picture %1</source>
-        <translation type="unfinished" />
+        <translation>Pie de la imagen adicional %1</translation>
     </message>
 </context>
 <context>
     <name>editor::borderimages</name>
     <message>
         <source>Border Clipart</source>
-        <translation type="unfinished" />
+        <translation>Imágenes para el borde</translation>
     </message>
     <message>
         <source>Royalty Free Clipart available in the clipart folder</source>
-        <translation type="unfinished" />
+        <translation>Imágenes libres de derechos en la carpeta «clipart»</translation>
     </message>
     <message>
         <source>Border picture</source>
-        <translation type="unfinished" />
+        <translation>Imagen del borde</translation>
     </message>
     <message>
         <source>More Clipart on the web</source>
-        <translation type="unfinished" />
+        <translation>Más imágenes en Internet</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1531,184 +1800,457 @@ Nothing was changed.</source>
     <name>editor::contactdetails</name>
     <message>
         <source>Newsletter editor</source>
-        <translation type="unfinished" />
+        <translation>Editor del boletín</translation>
     </message>
     <message>
         <source>Newsletter</source>
-        <translation type="unfinished" />
+        <translation>Boletín</translation>
     </message>
     <message>
         <source>The layout of the newsletter. Click to choose another.</source>
-        <translation type="unfinished" />
+        <translation>El diseño del boletín. Haga clic para elegir otro.</translation>
     </message>
     <message>
         <source>Layout %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Diseño %1: %2</translation>
     </message>
 </context>
 <context>
     <name>editor::ideas</name>
     <message>
         <source>Newsletter Ideas and Tips</source>
-        <translation type="unfinished" />
+        <translation>Ideas y consejos para boletines</translation>
     </message>
     <message>
         <source>A sample newsletter</source>
-        <translation type="unfinished" />
+        <translation>Un boletín de ejemplo</translation>
     </message>
     <message>
         <source>Holiday Newsletters</source>
-        <translation type="unfinished" />
+        <translation>Boletines de fiestas</translation>
     </message>
     <message>
         <source>Periodic Newsletters</source>
-        <translation type="unfinished" />
+        <translation>Boletines periódicos</translation>
     </message>
     <message>
         <source>Event Newsletters</source>
-        <translation type="unfinished" />
+        <translation>Boletines de acontecimientos</translation>
     </message>
     <message>
         <source>Invitation Ideas</source>
-        <translation type="unfinished" />
+        <translation>Ideas para invitaciones</translation>
     </message>
     <message>
         <source>A light bulb</source>
-        <translation type="unfinished" />
+        <translation>Una bombilla</translation>
     </message>
     <message>
         <source>Ideas and Tips</source>
-        <translation type="unfinished" />
+        <translation>Ideas y consejos</translation>
     </message>
     <message>
         <source>Click Here</source>
-        <translation type="unfinished" />
+        <translation>Haga clic aquí</translation>
     </message>
     <message>
         <source>A blue payment card</source>
-        <translation type="unfinished" />
+        <translation>Una tarjeta de pago azul</translation>
     </message>
     <message>
         <source>A red payment card</source>
-        <translation type="unfinished" />
+        <translation>Una tarjeta de pago roja</translation>
     </message>
     <message>
         <source>A teal card for paying online</source>
-        <translation type="unfinished" />
+        <translation>Una tarjeta verde azulado para pagar en línea</translation>
     </message>
     <message>
         <source>Order Stationery Online</source>
-        <translation type="unfinished" />
+        <translation>Pedir papelería en línea</translation>
     </message>
 </context>
 <context>
     <name>editor::sidetitlewindow</name>
     <message>
         <source>Title:</source>
-        <translation type="unfinished" />
+        <translation>Título:</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished" />
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Type part of a title</source>
-        <translation type="unfinished" />
+        <translation>Escriba parte de un título</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished" />
+        <translation>Primero</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished" />
+        <translation>Último</translation>
     </message>
     <message>
         <source>Type the title, then move on or close the window to keep it.</source>
-        <translation type="unfinished" />
+        <translation>Escriba el título y luego siga o cierre la ventana para conservarlo.</translation>
     </message>
     <message>
-        <source>To change the titles, choose "Add" or "Edit".</source>
-        <translation type="unfinished" />
+        <source>To change the titles, choose &quot;Add&quot; or &quot;Edit&quot;.</source>
+        <translation>Para cambiar los títulos, elija «Añadir» o «Editar».</translation>
     </message>
     <message>
         <source>Title %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Título %1 de %2</translation>
     </message>
     <message>
         <source>No titles</source>
-        <translation type="unfinished" />
+        <translation>Sin títulos</translation>
     </message>
     <message>
-        <source>No title contains "%1"</source>
-        <translation type="unfinished" />
+        <source>No title contains &quot;%1&quot;</source>
+        <translation>Ningún título contiene «%1»</translation>
     </message>
     <message>
-        <source>Delete the title "%1"?</source>
-        <translation type="unfinished" />
+        <source>Delete the title &quot;%1&quot;?</source>
+        <translation>¿Eliminar el título «%1»?</translation>
     </message>
 </context>
 <context>
     <name>editor::templates</name>
     <message>
         <source>Newsletter Templates</source>
-        <translation type="unfinished" />
+        <translation>Plantillas del boletín</translation>
     </message>
     <message>
         <source>Templates Page 1</source>
-        <translation type="unfinished" />
+        <translation>Plantillas, página 1</translation>
     </message>
     <message>
         <source>Templates Page 2</source>
-        <translation type="unfinished" />
+        <translation>Plantillas, página 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Layout %1</source>
-        <translation type="unfinished" />
+        <translation>Diseño %1</translation>
     </message>
     <message>
         <source>  Attach an Additional Page of Images  </source>
-        <translation type="unfinished" />
+        <translation>  Adjuntar una página adicional de imágenes  </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>No</translation>
     </message>
     <message>
         <source> Select Pictures</source>
-        <translation type="unfinished" />
+        <translation> Elegir imágenes</translation>
     </message>
     <message>
         <source>The additional pictures could not be stored.
 %1</source>
-        <translation type="unfinished" />
+        <translation>No se pudieron guardar las imágenes adicionales.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>mail::KeyringWaitRow</name>
+    <message>
+        <source>Waiting for your desktop keyring…</source>
+        <translation>Esperando al llavero del escritorio…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop waiting for the keyring</source>
+        <translation>Dejar de esperar al llavero</translation>
+    </message>
+</context>
+<context>
+    <name>mail::MimeBuilder</name>
+    <message>
+        <source>The newsletter reads:</source>
+        <translation>El boletín dice:</translation>
+    </message>
+</context>
+<context>
+    <name>mail::emailcontacts2</name>
+    <message>
+        <source>Newsletter picture</source>
+        <translation>Imagen del boletín</translation>
+    </message>
+    <message>
+        <source>Email Newsletter</source>
+        <translation>Enviar el boletín por correo</translation>
+    </message>
+    <message>
+        <source>Select Contacts to Email Newsletter to:</source>
+        <translation>Elija los contactos a los que enviar el boletín:</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Asunto:</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Mensaje:</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Asunto</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Send Emails</source>
+        <translation>Enviar correos</translation>
+    </message>
+    <message>
+        <source>Send Test</source>
+        <translation>Enviar prueba</translation>
+    </message>
+    <message>
+        <source>Sends the first ticked contact&apos;s message to your own address</source>
+        <translation>Envía el mensaje del primer contacto marcado a su propia dirección</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Configure Email Settings</source>
+        <translation>Configurar el correo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: you stopped waiting for the desktop&apos;s keyring.</source>
+        <translation>No se envió nada: dejó de esperar al llavero del escritorio.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: </source>
+        <translation>No se envió nada: </translation>
+    </message>
+    <message>
+        <source>Forget it</source>
+        <translation>Olvidarlo</translation>
+    </message>
+    <message>
+        <source>The last run stopped after %1 of %2: %3 not sent yet</source>
+        <translation>El último envío se detuvo tras %1 de %2: %3 aún sin enviar</translation>
+    </message>
+    <message>
+        <source>The last run sent %1 of %2: %3 failed</source>
+        <translation>El último envío mandó %1 de %2: %3 fallidos</translation>
+    </message>
+    <message>
+        <source>Send to the %1 not sent</source>
+        <translation>Enviar a los %1 no enviados</translation>
+    </message>
+    <message>
+        <source>Send again to the one that failed</source>
+        <translation>Volver a enviar al fallido</translation>
+    </message>
+    <message>
+        <source>Send again to the %1 that failed</source>
+        <translation>Volver a enviar a los %1 fallidos</translation>
+    </message>
+    <message>
+        <source>Sending Test…</source>
+        <translation>Enviando prueba…</translation>
+    </message>
+    <message>
+        <source>The newsletter is still being sent. Stop sending and close the window?</source>
+        <translation>El boletín todavía se está enviando. ¿Detener el envío y cerrar la ventana?</translation>
     </message>
 </context>
 <context>
     <name>mail::emailsettings</name>
     <message>
         <source>Limit</source>
-        <translation type="unfinished" />
+        <translation>Límite</translation>
     </message>
     <message>
         <source>Messages a minute at most; blank for no limit</source>
-        <translation type="unfinished" />
+        <translation>Mensajes por minuto como máximo; vacío para no poner límite</translation>
+    </message>
+    <message>
+        <source>(optional some ISP&apos;s don&apos;t require this)</source>
+        <translation>(opcional, algunos proveedores no lo piden)</translation>
+    </message>
+    <message>
+        <source>(stored — type to change)</source>
+        <translation>(guardada — escriba para cambiarla)</translation>
+    </message>
+    <message>
+        <source>Server: %1
+Issued to: %2
+Issued by: %3
+</source>
+        <translation>Servidor: %1
+Emitido para: %2
+Emitido por: %3
+</translation>
+    </message>
+    <message>
+        <source>Valid until: %1
+</source>
+        <translation>Válido hasta: %1
+</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:
+%1
+
+Trust this certificate for %2?</source>
+        <translation>Huella SHA-256:
+%1
+
+¿Confiar en este certificado para %2?</translation>
+    </message>
+    <message>
+        <source>Email Settings</source>
+        <translation>Configuración del correo</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t know the information below, please contact your internet service provider.  You may also find this information in your Outlook Express or Outlook Program.</source>
+        <translation>Si no conoce los datos de abajo, pídalos a su proveedor de Internet. También puede encontrarlos en la configuración de su programa de correo.</translation>
+    </message>
+    <message>
+        <source>SMTP:</source>
+        <translation>SMTP:</translation>
+    </message>
+    <message>
+        <source>example:  smtp.example.com</source>
+        <translation>ejemplo:  smtp.example.com</translation>
+    </message>
+    <message>
+        <source>smtp.example.com  uses port 587 with STARTTLS
+smtp.example.com:465  uses TLS
+smtp.example.com:25  uses port 25</source>
+        <translation>smtp.example.com  usa el puerto 587 con STARTTLS
+smtp.example.com:465  usa TLS
+smtp.example.com:25  usa el puerto 25</translation>
+    </message>
+    <message>
+        <source>Sender Email:</source>
+        <translation>Correo del remitente:</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Limit:</source>
+        <translation>Límite:</translation>
+    </message>
+    <message>
+        <source>messages a minute at most (blank: no limit)</source>
+        <translation>mensajes por minuto como máximo (vacío: sin límite)</translation>
+    </message>
+    <message>
+        <source>Show the newsletter inside the message</source>
+        <translation>Mostrar el boletín dentro del mensaje</translation>
+    </message>
+    <message>
+        <source>Test Settings</source>
+        <translation>Probar la configuración</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The mail settings could not all be stored.
+%1</source>
+        <translation>No se pudo guardar toda la configuración del correo.
+%1</translation>
+    </message>
+    <message>
+        <source>Testing…</source>
+        <translation>Probando…</translation>
+    </message>
+    <message>
+        <source>No test was made: </source>
+        <translation>No se hizo ninguna prueba: </translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation>Detener la prueba</translation>
+    </message>
+    <message>
+        <source>Trust This Certificate</source>
+        <translation>Confiar en este certificado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sender Name:</source>
+        <translation>Nombre del remitente:</translation>
+    </message>
+</context>
+<context>
+    <name>mail::sendprogress</name>
+    <message>
+        <source>Sending Email</source>
+        <translation>Enviando correos</translation>
+    </message>
+    <message>
+        <source>Getting the pages ready</source>
+        <translation>Preparando las páginas</translation>
+    </message>
+    <message>
+        <source>Messages sent</source>
+        <translation>Mensajes enviados</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>%1 of %2 — sending to %3</source>
+        <translation>%1 de %2 — enviando a %3</translation>
+    </message>
+    <message>
+        <source>Stopping: no further message is sent.</source>
+        <translation>Deteniendo: no se envía ningún mensaje más.</translation>
     </message>
 </context>
 <context>
@@ -1790,7 +2332,7 @@ Nothing was changed.</source>
     <name>output::printcontacts</name>
     <message>
         <source>Print Newsletter</source>
-        <translation type="unfinished" />
+        <translation>Imprimir el boletín</translation>
     </message>
     <message>
         <source> First Name</source>
@@ -1802,7 +2344,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Select Contacts to Print Newsletter to:</source>
-        <translation type="unfinished" />
+        <translation>Elija los contactos para los que imprimir el boletín:</translation>
     </message>
     <message>
         <source> Preview / Print</source>
@@ -1810,11 +2352,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished" />
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished" />
+        <translation>Deseleccionar todo</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1825,7 +2367,7 @@ Nothing was changed.</source>
     <name>shell::QtAsker</name>
     <message>
         <source>Page %1 of %2 of %3</source>
-        <translation type="unfinished" />
+        <translation>Página %1 de %2 – %3</translation>
     </message>
 </context>
 <context>
@@ -1944,6 +2486,10 @@ Nothing was changed.</source>
     <message>
         <source>&amp;Other</source>
         <translation>&amp;Otros</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview…</source>
+        <translation>&amp;Vista previa de impresión…</translation>
     </message>
 </context>
 </TS>

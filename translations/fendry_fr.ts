@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>QObject</name>
     <message>
         <source>The table file %1 could not be written (%2).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>(No Suggestions)</source>
@@ -28,199 +29,199 @@
     </message>
     <message>
         <source>Control or text-direction characters were taken out of %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” is not an e-mail address</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Home page</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Work</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Home fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Work fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Other fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pager</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Anniversary</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Spouse</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Child</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Mother</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Father</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parent</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Brother</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sister</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Friend</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Manager</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Assistant</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>School</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>same e-mail</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>same name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The contacts could not be written to %1: %2. Choose another folder or file name.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 contact added</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 contacts added</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1, %2 updated, %3 deleted, %4 kept as they were.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1, %2 updated, %3 skipped.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file %1 could not be opened: %2. Nothing was imported.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>It is neither a vCard file nor a CSV file with a header row.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 cannot be imported. %2 Nothing was imported.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The same e-mail address as the contact on line %1 of the file</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The same name as the contact on line %1 of the file</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The contacts could not be stored: %1 Nothing was imported.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo could not be read as a picture</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo is too large to be shown (%1 × %2 pixels)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo is cut short</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo file %1 was not found</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo file %1 is not a picture that can be used</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo file %1 could not be read</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>First name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Middle name (added to the first name)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Last name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Whole name (split into first and last)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -228,347 +229,379 @@
     </message>
     <message>
         <source>Home phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Work phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cell phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address (all of it)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address: street</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address: town or city</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address: state or region</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address: postal code</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address: country</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Interests</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Anniversaire</translation>
     </message>
     <message>
         <source>Picture file</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Into the notes, with the column's name</source>
-        <translation type="unfinished" />
+        <source>Into the notes, with the column&apos;s name</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Leave out</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file is not a text file.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file ends inside a quoted value that starts on line %1: it may have been cut short.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file is empty.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Middle name: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The picture %1 was not found</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file has %1 columns: only the first %2 are imported, the other %3 are left out.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file holds no contacts.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file holds no contacts under its header row.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The server %1 refused the user name or password. Check both; many providers want an app password for other programs, which you make in your account's security settings on their web site.</source>
-        <translation type="unfinished" />
+        <source>The server %1 refused the user name or password. Check both; many providers want an app password for other programs, which you make in your account&apos;s security settings on their web site.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No address book was found at %1. The server answers, but not as an online address book (CardDAV). Check the address: your provider may give a separate one for contacts.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 could not be reached. Check the address and that this computer is online, then try again.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 did not answer within 15 seconds. Check the address, or try again later.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 stopped sending for 60 seconds, so the fetch was given up. Nothing was stored; try again later.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 stopped answering in the middle of the fetch. Nothing was stored; try again later.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The certificate of %1 could not be verified, so the connection is not known to be safe.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 sent a different certificate from the one you chose to trust, so nothing was fetched.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 sends you on to %2.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancelled. Nothing was stored.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 gave an answer the program cannot use (%2). Nothing was stored; try again later.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” is not the address of a server. Type its host name (such as dav.example.com) or its full https:// address.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Plain http:// addresses are not used: the password and your contacts would cross the network unprotected. Use the server's https:// address.</source>
-        <translation type="unfinished" />
+        <source>Plain http:// addresses are not used: the password and your contacts would cross the network unprotected. Use the server&apos;s https:// address.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>“%1” is not a web address (https://).</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 sends you on to %2, which is not a protected (https://) address, so it was not followed.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The server %1 sends you on to an unprotected address (%2), so it was not followed.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The folder %1 could not be made for the contacts' photos.</source>
-        <translation type="unfinished" />
+        <source>The folder %1 could not be made for the contacts&apos; photos.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo list %1 could not be written: %2.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No free name was found for a photo in %1.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo %1 could not be written: %2.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A group of contacts on the server, not a person: left out.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>This card could not be read and is left out: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it holds more than one contact.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: here “%2”, on the server “%3”</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Line %1 could not be read and was left out (%2)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shown as: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name prefix: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Name suffix: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>%1; the contact gets the placeholder picture</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The photo is on the internet and was not fetched</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Photo: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: (not imported: a file inside the card)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Organisation</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Job title</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nickname</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Related</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file ends in the middle of a contact card (the card that starts on line %1): it may have been cut short. Export it again from the other program.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file holds no contact card.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished" />
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished" />
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished" />
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source>Home Phone:</source>
-        <translation type="unfinished" />
+        <translation>Tél. domicile :</translation>
     </message>
     <message>
         <source>Work Phone:</source>
-        <translation type="unfinished" />
+        <translation>Tél. travail :</translation>
     </message>
     <message>
         <source>Cell Phone:</source>
-        <translation type="unfinished" />
+        <translation>Portable :</translation>
     </message>
     <message>
         <source>Fax:</source>
-        <translation type="unfinished" />
+        <translation>Fax :</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Interest:</source>
-        <translation type="unfinished" />
+        <translation>Centres d’intérêt :</translation>
     </message>
     <message>
         <source>Birthday:</source>
-        <translation type="unfinished" />
+        <translation>Anniversaire :</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Picture placeholder</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Browse</source>
-        <translation type="unfinished" />
+        <translation> Parcourir</translation>
     </message>
     <message>
         <source>Browse for %1 %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A private or self-made server can still be used if you trust exactly this certificate. Only do so if it is your own server or your provider confirms the fingerprint.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server: %1
+Issued to: %2
+Issued by: %3
+</source>
+        <translation>Serveur : %1
+Délivré à : %2
+Délivré par : %3
+</translation>
+    </message>
+    <message>
+        <source>Valid until: %1
+</source>
+        <translation>Valable jusqu’au : %1
+</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:
+%1
+
+Trust this certificate for %2?</source>
+        <translation>Empreinte SHA-256 :
+%1
+
+Faire confiance à ce certificat pour %2 ?</translation>
     </message>
 </context>
 <context>
@@ -586,7 +619,7 @@ You can select it here and copy it into your e-mail program.</source>
 Vous pouvez la sélectionner ici et la copier dans votre messagerie.</translation>
     </message>
     <message>
-        <source>No web browser could be opened on this computer. The page's address is:
+        <source>No web browser could be opened on this computer. The page&apos;s address is:
 
 %1
 
@@ -606,98 +639,98 @@ Vous pouvez la sélectionner ici et la copier dans un navigateur.</translation>
     <name>classlib::tbrbasenav</name>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished" />
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished" />
+        <translation>Premier</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished" />
+        <translation>Dernier</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished" />
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished" />
+        <translation>Annuler les changements</translation>
     </message>
 </context>
 <context>
     <name>classlib::thermom</name>
     <message>
         <source>Progress bar</source>
-        <translation type="unfinished" />
+        <translation>Barre de progression</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished" />
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
     <name>contacts::ActionDelegate</name>
     <message>
         <source>Import as</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::ContactChoiceModel</name>
     <message>
         <source>Chosen</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::ContactPicture</name>
     <message>
         <source>Contact picture</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::ImportPreviewModel</name>
     <message>
         <source>Skip</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Update the existing contact</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add anyway</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Into the notes: %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -705,55 +738,55 @@ Vous pouvez la sélectionner ici et la copier dans un navigateur.</translation>
     </message>
     <message>
         <source>Home Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Work Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cell Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Anniversaire</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished" />
+        <translation>Centres d’intérêt</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>Image</translation>
     </message>
     <message>
         <source>the photo in the card</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Import as</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> First Name</source>
@@ -773,22 +806,22 @@ Vous pouvez la sélectionner ici et la copier dans un navigateur.</translation>
     </message>
     <message>
         <source> Possible duplicate of</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Not mapped / looks wrong</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::OnlineBook</name>
     <message>
         <source>First Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>E-mail</source>
@@ -796,35 +829,260 @@ Vous pouvez la sélectionner ici et la copier dans un navigateur.</translation>
     </message>
     <message>
         <source>Home Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Work Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cell Phone</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Anniversaire</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished" />
+        <translation>Centres d’intérêt</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>contacts::OnlineBookWindow</name>
+    <message>
+        <source>From an Online Address Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From an online address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes made here stay on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dav.example.com or https://dav.example.com/contacts/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Find Address Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address books:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetch Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the address of your online address book (CardDAV), your user name and your password. Many providers want an app password for other programs: make one in your account&apos;s security settings on their web site. Providers that allow signing in only through their own web page (OAuth2) are not supported yet: export the contacts from your phone as a vCard file and use Import… with that file instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for address books…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust This Certificate</source>
+        <translation>Faire confiance à ce certificat</translation>
+    </message>
+    <message>
+        <source>Go on there?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (1 card)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 cards)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One address book found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 address books found: choose one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fetching the cards…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>contacts::OnlineFetchTask</name>
+    <message>
+        <source>%1 of %2 cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>contacts::OnlineUpdateWindow</name>
+    <message>
+        <source>Update from Online Address Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes made here stay on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards fetched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> What happened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No online address book has been brought in yet. Use Ǐrom an online address book…” first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking the server what changed…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has changed on the server since the last update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 changes on the server. Choose what to do with each; nothing is stored until you press Update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed here and on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted on the server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep it as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep this computer&apos;s version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the server&apos;s version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to do with %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -925,96 +1183,104 @@ Vous pouvez la sélectionner ici et la copier dans un navigateur.</translation>
         <source>%1 contacts exported</source>
         <translation>%1 contacts exportés</translation>
     </message>
+    <message>
+        <source>From an online address book…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update from online address book</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>contacts::editcontact</name>
     <message>
         <source>Edit Contact</source>
-        <translation type="unfinished" />
+        <translation>Modifier le contact</translation>
     </message>
     <message>
         <source>This contact no longer exists.</source>
-        <translation type="unfinished" />
+        <translation>Ce contact n’existe plus.</translation>
     </message>
     <message>
         <source>First Name:</source>
-        <translation type="unfinished" />
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Last Name:</source>
-        <translation type="unfinished" />
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Home Phone:</source>
-        <translation type="unfinished" />
+        <translation>Tél. domicile :</translation>
     </message>
     <message>
         <source> Work Phone:</source>
-        <translation type="unfinished" />
+        <translation> Tél. travail :</translation>
     </message>
     <message>
         <source>Cell Phone:</source>
-        <translation type="unfinished" />
+        <translation>Portable :</translation>
     </message>
     <message>
         <source>Fax:</source>
-        <translation type="unfinished" />
+        <translation>Fax :</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation type="unfinished" />
+        <translation>E-mail :</translation>
     </message>
     <message>
         <source> Browse</source>
-        <translation type="unfinished" />
+        <translation> Parcourir</translation>
     </message>
     <message>
         <source> Enlarge</source>
-        <translation type="unfinished" />
+        <translation> Agrandir</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished" />
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Birthday / Interest</source>
-        <translation type="unfinished" />
+        <translation>Anniversaire / Centres d’intérêt</translation>
     </message>
     <message>
         <source>Birthday:</source>
-        <translation type="unfinished" />
+        <translation>Anniversaire :</translation>
     </message>
     <message>
         <source>Birthday</source>
-        <translation type="unfinished" />
+        <translation>Anniversaire</translation>
     </message>
     <message>
         <source>Interest:</source>
-        <translation type="unfinished" />
+        <translation>Centres d’intérêt :</translation>
     </message>
     <message>
         <source>Interest</source>
-        <translation type="unfinished" />
+        <translation>Centres d’intérêt</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous contact</source>
-        <translation type="unfinished" />
+        <translation>Contact précédent</translation>
     </message>
     <message>
         <source>&gt;</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next contact</source>
-        <translation type="unfinished" />
+        <translation>Contact suivant</translation>
     </message>
     <message>
         <source> Preview / Print</source>
@@ -1022,38 +1288,41 @@ Vous pouvez la sélectionner ici et la copier dans un navigateur.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>  Cancel</source>
-        <translation type="unfinished" />
+        <translation>  Annuler</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished" />
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>This contact was deleted meanwhile.</source>
-        <translation type="unfinished" />
+        <translation>Ce contact a été supprimé entre-temps.</translation>
     </message>
     <message>
         <source>This contact was deleted meanwhile, in the contact book or by another copy of the program.
 Keep what you typed as a new contact?</source>
-        <translation type="unfinished" />
+        <translation>Ce contact a été supprimé entre-temps, dans le carnet d’adresses ou par une autre copie du programme.
+Garder ce que vous avez saisi comme nouveau contact ?</translation>
     </message>
     <message>
         <source>The contact could not be stored: %1</source>
-        <translation type="unfinished" />
+        <translation>Le contact n’a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>The contact could not be stored: %1
 Your changes are kept.</source>
-        <translation type="unfinished" />
+        <translation>Le contact n’a pas pu être enregistré : %1
+Vos modifications sont conservées.</translation>
     </message>
     <message>
         <source>Someone else changed this contact while you were editing it (%1).
 Your changes are kept: press OK to store them over the other changes, or Cancel to drop them.</source>
-        <translation type="unfinished" />
+        <translation>Quelqu’un d’autre a modifié ce contact pendant que vous le modifiiez (%1).
+Vos modifications sont conservées : OK les enregistre par-dessus les autres, Annuler les abandonne.</translation>
     </message>
 </context>
 <context>
@@ -1064,11 +1333,11 @@ Your changes are kept: press OK to store them over the other changes, or Cancel 
     </message>
     <message>
         <source>Likely duplicates</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
@@ -1076,28 +1345,28 @@ Your changes are kept: press OK to store them over the other changes, or Cancel 
     </message>
     <message>
         <source>No likely duplicates were found.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>All of them, one below the other</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>These contacts agree in every field they fill in.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Where the contacts differ, choose what to keep:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The contacts could not be merged: %1
 Nothing was changed.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Merged into one contact</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1108,105 +1377,105 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The columns of this file were not recognised. Choose for each column the field it goes into; the first rows show what it holds.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The first line is a contact (the file has no column names)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Column</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Goes into</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> First rows</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>  Cancel</source>
-        <translation type="unfinished" />
+        <translation>  Annuler</translation>
     </message>
     <message>
         <source>The file has %1 columns: only the first %2 can be imported, the other %3 are left out.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Field for the column %1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Skip All Duplicates</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Update All Duplicates</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add All Duplicates</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Change Columns…</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 contact read.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 contacts read.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 may already be in the contact book: choose for each whether to skip it, update the existing contact or add it anyway.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 has something that could not be mapped (it goes into the notes) or that looks wrong.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 have something that could not be mapped (it goes into the notes) or that looks wrong.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nothing is stored until you press Import.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::oneimage</name>
     <message>
         <source>Enlarged Image</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::printcontactbook</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source> First Name</source>
@@ -1218,31 +1487,31 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Select Contacts</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished" />
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished" />
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Return Address</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source> Preview / Print</source>
@@ -1254,242 +1523,242 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Labels and Envelopes</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start at label</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer offset right</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Printer offset down</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Print Alignment Test</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>contacts::returnaddress</name>
     <message>
         <source>Return Address</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Return Address:</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>editor</name>
     <message>
         <source>Blue</source>
-        <translation type="unfinished" />
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished" />
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished" />
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished" />
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished" />
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Tan</source>
-        <translation type="unfinished" />
+        <translation>Beige</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished" />
+        <translation>Gris</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished" />
+        <translation>Blanc</translation>
     </message>
 </context>
 <context>
     <name>editor::BorderThemeArea</name>
     <message>
         <source>  Border Theme  </source>
-        <translation type="unfinished" />
+        <translation>  Bordure  </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Non</translation>
     </message>
     <message>
         <source> Select Images</source>
-        <translation type="unfinished" />
+        <translation> Choisir les images</translation>
     </message>
     <message>
         <source>Border theme sample %1</source>
-        <translation type="unfinished" />
+        <translation>Exemple de bordure %1</translation>
     </message>
 </context>
 <context>
     <name>editor::BoundLineEdit</name>
     <message>
         <source>This box</source>
-        <translation type="unfinished" />
+        <translation>Cette zone</translation>
     </message>
     <message>
         <source>The %1</source>
-        <translation type="unfinished" />
+        <translation>La zone « %1 »</translation>
     </message>
     <message>
         <source>%1 takes at most %2 characters.</source>
-        <translation type="unfinished" />
+        <translation>%1 accepte au plus %2 caractères.</translation>
     </message>
 </context>
 <context>
     <name>editor::BoundTextEdit</name>
     <message>
         <source>This text is longer than the %1 characters the box takes. It is shown cut and kept as stored; it cannot be changed here.</source>
-        <translation type="unfinished" />
+        <translation>Ce texte dépasse les %1 caractères que la zone accepte. Il est affiché coupé et conservé tel quel ; il ne peut pas être modifié ici.</translation>
     </message>
     <message>
         <source>This box</source>
-        <translation type="unfinished" />
+        <translation>Cette zone</translation>
     </message>
     <message>
         <source>The %1</source>
-        <translation type="unfinished" />
+        <translation>La zone « %1 »</translation>
     </message>
     <message>
         <source>%1 takes at most %2 characters; the rest was left out.</source>
-        <translation type="unfinished" />
+        <translation>%1 accepte au plus %2 caractères ; le reste a été laissé de côté.</translation>
     </message>
 </context>
 <context>
     <name>editor::ColorThemeArea</name>
     <message>
         <source>  Color Theme  </source>
-        <translation type="unfinished" />
+        <translation>  Couleurs  </translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished" />
+        <translation>Sans couleur</translation>
     </message>
     <message>
         <source>%1 swatch</source>
-        <translation type="unfinished" />
+        <translation>Nuancier %1</translation>
     </message>
 </context>
 <context>
     <name>editor::LayoutPage</name>
     <message>
         <source>Headline</source>
-        <translation type="unfinished" />
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Main text</source>
-        <translation type="unfinished" />
+        <translation>Texte principal</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <translation type="unfinished" />
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>Main text:</source>
-        <translation type="unfinished" />
+        <translation>Texte principal :</translation>
     </message>
     <message>
         <source>How much of the main text prints</source>
-        <translation type="unfinished" />
+        <translation>Part du texte principal imprimée</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished" />
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>%1 text</source>
-        <translation type="unfinished" />
+        <translation>Texte de « %1 »</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished" />
+        <translation>Texte :</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished" />
+        <translation>Images</translation>
     </message>
     <message>
         <source>Shorten the text, or choose a layout with more room for it.</source>
-        <translation type="unfinished" />
+        <translation>Raccourcissez le texte ou choisissez une mise en page qui lui laisse plus de place.</translation>
     </message>
 </context>
 <context>
     <name>editor::LayoutSketch</name>
     <message>
         <source>Sketch of layout %1</source>
-        <translation type="unfinished" />
+        <translation>Croquis de la mise en page %1</translation>
     </message>
 </context>
 <context>
     <name>editor::PictureFrame</name>
     <message>
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>Image</translation>
     </message>
 </context>
 <context>
     <name>editor::PictureSlot</name>
     <message>
         <source>Picture %1</source>
-        <translation type="unfinished" />
+        <translation>Image %1</translation>
     </message>
     <message>
         <source>Browse for picture %1</source>
-        <translation type="unfinished" />
+        <translation>Chercher l’image %1</translation>
     </message>
 </context>
 <context>
     <name>editor::PrintPanel</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished" />
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Preview and print the newsletter</source>
-        <translation type="unfinished" />
+        <translation>Voir et imprimer le bulletin</translation>
     </message>
     <message>
         <source>Preview and print the newsletter for contacts</source>
-        <translation type="unfinished" />
+        <translation>Voir et imprimer le bulletin pour des contacts</translation>
     </message>
 </context>
 <context>
     <name>editor::TitleBox</name>
     <message>
         <source>Edit the list of %1s</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit the list of titles</source>
-        <translation type="unfinished" />
+        <translation>Modifier la liste des titres</translation>
     </message>
 </context>
 <context>
     <name>editor::additionalimages</name>
     <message>
         <source>Additional Images</source>
-        <translation type="unfinished" />
+        <translation>Images supplémentaires</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1497,30 +1766,30 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Additional picture</source>
-        <translation type="unfinished" />
+        <translation>Image supplémentaire</translation>
     </message>
     <message>
         <source>Caption of additional picture %1</source>
-        <translation type="unfinished" />
+        <translation>Légende de l’image supplémentaire %1</translation>
     </message>
 </context>
 <context>
     <name>editor::borderimages</name>
     <message>
         <source>Border Clipart</source>
-        <translation type="unfinished" />
+        <translation>Cliparts de bordure</translation>
     </message>
     <message>
         <source>Royalty Free Clipart available in the clipart folder</source>
-        <translation type="unfinished" />
+        <translation>Cliparts libres de droits dans le dossier « clipart »</translation>
     </message>
     <message>
         <source>Border picture</source>
-        <translation type="unfinished" />
+        <translation>Image de bordure</translation>
     </message>
     <message>
         <source>More Clipart on the web</source>
-        <translation type="unfinished" />
+        <translation>Plus de cliparts sur Internet</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1531,184 +1800,457 @@ Nothing was changed.</source>
     <name>editor::contactdetails</name>
     <message>
         <source>Newsletter editor</source>
-        <translation type="unfinished" />
+        <translation>Éditeur de bulletin</translation>
     </message>
     <message>
         <source>Newsletter</source>
-        <translation type="unfinished" />
+        <translation>Bulletin</translation>
     </message>
     <message>
         <source>The layout of the newsletter. Click to choose another.</source>
-        <translation type="unfinished" />
+        <translation>La mise en page du bulletin. Cliquez pour en choisir une autre.</translation>
     </message>
     <message>
         <source>Layout %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Mise en page %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>editor::ideas</name>
     <message>
         <source>Newsletter Ideas and Tips</source>
-        <translation type="unfinished" />
+        <translation>Idées et conseils pour votre bulletin</translation>
     </message>
     <message>
         <source>A sample newsletter</source>
-        <translation type="unfinished" />
+        <translation>Un exemple de bulletin</translation>
     </message>
     <message>
         <source>Holiday Newsletters</source>
-        <translation type="unfinished" />
+        <translation>Bulletins des fêtes</translation>
     </message>
     <message>
         <source>Periodic Newsletters</source>
-        <translation type="unfinished" />
+        <translation>Bulletins réguliers</translation>
     </message>
     <message>
         <source>Event Newsletters</source>
-        <translation type="unfinished" />
+        <translation>Bulletins d’événements</translation>
     </message>
     <message>
         <source>Invitation Ideas</source>
-        <translation type="unfinished" />
+        <translation>Idées d’invitations</translation>
     </message>
     <message>
         <source>A light bulb</source>
-        <translation type="unfinished" />
+        <translation>Une ampoule</translation>
     </message>
     <message>
         <source>Ideas and Tips</source>
-        <translation type="unfinished" />
+        <translation>Idées et conseils</translation>
     </message>
     <message>
         <source>Click Here</source>
-        <translation type="unfinished" />
+        <translation>Cliquez ici</translation>
     </message>
     <message>
         <source>A blue payment card</source>
-        <translation type="unfinished" />
+        <translation>Une carte de paiement bleue</translation>
     </message>
     <message>
         <source>A red payment card</source>
-        <translation type="unfinished" />
+        <translation>Une carte de paiement rouge</translation>
     </message>
     <message>
         <source>A teal card for paying online</source>
-        <translation type="unfinished" />
+        <translation>Une carte bleu canard pour payer en ligne</translation>
     </message>
     <message>
         <source>Order Stationery Online</source>
-        <translation type="unfinished" />
+        <translation>Commander du papier à lettres en ligne</translation>
     </message>
 </context>
 <context>
     <name>editor::sidetitlewindow</name>
     <message>
         <source>Title:</source>
-        <translation type="unfinished" />
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation type="unfinished" />
+        <translation>Chercher :</translation>
     </message>
     <message>
         <source>Type part of a title</source>
-        <translation type="unfinished" />
+        <translation>Tapez une partie d’un titre</translation>
     </message>
     <message>
         <source>First</source>
-        <translation type="unfinished" />
+        <translation>Premier</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished" />
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished" />
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished" />
+        <translation>Dernier</translation>
     </message>
     <message>
         <source>Type the title, then move on or close the window to keep it.</source>
-        <translation type="unfinished" />
+        <translation>Tapez le titre, puis passez à la suite ou fermez la fenêtre pour le garder.</translation>
     </message>
     <message>
-        <source>To change the titles, choose "Add" or "Edit".</source>
-        <translation type="unfinished" />
+        <source>To change the titles, choose &quot;Add&quot; or &quot;Edit&quot;.</source>
+        <translation>Pour changer les titres, choisissez « Ajouter » ou « Modifier ».</translation>
     </message>
     <message>
         <source>Title %1 of %2</source>
-        <translation type="unfinished" />
+        <translation>Titre %1 sur %2</translation>
     </message>
     <message>
         <source>No titles</source>
-        <translation type="unfinished" />
+        <translation>Aucun titre</translation>
     </message>
     <message>
-        <source>No title contains "%1"</source>
-        <translation type="unfinished" />
+        <source>No title contains &quot;%1&quot;</source>
+        <translation>Aucun titre ne contient « %1 »</translation>
     </message>
     <message>
-        <source>Delete the title "%1"?</source>
-        <translation type="unfinished" />
+        <source>Delete the title &quot;%1&quot;?</source>
+        <translation>Supprimer le titre « %1 » ?</translation>
     </message>
 </context>
 <context>
     <name>editor::templates</name>
     <message>
         <source>Newsletter Templates</source>
-        <translation type="unfinished" />
+        <translation>Modèles de bulletin</translation>
     </message>
     <message>
         <source>Templates Page 1</source>
-        <translation type="unfinished" />
+        <translation>Modèles, page 1</translation>
     </message>
     <message>
         <source>Templates Page 2</source>
-        <translation type="unfinished" />
+        <translation>Modèles, page 2</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished" />
+        <translation>OK</translation>
     </message>
     <message>
         <source>Layout %1</source>
-        <translation type="unfinished" />
+        <translation>Mise en page %1</translation>
     </message>
     <message>
         <source>  Attach an Additional Page of Images  </source>
-        <translation type="unfinished" />
+        <translation>  Joindre une page supplémentaire d’images  </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished" />
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished" />
+        <translation>Non</translation>
     </message>
     <message>
         <source> Select Pictures</source>
-        <translation type="unfinished" />
+        <translation> Choisir les images</translation>
     </message>
     <message>
         <source>The additional pictures could not be stored.
 %1</source>
-        <translation type="unfinished" />
+        <translation>Les images supplémentaires n’ont pas pu être enregistrées.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>mail::KeyringWaitRow</name>
+    <message>
+        <source>Waiting for your desktop keyring…</source>
+        <translation>En attente du trousseau de clés du bureau…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop waiting for the keyring</source>
+        <translation>Ne plus attendre le trousseau</translation>
+    </message>
+</context>
+<context>
+    <name>mail::MimeBuilder</name>
+    <message>
+        <source>The newsletter reads:</source>
+        <translation>Le bulletin dit :</translation>
+    </message>
+</context>
+<context>
+    <name>mail::emailcontacts2</name>
+    <message>
+        <source>Newsletter picture</source>
+        <translation>Image du bulletin</translation>
+    </message>
+    <message>
+        <source>Email Newsletter</source>
+        <translation>Envoyer le bulletin par e-mail</translation>
+    </message>
+    <message>
+        <source>Select Contacts to Email Newsletter to:</source>
+        <translation>Choisissez les contacts à qui envoyer le bulletin :</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Objet :</translation>
+    </message>
+    <message>
+        <source>Message:</source>
+        <translation>Message :</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Send Emails</source>
+        <translation>Envoyer les e-mails</translation>
+    </message>
+    <message>
+        <source>Send Test</source>
+        <translation>Envoyer un test</translation>
+    </message>
+    <message>
+        <source>Sends the first ticked contact&apos;s message to your own address</source>
+        <translation>Envoie le message du premier contact coché à votre propre adresse</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Configure Email Settings</source>
+        <translation>Réglages de la messagerie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: you stopped waiting for the desktop&apos;s keyring.</source>
+        <translation>Rien n’a été envoyé : vous avez cessé d’attendre le trousseau de clés.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: </source>
+        <translation>Rien n’a été envoyé : </translation>
+    </message>
+    <message>
+        <source>Forget it</source>
+        <translation>Oublier</translation>
+    </message>
+    <message>
+        <source>The last run stopped after %1 of %2: %3 not sent yet</source>
+        <translation>Le dernier envoi s’est arrêté après %1 sur %2 : %3 pas encore envoyés</translation>
+    </message>
+    <message>
+        <source>The last run sent %1 of %2: %3 failed</source>
+        <translation>Le dernier envoi a envoyé %1 sur %2 : %3 en échec</translation>
+    </message>
+    <message>
+        <source>Send to the %1 not sent</source>
+        <translation>Envoyer aux %1 non envoyés</translation>
+    </message>
+    <message>
+        <source>Send again to the one that failed</source>
+        <translation>Renvoyer à celui en échec</translation>
+    </message>
+    <message>
+        <source>Send again to the %1 that failed</source>
+        <translation>Renvoyer aux %1 en échec</translation>
+    </message>
+    <message>
+        <source>Sending Test…</source>
+        <translation>Envoi du test…</translation>
+    </message>
+    <message>
+        <source>The newsletter is still being sent. Stop sending and close the window?</source>
+        <translation>Le bulletin est encore en cours d’envoi. Arrêter l’envoi et fermer la fenêtre ?</translation>
     </message>
 </context>
 <context>
     <name>mail::emailsettings</name>
     <message>
         <source>Limit</source>
-        <translation type="unfinished" />
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Messages a minute at most; blank for no limit</source>
-        <translation type="unfinished" />
+        <translation>Nombre maximal de messages par minute ; vide pour aucune limite</translation>
+    </message>
+    <message>
+        <source>(optional some ISP&apos;s don&apos;t require this)</source>
+        <translation>(facultatif, certains fournisseurs ne le demandent pas)</translation>
+    </message>
+    <message>
+        <source>(stored — type to change)</source>
+        <translation>(enregistré — tapez pour changer)</translation>
+    </message>
+    <message>
+        <source>Server: %1
+Issued to: %2
+Issued by: %3
+</source>
+        <translation>Serveur : %1
+Délivré à : %2
+Délivré par : %3
+</translation>
+    </message>
+    <message>
+        <source>Valid until: %1
+</source>
+        <translation>Valable jusqu’au : %1
+</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:
+%1
+
+Trust this certificate for %2?</source>
+        <translation>Empreinte SHA-256 :
+%1
+
+Faire confiance à ce certificat pour %2 ?</translation>
+    </message>
+    <message>
+        <source>Email Settings</source>
+        <translation>Réglages de la messagerie</translation>
+    </message>
+    <message>
+        <source>If you don&apos;t know the information below, please contact your internet service provider.  You may also find this information in your Outlook Express or Outlook Program.</source>
+        <translation>Si vous ne connaissez pas les informations ci-dessous, demandez-les à votre fournisseur d’accès à Internet. Vous les trouverez aussi dans les réglages de votre logiciel de messagerie.</translation>
+    </message>
+    <message>
+        <source>SMTP:</source>
+        <translation>SMTP :</translation>
+    </message>
+    <message>
+        <source>example:  smtp.example.com</source>
+        <translation>exemple :  smtp.example.com</translation>
+    </message>
+    <message>
+        <source>smtp.example.com  uses port 587 with STARTTLS
+smtp.example.com:465  uses TLS
+smtp.example.com:25  uses port 25</source>
+        <translation>smtp.example.com  utilise le port 587 avec STARTTLS
+smtp.example.com:465  utilise TLS
+smtp.example.com:25  utilise le port 25</translation>
+    </message>
+    <message>
+        <source>Sender Email:</source>
+        <translation>E-mail de l’expéditeur :</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Identifiant :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Limit:</source>
+        <translation>Limite :</translation>
+    </message>
+    <message>
+        <source>messages a minute at most (blank: no limit)</source>
+        <translation>messages par minute au plus (vide : sans limite)</translation>
+    </message>
+    <message>
+        <source>Show the newsletter inside the message</source>
+        <translation>Afficher le bulletin dans le message</translation>
+    </message>
+    <message>
+        <source>Test Settings</source>
+        <translation>Tester les réglages</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The mail settings could not all be stored.
+%1</source>
+        <translation>Les réglages de la messagerie n’ont pas tous pu être enregistrés.
+%1</translation>
+    </message>
+    <message>
+        <source>Testing…</source>
+        <translation>Test en cours…</translation>
+    </message>
+    <message>
+        <source>No test was made: </source>
+        <translation>Aucun test n’a été fait : </translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation>Arrêter le test</translation>
+    </message>
+    <message>
+        <source>Trust This Certificate</source>
+        <translation>Faire confiance à ce certificat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Sender Name:</source>
+        <translation>Nom de l’expéditeur :</translation>
+    </message>
+</context>
+<context>
+    <name>mail::sendprogress</name>
+    <message>
+        <source>Sending Email</source>
+        <translation>Envoi des e-mails</translation>
+    </message>
+    <message>
+        <source>Getting the pages ready</source>
+        <translation>Préparation des pages</translation>
+    </message>
+    <message>
+        <source>Messages sent</source>
+        <translation>Messages envoyés</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>%1 of %2 — sending to %3</source>
+        <translation>%1 sur %2 — envoi à %3</translation>
+    </message>
+    <message>
+        <source>Stopping: no further message is sent.</source>
+        <translation>Arrêt : aucun autre message n’est envoyé.</translation>
     </message>
 </context>
 <context>
@@ -1790,7 +2332,7 @@ Nothing was changed.</source>
     <name>output::printcontacts</name>
     <message>
         <source>Print Newsletter</source>
-        <translation type="unfinished" />
+        <translation>Imprimer le bulletin</translation>
     </message>
     <message>
         <source> First Name</source>
@@ -1802,7 +2344,7 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Select Contacts to Print Newsletter to:</source>
-        <translation type="unfinished" />
+        <translation>Choisissez les contacts pour qui imprimer le bulletin :</translation>
     </message>
     <message>
         <source> Preview / Print</source>
@@ -1810,11 +2352,11 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished" />
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation type="unfinished" />
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1825,7 +2367,7 @@ Nothing was changed.</source>
     <name>shell::QtAsker</name>
     <message>
         <source>Page %1 of %2 of %3</source>
-        <translation type="unfinished" />
+        <translation>Page %1 sur %2 – %3</translation>
     </message>
 </context>
 <context>
@@ -1944,6 +2486,10 @@ Nothing was changed.</source>
     <message>
         <source>&amp;Other</source>
         <translation>&amp;Autres</translation>
+    </message>
+    <message>
+        <source>&amp;Print Preview…</source>
+        <translation>&amp;Aperçu avant impression…</translation>
     </message>
 </context>
 </TS>
