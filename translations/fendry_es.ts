@@ -603,6 +603,46 @@ Trust this certificate for %2?</source>
 
 ¿Confiar en este certificado para %2?</translation>
     </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intereses</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Also: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made for the contacts&apos; photos. Choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The photo %1 could not be written. Choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WebLinks</name>
@@ -1366,6 +1406,15 @@ Nothing was changed.</source>
     </message>
     <message>
         <source>Merged into one contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contact after the merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the merge:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
