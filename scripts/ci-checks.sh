@@ -90,10 +90,32 @@ soak() {
     (cd build && headless && QTEST_FUNCTION_TIMEOUT=900000 timeout 900 ./tests/mail/soak-sendrun)
 }
 
+# The vCard and CSV readers under libFuzzer (clang, AddressSanitizer and UndefinedBehaviorSanitizer), each
+# for a bounded time from the inputs kept in tests/fuzz/regressions. An input that fails is left in
+# build-fuzz/crashes: add it to tests/fuzz/regressions/<reader>/, where tst_fuzzregressions runs it in
+# every build.
+fuzz() {
+  local seconds="${FENDRY_FUZZ_SECONDS:-60}"
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENDRY_FUZZ=ON \
+    "-DFENDRY_SANITIZE=address;undefined" >/dev/null &&
+    cmake --build build-fuzz --target fuzz-vcard fuzz-csv || return 1
+  mkdir -p build-fuzz/crashes
+  local reader result=0
+  for reader in vcard csv; do
+    mkdir -p "build-fuzz/corpus-$reader"
+    (cd build-fuzz && headless && export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" &&
+      ASAN_OPTIONS="detect_leaks=0" ./tests/fuzz/fuzz-$reader -max_total_time="$seconds" -timeout=10 \
+        -rss_limit_mb=2048 -max_len=65536 -artifact_prefix=crashes/$reader- \
+        "corpus-$reader" "$top/tests/fuzz/regressions/$reader") || result=1
+  done
+  return $result
+}
+
 check "Formatting (.clang-format)" ./scripts/check-format.sh
 check "clang-tidy on the changed files" tidy
 check "Soak: a long send run against an unreliable server" soak
 check "Tests under AddressSanitizer and UndefinedBehaviorSanitizer" asan
+check "The vCard and CSV readers under libFuzzer" fuzz
 check "Rendering tests under ThreadSanitizer" tsan
 check "Tests under the de_DE.UTF-8 locale" german
 
