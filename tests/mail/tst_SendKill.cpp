@@ -66,7 +66,8 @@ private slots:
                 qInfo("killed in round %d with %d messages in", round, int(server.messages().size()));
                 continue;
             }
-            QVERIFY(driver.waitForFinished(120000));
+            // A run that ended before the kill came is over already: waiting again would report a time-out.
+            QVERIFY(driver.state() == QProcess::NotRunning || driver.waitForFinished(120000));
             QCOMPARE(driver.exitCode(), 0);
             if (!last)
                 continue;
