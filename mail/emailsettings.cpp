@@ -193,8 +193,14 @@ void emailsettings::showPasswordState()
     // A stored password that cannot be read is said beside the box until a new one is typed.
     const QString problem = m_form->passwordProblem();
     m_passwordProblem->setText(problem);
-    m_passwordProblem->setVisible(!problem.isEmpty());
     m_password->setAccessibleDescription(problem);
+    if (m_passwordProblem->isHidden() == problem.isEmpty())
+        return;
+    m_passwordProblem->setVisible(!problem.isEmpty());
+    if (isVisible() && layout()) { // the line came after the window was laid out: room for it, nothing cut
+        layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    }
 }
 
 // "OK" and the title-bar close both come here: the edits are stored before the window goes, the

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,5 +173,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(soak_SendRun)
+int main(int argc, char **argv)
+{
+    // A run of minutes on a loaded machine: more than the five minutes Qt Test gives one function.
+    qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
+    QGuiApplication app(argc, argv);
+    soak_SendRun soak;
+    return QTest::qExec(&soak, argc, argv);
+}
+
 #include "soak_SendRun.moc"
