@@ -1,5 +1,7 @@
 #include "contactbook.h"
 
+#include "FileFolders.h"
+
 #include "Asker.h"
 #include "Attempt.h"
 #include "ContactBook.h"
@@ -158,8 +160,10 @@ void contactbook::previewPrint()
 void contactbook::importContacts()
 {
     shell::attempt(this, [&] {
-        const QString path = ask::asker().chooseFile(
-            tr("Import Contacts"), tr("Address books (*.vcf *.vcard *.csv *.txt);;All files (*)"), false);
+        const QString path = ask::asker().chooseFile(tr("Import Contacts"),
+            tr("Address books (*.vcf *.vcard *.csv *.txt);;All files (*)"), false,
+            shell::FileFolders::start());
+        shell::FileFolders::remember(path);
         if (!path.isEmpty())
             importcontacts::open(path, parentWidget());
     });
@@ -188,7 +192,9 @@ void contactbook::exportContacts()
                 == ask::Asker::Button::Yes)
             which = ContactExport::Which::Ticked;
         const QString path = ask::asker().chooseFile(tr("Export Contacts"),
-            tr("vCard 4.0 (*.vcf);;CSV, for spreadsheets and web mail (*.csv)"), true, tr("contacts.vcf"));
+            tr("vCard 4.0 (*.vcf);;CSV, for spreadsheets and web mail (*.csv)"), true,
+            shell::FileFolders::startWith(tr("contacts.vcf")));
+        shell::FileFolders::remember(path);
         if (path.isEmpty())
             return;
         const QList<QVariantMap> rows = ContactExport::contacts(view, which);

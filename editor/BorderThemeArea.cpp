@@ -57,7 +57,7 @@ BorderThemeArea::BorderThemeArea(QWidget *parent)
     layout->addStretch(1);
 }
 
-// Four pictures of a border theme, alternately the two pumpkins; they never change.
+// Four pictures of the border theme: until one is chosen, alternately the two pumpkins.
 QLayout *BorderThemeArea::makeSamples()
 {
     auto *row = new QHBoxLayout;
@@ -69,12 +69,26 @@ QLayout *BorderThemeArea::makeSamples()
         sample->setFrameShape(QFrame::NoFrame);
         sample->setKeepProportions(true);
         sample->setFixedSize(34, 34);
-        const char *name = i % 2 == 0 ? "pumpkinsmall1.gif" : "pumpkinsmall.gif";
-        sample->setPath(store::Folders::image(QString::fromLatin1(name)));
         row->addWidget(sample);
+        m_samples.append(sample);
     }
     row->addStretch(1);
+    showSamples({});
     return row;
+}
+
+void BorderThemeArea::showSamples(const QStringList &borderPictures)
+{
+    QStringList chosen;
+    for (const QString &path : borderPictures) {
+        if (!path.trimmed().isEmpty())
+            chosen.append(path);
+    }
+    for (int i = 0; i < m_samples.size(); ++i) {
+        const char *pumpkin = i % 2 == 0 ? "pumpkinsmall1.gif" : "pumpkinsmall.gif";
+        m_samples.at(i)->setPath(chosen.isEmpty() ? store::Folders::image(QString::fromLatin1(pumpkin))
+                                                  : chosen.at(i % chosen.size()));
+    }
 }
 
 void BorderThemeArea::answer(bool bordered)

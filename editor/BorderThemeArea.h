@@ -10,6 +10,8 @@ namespace editor {
 
 /// The editor's border-theme area: four sample pictures, Yes/No for the bordered variant of the layout,
 /// and " Select Images" (only while "Yes" is marked) for the seven border pictures.
+class PictureFrame;
+
 class BorderThemeArea : public QWidget
 {
     Q_OBJECT
@@ -23,6 +25,9 @@ public:
     QRadioButton *yesOption() const { return m_yes; }
     QRadioButton *noOption() const { return m_no; }
     QPushButton *selectImagesButton() const { return m_selectImages; }
+    /// Shows the chosen border pictures as the samples (the first four that are set); the two pumpkins
+    /// while none is set.
+    void showSamples(const QStringList &borderPictures);
 
 signals:
     void borderFlagChanged(const QString &flag);
@@ -38,6 +43,7 @@ private:
     QRadioButton *m_yes = nullptr;
     QRadioButton *m_no = nullptr;
     QPushButton *m_selectImages = nullptr;
+    QList<PictureFrame *> m_samples;
 };
 
 } // namespace editor

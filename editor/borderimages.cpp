@@ -8,6 +8,9 @@
 #include "PlainLabel.h"
 #include "WebLinks.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +36,7 @@ borderimages::borderimages(QWidget *parent)
     setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
     setModal(true);
 
+    QLayout *themeRow = makeThemeRow(); // made first: Tab reaches it first, as it stands above the pictures
     auto *pictures = new QGridLayout;
     pictures->setHorizontalSpacing(14);
     pictures->setVerticalSpacing(14);
@@ -43,6 +47,7 @@ borderimages::borderimages(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PictureWindowParts::decoratedHeading(tr("Border Clipart"), this));
+    layout->addLayout(themeRow);
     layout->addLayout(pictures, 1);
     layout->addWidget(clipart);
     layout->addLayout(makeButtons());
@@ -81,12 +86,70 @@ QStringList borderimages::fields()
     return names;
 }
 
-void borderimages::browse(int slot)
+QString borderimages::clipartFolder()
 {
     // The clipart is in the working folder, or with the installed content of a system install.
     const QString clipart = store::Folders::resolve(QStringLiteral("clipart"));
-    const QString chosen = ask::asker().choosePicture(
-        clipart.isEmpty() ? store::Folders::working() + QStringLiteral("/clipart") : clipart);
+    return clipart.isEmpty() ? store::Folders::working() + QStringLiteral("/clipart") : clipart;
+}
+
+// "Theme:" with every theme of the clipart folder and "Use This Set", which takes all seven of its
+// pictures at once.
+QLayout *borderimages::makeThemeRow()
+{
+    m_themes = new QComboBox(this);
+    m_themes->setObjectName(QStringLiteral("themes"));
+    const QStringList themes
+        = QDir(clipartFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name);
+    for (const QString &theme : themes)
+        m_themes->addItem(theme.left(1).toUpper() + theme.mid(1), theme);
+    const int current = m_themes->findData(QDir(currentThemeFolder()).dirName());
+    if (current >= 0)
+        m_themes->setCurrentIndex(current);
+    auto *label = shell::plainLabel(tr("&Theme:"), this);
+    label->setBuddy(m_themes);
+    auto *use = new QPushButton(tr("Use This Set"), this);
+    use->setObjectName(QStringLiteral("usethisset"));
+    use->setAutoDefault(false);
+    use->setEnabled(m_themes->count() > 0);
+    connect(use, &QPushButton::clicked, this, [this] { useSet(m_themes->currentData().toString()); });
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_themes);
+    row->addWidget(use);
+    row->addStretch(1);
+    return row;
+}
+
+// The theme's pictures are named after it and numbered: snowflakes1.png ... snowflakes7.png.
+void borderimages::useSet(const QString &theme)
+{
+    if (theme.isEmpty())
+        return;
+    const QDir folder(QDir(clipartFolder()).filePath(theme));
+    for (int slot = 1; slot <= pictureCount; ++slot) {
+        const QStringList found = folder.entryList(
+            { theme + QString::number(slot) + QStringLiteral(".*") }, QDir::Files, QDir::Name);
+        if (!found.isEmpty())
+            m_newsletter.setValue(pictureField(slot), folder.filePath(found.first())); // stored at once
+        loadPicture(slot);
+    }
+}
+
+// The folder the border pictures chosen so far come from; the clipart folder while none is chosen.
+QString borderimages::currentThemeFolder() const
+{
+    for (int slot = 1; slot <= pictureCount; ++slot) {
+        const QFileInfo picture(m_newsletter.text(pictureField(slot)).trimmed());
+        if (!picture.filePath().isEmpty() && picture.dir().exists())
+            return picture.absolutePath();
+    }
+    return clipartFolder();
+}
+
+void borderimages::browse(int slot)
+{
+    const QString chosen = ask::asker().choosePicture(currentThemeFolder());
     if (!chosen.trimmed().isEmpty())
         m_newsletter.setValue(pictureField(slot), chosen); // no buffering: stored at once
     loadPicture(slot);

@@ -3,6 +3,8 @@
 #include "DataView.h"
 
 #include <QDialog>
+
+class QComboBox;
 #include <QList>
 #include <QStringList>
 
@@ -25,6 +27,8 @@ public:
     static QStringList fields();
 
     store::DataView &dataView() { return m_view; }
+    /// The folder of border clipart: a folder per theme (leaves, snowflakes, ...) with its seven pictures.
+    static QString clipartFolder();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -34,10 +38,14 @@ private:
     QLayout *makeButtons();
     void browse(int slot);
     void loadPicture(int slot);
+    QLayout *makeThemeRow();
+    void useSet(const QString &theme);
+    QString currentThemeFolder() const;
 
     store::DataView m_view;
     store::Table &m_newsletter;
     QList<PictureFrame *> m_frames;
+    QComboBox *m_themes = nullptr;
 };
 
 } // namespace editor

@@ -16,6 +16,7 @@
 #include "ColorThemeArea.h"
 #include "NewsletterPrint.h"
 #include "OpenWindow.h"
+#include "borderimages.h"
 #include "contactbook.h"
 #include "emailcontacts2.h"
 #include "ideas.h"
@@ -201,6 +202,23 @@ QWidget *contactdetails::makeThemeAreas()
     // The theme colour always names the marked option; the border flag follows "Yes" and "No".
     connect(m_colourArea, &ColorThemeArea::themeColourChanged, this,
         [this](const QString &colour) { m_state.setSwhatbackcolor(colour); });
+    // The samples show the border pictures chosen, as soon as the border-pictures window closes (or
+    // another window or instance stored them).
+    const auto showSamples = [this] {
+        QStringList pictures;
+        for (const QString &field : borderimages::fields())
+            pictures.append(m_state.field(field));
+        m_borderArea->showSamples(pictures);
+    };
+    showSamples();
+    connect(m_borderArea, &BorderThemeArea::borderImagesClosed, this, [this, showSamples] {
+        m_state.catchUp();
+        showSamples();
+    });
+    connect(&m_state, &EditorState::fieldChanged, this, [showSamples](const QString &field) {
+        if (field.startsWith(QLatin1String("themepic")))
+            showSamples();
+    });
     connect(m_borderArea, &BorderThemeArea::borderFlagChanged, this, [this](const QString &flag) {
         m_state.setTborder(flag);
         m_fit.schedule(); // the bordered layout has less room

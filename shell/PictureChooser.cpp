@@ -151,14 +151,9 @@ void PictureChooser::remember(const QString &chosen)
 
 QString PictureChooser::filter()
 {
-    QStringList patterns;
-    for (const QByteArray &format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    for (const QString &heif : output::HeifPicture::nameFilters()) {
-        if (!patterns.contains(heif, Qt::CaseInsensitive))
-            patterns << heif;
-    }
-    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+    // The kinds of photograph families have, in the order they meet them; the rest under "All files".
+    return QStringLiteral(
+        "Pictures (*.jpg *.jpeg *.png *.heic *.heif *.tif *.tiff *.webp *.gif *.bmp);;All files (*)");
 }
 
 QString PictureChooser::choose(QWidget *parent, const QString &asked)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGraphicsView>
+#include <QHBoxLayout>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QToolBar>
 
 namespace shell {
 
@@ -54,6 +56,40 @@ QMessageBox::Icon toQt(ask::Asker::Icon icon)
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+// Beside Qt's row of icons, the two things a person looks for by name: "Print…" (the icon bar's own
+// print command, so the print dialog and the pages printed are the same) and "Close". They sit in the
+// icon bar's row but outside the bar, so a narrow window folds icons away, never these two.
+void addNamedButtons(QPrintPreviewDialog &dialog)
+{
+    auto *bar = dialog.findChild<QToolBar *>();
+    if (!bar || !dialog.layout())
+        return;
+    QAction *print = nullptr;
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *action : bar->actions()) {
+        if (action->text().remove(QLatin1Char('&')) == printText)
+            print = action;
+    }
+    auto *row = new QWidget(&dialog);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 6, 0);
+    delete dialog.layout()->replaceWidget(bar, row);
+    layout->addWidget(bar, 1);
+    const auto add = [&](const QString &text, const QString &name) {
+        auto *button = new QPushButton(text, row);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+        return button;
+    };
+    if (print) {
+        QObject::connect(add(QObject::tr("Print\u2026"), QStringLiteral("print")), &QPushButton::clicked,
+            print, &QAction::trigger);
+    }
+    QObject::connect(
+        add(QObject::tr("Close"), QStringLiteral("close")), &QPushButton::clicked, &dialog, &QDialog::reject);
 }
 
 } // namespace
@@ -163,6 +199,7 @@ void QtAsker::preview(const ask::PageSet &pages)
     dialog.move(available.topLeft()
         + QPoint(
             (available.width() - size.width()) / 2, qMax(0, (available.height() - size.height() - 40) / 2)));
+    addNamedButtons(dialog);
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
         view->setZoomMode(QPrintPreviewWidget::FitInView);
         namePreviewPage(view, dialog.windowTitle());

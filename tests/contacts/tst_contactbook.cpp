@@ -6,9 +6,15 @@
 #include "editcontact.h"
 #include "printcontactbook.h"
 
+#include "Folders.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using contacts::contactbook;
@@ -235,6 +241,43 @@ private slots:
         QTest::keyClicks(fname, QStringLiteral("Alicia"));
         ContactsFixture::click(editor, QStringLiteral("ok"));
         QTRY_COMPARE(column(book).at(1), QStringLiteral("Alicia"));
+    }
+
+    // "Import…" and "Export…" start in the person's Documents folder (or home), then where they last
+    // chose a file; never in the program's own folders.
+    void fileDialogsStartWhereThePersonsFilesAre()
+    {
+        ContactsFixture fixture;
+        QSettings().remove(QStringLiteral("files/lastFolder"));
+        ask::ScriptedAsker asker;
+        auto *book = new contactbook(QStringLiteral("blue"));
+        book->show();
+        const auto startedIn
+            = [&asker] { return asker.texts(QStringLiteral("file")).last().section(u'|', 1); };
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        ContactsFixture::click(book, QStringLiteral("import"));
+        QCOMPARE(startedIn(), first);
+        ContactsFixture::click(book, QStringLiteral("export"));
+        QCOMPARE(startedIn(), QDir(first).filePath(QStringLiteral("contacts.vcf")));
+        // A file chosen in a folder of the person's: the next dialog starts there.
+        QTemporaryDir elsewhere;
+        const QString card = elsewhere.filePath(QStringLiteral("family.vcf"));
+        QFile file(card);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEND:VCARD\n");
+        file.close();
+        asker.answerFile(card);
+        ContactsFixture::click(book, QStringLiteral("import"));
+        ContactsFixture::closeAllWindows();
+        book = new contactbook(QStringLiteral("blue"));
+        book->show();
+        ContactsFixture::click(book, QStringLiteral("import"));
+        QCOMPARE(startedIn(), elsewhere.path());
+        for (const QString &folder :
+            { store::Folders::launch(), store::Folders::working(), store::Folders::data() })
+            QVERIFY2(!startedIn().startsWith(folder), qPrintable(startedIn()));
+        QSettings().remove(QStringLiteral("files/lastFolder"));
     }
 
     void previewPrintOpensThePrintingWindowWithTheColour()

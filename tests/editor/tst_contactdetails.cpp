@@ -118,6 +118,7 @@ private slots:
     void currentLayoutShowsBesideSelectTemplate();
     void fitsASmallScreen();
     void fitsASmallScreenWithTheLongestTitles();
+    void borderSamplesFollowTheChosenPictures();
     void pendingEditsReachTheTable_data();
     void pendingEditsReachTheTable();
     void titleTypedButNotLeftIsStoredAtExit();
@@ -608,6 +609,30 @@ void tst_contactdetails::fitsASmallScreenWithTheLongestTitles()
             qPrintable(
                 QStringLiteral("page %1 needs %2 px").arg(i + 1).arg(window.minimumSizeHint().width())));
     }
+}
+
+// The main window's four border samples show the border pictures chosen, not always the pumpkins.
+void tst_contactdetails::borderSamplesFollowTheChosenPictures()
+{
+    const auto samples = [this] {
+        QStringList paths;
+        for (auto *sample :
+            m_editor->findChild<editor::BorderThemeArea *>()->findChildren<editor::PictureFrame *>())
+            paths << QFileInfo(sample->path()).fileName();
+        return paths;
+    };
+    QCOMPARE(samples(),
+        QStringList({ "pumpkinsmall1.gif", "pumpkinsmall.gif", "pumpkinsmall1.gif", "pumpkinsmall.gif" }));
+    {
+        store::DataView borders(m_folders->data()); // as the border-pictures window stores them
+        store::Table &newsletter = borders.open(QStringLiteral("newsletter"));
+        for (int slot = 1; slot <= 7; ++slot)
+            newsletter.setValue(QStringLiteral("themepic%1").arg(slot),
+                m_folders->root() + QStringLiteral("/snowflakes%1.png").arg(slot));
+    }
+    emit m_editor->findChild<editor::BorderThemeArea *>()->borderImagesClosed();
+    QCOMPARE(samples(),
+        QStringList({ "snowflakes1.png", "snowflakes2.png", "snowflakes3.png", "snowflakes4.png" }));
 }
 
 void tst_contactdetails::pendingEditsReachTheTable_data()

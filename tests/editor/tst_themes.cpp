@@ -10,6 +10,8 @@
 #include "borderimages.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +57,7 @@ private slots:
     void cancelledChooserKeepsTheBorderPicture();
     void chooserOpensInTheClipartFolder();
     void moreClipartOpensTheWebPage();
+    void useThisSetTakesTheWholeTheme();
 
 private:
     void freshData();
@@ -277,6 +280,38 @@ void TestThemes::moreClipartOpensTheWebPage()
     const QStringList pages = m_asker->texts("web");
     QCOMPARE(pages.size(), 1);
     QVERIFY2(pages.first().endsWith("/newsletteraccessories.htm"), qPrintable(pages.first()));
+}
+
+// "Use This Set" fills all seven border pictures from the theme at once; a single picture's chooser then
+// starts in that theme's folder.
+void TestThemes::useThisSetTakesTheWholeTheme()
+{
+    freshData();
+    // The program's own clipart (the test folders point at it): read, never written.
+    const QString clipart = borderimages::clipartFolder();
+    QStringList snow;
+    for (int n = 1; n <= 7; ++n) {
+        snow << clipart + "/snowflakes/snowflakes" + QString::number(n) + ".png";
+        QVERIFY2(QFile::exists(snow.last()), qPrintable(snow.last()));
+    }
+    borderimages window;
+    auto *themes = window.findChild<QComboBox *>("themes");
+    QVERIFY(themes);
+    QVERIFY(themes->findData("snowflakes") >= 0);
+    themes->setCurrentIndex(themes->findData("snowflakes"));
+    QCOMPARE(themes->currentText(), QStringLiteral("Snowflakes"));
+    QTest::mouseClick(window.findChild<QPushButton *>("usethisset"), Qt::LeftButton);
+    QStringList fields;
+    for (int slot = 1; slot <= 7; ++slot) {
+        fields << stored(QStringLiteral("themepic%1").arg(slot));
+        QCOMPARE(window.findChild<editor::PictureFrame *>(QStringLiteral("frame%1").arg(slot))->path(),
+            snow.at(slot - 1));
+    }
+    QCOMPARE(fields, snow);
+    QTest::mouseClick(window.findChild<QPushButton *>("browse3"), Qt::LeftButton);
+    QCOMPARE(m_asker->texts("picture"), { clipart + "/snowflakes" });
+    borderimages again; // opens on the theme in use
+    QCOMPARE(again.findChild<QComboBox *>("themes")->currentData().toString(), QStringLiteral("snowflakes"));
 }
 
 QTEST_MAIN(TestThemes)

@@ -20,7 +20,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -119,6 +121,7 @@ private slots:
     void reportPaperReachesThePrinter();
     void envelopeComesOutUndistorted();
     void previewShowsTheReportPaper();
+    void previewHasNamedPrintAndCloseButtons();
 };
 
 void tst_PagePrinting::initTestCase()
@@ -238,6 +241,35 @@ void tst_PagePrinting::previewShowsTheReportPaper()
     QCOMPARE(shownPages, 2);
     QCOMPARE(shownLayout.orientation(), QPageLayout::Landscape);
     QCOMPARE(shownLayout.fullRectPoints().size(), QSize(684, 297));
+}
+
+// Beside Qt's icons the preview has "Print…", which is the icon bar's own print command, and "Close".
+void tst_PagePrinting::previewHasNamedPrintAndCloseButtons()
+{
+    const FilledPages document({ QSizeF(612, 792) });
+    QStringList texts;
+    bool printIsTheBarsOwn = false;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(window);
+            if (!dialog)
+                continue;
+            auto *print = dialog->findChild<QPushButton *>(QStringLiteral("print"));
+            auto *close = dialog->findChild<QPushButton *>(QStringLiteral("close"));
+            if (!print || !close)
+                return;
+            texts << print->text() << close->text();
+            printIsTheBarsOwn = print->isVisible() && close->isVisible();
+            QSignalSpy finished(dialog, &QDialog::finished);
+            close->click();
+            closed = finished.size() == 1;
+        }
+    });
+    shell::QtAsker().preview(document);
+    QCOMPARE(texts, QStringList({ QStringLiteral("Print\u2026"), QStringLiteral("Close") }));
+    QVERIFY(printIsTheBarsOwn);
+    QVERIFY(closed);
 }
 
 QTEST_MAIN(tst_PagePrinting)

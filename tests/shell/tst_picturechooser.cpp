@@ -82,6 +82,13 @@ private slots:
         QCOMPARE(shell::PictureChooser::startFolder(QString()), home(QStringLiteral("Fotos/Party")));
     }
 
+    void typeListStartsWithTheFamilysPictures()
+    {
+        QCOMPARE(shell::PictureChooser::filter(),
+            QStringLiteral("Pictures (*.jpg *.jpeg *.png *.heic *.heif *.tif *.tiff *.webp *.gif *.bmp);;"
+                           "All files (*)"));
+    }
+
     void offersThePhotoFormats_data()
     {
         QTest::addColumn<QString>("pattern");
