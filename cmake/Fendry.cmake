@@ -7,8 +7,13 @@ function(fendry_add_tests)
     foreach(test_file ${test_files})
         get_filename_component(name ${test_file} NAME_WE)
         add_executable(${name} ${test_file} ${T_EXTRA_SOURCES})
-        # Tests write HEIC pictures of their own with libheif (tests/common/PictureFiles.h).
-        target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test PkgConfig::LIBHEIF)
+        target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
+        # Tests that write HEIC pictures of their own (tests/common/PictureFiles.h) link libheif; the
+        # program itself loads it only through its plugin.
+        file(READ ${test_file} test_source)
+        if(test_source MATCHES "PictureFiles\\.h")
+            target_link_libraries(${name} PRIVATE PkgConfig::LIBHEIF)
+        endif()
         target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
         target_compile_definitions(${name} PRIVATE
             FENDRY_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

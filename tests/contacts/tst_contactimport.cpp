@@ -149,7 +149,7 @@ private slots:
             << Fields { { "fname", "Ann" }, { "lname", "Gpj.exe" }, { "hphone", "1234" } };
         QTest::newRow("an embedded photo that does not decode") << QByteArray(
             "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ek;Bo;;;\r\nPHOTO;ENCODING=b;TYPE=JPEG:"
-            + QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0broken picture data\xFF\xD9", 34).toBase64()
+            + QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0broken picture data\xFF\xD9", 32).toBase64()
             + "\r\nEND:VCARD\r\n") << Fields { { "cimage", "" }, { "notes", "" } };
         QTest::newRow("a photo naming a local file that is no picture") << QByteArray(
             "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ek;Bo;;;\r\nPHOTO;VALUE=uri:file:///etc/passwd\r\n"
@@ -172,7 +172,7 @@ private slots:
             << QStringList { "Line 4 could not be read and was left out (FN;CHARSET=UTF-8 Bo <b>Ek</b>)" };
         QTest::newRow("an embedded photo that does not decode")
             << start + "PHOTO;ENCODING=b;TYPE=JPEG:"
-                + QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0broken picture data\xFF\xD9", 34).toBase64()
+                + QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0broken picture data\xFF\xD9", 32).toBase64()
                 + "\r\nEND:VCARD\r\n"
             << QStringList {
                    "The photo could not be read as a picture; the contact gets the placeholder picture"

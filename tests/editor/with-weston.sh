@@ -7,6 +7,9 @@ if ! command -v weston >/dev/null 2>&1; then
     echo "SKIP: weston is not installed (Debian package weston); the Wayland run needs it"
     exit 77
 fi
+# Under AddressSanitizer: what the Wayland client library and the graphics driver it loads keep until
+# the process ends is theirs, not the program's, and has no frames to suppress it by.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 runtime=$(mktemp -d) || exit 1
 chmod 700 "$runtime"
 socket="fendry-test-$$"
