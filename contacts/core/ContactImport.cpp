@@ -39,6 +39,16 @@ ContactImport::File ContactImport::readFile(const QString &path)
                                 .arg(QDir::toNativeSeparators(path), file.errorString());
         return failed;
     }
+    if (file.size() > maxFileBytes) {
+        File refused;
+        refused.path = path;
+        refused.read.error
+            = QObject::tr("The file %1 is larger than %2 MB, the most an import reads. Nothing was imported. "
+                          "Export the contacts in smaller parts from the other program.")
+                  .arg(QDir::toNativeSeparators(path))
+                  .arg(maxFileBytes >> 20);
+        return refused;
+    }
     return readData(file.readAll(), path);
 }
 

@@ -65,6 +65,9 @@ public:
         QString error() const { return read.error; }
     };
 
+    /// The largest file an import reads; a larger one is refused with a message that says so.
+    static constexpr qint64 maxFileBytes = 200LL << 20;
+
     /// Reads a file; a file that is neither a vCard nor a CSV file with a header row, a truncated
     /// one, or one that cannot be read gives File::error() naming the file and what to do.
     static File readFile(const QString &path);

@@ -336,6 +336,19 @@ private slots:
                 { "notes", "Hobby: Chess" } });
     }
 
+    void aFileOverTheLimitIsRefusedUnread()
+    {
+        ContactsFixture fixture;
+        const QString path = fixture.root() + "/huge.vcf";
+        QFile huge(path);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(ContactImport::maxFileBytes + 1)); // sparse: no disk is used
+        huge.close();
+        const ContactImport::File file = ContactImport::readFile(path);
+        QVERIFY(!file.read.ok());
+        QVERIFY2(file.error().contains("larger than 200 MB"), qPrintable(file.error()));
+    }
+
     void aFileWithoutHeaderRowKeepsItsFirstContact()
     {
         ContactImport::File file
