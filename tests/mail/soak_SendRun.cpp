@@ -24,6 +24,8 @@
 
 #include <cstdio>
 
+#include <malloc.h>
+
 namespace {
 
 constexpr int contacts = 5000;
@@ -32,8 +34,12 @@ const QString refused = QStringLiteral("refused-c2345@example.org");
 
 QString addressOf(int n) { return n == 2345 ? refused : QStringLiteral("c%1@example.org").arg(n); }
 
+// The resident memory of what the run holds: memory the allocator keeps after it was freed (arenas of
+// page workers that ended during the server's stall, say) is handed back first, so the figure moves
+// with what is still in use and a leak shows, but the allocator's bookkeeping does not.
 double residentKilobytes()
 {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
