@@ -33,9 +33,6 @@ namespace Plugins {
 /// is not installed or cannot be loaded, which the callers take as "no faces" and "cannot be read".
 const FacePluginApi *faces();
 const HeifPluginApi *heif();
-/// Whether a plugin's libraries are loaded in this process yet (for tests of the start-up path).
-bool facesLoaded();
-bool heifLoaded();
 
 } // namespace Plugins
 

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QLibrary>
 
-#include <atomic>
-
 namespace output::Plugins {
 
 namespace {
@@ -36,37 +34,22 @@ template <typename Api, typename Entry> const Api *load(const char *name, const 
     return nullptr;
 }
 
-std::atomic<bool> facesAreLoaded { false };
-std::atomic<bool> heifIsLoaded { false };
-
 } // namespace
 
 // Each plugin is loaded once, by whichever thread asks first; the others wait for that load (the rule of
 // a function's static locals).
 const FacePluginApi *faces()
 {
-    static const FacePluginApi *const api = [] {
-        const FacePluginApi *loaded
-            = load<FacePluginApi, FendryFacePluginEntry>("fendry-faces.so", "fendry_face_plugin");
-        facesAreLoaded = true;
-        return loaded;
-    }();
+    static const FacePluginApi *const api
+        = load<FacePluginApi, FendryFacePluginEntry>("fendry-faces.so", "fendry_face_plugin");
     return api;
 }
 
 const HeifPluginApi *heif()
 {
-    static const HeifPluginApi *const api = [] {
-        const HeifPluginApi *loaded
-            = load<HeifPluginApi, FendryHeifPluginEntry>("fendry-heif.so", "fendry_heif_plugin");
-        heifIsLoaded = true;
-        return loaded;
-    }();
+    static const HeifPluginApi *const api
+        = load<HeifPluginApi, FendryHeifPluginEntry>("fendry-heif.so", "fendry_heif_plugin");
     return api;
 }
-
-bool facesLoaded() { return facesAreLoaded; }
-
-bool heifLoaded() { return heifIsLoaded; }
 
 } // namespace output::Plugins
