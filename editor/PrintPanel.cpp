@@ -1,5 +1,6 @@
 #include "PrintPanel.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -7,8 +8,8 @@ namespace editor {
 
 PrintPanel::PrintPanel(QWidget *parent)
     : QFrame(parent)
-    , m_preview(new QPushButton(QStringLiteral("   Preview / Print"), this))
-    , m_contacts(new QPushButton(QStringLiteral(" Preview / Print to Contacts"), this))
+    , m_preview(new QPushButton(QCoreApplication::translate("editor", "   Preview / Print"), this))
+    , m_contacts(new QPushButton(QCoreApplication::translate("editor", " Preview / Print to Contacts"), this))
 {
     setObjectName(QStringLiteral("printpanel"));
     setAccessibleName(tr("Print"));

@@ -643,6 +643,21 @@ Trust this certificate for %2?</source>
         <source>The photo %1 could not be written. Choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 MB, the most an import reads. Nothing was imported. Export the contacts in smaller parts from the other program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>WebLinks</name>
@@ -673,6 +688,95 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
     <message>
         <source>Web Page</source>
         <translation>Página web</translation>
+    </message>
+</context>
+<context>
+    <name>classlib</name>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes abandoned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes could not be saved.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> has been changed by another user.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original Value: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your New Value: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other User&apos;s Value: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the other user&apos;s changes with your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> in procedure %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating Key field for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone else has the Key table locked - try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last key value is not valid (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please call your developer with this message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not saved changes. Save now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No form active!</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1844,6 +1948,14 @@ Nothing was changed.</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>&amp;Theme:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use This Set</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>editor::contactdetails</name>
@@ -2017,6 +2129,453 @@ Nothing was changed.</source>
 %1</source>
         <translation>No se pudieron guardar las imágenes adicionales.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>mail</name>
+    <message>
+        <source>Cannot make the folder %1 private: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a desktop keyring the password is kept encrypted in your own settings folder. That protects it from someone who copies the newsletter&apos;s data folder, but not from someone who can read your own files on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key file %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key file %1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key file %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encryption library could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the encryption library could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged, or was sealed for other mail settings or with another key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The password kept in your own encrypted settings file was used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Your own encrypted settings file holds no password for these settings, so none was used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The password kept in the older settings record was used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The outbox %1 cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page was not made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored password could not be read (%1). Type it again in Email Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is kept in your desktop&apos;s keyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is kept encrypted in your own settings folder (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be stored anywhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s keyring did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You stopped waiting for the desktop&apos;s keyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your desktop&apos;s keyring could not be used: it is not set up or not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A contact without a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has the e-mail address &quot;%2&quot;, which cannot be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is ticked %2 times (%3) and would get the newsletter %2 times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main text has &quot;%1&quot;, which is not replaced by the first name. Write it as &lt;CONTACTNAME&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main text has no &lt;CONTACTNAME&gt;, so every contact gets the same page without their name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main text has &lt;CONTACTNAME&gt; %1 times; only the first is replaced by the first name, the others print as typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before the newsletter goes out, please look at this:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Send it anyway, or cancel and put it right first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Before Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>No mail server is set. Fill it in under &quot;Configure Email Settings&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sender address is set. Fill it in under &quot;Configure Email Settings&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sender address &quot;%1&quot; is not a usable e-mail address. Check it under &quot;Configure Email Settings&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 word may be misspelt in the main text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 words may be misspelt in the main text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture of the newsletter cannot be read; it would print as &quot;Image not available&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture %1 is missing or cannot be read; it would print as &quot;Image not available&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The subject is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each message would be about %1 with its pictures; many mail servers refuse messages over 10 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password. If your provider uses two-step sign-in, create an app password for this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server wants a user name and password before it sends. Fill them in under &quot;Configure Email Settings&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate could not be verified, so nothing was sent. Check the server name in Email Settings; it must be the name your provider gives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server does not offer an encrypted connection (STARTTLS), so the password was not sent. Ask your provider for the server and port for encrypted sending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An encrypted connection to the server could not be set up. Check the port in Email Settings: usually 587, or 465 for providers that ask for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program could not connect to the mail server: nothing answers at that address and port. Check the server name and port in Email Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server was not found. Check its name in Email Settings and that the computer is connected to the internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server stopped answering (timed out). Check the internet connection, or try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused this address. Check the contact&apos;s e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message is too large for this server. Use fewer or smaller pictures, or leave out the additional page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server is limiting how many messages may be sent. Set a lower limit in Email Settings, or send the rest later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server could not take the message just now. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the server was lost before it accepted the message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The e-mail address is not usable. Check it in the contact book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The newsletter page could not be made or read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server setting is not a server name (with &quot;:port&quot; if needed). Check it in Email Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: the run was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message could not be sent because of a network or server problem. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (The server said: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: no longer in the contact book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: the contact has no e-mail address now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: the contact&apos;s e-mail address is now %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Not sent to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: none of those contacts is in the contact book as the run recorded them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the newsletter &quot;%1&quot; to this contact?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the newsletter &quot;%1&quot; to these %2 contacts?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+… and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run could not be recorded in &quot;%1&quot;, so it cannot be resumed if it is cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Newsletter</source>
+        <translation type="unfinished">Enviar el boletín por correo</translation>
+    </message>
+    <message>
+        <source>No contact is ticked, so no newsletter was sent.</source>
+        <translation type="unfinished">No hay ningún contacto marcado, así que no se envió ningún boletín.</translation>
+    </message>
+    <message>
+        <source>The newsletter was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The newsletter was not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 newsletters were sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Not sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting %1: limit of %2 a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The outbox &quot;%1&quot; could not be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The newsletter to %1 was sent, but the outbox does not know it. Make room on that disk before sending to the contacts not reached: at most %1 may receive it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Make room on that disk before sending to the contacts not reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The outbox &quot;%1&quot; could not be opened (%2), so nobody was mailed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: the run stopped because </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting %1 before trying %2 again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These settings work: nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is not encrypted: the server offers no TLS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No user name is set, so no login was tried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged in as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test was stopped before it ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent a different certificate from the one you chose to trust, so the connection was stopped before the password was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reached the mail server %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is encrypted (TLS).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sender address &quot;%1&quot; is not a usable e-mail address. Check it in Email Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no e-mail address. Add one in the contact book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a usable e-mail address. Check it in the contact book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attachment &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server &quot;%1&quot; is not a host name (with &quot;:port&quot; if needed). Check it in Email Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No test was sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No test was sent: No contact is ticked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No test was sent: the sender address in Email Settings is not a usable e-mail address, and the test goes to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first ticked contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test of the message for %1 was sent to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test to %1 was stopped and not sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test to %1 was not sent: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sent: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2378,6 +2937,172 @@ smtp.example.com:25  usa el puerto 25</translation>
     </message>
 </context>
 <context>
+    <name>output</name>
+    <message>
+        <source>There is no page layout &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page for &quot;%1&quot; could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en_US</source>
+        <comment>The locale whose month and weekday names the pages and lists use: de_DE, fr_FR, es_ES, ...</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MMMM d, yyyy</source>
+        <comment>A date on a page or list (QDate format; MMMM is the month&apos;s name)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>MMMM d</source>
+        <comment>A birthday without its year (QDate format)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk holding the folder %1 is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written or its disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be written to &quot;%1&quot;: %2.
+
+Free some space on that disk or make the folder writable, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be saved as &quot;%1&quot;. Check that no folder of that name is in the way and that the folder may be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label Alignment Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A page cannot be painted at %1 dpi: from %2 to %3 dpi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; has no page %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; has no pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional Images</source>
+        <translation type="unfinished">Imágenes adicionales</translation>
+    </message>
+    <message>
+        <source>Phone Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Book with Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailed Address Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newsletter</source>
+        <translation type="unfinished">Boletín</translation>
+    </message>
+    <message>
+        <source>the element &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report layout &quot;%1&quot; cannot be used: in %2 of the file %3, &quot;%4&quot; (%5) is %6, but it must be a number from %7 to %8. Correct the file or remove it to use the installed layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a report name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report layout &quot;%1&quot; names its bases in a circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report layout &quot;%1&quot; was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report layout &quot;%1&quot; names &quot;%2&quot; as its base, which is not a report name (bases are other layouts in the reports folder). Correct the file %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report layout &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at character %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report layout file %1 cannot be used: %2.
+
+Put back the layout as installed (reinstall the program), or mend your own copy of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report layout &quot;%1&quot; cannot be used: in the file %2 the page %3 is %4 points, but it must be from 72 to 3000. Correct the file or remove it to use the installed layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last word of the main text will not print in this layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 words (%2%) of the main text will not print in this layout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>output::printcontacts</name>
     <message>
         <source>Print Newsletter</source>
@@ -2410,6 +3135,195 @@ smtp.example.com:25  usa el puerto 25</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>reports</name>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished">Dirección</translation>
+    </message>
+    <message>
+        <source>Address Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation type="unfinished">Cumpleaños</translation>
+    </message>
+    <message>
+        <source>Birthday List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell  {record.cellphone}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished">Correo</translation>
+    </message>
+    <message>
+        <source>E-mail and phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax  {record.fax}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home  {record.hphone}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <source>Name and address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No contacts are ticked for printing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished">Notas</translation>
+    </message>
+    <message>
+        <source>Page {page}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work  {record.cophone}</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shell</name>
+    <message>
+        <source>Something went wrong: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong that the program did not expect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1
+
+What was stored before is kept; please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help pages could not be found. They belong in the program&apos;s folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pseudo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you typed in the newsletter could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+The disk may be full or the data folder may not be writable. Choose No to go back to the newsletter, make room, and choose Exit again; choose Yes to quit without storing it.
+
+Quit without storing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview of the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point at a picture to see it here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No preview: this file is not a picture the program can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.heic *.heif *.tif *.tiff *.webp *.gif *.bmp);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished">Vista previa</translation>
+    </message>
+    <message>
+        <source>The PDF file &quot;%1&quot; could not be written. Choose a folder you can write to, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages could not be sent to the printer &quot;%1&quot;. Check that it is switched on and connected, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See you next time</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2539,6 +3453,139 @@ smtp.example.com:25  usa el puerto 25</translation>
     <message>
         <source>&amp;Print Preview…</source>
         <translation>&amp;Vista previa de impresión…</translation>
+    </message>
+</context>
+<context>
+    <name>store</name>
+    <message>
+        <source>The data folder %1 does not exist.
+
+Start the program again: it makes the folder anew. If your tables were there, put back a copy of the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table file %1 cannot be made: the data folder %2 cannot be written (it may be full or read-only).
+
+Free some space or ask for write permission, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table store cannot start: the SQLite driver for Qt is missing. Install the package libqt6sql6-sqlite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is a table file of another program, not the %2 table of this program.
+
+Nothing was written to it. Move it to another folder (it may belong to another program) and start the program again: the table is then made anew. If you have a copy of your own %3, put it back in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is damaged or is not a table file of this program.
+
+Nothing was written to it. Move the file to another folder (keep it as a copy) and start the program again: the table is then made anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table file %1 is damaged: part of it cannot be read.
+
+Nothing was printed, sent or written from it. Close the program and put back a copy of the file if you have one, or let SQLite&apos;s recovery (sqlite3 %1 .recover) save what can be read into a new file and put that in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table file %1 cannot be written: the file or its data folder is read-only.
+
+Ask the owner of the folder for write permission, or give yourself write permission to the file, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table file %1 is in use by another copy of the program and stayed locked after %2 retries.
+
+Wait a moment and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table file %1 cannot be written: the disk holding the folder %2 is full.
+
+Nothing was lost that was stored before. Free some space on that disk and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table file %1 cannot be opened (%2).
+
+Check that the data folder %3 exists and that you may read and write it, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table file %1 could not be read or written (%2: %3).
+
+Try again; if it keeps failing, make a copy of the data folder %4 before anything else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s installed table content is missing; reinstall the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written (it is read-only or its disk is full).
+
+The program keeps your newsletter and contacts there, so it cannot go on. Free some space on that disk, or ask the owner of the folder for write permission, or copy the folder to a place you can write to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table file %1 cannot be made in the data folder (it may be full or read-only).
+
+Free some space or ask for write permission, then start the program again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be created. Check that its parent folder exists and that you may write to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table file %1 was missing from the data folder, so it was made anew with the content the program is installed with.
+
+If you have a copy of it, close the program and put the copy in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These table files were missing from the data folder, so they were made anew with the content the program is installed with:
+
+%1
+
+If you have a copy of them, close the program and put the copies in their place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table %1 is not open here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table file %1 is a link to another file, so the program does not use it: nothing was written to it or through it.
+
+Close the program, put the file itself in its place (or remove the link to have it made anew), and start the program again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table %1 has no field %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program has no table named %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table %1 has no order named %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text for %1 is %2 characters long; a field of the table %3 holds at most %4 characters.
+
+Nothing of it was stored. Shorten the text and try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

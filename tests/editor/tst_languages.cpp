@@ -5,28 +5,55 @@
 
 #include "TestFolders.h"
 
+#include "Asker.h"
 #include "DataFolder.h"
+#include "DataView.h"
+#include "DesignSettings.h"
+#include "HelpWindow.h"
 #include "Language.h"
 #include "MainWindow.h"
+#include "PasswordStore.h"
+#include "Table.h"
 #include "about.h"
+#include "additionalimages.h"
+#include "borderimages.h"
 #include "contactbook.h"
+#include "contactdetails.h"
+#include "editcontact.h"
+#include "emailcontacts2.h"
+#include "emailsettings.h"
+#include "findduplicates.h"
+#include "ideas.h"
+#include "importcontacts.h"
 #include "it.h"
+#include "oneimage.h"
+#include "printcontactbook.h"
+#include "printcontacts.h"
+#include "returnaddress.h"
+#include "sendprogress.h"
 #include "sendresults.h"
+#include "sidetitlewindow.h"
+#include "templates.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -60,8 +87,9 @@ class tst_languages : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
-    void cleanup() { Language::use(translations, {}); }
+    void cleanup();
     void languageFollowsTheLocale_data();
     void languageFollowsTheLocale();
     void windowsReadTheLanguage_data();
@@ -72,14 +100,65 @@ private slots:
 
 private:
     QWidget *open(const QString &window);
+    QString vcardFile() const;
+    QTemporaryDir m_settingsFolder;
+    QTemporaryDir m_config;
     std::unique_ptr<TestFolders> m_folders;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
+    std::unique_ptr<store::DataView> m_editorView;
+    std::unique_ptr<mail::PasswordStore> m_passwords;
     std::unique_ptr<shell::MainWindow> m_main;
+    QList<QPointer<QWidget>> m_opened;
 };
+
+void tst_languages::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("FendryTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_languages"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
+}
 
 void tst_languages::init()
 {
     m_folders = std::make_unique<TestFolders>();
     store::ensureDataFolder(m_folders->data());
+    {
+        store::DataView view(m_folders->data());
+        store::Table &contacts = view.open(QStringLiteral("contacts"));
+        for (const auto &[first, last] : { std::pair { "Ann", "Lee" }, { "Bob", "Adams" } }) {
+            contacts.append();
+            contacts.setValue(QStringLiteral("fname"), QString::fromLatin1(first));
+            contacts.setValue(QStringLiteral("lname"), QString::fromLatin1(last));
+            contacts.setValue(QStringLiteral("email"), QString::fromLatin1(first).toLower() + "@example.org");
+            contacts.setValue(QStringLiteral("newsletter"), true);
+        }
+    }
+    m_asker = std::make_unique<ask::ScriptedAsker>();
+    m_passwords = std::make_unique<mail::PasswordStore>(2000, m_config.path());
+}
+
+void tst_languages::cleanup()
+{
+    for (const QPointer<QWidget> &window : std::as_const(m_opened))
+        delete window.data();
+    m_opened.clear();
+    m_main.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_editorView.reset();
+    m_asker.reset();
+    m_passwords.reset();
+    m_folders.reset();
+    Language::use(translations, {});
+}
+
+QString tst_languages::vcardFile() const
+{
+    const QString path = m_folders->root() + QStringLiteral("/family.vcf");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ann@example.org\nEND:VCARD\n"
+                   "BEGIN:VCARD\nVERSION:3.0\nN:Berg;Carl;;;\nEND:VCARD\n");
+    return path;
 }
 
 void tst_languages::languageFollowsTheLocale_data()
@@ -117,15 +196,40 @@ void tst_languages::languageFollowsTheLocale()
 
 QWidget *tst_languages::open(const QString &window)
 {
+    const QString data = m_folders->data();
+    const output::DesignSettings design { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"),
+        {} };
     QWidget *shown = nullptr;
     if (window == QLatin1String("main")) {
         m_main = std::make_unique<shell::MainWindow>();
         shell::it::install(m_main.get());
+        m_main->setCentralWidget(new editor::contactdetails(data));
+        m_main->resize(1280, 800);
         shown = m_main.get();
     } else if (window == QLatin1String("about")) {
-        shown = shell::about::display();
+        shown = new shell::about;
     } else if (window == QLatin1String("contactbook")) {
         shown = new contacts::contactbook(QStringLiteral("blue"));
+    } else if (window == QLatin1String("editcontact")) {
+        shown = new contacts::editcontact(1, QStringLiteral("blue"), true);
+    } else if (window == QLatin1String("printcontactbook")) {
+        shown = new contacts::printcontactbook(QStringLiteral("blue"), true);
+    } else if (window == QLatin1String("returnaddress")) {
+        shown = new contacts::returnaddress;
+    } else if (window == QLatin1String("importcontacts")) {
+        shown = contacts::importcontacts::open(vcardFile());
+    } else if (window == QLatin1String("findduplicates")) {
+        shown = new contacts::findduplicates;
+    } else if (window == QLatin1String("printcontacts")) {
+        shown = new output::printcontacts(design);
+    } else if (window == QLatin1String("emailsettings")) {
+        shown = new mail::emailsettings(nullptr, m_passwords.get());
+    } else if (window == QLatin1String("emailcontacts2")) {
+        m_editorView = std::make_unique<store::DataView>(data);
+        m_editorView->open(QStringLiteral("newsletter"));
+        shown = new mail::emailcontacts2(*m_editorView, design);
+    } else if (window == QLatin1String("sendprogress")) {
+        shown = new mail::sendprogress;
     } else if (window == QLatin1String("sendresults")) {
         mail::SendOutcome outcome;
         outcome.contacts = 2;
@@ -141,9 +245,27 @@ QWidget *tst_languages::open(const QString &window)
         failed.error = QStringLiteral("The server refused this address.");
         outcome.results = { sent, failed };
         shown = new mail::sendresults(outcome);
+    } else if (window == QLatin1String("ideas")) {
+        shown = new editor::ideas;
+    } else if (window == QLatin1String("templates")) {
+        shown = new editor::templates(QStringLiteral("1"), QStringLiteral("f"));
+    } else if (window == QLatin1String("sidetitlewindow")) {
+        shown = new editor::sidetitlewindow(1, data);
+    } else if (window == QLatin1String("additionalimages")) {
+        m_editorView = std::make_unique<store::DataView>(data);
+        m_editorView->open(QStringLiteral("newsletter"));
+        shown = new editor::additionalimages(*m_editorView);
+    } else if (window == QLatin1String("borderimages")) {
+        shown = new editor::borderimages;
+    } else if (window == QLatin1String("help")) {
+        shown = new shell::HelpWindow;
+    } else if (window == QLatin1String("oneimage")) {
+        shown = new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"));
     }
-    if (window != QLatin1String("main") && window != QLatin1String("about"))
-        shown->setAttribute(Qt::WA_DeleteOnClose);
+    if (!shown)
+        return nullptr;
+    if (window != QLatin1String("main"))
+        m_opened << shown;
     shown->show();
     return shown;
 }
@@ -216,9 +338,6 @@ void tst_languages::windowsReadTheLanguage()
             seen << shown->findChild<QLabel *>(QStringLiteral("language"))->text();
     }
     QCOMPARE(seen, texts);
-    if (shown && shown != m_main.get())
-        shown->close();
-    m_main.reset();
 }
 
 void tst_languages::pseudoLanguageWrapsEveryText_data()
@@ -226,10 +345,26 @@ void tst_languages::pseudoLanguageWrapsEveryText_data()
     QTest::addColumn<QString>("window");
     // The objects whose text is the person's data or the program's own numbers, not a text of the program.
     QTest::addColumn<QStringList>("data");
-    QTest::newRow("main window and its menus") << "main" << QStringList {};
+    QTest::newRow("main window, its menus and the editor") << "main" << QStringList {};
     QTest::newRow("About") << "about" << QStringList { "version" };
     QTest::newRow("contact book") << "contactbook" << QStringList {};
+    QTest::newRow("contact editor") << "editcontact" << QStringList {};
+    QTest::newRow("contact-book printing") << "printcontactbook" << QStringList {};
+    QTest::newRow("return address") << "returnaddress" << QStringList {};
+    QTest::newRow("contact import") << "importcontacts" << QStringList {};
+    QTest::newRow("duplicates") << "findduplicates" << QStringList {};
+    QTest::newRow("print to contacts") << "printcontacts" << QStringList {};
+    QTest::newRow("e-mail settings") << "emailsettings" << QStringList {};
+    QTest::newRow("e-mail window") << "emailcontacts2" << QStringList {};
+    QTest::newRow("send progress") << "sendprogress" << QStringList {};
     QTest::newRow("e-mail results") << "sendresults" << QStringList { "detail" };
+    QTest::newRow("ideas") << "ideas" << QStringList {};
+    QTest::newRow("templates") << "templates" << QStringList {};
+    QTest::newRow("side titles") << "sidetitlewindow" << QStringList {};
+    QTest::newRow("additional images") << "additionalimages" << QStringList {};
+    QTest::newRow("borders") << "borderimages" << QStringList {};
+    QTest::newRow("help") << "help" << QStringList {};
+    QTest::newRow("enlarged picture") << "oneimage" << QStringList {};
 }
 
 void tst_languages::pseudoLanguageWrapsEveryText()
@@ -242,8 +377,11 @@ void tst_languages::pseudoLanguageWrapsEveryText()
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     QStringList escaped;
     QStringList cut;
+    // A caption without letters ("...", "<<") needs no translation; a picture's tool tip is its file.
+    const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    auto words = [&](const QString &text) { return text.contains(letter) && !QFileInfo(text).isAbsolute(); };
     auto look = [&](const QString &text, const QString &where) {
-        if (!text.trimmed().isEmpty() && !text.contains(u'\u27e6'))
+        if (words(text) && !text.contains(u'\u27e6'))
             escaped << where + QStringLiteral(": ") + text;
     };
     look(shown->windowTitle(), QStringLiteral("title"));
@@ -258,10 +396,17 @@ void tst_languages::pseudoLanguageWrapsEveryText()
                 cut << where + QStringLiteral(": ") + label->text();
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             look(button->text(), where);
-            if (!button->text().isEmpty() && button->width() < button->minimumSizeHint().width())
+            if (words(button->text()) && button->width() < button->minimumSizeHint().width())
                 cut << where + QStringLiteral(": ") + button->text();
         } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
             look(group->title(), where);
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                look(tabs->tabText(tab), where);
+                look(tabs->tabToolTip(tab), where + QStringLiteral(" tool tip"));
+            }
+        } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            look(line->placeholderText(), where + QStringLiteral(" placeholder"));
         } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
             for (int section = 0; section < header->count(); ++section)
                 look(header->model()->headerData(section, header->orientation()).toString(), where);
@@ -274,11 +419,12 @@ void tst_languages::pseudoLanguageWrapsEveryText()
             if (!action->isSeparator())
                 look(action->text(), QStringLiteral("menu ") + menu->title());
     }
+    for (const QString &text : std::as_const(escaped))
+        qInfo().noquote() << "escaped translation:" << text;
+    for (const QString &text : std::as_const(cut))
+        qInfo().noquote() << "cut:" << text;
     QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(u'\n')));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
-    if (shown && shown != m_main.get())
-        shown->close();
-    m_main.reset();
 }
 
 // The words the report layouts print themselves ("Phone Book", "Page {page}") reach the translators
