@@ -130,7 +130,7 @@ void PreSendCheck::lookAtFirstPages(const output::EditionPages &pages, const QSt
     input.messageBytes = wireSize(body, sizes, true, words);
 }
 
-PreSendCheck::Input PreSendCheck::gather(const SendLoop::Gathered &gathered, const MailSettings &settings)
+PreSendCheck::Input PreSendCheck::gather(const SendPlanner::Gathered &gathered, const MailSettings &settings)
 {
     const output::Edition &edition = gathered.edition;
     Input input;

@@ -11,18 +11,20 @@
 
 namespace mail {
 
-TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
-    const QString &body, PasswordStore *passwords, const std::function<void(SmtpAccount &)> &tuning)
+TestSend::Result TestSend::run(store::DataView &view, const SendPlanner::Design &design,
+    const QString &subject, const QString &body, PasswordStore *passwords,
+    const std::function<void(SmtpAccount &)> &tuning)
 {
     PasswordStore defaultPasswords;
     return run(view, design, subject, body,
         MailSettings::read(view, passwords ? *passwords : defaultPasswords), tuning);
 }
 
-TestSend::Result TestSend::run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
-    const QString &body, const MailSettings &settings, const std::function<void(SmtpAccount &)> &tuning)
+TestSend::Result TestSend::run(store::DataView &view, const SendPlanner::Design &design,
+    const QString &subject, const QString &body, const MailSettings &settings,
+    const std::function<void(SmtpAccount &)> &tuning)
 {
-    const Prepared prepared = prepare(SendLoop(view, design).gather(subject, body), settings, tuning);
+    const Prepared prepared = prepare(SendPlanner(view, design).gather(subject, body), settings, tuning);
     if (!prepared.ready)
         return prepared.result;
     SmtpSender sender(prepared.account);
@@ -50,7 +52,7 @@ store::Failure writeFirstPages(
 
 } // namespace
 
-TestSend::Prepared TestSend::prepare(const SendLoop::Gathered &gathered, const MailSettings &settings,
+TestSend::Prepared TestSend::prepare(const SendPlanner::Gathered &gathered, const MailSettings &settings,
     const std::function<void(SmtpAccount &)> &tuning)
 {
     Prepared prepared;

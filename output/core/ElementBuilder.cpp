@@ -151,10 +151,68 @@ void ElementBuilder::add(Page &page, const QJsonArray &elements, const ElementCo
                     withMain.together, static_cast<const TextPrimitive &>(*item).pointSize() / wanted);
         }
     }
+    const size_t first = page.items.size();
     for (int i = 0; i < elements.size(); ++i) {
-        if (!arranged.left.contains(i))
-            addOne(page, arranged.element(elements, i), withMain, arranged.frame(i));
+        if (arranged.left.contains(i))
+            continue;
+        const QJsonObject object = arranged.element(elements, i);
+        if (object.contains(QLatin1String("below")))
+            addBelow(page, first, elements, arranged, i, withMain);
+        else
+            addOne(page, object, withMain, arranged.frame(i));
     }
+}
+
+// "below": the element moves down by the lines the named text took beyond its first (a label's address
+// under a name that had to wrap), keeping its foot. Where it would then be cut, the named text goes
+// back to one line ending in "…" instead: the address is whole before the name is.
+void ElementBuilder::addBelow(Page &page, size_t first, const QJsonArray &elements,
+    const Arrangement &arranged, int index, const ElementContext &context) const
+{
+    const QJsonObject object = arranged.element(elements, index);
+    const QString above = word(object, "below");
+    const QRectF designed = arranged.frame(index) ? *arranged.frame(index) : frameOf(object, context);
+    const auto [named, extra] = extraLines(page, first, above);
+    QRectF frame = designed;
+    frame.setTop(std::min(frame.bottom(), frame.top() + extra));
+    Page set;
+    addOne(set, object, context, &frame);
+    const auto isCut = [](const Page &p) {
+        return std::any_of(p.items.cbegin(), p.items.cend(), [](const auto &item) {
+            return item->kind() == Primitive::Kind::Text && static_cast<const TextPrimitive &>(*item).isCut();
+        });
+    };
+    if (extra > 0 && isCut(set)) {
+        for (int k = 0; k < elements.size(); ++k) {
+            QJsonObject aboveObject = arranged.element(elements, k);
+            if (word(aboveObject, "id") != above)
+                continue;
+            aboveObject.insert(QLatin1String("wrap"), false);
+            Page oneLine;
+            addOne(oneLine, aboveObject, context, arranged.frame(k));
+            if (oneLine.items.size() == 1)
+                page.items[named] = std::move(oneLine.items.front());
+            break;
+        }
+        set = Page();
+        addOne(set, object, context, &designed);
+    }
+    for (auto &item : set.items)
+        page.items.push_back(std::move(item));
+}
+
+// The index of the text of that role among the page's items from the first given, and how far its
+// last line lies below its first.
+std::pair<size_t, double> ElementBuilder::extraLines(const Page &page, size_t first, const QString &role)
+{
+    for (size_t k = first; k < page.items.size(); ++k) {
+        const Primitive &item = *page.items[k];
+        if (item.kind() != Primitive::Kind::Text || item.role() != role)
+            continue;
+        const auto &lines = static_cast<const TextPrimitive &>(item).lines();
+        return { k, lines.isEmpty() ? 0 : lines.last().baseline.y() - lines.first().baseline.y() };
+    }
+    return { 0, 0 };
 }
 
 // A printed page shows no empty picture frame: its room goes to the pictures beside it, or to the main
@@ -326,7 +384,9 @@ TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
         | (valign == QLatin1String("middle")        ? Qt::AlignVCenter
                 : valign == QLatin1String("bottom") ? Qt::AlignBottom
                                                     : Qt::AlignTop);
-    style.wrap = merged.value(QLatin1String("wrap")).toBool(true);
+    // "wrap": "atMin" (a label's name): one line shrinking to the minimum, and only then a second line.
+    style.wrapAtMin = word(merged, "wrap") == QLatin1String("atMin");
+    style.wrap = style.wrapAtMin || merged.value(QLatin1String("wrap")).toBool(true);
     style.columns = merged.value(QLatin1String("columns")).toInt(1);
     style.columnGap = number(merged, "gap", 18);
     style.leading = number(merged, "leading", 1.2);

@@ -1,4 +1,4 @@
-#include "SendLoop.h"
+#include "SendPlanner.h"
 
 #include "MailSettings.h"
 #include "Outbox.h"
@@ -36,18 +36,18 @@ int SendOutcome::count(SendState state) const
     return n;
 }
 
-SendLoop::SendLoop(store::DataView &view, Design design)
+SendPlanner::SendPlanner(store::DataView &view, Design design)
     : m_view(view)
     , m_design(std::move(design))
 {
 }
 
-QString SendLoop::reportName() const
+QString SendPlanner::reportName() const
 {
     return output::newsletterReport(m_design.whichpage, m_design.tborder, true);
 }
 
-SendLoop::Gathered SendLoop::withPages(output::Edition edition)
+SendPlanner::Gathered SendPlanner::withPages(output::Edition edition)
 {
     Gathered gathered;
     try {
@@ -61,13 +61,13 @@ SendLoop::Gathered SendLoop::withPages(output::Edition edition)
 
 // Ticks shown in the list are stored before the selection is built; setting the newsletter record again
 // stores the editor's pending edits, which the pages then read.
-SendLoop::Gathered SendLoop::gather(const QString &subject, const QString &body)
+SendPlanner::Gathered SendPlanner::gather(const QString &subject, const QString &body)
 {
     return withPages(output::EditionGatherer(m_view).forMail(m_design, subject, body));
 }
 
 // The settings as stored now, the picture folder, the limit and the policy: what every run shares.
-SendPlan SendLoop::basePlan(const MailSettings &settings, const QString &pictureFolder)
+SendPlan SendPlanner::basePlan(const MailSettings &settings, const QString &pictureFolder)
 {
     SendPlan plan;
     plan.dataFolder = m_view.dataFolder();
@@ -85,7 +85,7 @@ SendPlan SendLoop::basePlan(const MailSettings &settings, const QString &picture
 }
 
 // Every contact's address (trimmed) by record; deleted contacts are not in it.
-QHash<qint64, QString> SendLoop::bookAddresses(const QString &dataFolder)
+QHash<qint64, QString> SendPlanner::bookAddresses(const QString &dataFolder)
 {
     store::DataView reader(dataFolder);
     store::Table &contacts = reader.open(QStringLiteral("contacts"));
@@ -96,7 +96,7 @@ QHash<qint64, QString> SendLoop::bookAddresses(const QString &dataFolder)
     return addresses;
 }
 
-QString SendLoop::skipReason(const QHash<qint64, QString> &book, qint64 recno, const QString &address)
+QString SendPlanner::skipReason(const QHash<qint64, QString> &book, qint64 recno, const QString &address)
 {
     if (recno <= 0 || !book.contains(recno))
         return QStringLiteral("Skipped: no longer in the contact book.");
@@ -107,7 +107,7 @@ QString SendLoop::skipReason(const QHash<qint64, QString> &book, qint64 recno, c
                          : QStringLiteral("Skipped: the contact's e-mail address is now %1.").arg(now);
 }
 
-bool SendLoop::confirmResume(const QString &title, const SendPlan &plan)
+bool SendPlanner::confirmResume(const QString &title, const SendPlan &plan)
 {
     auto line = [](const QString &name, const QString &address) {
         return QStringLiteral("\n%1 (%2)").arg(name.isEmpty() ? QStringLiteral("(no name)") : name, address);
@@ -143,14 +143,14 @@ bool SendLoop::confirmResume(const QString &title, const SendPlan &plan)
 
 // Why nothing can be sent at all. A stored password that cannot be read stops the run before any login:
 // sent empty, it would only be refused, and the refusal blamed on the server.
-store::Failure SendLoop::refusal(const MailSettings &settings, const Gathered &gathered)
+store::Failure SendPlanner::refusal(const MailSettings &settings, const Gathered &gathered)
 {
     if (!settings.passwordUnreadable.isEmpty())
         return { settings.passwordUnreadable };
     return gathered.failure;
 }
 
-MailSettings SendLoop::readSettings()
+MailSettings SendPlanner::readSettings()
 {
     if (m_passwords)
         return MailSettings::read(m_view, *m_passwords);
@@ -158,18 +158,19 @@ MailSettings SendLoop::readSettings()
     return MailSettings::read(m_view, defaultPasswords);
 }
 
-SendPlan SendLoop::plan(const QString &subject, const QString &body, const QString &pictureFolder)
+SendPlan SendPlanner::plan(const QString &subject, const QString &body, const QString &pictureFolder)
 {
     return plan(readSettings(), subject, body, pictureFolder);
 }
 
-SendPlan SendLoop::plan(
+SendPlan SendPlanner::plan(
     const MailSettings &settings, const QString &subject, const QString &body, const QString &pictureFolder)
 {
     return plan(settings, gather(subject, body), pictureFolder);
 }
 
-SendPlan SendLoop::plan(const MailSettings &settings, const Gathered &gathered, const QString &pictureFolder)
+SendPlan SendPlanner::plan(
+    const MailSettings &settings, const Gathered &gathered, const QString &pictureFolder)
 {
     const output::Edition &edition = gathered.edition;
     SendPlan plan = basePlan(settings, pictureFolder);
@@ -199,14 +200,14 @@ SendPlan SendLoop::plan(const MailSettings &settings, const Gathered &gathered, 
     return plan;
 }
 
-SendPlan SendLoop::resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
+SendPlan SendPlanner::resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
     return resumePlan(readSettings(), runId, states, pictureFolder);
 }
 
 // The run's own edition, read back from the outbox: the pages are those of the run that was cut short.
 // A run recorded before editions were kept takes what the pages share from the view.
-SendPlan SendLoop::resumePlan(
+SendPlan SendPlanner::resumePlan(
     const MailSettings &settings, qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
     Outbox outbox(m_view.dataFolder());
@@ -247,7 +248,7 @@ SendPlan SendLoop::resumePlan(
     return plan;
 }
 
-SendLoop::Outcome SendLoop::run(SendPlan plan)
+SendPlanner::Outcome SendPlanner::run(SendPlan plan)
 {
     if (plan.refusal.failed()) {
         const QString problem = plan.refusal.sentence;
@@ -278,12 +279,14 @@ SendLoop::Outcome SendLoop::run(SendPlan plan)
     return run.outcome();
 }
 
-SendLoop::Outcome SendLoop::send(const QString &subject, const QString &body, const QString &pictureFolder)
+SendPlanner::Outcome SendPlanner::send(
+    const QString &subject, const QString &body, const QString &pictureFolder)
 {
     return run(plan(subject, body, pictureFolder));
 }
 
-SendLoop::Outcome SendLoop::resume(qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
+SendPlanner::Outcome SendPlanner::resume(
+    qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
     SendPlan sending = resumePlan(runId, states, pictureFolder);
     if (!sending.refusal.failed() && !confirmResume(QStringLiteral("Email Newsletter"), sending)) {
@@ -295,7 +298,7 @@ SendLoop::Outcome SendLoop::resume(qint64 runId, const QList<SendState> &states,
     return run(std::move(sending));
 }
 
-int SendLoop::preview()
+int SendPlanner::preview()
 {
     const Gathered gathered = gather({}, {});
     if (!gathered.pages) {
@@ -315,7 +318,7 @@ int SendLoop::preview()
     return shown;
 }
 
-QString SendLoop::summary(const Outcome &outcome)
+QString SendPlanner::summary(const Outcome &outcome)
 {
     if (outcome.contacts == 0)
         return QStringLiteral("No contact is ticked, so no newsletter was sent.");
