@@ -2,7 +2,9 @@
 
 #include "DavXml.h"
 
+#include <QFuture>
 #include <QObject>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace contacts {
 
@@ -244,18 +246,48 @@ QList<DavCard> CardDavClient::fetch(
     QList<DavCard> cards;
     cards.reserve(hrefs.size());
     const int total = int(hrefs.size());
-    for (int from = 0; from < total && !failed(); from += batch) {
-        const QStringList part = hrefs.mid(from, batch);
-        const DavMultistatus found = report(book, DavXml::multiget(part), 1);
-        if (failed())
-            return {};
+    // Each answer is read on a worker while the next batch is asked for, so that reading the XML
+    // happens while the server puts the next answer together instead of after it.
+    QFuture<DavMultistatus> reading;
+    int readTo = 0;
+    auto takeRead = [&] {
+        const DavMultistatus found = reading.result();
+        reading = {};
+        if (!found.error.isEmpty()) {
+            fail(DavFailure::make(DavFailure::Kind::Server, server(), found.error));
+            return;
+        }
         for (const DavResource &r : found.resources) {
             if (r.status / 100 != 2 || !r.has(dataProperty))
                 continue;
             cards << DavCard { r.href, r.text(etagProperty).trimmed(), r.text(dataProperty).toUtf8() };
         }
         if (progress)
-            progress(std::min(from + batch, total), total);
+            progress(readTo, total);
+    };
+    for (int from = 0; from < total && !failed(); from += batch) {
+        DavReply reply = m_http.request("REPORT", book, DavXml::multiget(hrefs.mid(from, batch)), 1);
+        if (reading.isValid())
+            takeRead();
+        if (failed())
+            break;
+        if (reply.failure.isFailure()) {
+            fail(reply.failure);
+            break;
+        }
+        if (reply.status != 207) {
+            fail(DavFailure::make(
+                DavFailure::Kind::Server, server(), QStringLiteral("HTTP %1").arg(reply.status)));
+            break;
+        }
+        readTo = std::min(from + batch, total);
+        reading = QtConcurrent::run([body = std::move(reply.body)] { return DavXml::read(body); });
+    }
+    if (reading.isValid()) {
+        if (failed())
+            reading.waitForFinished();
+        else
+            takeRead();
     }
     if (failed())
         return {};

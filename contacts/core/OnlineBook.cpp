@@ -4,26 +4,63 @@
 #include "VCardReader.h"
 
 #include <QObject>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace contacts {
 
 namespace {
 
-QString uidOf(const QByteArray &data)
+// Calls `take` with each line of a card (without its line end) until it returns true.
+template <typename Take> bool anyLine(const QByteArray &data, Take take)
 {
-    static const QRegularExpression uid(QStringLiteral("^UID[^:\\r\\n]*:([^\\r\\n]*)"),
-        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
-    return uid.match(QString::fromUtf8(data)).captured(1).trimmed();
+    for (qsizetype from = 0; from < data.size();) {
+        qsizetype end = data.indexOf('\n', from);
+        if (end < 0)
+            end = data.size();
+        QByteArrayView line(data.constData() + from, end - from);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (take(line))
+            return true;
+        from = end + 1;
+    }
+    return false;
 }
 
-// Phones keep their groups as cards of their own; they are not people.
+bool startsWithName(QByteArrayView line, const char *name)
+{
+    const auto size = qsizetype(qstrlen(name));
+    return line.size() >= size && qstrnicmp(line.constData(), name, size) == 0;
+}
+
+// Looked up in the card's bytes, without first making text of the whole card.
+QString uidOf(const QByteArray &data)
+{
+    QString uid;
+    anyLine(data, [&uid](QByteArrayView line) {
+        if (!startsWithName(line, "UID"))
+            return false;
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            return false;
+        uid = QString::fromUtf8(line.sliced(colon + 1)).trimmed();
+        return true;
+    });
+    return uid;
+}
+
+// Phones keep their groups as cards of their own ("KIND:group", or Apple's X-ADDRESSBOOKSERVER-KIND);
+// they are not people.
 bool isGroup(const QByteArray &data)
 {
-    static const QRegularExpression group(QStringLiteral("^(X-ADDRESSBOOKSERVER-)?KIND:\\s*group\\s*$"),
-        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
-    return group.match(QString::fromUtf8(data)).hasMatch();
+    return anyLine(data, [](QByteArrayView line) {
+        if (startsWithName(line, "X-ADDRESSBOOKSERVER-"))
+            line = line.sliced(20);
+        if (!startsWithName(line, "KIND:"))
+            return false;
+        const QByteArray value = line.sliced(5).trimmed().toByteArray();
+        return value.compare("group", Qt::CaseInsensitive) == 0;
+    });
 }
 
 QHash<QString, QString> originOf(const QString &book, const DavCard &card)
