@@ -240,28 +240,29 @@ DavChanges CardDavClient::changes(const DavBook &book, const QString &token)
     return result;
 }
 
-QList<DavCard> CardDavClient::fetch(
-    const QUrl &book, const QStringList &hrefs, const std::function<void(int, int)> &progress, int batch)
+QList<DavCard> CardDavClient::fetch(const QUrl &book, const QStringList &hrefs,
+    const std::function<void(int, int)> &progress, int batch, const Prepare &prepare)
 {
     QList<DavCard> cards;
     cards.reserve(hrefs.size());
     const int total = int(hrefs.size());
-    // Each answer is read on a worker while the next batch is asked for, so that reading the XML
-    // happens while the server puts the next answer together instead of after it.
-    QFuture<DavMultistatus> reading;
+    // Each answer is read (and its cards prepared) on a worker while the next batch is asked for, so
+    // that this happens while the server puts the next answer together instead of after it.
+    struct Batch
+    {
+        QList<DavCard> cards;
+        QString error;
+    };
+    QFuture<Batch> reading;
     int readTo = 0;
     auto takeRead = [&] {
-        const DavMultistatus found = reading.result();
+        Batch done = reading.result();
         reading = {};
-        if (!found.error.isEmpty()) {
-            fail(DavFailure::make(DavFailure::Kind::Server, server(), found.error));
+        if (!done.error.isEmpty()) {
+            fail(DavFailure::make(DavFailure::Kind::Server, server(), done.error));
             return;
         }
-        for (const DavResource &r : found.resources) {
-            if (r.status / 100 != 2 || !r.has(dataProperty))
-                continue;
-            cards << DavCard { r.href, r.text(etagProperty).trimmed(), r.text(dataProperty).toUtf8() };
-        }
+        cards << std::move(done.cards);
         if (progress)
             progress(readTo, total);
     };
@@ -281,7 +282,20 @@ QList<DavCard> CardDavClient::fetch(
             break;
         }
         readTo = std::min(from + batch, total);
-        reading = QtConcurrent::run([body = std::move(reply.body)] { return DavXml::read(body); });
+        reading = QtConcurrent::run([body = std::move(reply.body), prepare] {
+            Batch done;
+            const DavMultistatus found = DavXml::read(body);
+            done.error = found.error;
+            for (const DavResource &r : found.resources) {
+                if (r.status / 100 != 2 || !r.has(dataProperty))
+                    continue;
+                done.cards << DavCard { r.href, r.text(etagProperty).trimmed(), r.text(dataProperty).toUtf8(),
+                    nullptr };
+            }
+            if (prepare && done.error.isEmpty())
+                prepare(done.cards);
+            return done;
+        });
     }
     if (reading.isValid()) {
         if (failed())

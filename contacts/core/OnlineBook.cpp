@@ -79,7 +79,38 @@ ImportEntry refused(const DavCard &card, const QString &why)
     return e;
 }
 
+// The cards (no groups among them) read as one file, which the reader reads in pieces side by side;
+// nullopt when the reader refuses that, because one of them cannot be read.
+std::optional<QList<ContactCard>> readAsOneFile(const QList<DavCard> &cards, const QList<int> &which)
+{
+    if (which.isEmpty())
+        return QList<ContactCard>();
+    QByteArray whole;
+    for (int i : which) {
+        whole += cards[i].data;
+        if (!whole.endsWith('\n'))
+            whole += "\r\n";
+    }
+    CardsRead all = VCardReader::read(whole);
+    if (!all.ok() || all.cards.size() != which.size())
+        return std::nullopt;
+    return std::move(all.cards);
+}
+
 } // namespace
+
+void OnlineBook::prepare(QList<DavCard> &cards)
+{
+    QList<int> people;
+    for (int i = 0; i < cards.size(); ++i) {
+        if (!isGroup(cards[i].data))
+            people << i;
+    }
+    if (const std::optional<QList<ContactCard>> read = readAsOneFile(cards, people)) {
+        for (int k = 0; k < people.size(); ++k)
+            cards[people[k]].read = std::make_shared<const ContactCard>(read->at(k));
+    }
+}
 
 std::optional<ContactCard> OnlineBook::read(const DavCard &card, QString *why)
 {
@@ -109,7 +140,7 @@ OnlineFetch OnlineBook::fetchAll(
     if (!client.failed()) {
         if (progress)
             progress(0, int(hrefs.size()));
-        result.cards = client.fetch(book.url, hrefs, progress);
+        result.cards = client.fetch(book.url, hrefs, progress, 100, &OnlineBook::prepare);
     }
     result.failure = client.failure();
     return result;
@@ -130,7 +161,7 @@ OnlineFetch OnlineBook::fetchChanges(const DavAccount &account, const DavBook &b
     if (!client.failed()) {
         if (progress)
             progress(0, int(hrefs.size()));
-        result.cards = client.fetch(book.url, hrefs, progress);
+        result.cards = client.fetch(book.url, hrefs, progress, 100, &OnlineBook::prepare);
     }
     result.failure = client.failure();
     return result;
@@ -139,37 +170,42 @@ OnlineFetch OnlineBook::fetchChanges(const DavAccount &account, const DavBook &b
 QList<ImportEntry> OnlineBook::entries(
     store::DataView &view, const QString &book, const QList<DavCard> &cards)
 {
-    QList<ContactCard> readable;
-    QList<int> from;
     QList<ImportEntry> unreadable;
-    // The cards read as one file, which the reader reads in pieces side by side; only when that fails
-    // (a card it refuses) is each card read by itself, so that the one refused is told and left out.
-    QByteArray whole;
     QList<int> people;
+    QList<int> unread;
     for (int i = 0; i < cards.size(); ++i) {
         if (isGroup(cards[i].data)) {
             unreadable << refused(
                 cards[i], QObject::tr("A group of contacts on the server, not a person: left out."));
             continue;
         }
-        whole += cards[i].data;
-        if (!whole.endsWith('\n'))
-            whole += "\r\n";
         people << i;
+        if (!cards[i].read)
+            unread << i;
     }
-    const CardsRead all = people.isEmpty() ? CardsRead() : VCardReader::read(whole);
-    if (all.ok() && all.cards.size() == people.size()) {
-        readable = all.cards;
-        from = people;
+    // Cards not read during the fetch are read now: together, or, when the reader refuses that, each by
+    // itself, so that the one refused is told and left out.
+    QList<std::shared_ptr<const ContactCard>> read(cards.size());
+    for (int i : std::as_const(people))
+        read[i] = cards[i].read;
+    if (const std::optional<QList<ContactCard>> all = readAsOneFile(cards, unread)) {
+        for (int k = 0; k < unread.size(); ++k)
+            read[unread[k]] = std::make_shared<const ContactCard>(all->at(k));
     } else {
-        for (int i : std::as_const(people)) {
+        for (int i : std::as_const(unread)) {
             QString why;
-            if (std::optional<ContactCard> card = read(cards[i], &why)) {
-                readable << *card;
-                from << i;
-            } else {
+            if (std::optional<ContactCard> card = OnlineBook::read(cards[i], &why))
+                read[i] = std::make_shared<const ContactCard>(std::move(*card));
+            else
                 unreadable << refused(cards[i], why);
-            }
+        }
+    }
+    QList<ContactCard> readable;
+    QList<int> from;
+    for (int i : std::as_const(people)) {
+        if (read[i]) {
+            readable << *read[i];
+            from << i;
         }
     }
     for (int i = 0; i < readable.size(); ++i)
@@ -194,7 +230,12 @@ QList<UpdateItem> OnlineBook::plan(store::DataView &view, const QString &book, c
         item.local = here.value(card.href);
         item.kind = item.local.changedHere() ? UpdateItem::Kind::Both : UpdateItem::Kind::Changed;
         QString why;
-        if (std::optional<ContactCard> read = OnlineBook::read(card, &why)) {
+        std::optional<ContactCard> read;
+        if (card.read)
+            read = *card.read;
+        else
+            read = OnlineBook::read(card, &why);
+        if (read) {
             item.entry.card = *read;
             item.take = item.kind == UpdateItem::Kind::Changed;
         } else {
