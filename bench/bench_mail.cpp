@@ -30,7 +30,7 @@
 #include "Outbox.h"
 #include "PagePipeline.h"
 #include "PasswordStore.h"
-#include "SendLoop.h"
+#include "SendPlanner.h"
 #include "SendRun.h"
 #include "SmtpSender.h"
 
@@ -178,13 +178,13 @@ void wholeRun()
     store::DataView editor(store::Folders::data());
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-    mail::SendLoop loop(
+    mail::SendPlanner loop(
         editor, { QStringLiteral("1"), QStringLiteral("t"), QStringLiteral("blue"), QStringLiteral("t") });
     mail::PasswordStore passwords(5000, root.filePath(QStringLiteral("config")));
     loop.setPasswordStore(&passwords);
     QElapsedTimer timer;
     timer.start();
-    mail::SendLoop::Outcome outcome
+    mail::SendPlanner::Outcome outcome
         = loop.send(QStringLiteral("News"), QStringLiteral("Hello"), root.filePath(QStringLiteral("pages")));
     double ms = timer.nsecsElapsed() / 1e6;
     if (outcome.sent != messages)
@@ -220,11 +220,11 @@ struct RunFolders
     QTemporaryDir root;
 };
 
-mail::SendLoop designLoop(store::DataView &editor, mail::PasswordStore &passwords)
+mail::SendPlanner designLoop(store::DataView &editor, mail::PasswordStore &passwords)
 {
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-    mail::SendLoop loop(
+    mail::SendPlanner loop(
         editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     loop.setPasswordStore(&passwords);
     return loop;
@@ -241,7 +241,7 @@ void pipelineRatio(const QString &suffix = {})
     RunFolders folders(count, server.server());
     store::DataView editor(folders.data());
     mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
-    mail::SendLoop loop = designLoop(editor, passwords);
+    mail::SendPlanner loop = designLoop(editor, passwords);
     double peak = 0;
     loop.setProgress([&peak](int, int) { peak = std::max(peak, bench::rssMegabytes()); });
     QElapsedTimer timer;
@@ -277,7 +277,7 @@ void stopTime()
     RunFolders folders(5, server.server());
     store::DataView editor(folders.data());
     mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
-    mail::SendLoop loop = designLoop(editor, passwords);
+    mail::SendPlanner loop = designLoop(editor, passwords);
     mail::SendRun run(loop.plan(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages()));
     std::atomic<bool> sending { false };
     std::atomic<bool> ended { false };
@@ -307,7 +307,7 @@ void rss100()
     RunFolders folders(100, server.server());
     store::DataView editor(folders.data());
     mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
-    mail::SendLoop loop = designLoop(editor, passwords);
+    mail::SendPlanner loop = designLoop(editor, passwords);
     double peak = 0;
     loop.setProgress([&peak](int, int) { peak = std::max(peak, bench::rssMegabytes()); });
     if (loop.send(QStringLiteral("News"), QStringLiteral("Hello"), folders.pages()).sent == 100)

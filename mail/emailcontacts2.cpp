@@ -7,7 +7,7 @@
 #include "PasswordTask.h"
 #include "PlainLabel.h"
 #include "PreSendCheck.h"
-#include "SendLoop.h"
+#include "SendPlanner.h"
 #include "SendRun.h"
 #include "SmtpSender.h"
 #include "TestSend.h"
@@ -222,9 +222,9 @@ QString emailcontacts2::subject() const { return m_subject->text(); }
 
 QString emailcontacts2::body() const { return m_body->toPlainText(); }
 
-SendLoop emailcontacts2::makeLoop()
+SendPlanner emailcontacts2::makePlanner()
 {
-    SendLoop loop(m_view, { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder });
+    SendPlanner loop(m_view, { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder });
     if (m_tuning)
         m_tuning(loop);
     return loop;
@@ -232,7 +232,7 @@ SendLoop emailcontacts2::makeLoop()
 
 PasswordStore &emailcontacts2::passwords()
 {
-    if (PasswordStore *tuned = makeLoop().passwordStore())
+    if (PasswordStore *tuned = makePlanner().passwordStore())
         return *tuned;
     if (m_testPasswords)
         return *m_testPasswords;
@@ -277,18 +277,18 @@ void emailcontacts2::sendEmails()
 {
     if (m_busy || isSending() || isTesting() || isWaitingForKeyring())
         return;
-    SendLoop::Gathered gathered;
+    SendPlanner::Gathered gathered;
     {
         // Before the run: what would go wrong, with "Send Anyway" and "Cancel"; nothing when all is well.
         QScopedValueRollback<bool> busy(m_busy, true);
-        gathered = makeLoop().gather(subject(), body());
+        gathered = makePlanner().gather(subject(), body());
         m_model->reload();
         if (!PreSendCheck::confirm(
                 PreSendCheck::problems(PreSendCheck::gather(gathered, MailSettings::readFields(m_view)))))
             return;
     }
     withSettings([this, gathered](const MailSettings &settings) {
-        startRun(makeLoop().plan(settings, gathered, QDir::currentPath()));
+        startRun(makePlanner().plan(settings, gathered, QDir::currentPath()));
     });
 }
 
@@ -445,9 +445,9 @@ void emailcontacts2::resume(const QList<SendState> &states)
     if (m_busy || isSending() || isTesting() || isWaitingForKeyring() || m_resumeRun == 0)
         return;
     withSettings([this, states, runId = m_resumeRun](const MailSettings &settings) {
-        SendLoop loop = makeLoop();
+        SendPlanner loop = makePlanner();
         SendPlan plan = loop.resumePlan(settings, runId, states, QDir::currentPath());
-        if (!plan.refusal.failed() && !SendLoop::confirmResume(windowTitle(), plan))
+        if (!plan.refusal.failed() && !SendPlanner::confirmResume(windowTitle(), plan))
             return;
         startRun(std::move(plan));
     });
@@ -470,9 +470,9 @@ void emailcontacts2::sendTest()
         auto test = std::make_shared<TestRun>();
         {
             QScopedValueRollback<bool> busy(m_busy, true);
-            const SendLoop::Design design { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder };
-            test->prepared
-                = TestSend::prepare(SendLoop(m_view, design).gather(subject, body), settings, m_testTuning);
+            const SendPlanner::Design design { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder };
+            test->prepared = TestSend::prepare(
+                SendPlanner(m_view, design).gather(subject, body), settings, m_testTuning);
             m_model->reload();
         }
         if (!test->prepared.ready) {
@@ -524,7 +524,7 @@ void emailcontacts2::preview()
     if (m_busy || isSending() || isTesting() || isWaitingForKeyring())
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
-    makeLoop().preview();
+    makePlanner().preview();
     m_model->reload();
 }
 

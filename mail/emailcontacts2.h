@@ -33,7 +33,7 @@ namespace mail {
 class KeyringWaitRow;
 class PasswordStore;
 class PasswordTask;
-class SendLoop;
+class SendPlanner;
 struct MailSettings;
 struct SmtpAccount;
 class SendRun;
@@ -64,7 +64,7 @@ public:
     contacts::ContactChoiceView *list() const { return m_list; }
 
     /// Lets tests adjust the run (their server's certificate, short time-outs, their password store).
-    void setRunTuning(std::function<void(SendLoop &)> tuning) { m_tuning = std::move(tuning); }
+    void setRunTuning(std::function<void(SendPlanner &)> tuning) { m_tuning = std::move(tuning); }
     /// The same for "Send Test", which makes its message without a run.
     void setTestTuning(PasswordStore *passwords, std::function<void(SmtpAccount &)> tuning)
     {
@@ -111,7 +111,7 @@ private:
     void tickOnly(const QList<qint64> &recnos);
     void resume(const QList<SendState> &states);
     QPushButton *addButton(QWidget *parent, const QString &text, const QString &name);
-    SendLoop makeLoop();
+    SendPlanner makePlanner();
     PasswordStore &passwords();
     void withSettings(std::function<void(const MailSettings &)> then);
     void openContact(qint64 recno);
@@ -126,7 +126,7 @@ private:
     contacts::ContactChoiceView *m_list = nullptr;
     QLineEdit *m_subject = nullptr;
     QPlainTextEdit *m_body = nullptr;
-    std::function<void(SendLoop &)> m_tuning;
+    std::function<void(SendPlanner &)> m_tuning;
     PasswordStore *m_testPasswords = nullptr;
     std::function<void(SmtpAccount &)> m_testTuning;
     bool m_busy = false; ///< a preview is running inside a button's handler

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SendLoop.h"
+#include "SendPlanner.h"
 
 #include <QList>
 #include <QString>
@@ -46,7 +46,7 @@ public:
     /// The facts of the coming run, from its edition: the ticked contacts, the first one's pages built
     /// as the run will build them (their missing pictures, what they weigh in a message; nothing is
     /// written), the fit of the main text, and the server and sender of the mail settings.
-    static Input gather(const SendLoop::Gathered &gathered, const MailSettings &settings);
+    static Input gather(const SendPlanner::Gathered &gathered, const MailSettings &settings);
     /// What a message of this text and pages of these sizes weighs on the way (base64, line ends,
     /// headers), the pages' words included: at the end of the text and, escaped, as the pictures'
     /// alternative text.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MailMessage.h"
-#include "SendLoop.h"
+#include "SendPlanner.h"
 #include "SmtpAccount.h"
 
 #include <QString>
@@ -50,7 +50,7 @@ public:
 
     /// Makes the test message from a gathered edition: its first contact's pages are written into a
     /// folder of the test's own; no network. Any thread.
-    static Prepared prepare(const SendLoop::Gathered &gathered, const MailSettings &settings,
+    static Prepared prepare(const SendPlanner::Gathered &gathered, const MailSettings &settings,
         const std::function<void(SmtpAccount &)> &tuning = {});
     /// Sends a prepared test through a sender made for prepared.account; any thread. Another thread may
     /// set stop (the sender's stop flag) and call sender.abort(): the test is then given up before the
@@ -58,11 +58,11 @@ public:
     static Result send(const Prepared &prepared, SmtpSender &sender, const std::atomic<bool> *stop = nullptr);
 
     /// prepare() and send() in one, with the mail settings as the caller read them (password included).
-    static Result run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
+    static Result run(store::DataView &view, const SendPlanner::Design &design, const QString &subject,
         const QString &body, const MailSettings &settings,
         const std::function<void(SmtpAccount &)> &tuning = {});
     /// The same with the settings read here, the password waited for (see MailSettings::read).
-    static Result run(store::DataView &view, const SendLoop::Design &design, const QString &subject,
+    static Result run(store::DataView &view, const SendPlanner::Design &design, const QString &subject,
         const QString &body, PasswordStore *passwords = nullptr,
         const std::function<void(SmtpAccount &)> &tuning = {});
 };

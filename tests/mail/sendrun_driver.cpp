@@ -5,7 +5,7 @@
 
 #include "Outbox.h"
 #include "PasswordStore.h"
-#include "SendLoop.h"
+#include "SendPlanner.h"
 
 #include "Asker.h"
 #include "DataView.h"
@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     store::DataView editor(args[3]);
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-    mail::SendLoop loop(
+    mail::SendPlanner loop(
         editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     mail::PasswordStore passwords(2000, QDir(args[4]).filePath(QStringLiteral("config")));
     loop.setPasswordStore(&passwords);

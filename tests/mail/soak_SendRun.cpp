@@ -8,7 +8,7 @@
 #include "../output/ReportFixture.h"
 #include "Outbox.h"
 #include "PasswordStore.h"
-#include "SendLoop.h"
+#include "SendPlanner.h"
 #include "SmtpTestServer.h"
 
 #include "DataFolder.h"
@@ -108,7 +108,7 @@ private slots:
         store::DataView editor(data);
         editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
         editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-        mail::SendLoop loop(
+        mail::SendPlanner loop(
             editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
         mail::PasswordStore passwords(2000, root.filePath(QStringLiteral("config")));
         loop.setPasswordStore(&passwords);
@@ -121,7 +121,7 @@ private slots:
                 files.append(openFiles());
             }
         });
-        const mail::SendLoop::Outcome outcome = loop.send(
+        const mail::SendPlanner::Outcome outcome = loop.send(
             QStringLiteral("Our news"), QStringLiteral("Hello"), root.filePath(QStringLiteral("pages")));
 
         QCOMPARE(outcome.stopReason, QString());

@@ -4,7 +4,7 @@
 #include "Outbox.h"
 #include "PasswordStore.h"
 #include "SendFixture.h"
-#include "SendLoop.h"
+#include "SendPlanner.h"
 
 #include "EditionGatherer.h"
 #include "EditionPages.h"
@@ -27,7 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
-using mail::SendLoop;
+using mail::SendPlanner;
 using mail::SendState;
 using Kind = mail::SendFailure::Kind;
 
@@ -64,9 +64,9 @@ private:
         packrat.setValue(QStringLiteral("mpermin"), perMinute);
     }
 
-    SendLoop loop(const QString &caFile = {}, int stallMs = 1500)
+    SendPlanner loop(const QString &caFile = {}, int stallMs = 1500)
     {
-        SendLoop run(
+        SendPlanner run(
             m_send->editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
         run.setPasswordStore(&m_send->passwords);
         run.setAccountTuning([caFile, stallMs](mail::SmtpAccount &account) {
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(3);
         setMailSettings(server.server());
-        SendLoop sending = loop({}, 60000);
+        SendPlanner sending = loop({}, 60000);
         mail::SendPlan plan = sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QVERIFY2(!plan.refusal.failed(), qPrintable(plan.refusal.sentence));
         mail::SendRun run(std::move(plan));
@@ -141,7 +141,7 @@ private slots:
         QVERIFY(
             m_send->passwords.write(server.localhostServer(), options.user, QStringLiteral("wrong-Pass-2"))
                 .ok);
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop(server.caFile()).send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(server.loginAttempts(), 1); // fifty contacts must not be fifty refused logins
         QCOMPARE(outcome.sent, 0);
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(5);
         setMailSettings(server.server(), {}, perMinute);
-        SendLoop sending = loop();
+        SendPlanner sending = loop();
         mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path()));
         QStringList waits;
         connect(&run, &mail::SendRun::waiting, this, [&waits](const QString &text) {
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(2);
         setMailSettings(server.server());
-        SendLoop sending = loop();
+        SendPlanner sending = loop();
         sending.setRetryPolicy({}); // the program's own pauses: 5 s, 30 s, 2 min
         mail::SendRun run(sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path()));
         QStringList waits;
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(4);
         setMailSettings(server.server());
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop({}, 1000).send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.results.size(), 4);
         QCOMPARE(outcome.results[0].state, SendState::Failed);
@@ -284,7 +284,7 @@ private slots:
         addContacts(1, QStringLiteral("refused")); // the server has no such mailbox
         addContacts(1, QStringLiteral("d"));
         setMailSettings(server.server());
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop().send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 2);
         QCOMPARE(outcome.results[1].failure.kind, Kind::Recipient);
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(3);
         setMailSettings(server.server());
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop().send(QStringLiteral("Our news"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 3);
         mail::Outbox outbox(m_send->folders.data());
@@ -422,7 +422,7 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(3);
         setMailSettings(server.server());
-        SendLoop sending = loop();
+        SendPlanner sending = loop();
         mail::SendPlan plan = sending.plan(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QVERIFY2(!plan.refusal.failed(), qPrintable(plan.refusal.sentence));
         QVERIFY(plan.runId > 0);
@@ -468,7 +468,7 @@ private slots:
         file.write("keep me");
         file.close();
         QVERIFY(QFile::link(precious, m_send->pictures.filePath(QStringLiteral("newsletter1.jpg"))));
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop().send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 2);
         QCOMPARE(MailTestFiles::readAll(precious), QByteArray("keep me"));

@@ -3,7 +3,7 @@
 #include "MailTestFiles.h"
 #include "PasswordStore.h"
 #include "PreSendCheck.h"
-#include "SendLoop.h"
+#include "SendPlanner.h"
 #include "SmtpTestServer.h"
 #include "TestFolders.h"
 #include "TestSend.h"
@@ -17,7 +17,7 @@
 #include <QJsonArray>
 #include <QTest>
 
-using mail::SendLoop;
+using mail::SendPlanner;
 using mail::TestSend;
 
 // "Send Test" against a real server: the first ticked contact's exact message, to the sender.
@@ -30,7 +30,7 @@ private:
     std::unique_ptr<store::DataView> m_editor;
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<mail::PasswordStore> m_passwords;
-    const SendLoop::Design m_design { QStringLiteral("9"), QStringLiteral("t"), QStringLiteral("green"),
+    const SendPlanner::Design m_design { QStringLiteral("9"), QStringLiteral("t"), QStringLiteral("green"),
         QStringLiteral("t") };
 
     void addContact(const QString &first, const QString &email, bool ticked = true)
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(run.isRunning());
         setMailSettings(run.server());
         QTemporaryDir pictures;
-        SendLoop loop(*m_editor, m_design);
+        SendPlanner loop(*m_editor, m_design);
         loop.setPasswordStore(m_passwords.get());
         loop.setAccountTuning(quick());
         QCOMPARE(loop.send(QStringLiteral("Autumn news"), QStringLiteral("Hello!"), pictures.path()).sent, 2);
@@ -155,7 +155,7 @@ private slots:
             settings.open(QStringLiteral("packrat")).setValue(QStringLiteral("minline"), minline);
         }
         QTemporaryDir pictures;
-        SendLoop loop(*m_editor, m_design);
+        SendPlanner loop(*m_editor, m_design);
         loop.setPasswordStore(m_passwords.get());
         loop.setAccountTuning(quick());
         QCOMPARE(loop.send(QStringLiteral("News"), QStringLiteral("Hello!"), pictures.path()).sent, 1);
@@ -187,7 +187,7 @@ private slots:
         const QString gone = m_folders->root() + QStringLiteral("/photos/gone.jpg");
         m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record)
             .setValue(QStringLiteral("aimage1"), gone);
-        SendLoop::Gathered gathered = SendLoop(*m_editor, m_design).gather(QStringLiteral("News"), {});
+        SendPlanner::Gathered gathered = SendPlanner(*m_editor, m_design).gather(QStringLiteral("News"), {});
         QVERIFY2(!gathered.failure.failed(), qPrintable(gathered.failure.sentence));
         mail::PreSendCheck::Input input = mail::PreSendCheck::gather(gathered, {});
         QCOMPARE(input.contacts.size(), 2);
@@ -212,7 +212,7 @@ private slots:
                 QStringLiteral("Dear <CONTACTNAME>, ")
                     + QStringLiteral("we went to the lake again. ").repeated(400));
         input = mail::PreSendCheck::gather(
-            SendLoop(*m_editor, m_design).gather(QStringLiteral("News"), {}), {});
+            SendPlanner(*m_editor, m_design).gather(QStringLiteral("News"), {}), {});
         QVERIFY2(
             input.textOverflow.contains(QStringLiteral("will not print")), qPrintable(input.textOverflow));
     }

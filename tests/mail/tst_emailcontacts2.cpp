@@ -2,7 +2,7 @@
 #include "Outbox.h"
 #include "PasswordStore.h"
 #include "PasswordTask.h"
-#include "SendLoop.h"
+#include "SendPlanner.h"
 #include "SmtpTestServer.h"
 #include "TestFolders.h"
 #include "emailcontacts2.h"
@@ -78,7 +78,7 @@ private:
     {
         m_window = new mail::emailcontacts2(
             *m_editor, { QStringLiteral("4"), extraimages, QStringLiteral("blue"), QString() });
-        m_window->setRunTuning([this](mail::SendLoop &loop) {
+        m_window->setRunTuning([this](mail::SendPlanner &loop) {
             loop.setPasswordStore(m_passwords.get());
             loop.setAccountTuning([](mail::SmtpAccount &account) {
                 account.connectTimeoutMs = 3000;
@@ -632,7 +632,7 @@ private slots:
         addContacts({ { "Ann", "ann@example.org" }, { "Bob", "bob@example.org" } });
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
         const QString caFile = server.caFile();
-        window->setRunTuning([this, caFile](mail::SendLoop &loop) {
+        window->setRunTuning([this, caFile](mail::SendPlanner &loop) {
             loop.setPasswordStore(m_passwords.get());
             loop.setAccountTuning([caFile](mail::SmtpAccount &account) {
                 account.caFile = caFile;

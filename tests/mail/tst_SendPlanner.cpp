@@ -5,7 +5,7 @@
 #include "PasswordStore.h"
 #include "PreSendCheck.h"
 #include "SendFixture.h"
-#include "SendLoop.h"
+#include "SendPlanner.h"
 #include "SmtpTestServer.h"
 #include "SpoiledPassword.h"
 #include "TestFolders.h"
@@ -21,7 +21,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using mail::SendLoop;
+using mail::SendPlanner;
 
 struct Contact
 {
@@ -32,7 +32,7 @@ struct Contact
     bool deleted = false;
 };
 
-class tst_SendLoop : public QObject
+class tst_SendPlanner : public QObject
 {
     Q_OBJECT
 
@@ -73,9 +73,9 @@ private:
         packrat.setValue(QStringLiteral("mpassword"), legacyPassword);
     }
 
-    SendLoop loop(const QString &extraimages, const QString &caFile = {})
+    SendPlanner loop(const QString &extraimages, const QString &caFile = {})
     {
-        SendLoop run(m_send->editor,
+        SendPlanner run(m_send->editor,
             { QStringLiteral("9"), extraimages, QStringLiteral("green"), QStringLiteral("t") });
         run.setPasswordStore(&m_send->passwords);
         run.setAccountTuning([caFile](mail::SmtpAccount &account) {
@@ -141,7 +141,7 @@ private slots:
         }
         m_send->editor[QStringLiteral("newsletter")].setValue(QStringLiteral("memo1"),
             QStringLiteral("Dear <CONTACTNAME>, the apples are ripe\nand the lake is warm."));
-        SendLoop run = loop(QStringLiteral("t"));
+        SendPlanner run = loop(QStringLiteral("t"));
         const QString body = QStringLiteral("Hello all,\nhere is our news.");
         // What the check before sending weighs, from the same edition.
         const mail::PreSendCheck::Input checked = mail::PreSendCheck::gather(
@@ -212,13 +212,13 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts(three());
         setMailSettings(server.server());
-        SendLoop run = loop(extraimages);
+        SendPlanner run = loop(extraimages);
         QList<int> progress;
         int painted = 0;
         run.setProgress([&progress](int done, int total) { progress.append(done * 100 + total); });
         run.setKeepPainting([&painted] { ++painted; });
 
-        SendLoop::Outcome outcome = run.send(
+        SendPlanner::Outcome outcome = run.send(
             QStringLiteral("Our news"), QStringLiteral("See the picture."), m_send->pictures.path());
         QCOMPARE(outcome.contacts, 3);
         QCOMPARE(outcome.sent, 3);
@@ -271,7 +271,7 @@ private slots:
                 QStringLiteral("p%1@example.org").arg(i) });
         addContacts(eleven);
         setMailSettings(server.server());
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop(QStringLiteral("f"))
                   .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 11);
@@ -290,7 +290,7 @@ private slots:
         addContacts({ { "Ann", "A", "ann@example.org" }, { "Del", "D", "del@example.org", true, true },
             { "Una", "U", "una@example.org", false }, { "Cleo", "C", "cleo@example.org" } });
         setMailSettings(server.server());
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop(QStringLiteral("f"))
                   .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.contacts, 2);
@@ -309,7 +309,7 @@ private slots:
         store::Table &contacts = (m_send->editor)[QStringLiteral("contacts")];
         contacts.first();
         contacts.setValue(QStringLiteral("newsletter"), true); // pending in the editor's view
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop(QStringLiteral("f"))
                   .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.contacts, 1);
@@ -324,17 +324,17 @@ private slots:
             { "Sly", "S", "sly@example.org\r\nRCPT TO:<thief@example.net>" },
             { "Cleo", "C", "cleo@example.org" } });
         setMailSettings(server.server());
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop(QStringLiteral("f"))
                   .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 2);
-        QList<SendLoop::ContactResult> failed = outcome.failures();
+        QList<SendPlanner::ContactResult> failed = outcome.failures();
         QCOMPARE(failed.size(), 3);
         QCOMPARE(failed[0].name, QStringLiteral("Empty E"));
         QCOMPARE(failed[1].name, QStringLiteral("Bad B"));
         QCOMPARE(failed[2].name, QStringLiteral("Sly S"));
         QCOMPARE(server.messages().size(), 2);
-        QString summary = SendLoop::summary(outcome);
+        QString summary = SendPlanner::summary(outcome);
         QVERIFY2(summary.startsWith(QStringLiteral("2 of 5 newsletters were sent.")), qPrintable(summary));
         QVERIFY(summary.contains(QStringLiteral("Empty E (no e-mail address)")));
         QVERIFY(summary.contains(QStringLiteral("Bad B (no-at-sign)")));
@@ -373,14 +373,14 @@ private slots:
         setMailSettings(address, options.user);
         if (kind == u"password")
             QVERIFY(m_send->passwords.write(address, options.user, QStringLiteral("wrong-Pass-2")).ok);
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop(QStringLiteral("f"), ca)
                   .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.contacts, 3);
         QCOMPARE(outcome.sent, 0);
         QCOMPARE(outcome.failures().size(), 3);
         // the first contact tells why; the run stops there, so the password is not tried again
-        QList<SendLoop::ContactResult> failed = outcome.failures();
+        QList<SendPlanner::ContactResult> failed = outcome.failures();
         QCOMPARE(failed[0].state, mail::SendState::Failed);
         QVERIFY2(failed[0].error.contains(expected, Qt::CaseInsensitive), qPrintable(failed[0].error));
         for (int i = 1; i < 3; ++i) {
@@ -389,7 +389,7 @@ private slots:
                 qPrintable(failed[i].error));
         }
         QVERIFY(!outcome.stopReason.isEmpty());
-        QString summary = SendLoop::summary(outcome);
+        QString summary = SendPlanner::summary(outcome);
         QVERIFY(summary.startsWith(QStringLiteral("0 of 3 newsletters were sent.")));
         QVERIFY(!summary.contains(QStringLiteral("wrong-Pass-2")));
         // nothing else is lost: the first page was made and the selection stands
@@ -457,14 +457,14 @@ private slots:
         stored.problem
             = timedOut ? QStringLiteral("The desktop's keyring did not answer in time.") : QString();
         settings.takePassword(stored);
-        SendLoop sending = loop(QStringLiteral("f"), server.caFile());
+        SendPlanner sending = loop(QStringLiteral("f"), server.caFile());
         sending.setPasswordStore(nullptr); // the plan must not need one
         mail::SendPlan plan
             = sending.plan(settings, QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(plan.refusal.sentence, QString());
         QCOMPARE(plan.account.password, password);
         QCOMPARE(plan.note, note);
-        SendLoop::Outcome outcome = sending.run(std::move(plan));
+        SendPlanner::Outcome outcome = sending.run(std::move(plan));
         QCOMPARE(outcome.sent, sent);
         QCOMPARE(server.messages().size(), sent);
     }
@@ -488,7 +488,7 @@ private slots:
         setMailSettings(server.localhostServer(), options.user, legacy ? options.password : QString());
         if (!legacy)
             QVERIFY(m_send->passwords.write(server.localhostServer(), options.user, options.password).ok);
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop(QStringLiteral("t"), server.caFile())
                   .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 3);
@@ -523,7 +523,7 @@ private slots:
         QVERIFY(!file.isEmpty());
         const QByteArray spoiled = SpoiledPassword::bytesOf(file);
 
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop(QStringLiteral("f"))
                   .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.sent, 0);
@@ -570,7 +570,7 @@ private slots:
         }
         ask::ScriptedAsker person;
         person.answer(yes ? ask::Asker::Button::Yes : ask::Asker::Button::No);
-        const SendLoop::Outcome outcome
+        const SendPlanner::Outcome outcome
             = loop(QStringLiteral("f"))
                   .resume(recorded.runId,
                       { mail::SendState::Waiting, mail::SendState::Sending, mail::SendState::NotSent },
@@ -642,15 +642,15 @@ private slots:
         QVERIFY(server.isRunning());
         addContacts({ { "Ann", "A", "ann@example.org", false } });
         setMailSettings(server.server());
-        SendLoop::Outcome outcome
+        SendPlanner::Outcome outcome
             = loop(QStringLiteral("t"))
                   .send(QStringLiteral("s"), QStringLiteral("b"), m_send->pictures.path());
         QCOMPARE(outcome.contacts, 0);
         QCOMPARE(server.messages().size(), 0);
-        QCOMPARE(
-            SendLoop::summary(outcome), QStringLiteral("No contact is ticked, so no newsletter was sent."));
+        QCOMPARE(SendPlanner::summary(outcome),
+            QStringLiteral("No contact is ticked, so no newsletter was sent."));
     }
 };
 
-QTEST_MAIN(tst_SendLoop) // pages are painted with fonts: a GUI application
-#include "tst_SendLoop.moc"
+QTEST_MAIN(tst_SendPlanner) // pages are painted with fonts: a GUI application
+#include "tst_SendPlanner.moc"

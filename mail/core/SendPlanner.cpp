@@ -1,4 +1,4 @@
-#include "SendLoop.h"
+#include "SendPlanner.h"
 
 #include "MailSettings.h"
 #include "Outbox.h"
@@ -14,6 +14,7 @@
 
 #include <QDir>
 
+#include <QCoreApplication>
 #include <exception>
 
 namespace mail {
@@ -36,18 +37,18 @@ int SendOutcome::count(SendState state) const
     return n;
 }
 
-SendLoop::SendLoop(store::DataView &view, Design design)
+SendPlanner::SendPlanner(store::DataView &view, Design design)
     : m_view(view)
     , m_design(std::move(design))
 {
 }
 
-QString SendLoop::reportName() const
+QString SendPlanner::reportName() const
 {
     return output::newsletterReport(m_design.whichpage, m_design.tborder, true);
 }
 
-SendLoop::Gathered SendLoop::withPages(output::Edition edition)
+SendPlanner::Gathered SendPlanner::withPages(output::Edition edition)
 {
     Gathered gathered;
     try {
@@ -61,13 +62,13 @@ SendLoop::Gathered SendLoop::withPages(output::Edition edition)
 
 // Ticks shown in the list are stored before the selection is built; setting the newsletter record again
 // stores the editor's pending edits, which the pages then read.
-SendLoop::Gathered SendLoop::gather(const QString &subject, const QString &body)
+SendPlanner::Gathered SendPlanner::gather(const QString &subject, const QString &body)
 {
     return withPages(output::EditionGatherer(m_view).forMail(m_design, subject, body));
 }
 
 // The settings as stored now, the picture folder, the limit and the policy: what every run shares.
-SendPlan SendLoop::basePlan(const MailSettings &settings, const QString &pictureFolder)
+SendPlan SendPlanner::basePlan(const MailSettings &settings, const QString &pictureFolder)
 {
     SendPlan plan;
     plan.dataFolder = m_view.dataFolder();
@@ -85,7 +86,7 @@ SendPlan SendLoop::basePlan(const MailSettings &settings, const QString &picture
 }
 
 // Every contact's address (trimmed) by record; deleted contacts are not in it.
-QHash<qint64, QString> SendLoop::bookAddresses(const QString &dataFolder)
+QHash<qint64, QString> SendPlanner::bookAddresses(const QString &dataFolder)
 {
     store::DataView reader(dataFolder);
     store::Table &contacts = reader.open(QStringLiteral("contacts"));
@@ -96,46 +97,50 @@ QHash<qint64, QString> SendLoop::bookAddresses(const QString &dataFolder)
     return addresses;
 }
 
-QString SendLoop::skipReason(const QHash<qint64, QString> &book, qint64 recno, const QString &address)
+QString SendPlanner::skipReason(const QHash<qint64, QString> &book, qint64 recno, const QString &address)
 {
     if (recno <= 0 || !book.contains(recno))
-        return QStringLiteral("Skipped: no longer in the contact book.");
+        return QCoreApplication::translate("mail", "Skipped: no longer in the contact book.");
     const QString now = book.value(recno);
     if (now.compare(address.trimmed(), Qt::CaseInsensitive) == 0)
         return {};
-    return now.isEmpty() ? QStringLiteral("Skipped: the contact has no e-mail address now.")
-                         : QStringLiteral("Skipped: the contact's e-mail address is now %1.").arg(now);
+    return now.isEmpty()
+        ? QCoreApplication::translate("mail", "Skipped: the contact has no e-mail address now.")
+        : QCoreApplication::translate("mail", "Skipped: the contact's e-mail address is now %1.").arg(now);
 }
 
-bool SendLoop::confirmResume(const QString &title, const SendPlan &plan)
+bool SendPlanner::confirmResume(const QString &title, const SendPlan &plan)
 {
     auto line = [](const QString &name, const QString &address) {
-        return QStringLiteral("\n%1 (%2)").arg(name.isEmpty() ? QStringLiteral("(no name)") : name, address);
+        return QStringLiteral("\n%1 (%2)")
+            .arg(name.isEmpty() ? QCoreApplication::translate("mail", "(no name)") : name, address);
     };
     constexpr int shownAtMost = 15;
     QString skippedText;
     for (const ContactResult &result : plan.skipped)
         skippedText += line(result.name, result.address) + QStringLiteral(": ") + result.error;
     if (!skippedText.isEmpty())
-        skippedText = QStringLiteral("\n\nNot sent to:") + skippedText;
+        skippedText = QCoreApplication::translate("mail", "\n\nNot sent to:") + skippedText;
     if (plan.jobs.isEmpty()) {
         ask::asker().message(title,
-            QStringLiteral("Nothing was sent: none of those contacts is in the contact book as the run "
-                           "recorded them.")
+            QCoreApplication::translate("mail",
+                "Nothing was sent: none of those contacts is in the contact book as the run "
+                "recorded them.")
                 + skippedText,
             ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
         return false;
     }
     QString text = plan.jobs.size() == 1
-        ? QStringLiteral("Send the newsletter \"%1\" to this contact?").arg(plan.subject)
-        : QStringLiteral("Send the newsletter \"%1\" to these %2 contacts?")
+        ? QCoreApplication::translate("mail", "Send the newsletter \"%1\" to this contact?").arg(plan.subject)
+        : QCoreApplication::translate("mail", "Send the newsletter \"%1\" to these %2 contacts?")
               .arg(plan.subject)
               .arg(plan.jobs.size());
     text += u'\n';
     for (qsizetype i = 0; i < plan.jobs.size() && i < shownAtMost; ++i)
         text += line(plan.jobs[i].name, plan.jobs[i].address);
     if (plan.jobs.size() > shownAtMost)
-        text += QStringLiteral("\n\u2026 and %1 more").arg(plan.jobs.size() - shownAtMost);
+        text += QCoreApplication::translate("mail", "\n\u2026 and %1 more")
+                    .arg(plan.jobs.size() - shownAtMost);
     return ask::asker().message(title, text + skippedText, ask::Asker::Buttons::YesNo,
                ask::Asker::Icon::Question, ask::Asker::Button::No)
         == ask::Asker::Button::Yes;
@@ -143,14 +148,14 @@ bool SendLoop::confirmResume(const QString &title, const SendPlan &plan)
 
 // Why nothing can be sent at all. A stored password that cannot be read stops the run before any login:
 // sent empty, it would only be refused, and the refusal blamed on the server.
-store::Failure SendLoop::refusal(const MailSettings &settings, const Gathered &gathered)
+store::Failure SendPlanner::refusal(const MailSettings &settings, const Gathered &gathered)
 {
     if (!settings.passwordUnreadable.isEmpty())
         return { settings.passwordUnreadable };
     return gathered.failure;
 }
 
-MailSettings SendLoop::readSettings()
+MailSettings SendPlanner::readSettings()
 {
     if (m_passwords)
         return MailSettings::read(m_view, *m_passwords);
@@ -158,18 +163,19 @@ MailSettings SendLoop::readSettings()
     return MailSettings::read(m_view, defaultPasswords);
 }
 
-SendPlan SendLoop::plan(const QString &subject, const QString &body, const QString &pictureFolder)
+SendPlan SendPlanner::plan(const QString &subject, const QString &body, const QString &pictureFolder)
 {
     return plan(readSettings(), subject, body, pictureFolder);
 }
 
-SendPlan SendLoop::plan(
+SendPlan SendPlanner::plan(
     const MailSettings &settings, const QString &subject, const QString &body, const QString &pictureFolder)
 {
     return plan(settings, gather(subject, body), pictureFolder);
 }
 
-SendPlan SendLoop::plan(const MailSettings &settings, const Gathered &gathered, const QString &pictureFolder)
+SendPlan SendPlanner::plan(
+    const MailSettings &settings, const Gathered &gathered, const QString &pictureFolder)
 {
     const output::Edition &edition = gathered.edition;
     SendPlan plan = basePlan(settings, pictureFolder);
@@ -193,20 +199,20 @@ SendPlan SendLoop::plan(const MailSettings &settings, const Gathered &gathered, 
         entries);
     if (plan.runId == 0)
         plan.note += (plan.note.isEmpty() ? QString() : QStringLiteral("\n"))
-            + QStringLiteral(
+            + QCoreApplication::translate("mail",
                 "The run could not be recorded in \"%1\", so it cannot be resumed if it is cut short.")
                   .arg(QDir::toNativeSeparators(Outbox::fileName(plan.dataFolder)));
     return plan;
 }
 
-SendPlan SendLoop::resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
+SendPlan SendPlanner::resumePlan(qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
     return resumePlan(readSettings(), runId, states, pictureFolder);
 }
 
 // The run's own edition, read back from the outbox: the pages are those of the run that was cut short.
 // A run recorded before editions were kept takes what the pages share from the view.
-SendPlan SendLoop::resumePlan(
+SendPlan SendPlanner::resumePlan(
     const MailSettings &settings, qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
     Outbox outbox(m_view.dataFolder());
@@ -247,7 +253,7 @@ SendPlan SendLoop::resumePlan(
     return plan;
 }
 
-SendLoop::Outcome SendLoop::run(SendPlan plan)
+SendPlanner::Outcome SendPlanner::run(SendPlan plan)
 {
     if (plan.refusal.failed()) {
         const QString problem = plan.refusal.sentence;
@@ -278,15 +284,18 @@ SendLoop::Outcome SendLoop::run(SendPlan plan)
     return run.outcome();
 }
 
-SendLoop::Outcome SendLoop::send(const QString &subject, const QString &body, const QString &pictureFolder)
+SendPlanner::Outcome SendPlanner::send(
+    const QString &subject, const QString &body, const QString &pictureFolder)
 {
     return run(plan(subject, body, pictureFolder));
 }
 
-SendLoop::Outcome SendLoop::resume(qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
+SendPlanner::Outcome SendPlanner::resume(
+    qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
     SendPlan sending = resumePlan(runId, states, pictureFolder);
-    if (!sending.refusal.failed() && !confirmResume(QStringLiteral("Email Newsletter"), sending)) {
+    if (!sending.refusal.failed()
+        && !confirmResume(QCoreApplication::translate("mail", "Email Newsletter"), sending)) {
         Outcome declined; // nothing sent, nothing changed in the outbox
         declined.runId = runId;
         declined.stopped = true;
@@ -295,7 +304,7 @@ SendLoop::Outcome SendLoop::resume(qint64 runId, const QList<SendState> &states,
     return run(std::move(sending));
 }
 
-int SendLoop::preview()
+int SendPlanner::preview()
 {
     const Gathered gathered = gather({}, {});
     if (!gathered.pages) {
@@ -315,20 +324,25 @@ int SendLoop::preview()
     return shown;
 }
 
-QString SendLoop::summary(const Outcome &outcome)
+QString SendPlanner::summary(const Outcome &outcome)
 {
     if (outcome.contacts == 0)
-        return QStringLiteral("No contact is ticked, so no newsletter was sent.");
+        return QCoreApplication::translate("mail", "No contact is ticked, so no newsletter was sent.");
     QString text = outcome.contacts == 1
-        ? (outcome.sent == 1 ? QStringLiteral("The newsletter was sent.")
-                             : QStringLiteral("The newsletter was not sent."))
-        : QStringLiteral("%1 of %2 newsletters were sent.").arg(outcome.sent).arg(outcome.contacts);
+        ? (outcome.sent == 1 ? QCoreApplication::translate("mail", "The newsletter was sent.")
+                             : QCoreApplication::translate("mail", "The newsletter was not sent."))
+        : QCoreApplication::translate("mail", "%1 of %2 newsletters were sent.")
+              .arg(outcome.sent)
+              .arg(outcome.contacts);
     const QList<ContactResult> failed = outcome.failures();
     if (!failed.isEmpty()) {
-        text += QStringLiteral("\n\nNot sent:");
+        text += QCoreApplication::translate("mail", "\n\nNot sent:");
         for (const ContactResult &result : failed) {
-            QString who = result.name.isEmpty() ? QStringLiteral("(no name)") : result.name;
-            QString where = result.address.isEmpty() ? QStringLiteral("no e-mail address") : result.address;
+            QString who
+                = result.name.isEmpty() ? QCoreApplication::translate("mail", "(no name)") : result.name;
+            QString where = result.address.isEmpty()
+                ? QCoreApplication::translate("mail", "no e-mail address")
+                : result.address;
             text += QStringLiteral("\n%1 (%2): %3").arg(who, where, result.error);
         }
     }

@@ -33,7 +33,7 @@ struct MailSettings;
 /// what the pages share), plans the run from it, records it in the outbox and hands it to a SendRun (on
 /// a thread of its own for the window, here for send()); or shows the edition's pages. A resumed run
 /// reads its edition back from the outbox. Works in the editor's data view.
-class SendLoop
+class SendPlanner
 {
 public:
     /// The design settings the window was opened with.
@@ -42,7 +42,7 @@ public:
     using ContactResult = mail::ContactResult;
     using Outcome = SendOutcome;
 
-    SendLoop(store::DataView &view, Design design);
+    SendPlanner(store::DataView &view, Design design);
 
     void setProgress(std::function<void(int done, int total)> progress) { m_progress = std::move(progress); }
     /// Told each recipient address (trimmed) just before its message is handed to the server.
