@@ -10,6 +10,7 @@
 #include "RenderContext.h"
 #include "TextFitter.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -53,18 +54,31 @@ QStringList families(const QJsonValue &font)
     return { name, QStringLiteral("DejaVu Sans") };
 }
 
+// The month names on the pages are those of the program's language (English while it runs
+// untranslated, whatever the locale), in the person's own country's words when their locale speaks
+// that language (Austrian German says "Jänner").
+QLocale pageLocale()
+{
+    const QLocale language(QCoreApplication::translate("output", "en_US",
+        "The locale whose month and weekday names the pages and lists use: de_DE, fr_FR, es_ES, ..."));
+    const QLocale own;
+    return own.language() == language.language() ? own : language;
+}
+
 QString display(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QDate) {
         const QDate date = value.toDate();
-        return date.isValid()
-            ? QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"))
-            : QString();
+        return date.isValid() ? pageLocale().toString(date,
+                   QCoreApplication::translate("output", "MMMM d, yyyy",
+                       "A date on a page or list (QDate format; MMMM is the month's name)"))
+                              : QString();
     }
     if (value.typeId() == QMetaType::QDateTime)
         return display(value.toDateTime().date());
     if (value.typeId() == QMetaType::Bool)
-        return value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+        return value.toBool() ? QCoreApplication::translate("output", "Yes")
+                              : QCoreApplication::translate("output", "No");
     return value.toString();
 }
 
@@ -83,7 +97,9 @@ QString asDate(const QString &text)
         const QDate date
             = QDate::fromString(trimmed + QStringLiteral("/2000"), form + QStringLiteral("/yyyy"));
         if (date.isValid())
-            return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d"));
+            return pageLocale().toString(date,
+                QCoreApplication::translate(
+                    "output", "MMMM d", "A birthday without its year (QDate format)"));
     }
     return trimmed;
 }
@@ -342,8 +358,12 @@ QString ElementBuilder::value(const QString &reference, const ElementContext &co
     return {};
 }
 
-QString ElementBuilder::expand(const QString &text, const ElementContext &context, bool *allEmpty) const
+QString ElementBuilder::expand(const QString &written, const ElementContext &context, bool *allEmpty) const
 {
+    // A layout's own words ("Phone Book", "Page {page}") in the program's language; the list of them
+    // for the translators is kept in LayoutWords.cpp.
+    const QString text
+        = written.isEmpty() ? written : QCoreApplication::translate("reports", written.toUtf8().constData());
     static const QRegularExpression reference(QStringLiteral("\\{([a-z0-9_.|]+)\\}"));
     QString result;
     qsizetype at = 0;
