@@ -308,6 +308,7 @@ Rows Connection::exec(const QString &sql, const QVariantList &binds)
         }
         if (ok) {
             rows.m_lastInsertId = query->lastInsertId().toLongLong();
+            rows.m_changed = query->isSelect() ? 0 : query->numRowsAffected();
             // An open statement would hold a read snapshot and hide other writers' later changes.
             query->finish();
             return rows;
