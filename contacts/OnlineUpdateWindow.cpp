@@ -98,7 +98,7 @@ OnlineUpdateWindow *OnlineUpdateWindow::open(QWidget *parent, mail::PasswordStor
     const OnlineAccount account = OnlineAccount::load(view);
     if (!account.isSet()) {
         ask::asker().message(tr("Update from Online Address Book"),
-            tr("No online address book has been brought in yet. Use \u201cFrom an online address book…\u201d "
+            tr("No online address book has been brought in yet. Use “From an online address book…” "
                "first."),
             ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
         return nullptr;
