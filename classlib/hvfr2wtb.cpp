@@ -7,6 +7,7 @@
 #include "Navigator.h"
 #include "StoreError.h"
 #include "hvmethods.h"
+#include <QCoreApplication>
 
 namespace classlib {
 
@@ -80,8 +81,9 @@ void hvfr2wtb::save()
     guarded(HV_ERROR_SITE(0), [] {
         RecordForm *form = RecordForm::active();
         if (!form) {
-            ask::asker().message(ConflictSave::title(), QStringLiteral("No form active!"),
-                ask::Asker::Buttons::Ok, ask::Asker::Icon::None);
+            ask::asker().message(ConflictSave::title(),
+                QCoreApplication::translate("classlib", "No form active!"), ask::Asker::Buttons::Ok,
+                ask::Asker::Icon::None);
             return;
         }
         form->refocus();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,7 +92,10 @@ QString sendresults::stateText(SendState state)
 QString sendresults::reasonText(const ContactResult &result)
 {
     // The Result column already says "Not sent"; the reason starts with what happened.
-    const QString said = QStringLiteral("Not sent: "); // as the send run writes it
+    // As the send run writes it, in the language of the run that wrote it.
+    QString said = QCoreApplication::translate("mail", "Not sent: ");
+    if (!result.error.startsWith(said))
+        said = QStringLiteral("Not sent: ");
     if (result.state != SendState::NotSent || !result.error.startsWith(said))
         return result.error;
     QString reason = result.error.mid(said.size());

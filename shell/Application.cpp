@@ -4,6 +4,7 @@
 
 #include <QDebug>
 
+#include <QCoreApplication>
 #include <exception>
 
 namespace shell {
@@ -54,10 +55,12 @@ bool Application::notify(QObject *receiver, QEvent *event)
     } catch (const store::StoreError &error) {
         reportError(error.message());
     } catch (const std::exception &error) {
-        reportError(QStringLiteral("Something went wrong: %1").arg(QString::fromLocal8Bit(error.what())),
+        reportError(QCoreApplication::translate("shell", "Something went wrong: %1")
+                        .arg(QString::fromLocal8Bit(error.what())),
             receiver ? QString::fromLatin1(receiver->metaObject()->className()) : QString());
     } catch (...) {
-        reportError(QStringLiteral("Something went wrong that the program did not expect."));
+        reportError(
+            QCoreApplication::translate("shell", "Something went wrong that the program did not expect."));
     }
     return false;
 }

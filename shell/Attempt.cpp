@@ -38,7 +38,8 @@ bool attempt(const QString &title, const std::function<void()> &work)
     } catch (const store::StoreError &error) {
         text = error.message();
     } catch (const std::exception &error) {
-        text = QStringLiteral("Something went wrong: %1\n\nWhat was stored before is kept; please try again.")
+        text = QCoreApplication::translate(
+            "shell", "Something went wrong: %1\n\nWhat was stored before is kept; please try again.")
                    .arg(QString::fromLocal8Bit(error.what()));
         icon = ask::Asker::Icon::Critical;
     }

@@ -52,9 +52,10 @@ HelpWindow *HelpWindow::showHelp(const QString &helpFile)
 {
     const QString page = defaultPage(helpFile);
     if (page.isEmpty()) {
-        ask::asker().message(QStringLiteral("Help"),
-            QStringLiteral("The help pages could not be found. They belong in the "
-                           "program's folder:\n%1")
+        ask::asker().message(QCoreApplication::translate("shell", "Help"),
+            QCoreApplication::translate("shell",
+                "The help pages could not be found. They belong in the "
+                "program's folder:\n%1")
                 .arg(QDir::toNativeSeparators(QFileInfo(helpFile).absolutePath())),
             ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
         return nullptr;
@@ -73,7 +74,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("help"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(QCoreApplication::translate("shell", "Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     const QString iconFile = store::Folders::image(QStringLiteral("icon.png"));
     if (!iconFile.isEmpty())
@@ -81,7 +82,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpText"));
-    m_browser->setAccessibleName(QStringLiteral("Help text"));
+    m_browser->setAccessibleName(QCoreApplication::translate("shell", "Help text"));
     m_browser->setOpenLinks(false);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpWindow::followLink);
 

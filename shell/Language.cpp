@@ -102,9 +102,9 @@ QString Language::active() { return activeCode; }
 QString Language::activeName()
 {
     if (activeCode == QLatin1String("en"))
-        return QStringLiteral("English");
+        return QCoreApplication::translate("shell", "English");
     if (activeCode == QLatin1String("pseudo"))
-        return QStringLiteral("Pseudo");
+        return QCoreApplication::translate("shell", "Pseudo");
     QString name = QLocale(activeCode).nativeLanguageName();
     if (!name.isEmpty())
         name[0] = name[0].toUpper();

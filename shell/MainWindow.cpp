@@ -42,10 +42,11 @@ bool MainWindow::storePending(const std::function<OnFailure()> &whenFailed)
     qWarning().noquote() << "The newsletter could not be stored at the end of the run:" << why;
     if (whenFailed() == OnFailure::Quit)
         return true;
-    QString text = QStringLiteral("What you typed in the newsletter could not be stored.");
+    QString text
+        = QCoreApplication::translate("shell", "What you typed in the newsletter could not be stored.");
     if (!why.isEmpty())
         text += QStringLiteral("\n\n") + why;
-    text += QStringLiteral(
+    text += QCoreApplication::translate("shell",
         "\n\nThe disk may be full or the data folder may not be writable. Choose No to go back "
         "to the newsletter, make room, and choose Exit again; choose Yes to quit without "
         "storing it.\n\nQuit without storing?");

@@ -4,6 +4,7 @@
 #include "HeifPicture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ public:
         : QLabel(dialog)
     {
         setObjectName(QStringLiteral("picturepreview"));
-        setAccessibleName(QStringLiteral("Preview of the picture"));
+        setAccessibleName(QCoreApplication::translate("shell", "Preview of the picture"));
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignCenter);
         setWordWrap(true);
@@ -98,7 +99,7 @@ public:
                 }
             });
         }
-        setText(QStringLiteral("Point at a picture to see it here."));
+        setText(QCoreApplication::translate("shell", "Point at a picture to see it here."));
     }
 
 private:
@@ -108,15 +109,17 @@ private:
         if (picture.isNull()) {
             setPixmap(QPixmap());
             setText(QFileInfo(path).isFile()
-                    ? QStringLiteral("No preview: this file is not a picture the program can read.")
-                    : QStringLiteral("Point at a picture to see it here."));
-            setAccessibleName(QStringLiteral("Preview of the picture"));
+                    ? QCoreApplication::translate(
+                        "shell", "No preview: this file is not a picture the program can read.")
+                    : QCoreApplication::translate("shell", "Point at a picture to see it here."));
+            setAccessibleName(QCoreApplication::translate("shell", "Preview of the picture"));
             setAccessibleDescription(text());
             return;
         }
         setPixmap(QPixmap::fromImage(picture));
         // A screen reader says what the pane shows.
-        setAccessibleName(QStringLiteral("Preview of %1").arg(QFileInfo(path).fileName()));
+        setAccessibleName(
+            QCoreApplication::translate("shell", "Preview of %1").arg(QFileInfo(path).fileName()));
         setAccessibleDescription(QString());
     }
 
@@ -152,13 +155,14 @@ void PictureChooser::remember(const QString &chosen)
 QString PictureChooser::filter()
 {
     // The kinds of photograph families have, in the order they meet them; the rest under "All files".
-    return QStringLiteral(
+    return QCoreApplication::translate("shell",
         "Pictures (*.jpg *.jpeg *.png *.heic *.heif *.tif *.tiff *.webp *.gif *.bmp);;All files (*)");
 }
 
 QString PictureChooser::choose(QWidget *parent, const QString &asked)
 {
-    QFileDialog dialog(parent, QStringLiteral("Choose a Picture"), startFolder(asked), filter());
+    QFileDialog dialog(
+        parent, QCoreApplication::translate("shell", "Choose a Picture"), startFolder(asked), filter());
     dialog.setObjectName(QStringLiteral("picturechooser"));
     dialog.setOption(QFileDialog::DontUseNativeDialog); // the preview pane lives in Qt's own dialog
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -177,7 +181,8 @@ QString PictureChooser::choose(QWidget *parent, const QString &asked)
             caption.chop(1);
         if (label)
             label->setBuddy(lookIn);
-        lookIn->setAccessibleName(caption.isEmpty() ? QStringLiteral("Look in") : caption);
+        lookIn->setAccessibleName(
+            caption.isEmpty() ? QCoreApplication::translate("shell", "Look in") : caption);
     }
     // The name and the date modified are read whole.
     if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {

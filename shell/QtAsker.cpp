@@ -6,6 +6,7 @@
 #include "WebLinks.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -176,17 +177,20 @@ void QtAsker::preview(const ask::PageSet &pages)
     const QPageLayout wanted = reportPageLayout(pages);
     printer.setPageLayout(wanted);
     QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(pages.title().isEmpty() ? QStringLiteral("Preview") : pages.title());
+    dialog.setWindowTitle(
+        pages.title().isEmpty() ? QCoreApplication::translate("shell", "Preview") : pages.title());
     QObject::connect(
         &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &pages, wanted](QPrinter *target) {
             if (printPages(target, pages, wanted))
                 return;
             const QString text = target->outputFormat() == QPrinter::PdfFormat
-                ? QStringLiteral("The PDF file \"%1\" could not be written. Choose a folder you can write "
-                                 "to, then try again.")
+                ? QCoreApplication::translate("shell",
+                    "The PDF file \"%1\" could not be written. Choose a folder you can write "
+                    "to, then try again.")
                       .arg(QDir::toNativeSeparators(target->outputFileName()))
-                : QStringLiteral("The pages could not be sent to the printer \"%1\". Check that it is "
-                                 "switched on and connected, then try again.")
+                : QCoreApplication::translate("shell",
+                    "The pages could not be sent to the printer \"%1\". Check that it is "
+                    "switched on and connected, then try again.")
                       .arg(target->printerName());
             message(pages.title(), text, Buttons::Ok, Icon::Exclamation, Button::Ok);
         });

@@ -13,6 +13,7 @@
 #include "StoreError.h"
 #include "it.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -33,7 +34,7 @@ const char *const title = "Fendry Photo Newsletter Creator";
 void sayGoodbye()
 {
     // The notice does not wait for the person; the program lingers just long enough for it to be seen.
-    ask::asker().notice(QStringLiteral("See you next time"));
+    ask::asker().notice(QCoreApplication::translate("shell", "See you next time"));
     // The main loop has been told to quit, so no new loop would run: wait for events (the notice's
     // painting, the timer) without spinning until the time is up.
     bool shownLongEnough = false;

@@ -12,6 +12,7 @@
 
 #include <sys/vfs.h>
 
+#include <QCoreApplication>
 #include <atomic>
 
 namespace store {
@@ -127,24 +128,26 @@ void Connection::connect()
 {
     const QFileInfo info(m_file);
     if (!info.absoluteDir().exists())
-        throw StoreError(
-            QStringLiteral("The data folder %1 does not exist.\n\nStart the program again: it makes "
-                           "the folder anew. If your tables were there, put back a copy of the folder.")
-                .arg(QDir::toNativeSeparators(info.absolutePath())),
+        throw StoreError(QCoreApplication::translate("store",
+                             "The data folder %1 does not exist.\n\nStart the program again: it makes "
+                             "the folder anew. If your tables were there, put back a copy of the folder.")
+                             .arg(QDir::toNativeSeparators(info.absolutePath())),
             m_file);
     FileAccess::refuseLink(m_file);
     const bool existed = info.exists() && info.size() > 0;
     if (!info.exists() && !FileAccess::makeFile(m_file))
         throw StoreError(
-            QStringLiteral("The table file %1 cannot be made: the data folder %2 cannot be written "
-                           "(it may be full or read-only).\n\nFree some space or ask for write "
-                           "permission, then try again.")
+            QCoreApplication::translate("store",
+                "The table file %1 cannot be made: the data folder %2 cannot be written "
+                "(it may be full or read-only).\n\nFree some space or ask for write "
+                "permission, then try again.")
                 .arg(QDir::toNativeSeparators(m_file), QDir::toNativeSeparators(info.absolutePath())),
             m_file);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     if (!db.isValid())
-        throw StoreError(QStringLiteral("The table store cannot start: the SQLite driver for Qt is missing. "
-                                        "Install the package libqt6sql6-sqlite."));
+        throw StoreError(QCoreApplication::translate("store",
+            "The table store cannot start: the SQLite driver for Qt is missing. "
+            "Install the package libqt6sql6-sqlite."));
     db.setDatabaseName(m_file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
     if (!db.open())
@@ -188,12 +191,12 @@ void Connection::refuseForeignFile(bool existed)
     if (ours)
         return;
     const QString name = QDir::toNativeSeparators(m_file);
-    throw StoreError(
-        QStringLiteral("The file %1 is a table file of another program, not the %2 table of this "
-                       "program.\n\nNothing was written to it. Move it to another folder (it may "
-                       "belong to another program) and start the program again: the table is then "
-                       "made anew. If you have a copy of your own %3, put it back in its place.")
-            .arg(name, m_def.name, QFileInfo(m_file).fileName()),
+    throw StoreError(QCoreApplication::translate("store",
+                         "The file %1 is a table file of another program, not the %2 table of this "
+                         "program.\n\nNothing was written to it. Move it to another folder (it may "
+                         "belong to another program) and start the program again: the table is then "
+                         "made anew. If you have a copy of your own %3, put it back in its place.")
+                         .arg(name, m_def.name, QFileInfo(m_file).fileName()),
         m_file, StoreError::Kind::Foreign);
 }
 
@@ -305,6 +308,7 @@ Rows Connection::exec(const QString &sql, const QVariantList &binds)
         }
         if (ok) {
             rows.m_lastInsertId = query->lastInsertId().toLongLong();
+            rows.m_changed = query->isSelect() ? 0 : query->numRowsAffected();
             // An open statement would hold a read snapshot and hide other writers' later changes.
             query->finish();
             return rows;
@@ -346,52 +350,53 @@ void Connection::fail(const QString &operation, const QSqlError &error) const
     const QString name = QDir::toNativeSeparators(m_file);
     const QString folder = QDir::toNativeSeparators(QFileInfo(m_file).absolutePath());
     if (code == QLatin1String("26") || text.contains(QLatin1String("not a database")))
-        throw StoreError(
-            QStringLiteral("The file %1 is damaged or is not a table file of this program.\n\n"
-                           "Nothing was written to it. Move the file to another folder (keep it as a "
-                           "copy) and start the program again: the table is then made anew.")
-                .arg(name),
+        throw StoreError(QCoreApplication::translate("store",
+                             "The file %1 is damaged or is not a table file of this program.\n\n"
+                             "Nothing was written to it. Move the file to another folder (keep it as a "
+                             "copy) and start the program again: the table is then made anew.")
+                             .arg(name),
             m_file, StoreError::Kind::Damaged);
     if (code == QLatin1String("11") || text.contains(QLatin1String("malformed"))
         || operation == QLatin1String("check"))
-        throw StoreError(
-            QStringLiteral("The table file %1 is damaged: part of it cannot be read.\n\nNothing was "
-                           "printed, sent or written from it. Close the program and put back a copy "
-                           "of the file if you have one, or let SQLite's recovery (sqlite3 %1 .recover) "
-                           "save what can be read into a new file and put that in its place.")
-                .arg(name),
+        throw StoreError(QCoreApplication::translate("store",
+                             "The table file %1 is damaged: part of it cannot be read.\n\nNothing was "
+                             "printed, sent or written from it. Close the program and put back a copy "
+                             "of the file if you have one, or let SQLite's recovery (sqlite3 %1 .recover) "
+                             "save what can be read into a new file and put that in its place.")
+                             .arg(name),
             m_file, StoreError::Kind::Damaged);
     if (code == QLatin1String("8") || text.contains(QLatin1String("readonly"))
         || text.contains(QLatin1String("read-only")))
-        throw StoreError(QStringLiteral("The table file %1 cannot be written: the file or its data folder is "
-                                        "read-only.\n\nAsk the owner of the folder for write permission, or "
-                                        "give yourself write permission to the file, then try again.")
+        throw StoreError(QCoreApplication::translate("store",
+                             "The table file %1 cannot be written: the file or its data folder is "
+                             "read-only.\n\nAsk the owner of the folder for write permission, or "
+                             "give yourself write permission to the file, then try again.")
                              .arg(name),
             m_file, StoreError::Kind::ReadOnly);
     if (isBusy(error))
-        throw StoreError(
-            QStringLiteral("The table file %1 is in use by another copy of the program and stayed "
-                           "locked after %2 retries.\n\nWait a moment and try again.")
-                .arg(name)
-                .arg(m_retries),
+        throw StoreError(QCoreApplication::translate("store",
+                             "The table file %1 is in use by another copy of the program and stayed "
+                             "locked after %2 retries.\n\nWait a moment and try again.")
+                             .arg(name)
+                             .arg(m_retries),
             m_file, StoreError::Kind::Locked);
     if (code == QLatin1String("13") || text.contains(QLatin1String("full")))
-        throw StoreError(
-            QStringLiteral("The table file %1 cannot be written: the disk holding the folder %2 is "
-                           "full.\n\nNothing was lost that was stored before. Free some space on "
-                           "that disk and try again.")
-                .arg(name, folder),
+        throw StoreError(QCoreApplication::translate("store",
+                             "The table file %1 cannot be written: the disk holding the folder %2 is "
+                             "full.\n\nNothing was lost that was stored before. Free some space on "
+                             "that disk and try again.")
+                             .arg(name, folder),
             m_file, StoreError::Kind::Full);
     if (code == QLatin1String("14") || operation == QLatin1String("open"))
-        throw StoreError(
-            QStringLiteral("The table file %1 cannot be opened (%2).\n\nCheck that the data folder "
-                           "%3 exists and that you may read and write it, then try again.")
-                .arg(name, text, folder),
+        throw StoreError(QCoreApplication::translate("store",
+                             "The table file %1 cannot be opened (%2).\n\nCheck that the data folder "
+                             "%3 exists and that you may read and write it, then try again.")
+                             .arg(name, text, folder),
             m_file, StoreError::Kind::Other);
-    throw StoreError(
-        QStringLiteral("The table file %1 could not be read or written (%2: %3).\n\nTry again; if it "
-                       "keeps failing, make a copy of the data folder %4 before anything else.")
-            .arg(name, operation, text, folder),
+    throw StoreError(QCoreApplication::translate("store",
+                         "The table file %1 could not be read or written (%2: %3).\n\nTry again; if it "
+                         "keeps failing, make a copy of the data folder %4 before anything else.")
+                         .arg(name, operation, text, folder),
         m_file);
 }
 

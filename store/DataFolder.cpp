@@ -32,8 +32,8 @@ QJsonObject installedContent()
     initSeed();
     QFile seed(QStringLiteral(":/store/seed.json"));
     if (!seed.open(QIODevice::ReadOnly))
-        throw StoreError(
-            QStringLiteral("The program's installed table content is missing; reinstall the program."));
+        throw StoreError(QCoreApplication::translate(
+            "store", "The program's installed table content is missing; reinstall the program."));
     return QJsonDocument::fromJson(seed.readAll()).object();
 }
 
@@ -41,13 +41,13 @@ void checkWritable(const QString &folder)
 {
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-test-XXXXXX")));
     if (!probe.open() || probe.write("x", 1) != 1 || !probe.flush())
-        throw StoreError(
-            QStringLiteral("The data folder %1 cannot be written (it is read-only or its disk is "
-                           "full).\n\nThe program keeps your newsletter and contacts there, so it "
-                           "cannot go on. Free some space on that disk, or ask the owner of the "
-                           "folder for write permission, or copy the folder to a place you can "
-                           "write to.")
-                .arg(QDir::toNativeSeparators(folder)),
+        throw StoreError(QCoreApplication::translate("store",
+                             "The data folder %1 cannot be written (it is read-only or its disk is "
+                             "full).\n\nThe program keeps your newsletter and contacts there, so it "
+                             "cannot go on. Free some space on that disk, or ask the owner of the "
+                             "folder for write permission, or copy the folder to a place you can "
+                             "write to.")
+                             .arg(QDir::toNativeSeparators(folder)),
             folder);
 }
 
@@ -100,11 +100,11 @@ void build(const QString &file, const TableDef &def, const QJsonArray &records)
     if (!QFile::rename(part, file)) {
         QFile::remove(part);
         if (!QFileInfo::exists(file)) // another copy of the program may have made it at this moment
-            throw StoreError(
-                QStringLiteral("The table file %1 cannot be made in the data folder (it may be full "
-                               "or read-only).\n\nFree some space or ask for write permission, then "
-                               "start the program again.")
-                    .arg(QDir::toNativeSeparators(file)),
+            throw StoreError(QCoreApplication::translate("store",
+                                 "The table file %1 cannot be made in the data folder (it may be full "
+                                 "or read-only).\n\nFree some space or ask for write permission, then "
+                                 "start the program again.")
+                                 .arg(QDir::toNativeSeparators(file)),
                 file);
     }
 }
@@ -124,10 +124,10 @@ void restoreSingleRecord(Connection &connection, const QJsonArray &records)
 QStringList ensureDataFolder(const QString &dataFolder)
 {
     if (!FileAccess::makeFolder(dataFolder))
-        throw StoreError(
-            QStringLiteral("The data folder %1 cannot be created. Check that its parent folder exists "
-                           "and that you may write to it.")
-                .arg(QDir::toNativeSeparators(dataFolder)),
+        throw StoreError(QCoreApplication::translate("store",
+                             "The data folder %1 cannot be created. Check that its parent folder exists "
+                             "and that you may write to it.")
+                             .arg(QDir::toNativeSeparators(dataFolder)),
             dataFolder);
     checkWritable(dataFolder);
     QStringList created;
@@ -160,12 +160,12 @@ QString remadeTablesNotice(const QString &dataFolder, const QStringList &created
     for (const QString &name : created)
         files << QDir::toNativeSeparators(tableFile(dataFolder, name));
     if (files.size() == 1)
-        return QStringLiteral(
+        return QCoreApplication::translate("store",
             "The table file %1 was missing from the data folder, so it was made anew with the "
             "content the program is installed with.\n\nIf you have a copy of it, close the "
             "program and put the copy in its place.")
             .arg(files.first());
-    return QStringLiteral(
+    return QCoreApplication::translate("store",
         "These table files were missing from the data folder, so they were made anew with the "
         "content the program is installed with:\n\n%1\n\nIf you have a copy of them, close the "
         "program and put the copies in their place.")

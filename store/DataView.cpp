@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "DataFolder.h"
 #include "StoreError.h"
+#include <QCoreApplication>
 
 namespace store {
 
@@ -40,7 +41,7 @@ Table &DataView::operator[](const QString &name) const
 {
     Table *t = table(name);
     if (!t)
-        throw StoreError(QStringLiteral("The table %1 is not open here.").arg(name));
+        throw StoreError(QCoreApplication::translate("store", "The table %1 is not open here.").arg(name));
     return *t;
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -89,9 +90,10 @@ void refuseLink(const QString &file)
         return;
     const QString shown = QDir::toNativeSeparators(file);
     throw StoreError(
-        QStringLiteral("The table file %1 is a link to another file, so the program does not use it: "
-                       "nothing was written to it or through it.\n\nClose the program, put the file itself "
-                       "in its place (or remove the link to have it made anew), and start the program again.")
+        QCoreApplication::translate("store",
+            "The table file %1 is a link to another file, so the program does not use it: "
+            "nothing was written to it or through it.\n\nClose the program, put the file itself "
+            "in its place (or remove the link to have it made anew), and start the program again.")
             .arg(shown),
         file, StoreError::Kind::Foreign);
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSqlDriver>
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 namespace store {
@@ -57,7 +58,9 @@ private:
     QString failure(const QString &file) const
     {
         return QObject::tr("The table file %1 could not be written (%2).")
-            .arg(file, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("no connection"));
+            .arg(file,
+                m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                     : QCoreApplication::translate("store", "no connection"));
     }
 
     sqlite3 *m_db = nullptr;

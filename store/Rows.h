@@ -19,12 +19,15 @@ public:
     /// Moves a value out (for reading each value once); the value left behind is null.
     QVariant take(int row, int column) { return std::move(m_values[qsizetype(row) * m_columns + column]); }
     qint64 lastInsertId() const { return m_lastInsertId; }
+    /// How many rows an INSERT, UPDATE or DELETE changed.
+    int changedRows() const { return m_changed; }
 
 private:
     friend class Connection;
     int m_columns = 0;
     QList<QVariant> m_values;
     qint64 m_lastInsertId = 0;
+    int m_changed = 0;
 };
 
 } // namespace store

@@ -1,6 +1,7 @@
 #include "Schema.h"
 #include "StoreError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace store {
@@ -32,7 +33,8 @@ const FieldDef &TableDef::field(const QString &name) const
 {
     const int index = fieldIndex(name);
     if (index < 0)
-        throw StoreError(QStringLiteral("The table %1 has no field %2.").arg(this->name, name));
+        throw StoreError(
+            QCoreApplication::translate("store", "The table %1 has no field %2.").arg(this->name, name));
     return fields[index];
 }
 
@@ -163,7 +165,8 @@ const TableDef &table(const QString &name)
 {
     auto it = tables().constFind(name.toLower());
     if (it == tables().constEnd())
-        throw StoreError(QStringLiteral("The program has no table named %1.").arg(name));
+        throw StoreError(
+            QCoreApplication::translate("store", "The program has no table named %1.").arg(name));
     return it.value();
 }
 

@@ -5,6 +5,8 @@
 #include "DataView.h"
 #include "StoreError.h"
 
+#include <QCoreApplication>
+
 namespace store {
 
 namespace {
@@ -20,17 +22,18 @@ void storeTicks(DataView &view)
 
 } // namespace
 
-int buildScratch(DataView &view, const QString &scratchTable, const ScratchText &memo, ScratchOrder order)
-{
-    return buildScratchRows(view, scratchTable, memo, order).count;
-}
+namespace {
 
-ScratchRows buildScratchRows(
-    DataView &view, const QString &scratchTable, const ScratchText &memo, ScratchOrder order)
+// The scratch table is emptied and filled in one statement, in the order asked for. SQLite numbers the
+// rows of an empty table 1, 2, ... in the order they are inserted, so record N of the scratch table is
+// row N of the selection: the rows' contact records, read in the same order in the same transaction,
+// tell whose each row is. A build whose last record number is not its row count would break that and
+// is refused rather than mislabelled.
+ScratchRows build(DataView &view, const QString &scratchTable, const ScratchText &memo, ScratchOrder order,
+    bool withSources)
 {
     storeTicks(view);
-    Table &target = view.open(scratchTable);
-    const TableDef &def = target.def();
+    const TableDef &def = Schema::table(scratchTable);
     auto connection
         = Connection::open(tableFile(view.dataFolder(), def.name), def, view.settings().lockRetries);
     auto contacts = Connection::open(tableFile(view.dataFolder(), QStringLiteral("contacts")),
@@ -47,20 +50,25 @@ ScratchRows buildScratchRows(
         const QString where = view.settings().deletedHidden ? QStringLiteral("deleted = 0 AND ") : QString();
         const QString orderBy
             = order == ScratchOrder::Birthday ? QStringLiteral("birthday, recno") : QStringLiteral("recno");
-        // Row N of the selection is record N of the scratch table, numbered here rather than left to
-        // SQLite, so that the same numbering read in the same transaction tells whose row each is.
-        const QString numbered = QStringLiteral("row_number() OVER (ORDER BY %1)").arg(orderBy);
-        connection->exec(
-            QStringLiteral("INSERT INTO main.\"%1\" (recno, %2, smemo) SELECT %6, %2, %3 FROM "
-                           "src.contacts WHERE %4newsletter <> 0 ORDER BY %5")
-                .arg(def.name, fields.join(QLatin1Char(',')), memo.sql, where, orderBy, numbered),
-            memo.binds);
-        const Rows sources
-            = connection->exec(QStringLiteral("SELECT %1, recno FROM src.contacts WHERE %2newsletter <> 0")
-                                   .arg(numbered, where));
-        for (int r = 0; r < sources.size(); ++r)
-            rows.contactOf.insert(sources.value(r, 0).toLongLong(), sources.value(r, 1).toLongLong());
-        rows.count = int(sources.size());
+        const Rows copied
+            = connection->exec(QStringLiteral("INSERT INTO main.\"%1\" (%2, smemo) SELECT %2, %3 FROM "
+                                              "src.contacts WHERE %4newsletter <> 0 ORDER BY %5")
+                                   .arg(def.name, fields.join(QLatin1Char(',')), memo.sql, where, orderBy),
+                memo.binds);
+        rows.count = copied.changedRows();
+        if (rows.count > 0 && copied.lastInsertId() != rows.count)
+            throw StoreError(
+                QCoreApplication::translate("store::Scratch", "The selection in %1 could not be numbered.")
+                    .arg(def.name),
+                tableFile(view.dataFolder(), def.name));
+        if (withSources) {
+            const Rows sources = connection->exec(
+                QStringLiteral("SELECT recno FROM src.contacts WHERE %1newsletter <> 0 ORDER BY %2")
+                    .arg(where, orderBy));
+            rows.sources.reserve(sources.size());
+            for (int r = 0; r < sources.size(); ++r)
+                rows.sources << sources.value(r, 0).toLongLong();
+        }
         connection->commitWrite();
     } catch (const StoreError &) {
         connection->rollback();
@@ -69,11 +77,30 @@ ScratchRows buildScratchRows(
         throw;
     }
     connection->exec(QStringLiteral("DETACH DATABASE src"));
-    target.revertAll();
-    target.refresh();
-    target.first();
+    // A table opened only now reads the new rows as it opens; one open already reads them again.
+    if (Table *open = view.table(def.name)) {
+        view.open(def.name);
+        open->revertAll();
+        open->refresh();
+        open->first();
+    } else {
+        view.open(def.name).first();
+    }
     ChangeNotifier::instance().notify(def.name);
     return rows;
+}
+
+} // namespace
+
+int buildScratch(DataView &view, const QString &scratchTable, const ScratchText &memo, ScratchOrder order)
+{
+    return build(view, scratchTable, memo, order, false).count;
+}
+
+ScratchRows buildScratchRows(
+    DataView &view, const QString &scratchTable, const ScratchText &memo, ScratchOrder order)
+{
+    return build(view, scratchTable, memo, order, true);
 }
 
 QList<QVariantMap> queryList(

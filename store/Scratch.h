@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -33,7 +32,12 @@ int buildScratch(DataView &view, const QString &scratchTable, const ScratchText 
 struct ScratchRows
 {
     int count = 0;
-    QHash<qint64, qint64> contactOf;
+    QList<qint64> sources; ///< the contact record of scratch record 1, 2, ...
+    /// The contact record scratch record `recno` was copied from; 0 for a record the build did not write.
+    qint64 contactOf(qint64 recno) const
+    {
+        return recno >= 1 && recno <= sources.size() ? sources[recno - 1] : 0;
+    }
 };
 
 /// buildScratch, telling whose each row is.

@@ -5,6 +5,7 @@
 #include "FailureNotifier.h"
 #include "StoreError.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace store {
@@ -57,8 +58,9 @@ int Table::knownField(const QString &field) const
 {
     const int index = m_def.fieldIndex(field);
     if (index < 0)
-        failedWith(
-            StoreError(QStringLiteral("The table %1 has no field %2.").arg(m_def.name, field), fileName()));
+        failedWith(StoreError(
+            QCoreApplication::translate("store", "The table %1 has no field %2.").arg(m_def.name, field),
+            fileName()));
     return index;
 }
 
@@ -322,7 +324,8 @@ void Table::setOrder(const QString &tag)
     const TagDef *found = m_def.tag(tag);
     if (!tag.isEmpty() && !found) {
         failedWith(StoreError(
-            QStringLiteral("The table %1 has no order named %2.").arg(m_def.name, tag), fileName()));
+            QCoreApplication::translate("store", "The table %1 has no order named %2.").arg(m_def.name, tag),
+            fileName()));
         return;
     }
     m_order = found ? found->name : QString();
@@ -358,15 +361,15 @@ void Table::setValueAt(qint64 recno, const QString &field, const QVariant &value
         return;
     const FieldKind kind = m_def.fields[index].kind;
     if ((kind == FieldKind::Text || kind == FieldKind::Memo) && value.toString().size() > maxTextLength) {
-        failedWith(
-            StoreError(QStringLiteral("The text for %1 is %2 characters long; a field of the table %3 holds "
-                                      "at most %4 characters.\n\nNothing of it was stored. Shorten the text "
-                                      "and try again.")
-                           .arg(field)
-                           .arg(value.toString().size())
-                           .arg(m_def.name)
-                           .arg(maxTextLength),
-                fileName()),
+        failedWith(StoreError(QCoreApplication::translate("store",
+                                  "The text for %1 is %2 characters long; a field of the table %3 holds "
+                                  "at most %4 characters.\n\nNothing of it was stored. Shorten the text "
+                                  "and try again.")
+                                  .arg(field)
+                                  .arg(value.toString().size())
+                                  .arg(m_def.name)
+                                  .arg(maxTextLength),
+                       fileName()),
             true);
         return;
     }

@@ -5,6 +5,7 @@
 #include "DataView.h"
 #include "RecordForm.h"
 #include "Table.h"
+#include <QCoreApplication>
 
 namespace classlib {
 
@@ -27,7 +28,7 @@ void redrawIfAsked(const std::function<void()> &redraw)
 
 } // namespace
 
-QString ConflictSave::title() { return QStringLiteral("Save Changes"); }
+QString ConflictSave::title() { return QCoreApplication::translate("classlib", "Save Changes"); }
 
 ConflictSave::Outcome ConflictSave::save(RecordForm &form)
 {
@@ -42,7 +43,7 @@ ConflictSave::Outcome ConflictSave::save(store::Table &table, const std::functio
 {
     const store::CommitResult result = table.commit(false);
     if (result) {
-        ask::asker().notice(QStringLiteral("Changes saved"));
+        ask::asker().notice(QCoreApplication::translate("classlib", "Changes saved"));
         return Outcome::Saved;
     }
     return resolve(table, result, redraw);
@@ -70,20 +71,20 @@ ConflictSave::Outcome ConflictSave::resolve(
         if (answer == Asker::Button::Yes) {
             if (!commitForced(table))
                 return Outcome::Failed;
-            ask::asker().notice(QStringLiteral("Changes saved"));
+            ask::asker().notice(QCoreApplication::translate("classlib", "Changes saved"));
             return Outcome::Overwritten;
         }
         table.revert();
         table.setAgain(); // nothing is pending now: this reads the stored values afresh
         redrawIfAsked(redraw);
-        ask::asker().notice(QStringLiteral("Changes abandoned"));
+        ask::asker().notice(QCoreApplication::translate("classlib", "Changes abandoned"));
         return Outcome::Abandoned;
     }
     const bool stored = commitForced(table);
     redrawIfAsked(redraw);
     if (!stored)
         return Outcome::Failed;
-    ask::asker().notice(QStringLiteral("Changes Saved"));
+    ask::asker().notice(QCoreApplication::translate("classlib", "Changes Saved"));
     return Outcome::TakenOver;
 }
 
@@ -94,7 +95,8 @@ bool ConflictSave::commitForced(store::Table &table)
     const store::CommitResult result = table.commitAll(true);
     if (result)
         return true;
-    ask::asker().message(title(), QStringLiteral("The changes could not be saved.\n") + result.error,
+    ask::asker().message(title(),
+        QCoreApplication::translate("classlib", "The changes could not be saved.\n") + result.error,
         ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
     return false;
 }

@@ -1,5 +1,6 @@
 #include "ConflictText.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 
@@ -33,12 +34,16 @@ QString ConflictText::value(store::FieldKind kind, const QVariant &value)
 
 QString ConflictText::message(const store::FieldDef &field, const store::FieldConflict &conflict)
 {
-    QString text = field.name.toUpper() + QStringLiteral(" has been changed by another user.\n");
+    QString text = field.name.toUpper()
+        + QCoreApplication::translate("classlib", " has been changed by another user.\n");
     if (!showsValues(field.kind))
         return text;
-    text += QStringLiteral("Original Value: ") + value(field.kind, conflict.read) + QLatin1Char('\n');
-    text += QStringLiteral("Your New Value: ") + value(field.kind, conflict.mine) + QLatin1Char('\n');
-    text += QStringLiteral("Other User's Value: ") + value(field.kind, conflict.stored);
+    text += QCoreApplication::translate("classlib", "Original Value: ") + value(field.kind, conflict.read)
+        + QLatin1Char('\n');
+    text += QCoreApplication::translate("classlib", "Your New Value: ") + value(field.kind, conflict.mine)
+        + QLatin1Char('\n');
+    text += QCoreApplication::translate("classlib", "Other User's Value: ")
+        + value(field.kind, conflict.stored);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "Schema.h"
 #include "Table.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 
@@ -24,7 +25,8 @@ public:
 
     static QString overwriteQuestion()
     {
-        return QStringLiteral("Do you want to overwrite the other user's changes with your changes?");
+        return QCoreApplication::translate(
+            "classlib", "Do you want to overwrite the other user's changes with your changes?");
     }
 };
 

@@ -1,14 +1,16 @@
 #include "ErrorSite.h"
+#include <QCoreApplication>
 
 namespace classlib {
 
 QString ErrorSite::describe() const
 {
-    QString text = number != 0 ? QStringLiteral("Error %1").arg(number) : QStringLiteral("Error");
+    QString text = number != 0 ? QCoreApplication::translate("classlib", "Error %1").arg(number)
+                               : QCoreApplication::translate("classlib", "Error");
     if (!procedure.isEmpty())
-        text += QStringLiteral(" in procedure %1").arg(procedure);
+        text += QCoreApplication::translate("classlib", " in procedure %1").arg(procedure);
     if (line > 0)
-        text += QStringLiteral(", line %1").arg(line);
+        text += QCoreApplication::translate("classlib", ", line %1").arg(line);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "Schema.h"
 #include "StoreError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace classlib {
@@ -45,16 +46,19 @@ QString KeyGenerator::hvaddrec(store::DataView &view, const QString &name)
     using ask::Asker;
     switch (drawn.step) {
     case Step::Created:
-        ask::asker().message(title(), QStringLiteral("Creating Key field for ") + name);
+        ask::asker().message(
+            title(), QCoreApplication::translate("classlib", "Creating Key field for ") + name);
         return drawn.key;
     case Step::Locked:
-        ask::asker().message(title(), QStringLiteral("Someone else has the Key table locked - try again"),
+        ask::asker().message(title(),
+            QCoreApplication::translate("classlib", "Someone else has the Key table locked - try again"),
             Asker::Buttons::Ok, Asker::Icon::Exclamation);
         return {};
     case Step::Invalid:
         ask::asker().message(title(),
-            QStringLiteral("The last key value is not valid (") + drawn.key + QStringLiteral(") ")
-                + QStringLiteral("Please call your developer with this message"),
+            QCoreApplication::translate("classlib", "The last key value is not valid (") + drawn.key
+                + QStringLiteral(") ")
+                + QCoreApplication::translate("classlib", "Please call your developer with this message"),
             Asker::Buttons::Ok, Asker::Icon::Exclamation);
         return {};
     case Step::Failed:

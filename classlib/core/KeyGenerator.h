@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace store {
@@ -28,7 +29,7 @@ public:
     /// The name as the keys table stores it: trimmed, in capitals, cut to the field's ten characters.
     static QString storedName(const QString &name);
 
-    static QString title() { return QStringLiteral("Keys"); }
+    static QString title() { return QCoreApplication::translate("classlib", "Keys"); }
 
 private:
     enum class Step { Issued, Created, Locked, Invalid, Failed };

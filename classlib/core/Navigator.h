@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace classlib {
@@ -18,7 +19,10 @@ public:
     /// and `previous` on the first stay where they are.
     static void navigate(RecordForm &form, Move move);
 
-    static QString question() { return QStringLiteral("You have not saved changes. Save now?"); }
+    static QString question()
+    {
+        return QCoreApplication::translate("classlib", "You have not saved changes. Save now?");
+    }
 
 private:
     static void settleChanges(RecordForm &form);

@@ -10,6 +10,7 @@
 
 #include <sodium.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -84,7 +85,9 @@ std::optional<QByteArray> open(const QByteArray &masterKey, const QByteArray &la
 store::Failure ownerOnlyFolder(const QString &folder)
 {
     if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
-        return { QStringLiteral("Cannot make the folder %1 private: %2").arg(folder, systemError()), folder };
+        return { QCoreApplication::translate("mail", "Cannot make the folder %1 private: %2")
+                     .arg(folder, systemError()),
+            folder };
     return {};
 }
 
@@ -124,7 +127,7 @@ store::Failure writeOwnerOnly(const QString &path, const QByteArray &bytes)
     }
     if (!ok) {
         ::unlink(fresh.constData());
-        return { QStringLiteral("Cannot write %1: %2").arg(path, reason), path };
+        return { QCoreApplication::translate("mail", "Cannot write %1: %2").arg(path, reason), path };
     }
     int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -148,9 +151,10 @@ QString FallbackSecrets::defaultFolder()
 
 QString FallbackSecrets::protectionNote()
 {
-    return QStringLiteral("Without a desktop keyring the password is kept encrypted in your own settings "
-                          "folder. That protects it from someone who copies the newsletter's data folder, "
-                          "but not from someone who can read your own files on this computer.");
+    return QCoreApplication::translate("mail",
+        "Without a desktop keyring the password is kept encrypted in your own settings "
+        "folder. That protects it from someone who copies the newsletter's data folder, "
+        "but not from someone who can read your own files on this computer.");
 }
 
 QString FallbackSecrets::keyFile() const { return QDir(m_folder).filePath(QStringLiteral("mailkey")); }
@@ -166,16 +170,18 @@ FallbackSecrets::Key FallbackSecrets::readKey() const
     const QString shown = QDir::toNativeSeparators(keyFile());
     QFile file(keyFile());
     if (!file.exists())
-        return { {}, { QStringLiteral("the key file %1 is missing").arg(shown), keyFile() } };
+        return { {},
+            { QCoreApplication::translate("mail", "the key file %1 is missing").arg(shown), keyFile() } };
     if (!file.open(QIODevice::ReadOnly))
         return { {},
-            { QStringLiteral("the key file %1 cannot be opened: %2").arg(shown, file.errorString()),
+            { QCoreApplication::translate("mail", "the key file %1 cannot be opened: %2")
+                    .arg(shown, file.errorString()),
                 keyFile() } };
     QByteArray key = file.readAll();
     if (key.size() != keySize) {
         sodium_memzero(key.data(), size_t(key.size()));
         return { {},
-            { QStringLiteral("the key file %1 is damaged").arg(shown), keyFile(),
+            { QCoreApplication::translate("mail", "the key file %1 is damaged").arg(shown), keyFile(),
                 store::StoreError::Kind::Damaged } };
     }
     return { key, {} };
@@ -199,7 +205,7 @@ FallbackSecrets::Key FallbackSecrets::masterKey() const
 store::Failure FallbackSecrets::write(const QString &label, const QString &secret)
 {
     if (!sodiumReady())
-        return { QStringLiteral("The encryption library could not be started.") };
+        return { QCoreApplication::translate("mail", "The encryption library could not be started.") };
     Key key = masterKey();
     if (key.failure.failed())
         return key.failure;
@@ -220,21 +226,24 @@ FallbackSecrets::Read FallbackSecrets::read(const QString &label)
     if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return {}; // nothing stored for these settings
     if (!sodiumReady())
-        return unreadable(QStringLiteral("the encryption library could not be started"));
+        return unreadable(QCoreApplication::translate("mail", "the encryption library could not be started"));
     if (!file.open(QIODevice::ReadOnly))
-        return unreadable(QStringLiteral("%1 cannot be opened: %2").arg(shown, file.errorString()));
+        return unreadable(
+            QCoreApplication::translate("mail", "%1 cannot be opened: %2").arg(shown, file.errorString()));
     const QByteArray sealed = file.readAll();
     file.close();
     if (sealed.isEmpty())
-        return unreadable(QStringLiteral("%1 is empty").arg(shown), store::StoreError::Kind::Damaged);
+        return unreadable(
+            QCoreApplication::translate("mail", "%1 is empty").arg(shown), store::StoreError::Kind::Damaged);
     Key key = readKey();
     if (key.failure.failed())
         return { std::nullopt, key.failure };
     std::optional<QByteArray> plain = open(key.bytes, label.toUtf8(), sealed);
     sodium_memzero(key.bytes.data(), size_t(key.bytes.size()));
     if (!plain)
-        return unreadable(QStringLiteral("%1 is damaged, or was sealed for other mail settings or with "
-                                         "another key")
+        return unreadable(QCoreApplication::translate("mail",
+                              "%1 is damaged, or was sealed for other mail settings or with "
+                              "another key")
                               .arg(shown),
             store::StoreError::Kind::Damaged);
     QString secret = QString::fromUtf8(*plain);

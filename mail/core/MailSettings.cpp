@@ -5,6 +5,7 @@
 #include "TlsTrust.h"
 
 #include "DataView.h"
+#include <QCoreApplication>
 
 namespace mail {
 
@@ -42,16 +43,17 @@ void MailSettings::takePassword(const PasswordStore::Result &stored)
         password = stored.password;
         if (stored.timedOut) // a keyring that is there but locked: worth telling; none at all is not
             passwordNote = stored.problem
-                + QStringLiteral(" The password kept in your own encrypted settings file was used.");
+                + QCoreApplication::translate(
+                    "mail", " The password kept in your own encrypted settings file was used.");
     } else {
         password = legacyPassword; // older data, clear text
         if (stored.timedOut)
             passwordNote = stored.problem
-                + (password.isEmpty()
-                        ? QStringLiteral(
-                            " Your own encrypted settings file holds no password for these settings, so "
-                            "none was used.")
-                        : QStringLiteral(" The password kept in the older settings record was used."));
+                + (password.isEmpty() ? QCoreApplication::translate("mail",
+                       " Your own encrypted settings file holds no password for these settings, so "
+                       "none was used.")
+                                      : QCoreApplication::translate("mail",
+                                          " The password kept in the older settings record was used."));
     }
 }
 

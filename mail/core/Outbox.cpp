@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QCoreApplication>
 #include <atomic>
 
 namespace mail {
@@ -56,7 +57,8 @@ Outbox::Outbox(const QString &dataFolder)
         return;
     }
     if (!store::FileAccess::makeFile(file)) {
-        m_error = QStringLiteral("The outbox %1 cannot be made.").arg(QDir::toNativeSeparators(file));
+        m_error = QCoreApplication::translate("mail", "The outbox %1 cannot be made.")
+                      .arg(QDir::toNativeSeparators(file));
         return;
     }
     store::FileAccess::restrict(file);

@@ -2,6 +2,7 @@
 
 #include "EditionPages.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <exception>
 
@@ -43,7 +44,7 @@ PagePipeline::Made PagePipeline::take(int index)
     while (m_next < m_plan.jobs.size() && m_next <= index + m_ahead)
         queue(m_next++);
     if (m_pages.empty())
-        return { QStringLiteral("The page was not made."), {} };
+        return { QCoreApplication::translate("mail", "The page was not made."), {} };
     std::future<Made> page = std::move(m_pages.front());
     m_pages.pop_front();
     return page.get();

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <QCoreApplication>
 #include <qt6keychain/keychain.h>
 
 namespace mail {
@@ -46,7 +47,8 @@ QString PasswordStore::service() { return QStringLiteral("fendry-newsletter"); }
 
 QString PasswordStore::unreadableText(const QString &why)
 {
-    return QStringLiteral("The stored password could not be read (%1). Type it again in Email Settings.")
+    return QCoreApplication::translate(
+        "mail", "The stored password could not be read (%1). Type it again in Email Settings.")
         .arg(why);
 }
 
@@ -121,7 +123,7 @@ PasswordStore::Result PasswordStore::afterWrite(
     if (task.answer() == PasswordTask::Answer::Done) {
         m_fallback.remove(label); // no older sealed copy left behind
         result.ok = true;
-        result.where = QStringLiteral("The password is kept in your desktop's keyring.");
+        result.where = QCoreApplication::translate("mail", "The password is kept in your desktop's keyring.");
         return result;
     }
     result.problem = task.problem();
@@ -133,9 +135,10 @@ PasswordStore::Result PasswordStore::afterWrite(
     if (failed.failed())
         result.problem += u' ' + failed.sentence;
     result.where = result.ok
-        ? QStringLiteral("The password is kept encrypted in your own settings folder (%1).")
+        ? QCoreApplication::translate(
+            "mail", "The password is kept encrypted in your own settings folder (%1).")
               .arg(m_fallback.folder())
-        : QStringLiteral("The password could not be stored anywhere.");
+        : QCoreApplication::translate("mail", "The password could not be stored anywhere.");
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 
+#include <QCoreApplication>
 #include <qt6keychain/keychain.h>
 
 namespace mail {
@@ -12,7 +13,10 @@ namespace {
 bool s_stalled = false;
 int s_promptWaitMs = 120000;
 
-const QString stalledText = QStringLiteral("The desktop's keyring did not answer in time.");
+QString stalledText()
+{
+    return QCoreApplication::translate("mail", "The desktop's keyring did not answer in time.");
+}
 
 } // namespace
 
@@ -56,7 +60,7 @@ void PasswordTask::start()
     m_running = true;
     if (s_stalled) {
         // Told through the event loop, as an answer from the keyring would be.
-        QTimer::singleShot(0, this, [this] { end(Answer::TimedOut, stalledText); });
+        QTimer::singleShot(0, this, [this] { end(Answer::TimedOut, stalledText()); });
         return;
     }
     QKeychain::Job *job = m_makeJob();
@@ -75,7 +79,8 @@ void PasswordTask::cancel()
         return;
     s_stalled = s_stalled
         || !m_job.isNull(); // its job stays queued in the keyring: later ones would wait behind it
-    end(Answer::Cancelled, QStringLiteral("You stopped waiting for the desktop's keyring."));
+    end(Answer::Cancelled,
+        QCoreApplication::translate("mail", "You stopped waiting for the desktop's keyring."));
 }
 
 void PasswordTask::jobFinished()
@@ -89,7 +94,8 @@ void PasswordTask::jobFinished()
         // What the keyring service says ("Object does not exist at path ...") means nothing to the
         // person; the sentence after this one says where the password went instead.
         end(Answer::Failed,
-            QStringLiteral("Your desktop's keyring could not be used: it is not set up or not running."));
+            QCoreApplication::translate(
+                "mail", "Your desktop's keyring could not be used: it is not set up or not running."));
     } else {
         if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(job))
             m_text = read->textData();
@@ -109,7 +115,7 @@ void PasswordTask::checkTime()
         return;
     }
     s_stalled = true;
-    end(Answer::TimedOut, stalledText);
+    end(Answer::TimedOut, stalledText());
 }
 
 void PasswordTask::end(Answer answer, const QString &problem)

@@ -13,6 +13,7 @@
 #include "StoreError.h"
 #include "TextFit.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
@@ -40,7 +41,8 @@ QStringList placeholders(const output::PageDocument &document)
 
 QString who(const PreSendCheck::Contact &contact)
 {
-    return contact.name.isEmpty() ? QStringLiteral("A contact without a name") : contact.name;
+    return contact.name.isEmpty() ? QCoreApplication::translate("mail", "A contact without a name")
+                                  : contact.name;
 }
 
 void addressProblems(const QList<PreSendCheck::Contact> &contacts, QStringList *problems)
@@ -50,27 +52,30 @@ void addressProblems(const QList<PreSendCheck::Contact> &contacts, QStringList *
     for (const PreSendCheck::Contact &contact : contacts) {
         const QString address = contact.address.trimmed();
         if (address.isEmpty()) {
-            problems->append(QStringLiteral("%1 has no e-mail address.").arg(who(contact)));
+            problems->append(
+                QCoreApplication::translate("mail", "%1 has no e-mail address.").arg(who(contact)));
             continue;
         }
         if (!HeaderText::isSafeAddress(address)) {
-            problems->append(QStringLiteral("%1 has the e-mail address \"%2\", which cannot be used.")
-                                 .arg(who(contact), HeaderText::stripLineBreaks(address)));
+            problems->append(
+                QCoreApplication::translate("mail", "%1 has the e-mail address \"%2\", which cannot be used.")
+                    .arg(who(contact), HeaderText::stripLineBreaks(address)));
             continue;
         }
         const QString key = address.toLower();
         if (!byAddress.contains(key))
             order.append(key);
-        byAddress[key].append(contact.name.isEmpty() ? QStringLiteral("(no name)") : contact.name);
+        byAddress[key].append(
+            contact.name.isEmpty() ? QCoreApplication::translate("mail", "(no name)") : contact.name);
     }
     for (const QString &key : order) {
         const QStringList &names = byAddress[key];
         if (names.size() > 1)
-            problems->append(
-                QStringLiteral("%1 is ticked %2 times (%3) and would get the newsletter %2 times.")
-                    .arg(key)
-                    .arg(names.size())
-                    .arg(names.join(QStringLiteral(", "))));
+            problems->append(QCoreApplication::translate(
+                "mail", "%1 is ticked %2 times (%3) and would get the newsletter %2 times.")
+                                 .arg(key)
+                                 .arg(names.size())
+                                 .arg(names.join(QStringLiteral(", "))));
     }
 }
 
@@ -79,17 +84,19 @@ void placeholderProblems(const QString &mainText, QStringList *problems)
     const int count = mainText.count(placeholder, Qt::CaseInsensitive);
     const QStringList misses = PreSendCheck::nearMisses(mainText);
     for (const QString &miss : misses)
-        problems->append(QStringLiteral("The main text has \"%1\", which is not replaced by the first name. "
-                                        "Write it as <CONTACTNAME>.")
+        problems->append(QCoreApplication::translate("mail",
+            "The main text has \"%1\", which is not replaced by the first name. "
+            "Write it as <CONTACTNAME>.")
                              .arg(miss));
     if (count == 0 && misses.isEmpty())
-        problems->append(QStringLiteral("The main text has no <CONTACTNAME>, so every contact gets the same "
-                                        "page without their name."));
+        problems->append(QCoreApplication::translate("mail",
+            "The main text has no <CONTACTNAME>, so every contact gets the same "
+            "page without their name."));
     if (count > 1)
-        problems->append(
-            QStringLiteral("The main text has <CONTACTNAME> %1 times; only the first is replaced "
-                           "by the first name, the others print as typed.")
-                .arg(count));
+        problems->append(QCoreApplication::translate("mail",
+            "The main text has <CONTACTNAME> %1 times; only the first is replaced "
+            "by the first name, the others print as typed.")
+                             .arg(count));
 }
 
 } // namespace
@@ -162,12 +169,15 @@ bool PreSendCheck::confirm(const QStringList &problems)
 {
     if (problems.isEmpty())
         return true;
-    QString text = QStringLiteral("Before the newsletter goes out, please look at this:\n");
+    QString text
+        = QCoreApplication::translate("mail", "Before the newsletter goes out, please look at this:\n");
     for (const QString &problem : problems)
         text += QStringLiteral("\n\u2022 ") + problem;
-    text += QStringLiteral("\n\nSend it anyway, or cancel and put it right first?");
-    return ask::asker().choose(QStringLiteral("Check Before Sending"), text, QStringLiteral("Send Anyway"),
-               QStringLiteral("Cancel"), ask::Asker::Icon::Exclamation, ask::Asker::Button::No)
+    text += QCoreApplication::translate("mail", "\n\nSend it anyway, or cancel and put it right first?");
+    return ask::asker().choose(QCoreApplication::translate("mail", "Check Before Sending"), text,
+               QCoreApplication::translate("mail", "Send Anyway"),
+               QCoreApplication::translate("mail", "Cancel"), ask::Asker::Icon::Exclamation,
+               ask::Asker::Button::No)
         == ask::Asker::Button::Yes;
 }
 
@@ -194,13 +204,15 @@ QStringList PreSendCheck::problems(const Input &input)
     if (input.contacts.isEmpty())
         return problems; // nothing would be sent; the run itself says so
     if (input.server.trimmed().isEmpty())
-        problems.append(
-            QStringLiteral("No mail server is set. Fill it in under \"Configure Email Settings\"."));
+        problems.append(QCoreApplication::translate(
+            "mail", "No mail server is set. Fill it in under \"Configure Email Settings\"."));
     if (!HeaderText::isSafeAddress(input.senderAddress.trimmed()))
         problems.append(input.senderAddress.trimmed().isEmpty()
-                ? QStringLiteral("No sender address is set. Fill it in under \"Configure Email Settings\".")
-                : QStringLiteral("The sender address \"%1\" is not a usable e-mail address. Check it "
-                                 "under \"Configure Email Settings\".")
+                ? QCoreApplication::translate(
+                    "mail", "No sender address is set. Fill it in under \"Configure Email Settings\".")
+                : QCoreApplication::translate("mail",
+                    "The sender address \"%1\" is not a usable e-mail address. Check it "
+                    "under \"Configure Email Settings\".")
                       .arg(HeaderText::stripLineBreaks(input.senderAddress).trimmed()));
     addressProblems(input.contacts, &problems);
     placeholderProblems(input.mainText, &problems);
@@ -208,21 +220,24 @@ QStringList PreSendCheck::problems(const Input &input)
         problems.append(input.textOverflow);
     if (input.misspeltWords > 0)
         problems.append(input.misspeltWords == 1
-                ? QStringLiteral("1 word may be misspelt in the main text.")
-                : QStringLiteral("%1 words may be misspelt in the main text.").arg(input.misspeltWords));
+                ? QCoreApplication::translate("mail", "1 word may be misspelt in the main text.")
+                : QCoreApplication::translate("mail", "%1 words may be misspelt in the main text.")
+                      .arg(input.misspeltWords));
     for (const QString &path : input.missingPictures)
-        problems.append(path.isEmpty()
-                ? QStringLiteral("A picture of the newsletter cannot be read; it would "
-                                 "print as \"Image not available\".")
-                : QStringLiteral("The picture %1 is missing or cannot be read; it would "
-                                 "print as \"Image not available\".")
-                      .arg(path));
+        problems.append(path.isEmpty() ? QCoreApplication::translate("mail",
+                            "A picture of the newsletter cannot be read; it would "
+                            "print as \"Image not available\".")
+                                       : QCoreApplication::translate("mail",
+                                           "The picture %1 is missing or cannot be read; it would "
+                                           "print as \"Image not available\".")
+                                             .arg(path));
     if (input.subject.trimmed().isEmpty())
-        problems.append(QStringLiteral("The subject is empty."));
+        problems.append(QCoreApplication::translate("mail", "The subject is empty."));
     if (input.messageBytes > largestMessage)
         problems.append(
-            QStringLiteral("Each message would be about %1 with its pictures; many mail servers "
-                           "refuse messages over 10 MB.")
+            QCoreApplication::translate("mail",
+                "Each message would be about %1 with its pictures; many mail servers "
+                "refuse messages over 10 MB.")
                 .arg(QLocale::c().formattedDataSize(input.messageBytes, 1, QLocale::DataSizeSIFormat)));
     return problems;
 }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <QCoreApplication>
 #include <curl/curl.h>
 
 namespace mail {
@@ -121,57 +122,71 @@ QString SendFailure::sentence(Kind kind)
     case Kind::None:
         return {};
     case Kind::Login:
-        return QStringLiteral("The server refused the user name or password. If your provider uses two-step "
-                              "sign-in, create an app password for this program.");
+        return QCoreApplication::translate("mail",
+            "The server refused the user name or password. If your provider uses two-step "
+            "sign-in, create an app password for this program.");
     case Kind::LoginNeeded:
-        return QStringLiteral("The server wants a user name and password before it sends. Fill them in under "
-                              "\"Configure Email Settings\".");
+        return QCoreApplication::translate("mail",
+            "The server wants a user name and password before it sends. Fill them in under "
+            "\"Configure Email Settings\".");
     case Kind::Certificate:
-        return QStringLiteral(
+        return QCoreApplication::translate("mail",
             "The server's certificate could not be verified, so nothing was sent. Check the "
             "server name in Email Settings; it must be the name your provider gives.");
     case Kind::NoEncryption:
-        return QStringLiteral(
+        return QCoreApplication::translate("mail",
             "The server does not offer an encrypted connection (STARTTLS), so the password "
             "was not sent. Ask your provider for the server and port for encrypted sending.");
     case Kind::Encryption:
-        return QStringLiteral("An encrypted connection to the server could not be set up. Check the port in "
-                              "Email Settings: usually 587, or 465 for providers that ask for it.");
+        return QCoreApplication::translate("mail",
+            "An encrypted connection to the server could not be set up. Check the port in "
+            "Email Settings: usually 587, or 465 for providers that ask for it.");
     case Kind::Unreachable:
-        return QStringLiteral("The program could not connect to the mail server: nothing answers at that "
-                              "address and port. Check the server name and port in Email Settings.");
+        return QCoreApplication::translate("mail",
+            "The program could not connect to the mail server: nothing answers at that "
+            "address and port. Check the server name and port in Email Settings.");
     case Kind::HostNotFound:
-        return QStringLiteral("The mail server was not found. Check its name in Email Settings and that the "
-                              "computer is connected to the internet.");
+        return QCoreApplication::translate("mail",
+            "The mail server was not found. Check its name in Email Settings and that the "
+            "computer is connected to the internet.");
     case Kind::TimedOut:
-        return QStringLiteral("The mail server stopped answering (timed out). Check the internet connection, "
-                              "or try again later.");
+        return QCoreApplication::translate("mail",
+            "The mail server stopped answering (timed out). Check the internet connection, "
+            "or try again later.");
     case Kind::Recipient:
-        return QStringLiteral("The server refused this address. Check the contact's e-mail address.");
+        return QCoreApplication::translate(
+            "mail", "The server refused this address. Check the contact's e-mail address.");
     case Kind::TooLarge:
-        return QStringLiteral("The message is too large for this server. Use fewer or smaller pictures, or "
-                              "leave out the additional page.");
+        return QCoreApplication::translate("mail",
+            "The message is too large for this server. Use fewer or smaller pictures, or "
+            "leave out the additional page.");
     case Kind::RateLimit:
-        return QStringLiteral("The server is limiting how many messages may be sent. Set a lower limit in "
-                              "Email Settings, or send the rest later.");
+        return QCoreApplication::translate("mail",
+            "The server is limiting how many messages may be sent. Set a lower limit in "
+            "Email Settings, or send the rest later.");
     case Kind::Temporary:
-        return QStringLiteral("The server could not take the message just now. Try again later.");
+        return QCoreApplication::translate(
+            "mail", "The server could not take the message just now. Try again later.");
     case Kind::Permanent:
-        return QStringLiteral("The server refused the message.");
+        return QCoreApplication::translate("mail", "The server refused the message.");
     case Kind::Dropped:
-        return QStringLiteral("The connection to the server was lost before it accepted the message.");
+        return QCoreApplication::translate(
+            "mail", "The connection to the server was lost before it accepted the message.");
     case Kind::Address:
-        return QStringLiteral("The e-mail address is not usable. Check it in the contact book.");
+        return QCoreApplication::translate(
+            "mail", "The e-mail address is not usable. Check it in the contact book.");
     case Kind::Local:
-        return QStringLiteral("The newsletter page could not be made or read.");
+        return QCoreApplication::translate("mail", "The newsletter page could not be made or read.");
     case Kind::ServerSetting:
-        return QStringLiteral("The mail server setting is not a server name (with \":port\" if needed). "
-                              "Check it in Email Settings.");
+        return QCoreApplication::translate("mail",
+            "The mail server setting is not a server name (with \":port\" if needed). "
+            "Check it in Email Settings.");
     case Kind::Stopped:
-        return QStringLiteral("Not sent: the run was stopped.");
+        return QCoreApplication::translate("mail", "Not sent: the run was stopped.");
     case Kind::Other:
-        return QStringLiteral("The message could not be sent because of a network or server problem. Try "
-                              "again later.");
+        return QCoreApplication::translate("mail",
+            "The message could not be sent because of a network or server problem. Try "
+            "again later.");
     }
     return {};
 }
@@ -191,7 +206,7 @@ QString SendFailure::text() const
         return reason;
     if (kind == Kind::Address || kind == Kind::Local || kind == Kind::ServerSetting)
         return reason + QStringLiteral(" (") + detail + u')';
-    return reason + QStringLiteral(" (The server said: ") + detail + u')';
+    return reason + QCoreApplication::translate("mail", " (The server said: ") + detail + u')';
 }
 
 bool SendFailure::stopsRun() const

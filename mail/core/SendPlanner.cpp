@@ -14,6 +14,7 @@
 
 #include <QDir>
 
+#include <QCoreApplication>
 #include <exception>
 
 namespace mail {
@@ -99,43 +100,47 @@ QHash<qint64, QString> SendPlanner::bookAddresses(const QString &dataFolder)
 QString SendPlanner::skipReason(const QHash<qint64, QString> &book, qint64 recno, const QString &address)
 {
     if (recno <= 0 || !book.contains(recno))
-        return QStringLiteral("Skipped: no longer in the contact book.");
+        return QCoreApplication::translate("mail", "Skipped: no longer in the contact book.");
     const QString now = book.value(recno);
     if (now.compare(address.trimmed(), Qt::CaseInsensitive) == 0)
         return {};
-    return now.isEmpty() ? QStringLiteral("Skipped: the contact has no e-mail address now.")
-                         : QStringLiteral("Skipped: the contact's e-mail address is now %1.").arg(now);
+    return now.isEmpty()
+        ? QCoreApplication::translate("mail", "Skipped: the contact has no e-mail address now.")
+        : QCoreApplication::translate("mail", "Skipped: the contact's e-mail address is now %1.").arg(now);
 }
 
 bool SendPlanner::confirmResume(const QString &title, const SendPlan &plan)
 {
     auto line = [](const QString &name, const QString &address) {
-        return QStringLiteral("\n%1 (%2)").arg(name.isEmpty() ? QStringLiteral("(no name)") : name, address);
+        return QStringLiteral("\n%1 (%2)")
+            .arg(name.isEmpty() ? QCoreApplication::translate("mail", "(no name)") : name, address);
     };
     constexpr int shownAtMost = 15;
     QString skippedText;
     for (const ContactResult &result : plan.skipped)
         skippedText += line(result.name, result.address) + QStringLiteral(": ") + result.error;
     if (!skippedText.isEmpty())
-        skippedText = QStringLiteral("\n\nNot sent to:") + skippedText;
+        skippedText = QCoreApplication::translate("mail", "\n\nNot sent to:") + skippedText;
     if (plan.jobs.isEmpty()) {
         ask::asker().message(title,
-            QStringLiteral("Nothing was sent: none of those contacts is in the contact book as the run "
-                           "recorded them.")
+            QCoreApplication::translate("mail",
+                "Nothing was sent: none of those contacts is in the contact book as the run "
+                "recorded them.")
                 + skippedText,
             ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
         return false;
     }
     QString text = plan.jobs.size() == 1
-        ? QStringLiteral("Send the newsletter \"%1\" to this contact?").arg(plan.subject)
-        : QStringLiteral("Send the newsletter \"%1\" to these %2 contacts?")
+        ? QCoreApplication::translate("mail", "Send the newsletter \"%1\" to this contact?").arg(plan.subject)
+        : QCoreApplication::translate("mail", "Send the newsletter \"%1\" to these %2 contacts?")
               .arg(plan.subject)
               .arg(plan.jobs.size());
     text += u'\n';
     for (qsizetype i = 0; i < plan.jobs.size() && i < shownAtMost; ++i)
         text += line(plan.jobs[i].name, plan.jobs[i].address);
     if (plan.jobs.size() > shownAtMost)
-        text += QStringLiteral("\n\u2026 and %1 more").arg(plan.jobs.size() - shownAtMost);
+        text += QCoreApplication::translate("mail", "\n\u2026 and %1 more")
+                    .arg(plan.jobs.size() - shownAtMost);
     return ask::asker().message(title, text + skippedText, ask::Asker::Buttons::YesNo,
                ask::Asker::Icon::Question, ask::Asker::Button::No)
         == ask::Asker::Button::Yes;
@@ -194,7 +199,7 @@ SendPlan SendPlanner::plan(
         entries);
     if (plan.runId == 0)
         plan.note += (plan.note.isEmpty() ? QString() : QStringLiteral("\n"))
-            + QStringLiteral(
+            + QCoreApplication::translate("mail",
                 "The run could not be recorded in \"%1\", so it cannot be resumed if it is cut short.")
                   .arg(QDir::toNativeSeparators(Outbox::fileName(plan.dataFolder)));
     return plan;
@@ -289,7 +294,8 @@ SendPlanner::Outcome SendPlanner::resume(
     qint64 runId, const QList<SendState> &states, const QString &pictureFolder)
 {
     SendPlan sending = resumePlan(runId, states, pictureFolder);
-    if (!sending.refusal.failed() && !confirmResume(QStringLiteral("Email Newsletter"), sending)) {
+    if (!sending.refusal.failed()
+        && !confirmResume(QCoreApplication::translate("mail", "Email Newsletter"), sending)) {
         Outcome declined; // nothing sent, nothing changed in the outbox
         declined.runId = runId;
         declined.stopped = true;
@@ -321,17 +327,22 @@ int SendPlanner::preview()
 QString SendPlanner::summary(const Outcome &outcome)
 {
     if (outcome.contacts == 0)
-        return QStringLiteral("No contact is ticked, so no newsletter was sent.");
+        return QCoreApplication::translate("mail", "No contact is ticked, so no newsletter was sent.");
     QString text = outcome.contacts == 1
-        ? (outcome.sent == 1 ? QStringLiteral("The newsletter was sent.")
-                             : QStringLiteral("The newsletter was not sent."))
-        : QStringLiteral("%1 of %2 newsletters were sent.").arg(outcome.sent).arg(outcome.contacts);
+        ? (outcome.sent == 1 ? QCoreApplication::translate("mail", "The newsletter was sent.")
+                             : QCoreApplication::translate("mail", "The newsletter was not sent."))
+        : QCoreApplication::translate("mail", "%1 of %2 newsletters were sent.")
+              .arg(outcome.sent)
+              .arg(outcome.contacts);
     const QList<ContactResult> failed = outcome.failures();
     if (!failed.isEmpty()) {
-        text += QStringLiteral("\n\nNot sent:");
+        text += QCoreApplication::translate("mail", "\n\nNot sent:");
         for (const ContactResult &result : failed) {
-            QString who = result.name.isEmpty() ? QStringLiteral("(no name)") : result.name;
-            QString where = result.address.isEmpty() ? QStringLiteral("no e-mail address") : result.address;
+            QString who
+                = result.name.isEmpty() ? QCoreApplication::translate("mail", "(no name)") : result.name;
+            QString where = result.address.isEmpty()
+                ? QCoreApplication::translate("mail", "no e-mail address")
+                : result.address;
             text += QStringLiteral("\n%1 (%2): %3").arg(who, where, result.error);
         }
     }

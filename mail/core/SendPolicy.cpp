@@ -1,5 +1,6 @@
 #include "SendPolicy.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace mail {
@@ -39,7 +40,9 @@ void Throttle::accepted()
 
 QString Throttle::waitText(int ms) const
 {
-    return QStringLiteral("waiting %1: limit of %2 a minute").arg(pauseText(ms)).arg(m_perMinute);
+    return QCoreApplication::translate("mail", "waiting %1: limit of %2 a minute")
+        .arg(pauseText(ms))
+        .arg(m_perMinute);
 }
 
 int Throttle::parse(const QString &setting)

@@ -6,6 +6,7 @@
 
 #include "EditionPages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <exception>
@@ -93,16 +94,17 @@ void SendRun::record(Outbox *outbox, const ContactResult &result, const QByteArr
     if (!outbox || outbox->mark(m_plan.runId, result.row, result.state, result.error, messageId))
         return;
     const QString file = QDir::toNativeSeparators(Outbox::fileName(m_plan.dataFolder));
-    QString why
-        = QStringLiteral("The outbox \"%1\" could not be written (%2).").arg(file, outbox->error().trimmed());
+    QString why = QCoreApplication::translate("mail", "The outbox \"%1\" could not be written (%2).")
+                      .arg(file, outbox->error().trimmed());
     if (result.ok) {
         const QString who = result.name.isEmpty() ? result.address : result.name;
-        why += QStringLiteral(
+        why += QCoreApplication::translate("mail",
             " The newsletter to %1 was sent, but the outbox does not know it. Make room on that "
             "disk before sending to the contacts not reached: at most %1 may receive it again.")
                    .arg(who);
     } else {
-        why += QStringLiteral(" Make room on that disk before sending to the contacts not reached.");
+        why += QCoreApplication::translate(
+            "mail", " Make room on that disk before sending to the contacts not reached.");
     }
     m_stopBecause = m_stopBecause.isEmpty() ? why : m_stopBecause + u' ' + why;
 }
@@ -113,10 +115,10 @@ void SendRun::run()
     if (m_plan.runId > 0) {
         outbox = std::make_unique<Outbox>(m_plan.dataFolder);
         if (!outbox->isOpen()) // recorded a moment ago: nobody is mailed without that record
-            m_stopBecause
-                = QStringLiteral("The outbox \"%1\" could not be opened (%2), so nobody was mailed.")
-                      .arg(QDir::toNativeSeparators(Outbox::fileName(m_plan.dataFolder)),
-                          outbox->error().trimmed());
+            m_stopBecause = QCoreApplication::translate(
+                "mail", "The outbox \"%1\" could not be opened (%2), so nobody was mailed.")
+                                .arg(QDir::toNativeSeparators(Outbox::fileName(m_plan.dataFolder)),
+                                    outbox->error().trimmed());
     }
     const QList<SendJob> &jobs = m_plan.jobs;
     m_outcome.contacts = int(jobs.size());
@@ -183,8 +185,9 @@ void SendRun::run()
 void SendRun::markRest(int from, Outbox *outbox)
 {
     const QString why = m_stopBecause.isEmpty()
-        ? QStringLiteral("Not sent: the run was stopped.")
-        : QStringLiteral("Not sent: the run stopped because ") + lowerFirst(m_stopBecause);
+        ? QCoreApplication::translate("mail", "Not sent: the run was stopped.")
+        : QCoreApplication::translate("mail", "Not sent: the run stopped because ")
+            + lowerFirst(m_stopBecause);
     QList<int> rows;
     for (int i = from; i < m_plan.jobs.size(); ++i) {
         const SendJob &job = m_plan.jobs[i];
@@ -246,7 +249,9 @@ ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, O
             break;
         const int delay = m_plan.retry.delaysMs[attempt];
         const QString who = job.name.isEmpty() ? job.address : job.name;
-        if (!pause(delay, QStringLiteral("waiting %1 before trying %2 again").arg(pauseText(delay), who)))
+        if (!pause(delay,
+                QCoreApplication::translate("mail", "waiting %1 before trying %2 again")
+                    .arg(pauseText(delay), who)))
             break;
     }
     if (m_stop && !result.ok) {

@@ -5,6 +5,7 @@
 
 #include <QUrl>
 
+#include <QCoreApplication>
 #include <curl/curl.h>
 
 namespace mail {
@@ -62,7 +63,7 @@ QString ServerCheck::Result::text() const
     if (!failed.isEmpty())
         lines.append(failed);
     else if (ok)
-        lines.append(QStringLiteral("These settings work: nothing was sent."));
+        lines.append(QCoreApplication::translate("mail", "These settings work: nothing was sent."));
     return lines.join(u'\n');
 }
 
@@ -114,10 +115,12 @@ bool encrypted(const QByteArray &url, const Trace &trace, CURLcode code)
 void tellSuccess(const SmtpAccount &account, bool tls, ServerCheck::Result &result)
 {
     if (!tls)
-        result.worked.append(QStringLiteral("The connection is not encrypted: the server offers no TLS."));
+        result.worked.append(QCoreApplication::translate(
+            "mail", "The connection is not encrypted: the server offers no TLS."));
     const QString user = account.userName.trimmed();
-    result.worked.append(user.isEmpty() ? QStringLiteral("No user name is set, so no login was tried.")
-                                        : QStringLiteral("Logged in as %1.").arg(user));
+    result.worked.append(user.isEmpty()
+            ? QCoreApplication::translate("mail", "No user name is set, so no login was tried.")
+            : QCoreApplication::translate("mail", "Logged in as %1.").arg(user));
     result.ok = true;
 }
 
@@ -126,14 +129,14 @@ void tellSuccess(const SmtpAccount &account, bool tls, ServerCheck::Result &resu
 void tellFailure(const SmtpAccount &account, CURLcode code, ServerCheck::Result &result)
 {
     if (result.failure.kind == SendFailure::Kind::Stopped) {
-        result.failed = QStringLiteral("The test was stopped before it ended.");
+        result.failed = QCoreApplication::translate("mail", "The test was stopped before it ended.");
         return;
     }
     result.certificateChanged = code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
-    result.failed = result.certificateChanged
-        ? QStringLiteral("The server sent a different certificate from the one you chose to trust, so the "
-                         "connection was stopped before the password was sent.")
-        : result.failure.text();
+    result.failed = result.certificateChanged ? QCoreApplication::translate("mail",
+                        "The server sent a different certificate from the one you chose to trust, so the "
+                        "connection was stopped before the password was sent.")
+                                              : result.failure.text();
     if (account.password.size() >= 4)
         result.failed.replace(account.password, QStringLiteral("********"));
     if (result.failure.kind == SendFailure::Kind::Certificate) {
@@ -159,12 +162,13 @@ ServerCheck::Result ServerCheck::run(const SmtpAccount &account, const std::atom
     Trace trace;
     const CURLcode code = connectAndLogIn(account, url, stop, trace);
     if (!trace.replies.isEmpty() || code == CURLE_OK)
-        result.worked.append(QStringLiteral("Reached the mail server %1.").arg(hostOf(account)));
+        result.worked.append(
+            QCoreApplication::translate("mail", "Reached the mail server %1.").arg(hostOf(account)));
     const bool tls = encrypted(url, trace, code);
     result.failure
         = SendFailure::classify(code, trace.refusal, trace.replies.value(trace.replies.size() - 1));
     if (tls && (code == CURLE_OK || result.failure.kind == SendFailure::Kind::Login))
-        result.worked.append(QStringLiteral("The connection is encrypted (TLS)."));
+        result.worked.append(QCoreApplication::translate("mail", "The connection is encrypted (TLS)."));
     if (code == CURLE_OK)
         tellSuccess(account, tls, result);
     else

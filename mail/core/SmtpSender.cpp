@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace mail {
@@ -40,18 +41,20 @@ SendFailure checkMessage(const MailMessage &message)
     SendFailure failure;
     if (!HeaderText::isSafeAddress(message.senderAddress.trimmed())) {
         failure = SendFailure::make(SendFailure::Kind::Address);
-        failure.reason
-            = QStringLiteral("The sender address \"%1\" is not a usable e-mail address. Check it in "
-                             "Email Settings.")
-                  .arg(HeaderText::stripLineBreaks(message.senderAddress).trimmed());
+        failure.reason = QCoreApplication::translate("mail",
+            "The sender address \"%1\" is not a usable e-mail address. Check it in "
+            "Email Settings.")
+                             .arg(HeaderText::stripLineBreaks(message.senderAddress).trimmed());
         return failure;
     }
     for (const QString &address : message.copies + message.blindCopies + QStringList { message.recipient }) {
         if (!HeaderText::isSafeAddress(address.trimmed())) {
             failure = SendFailure::make(SendFailure::Kind::Address);
             failure.reason = address.trimmed().isEmpty()
-                ? QStringLiteral("There is no e-mail address. Add one in the contact book.")
-                : QStringLiteral("\"%1\" is not a usable e-mail address. Check it in the contact book.")
+                ? QCoreApplication::translate(
+                    "mail", "There is no e-mail address. Add one in the contact book.")
+                : QCoreApplication::translate(
+                    "mail", "\"%1\" is not a usable e-mail address. Check it in the contact book.")
                       .arg(HeaderText::stripLineBreaks(address).trimmed());
             return failure;
         }
@@ -59,7 +62,8 @@ SendFailure checkMessage(const MailMessage &message)
     for (const QString &file : message.attachments) {
         if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable()) {
             failure = SendFailure::make(SendFailure::Kind::Local, file);
-            failure.reason = QStringLiteral("The attachment \"%1\" cannot be read.").arg(file);
+            failure.reason
+                = QCoreApplication::translate("mail", "The attachment \"%1\" cannot be read.").arg(file);
             failure.detail.clear();
             return failure;
         }
@@ -143,10 +147,10 @@ SmtpSender::Result SmtpSender::send(const MailMessage &message)
 {
     if (m_url.isEmpty()) {
         SendFailure failure = SendFailure::make(SendFailure::Kind::ServerSetting);
-        failure.reason
-            = QStringLiteral("The mail server \"%1\" is not a host name (with \":port\" if needed). "
-                             "Check it in Email Settings.")
-                  .arg(HeaderText::stripLineBreaks(m_account.server).trimmed());
+        failure.reason = QCoreApplication::translate("mail",
+            "The mail server \"%1\" is not a host name (with \":port\" if needed). "
+            "Check it in Email Settings.")
+                             .arg(HeaderText::stripLineBreaks(m_account.server).trimmed());
         return failed(failure, false);
     }
     SendFailure problem = checkMessage(message);

@@ -7,6 +7,7 @@
 
 #include "EditionPages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace mail {
@@ -59,29 +60,32 @@ TestSend::Prepared TestSend::prepare(const SendPlanner::Gathered &gathered, cons
     Result &result = prepared.result;
     const output::Edition &edition = gathered.edition;
     if (!settings.passwordUnreadable.isEmpty()) { // never logged in to with an empty password
-        result.text = QStringLiteral("No test was sent: %1").arg(settings.passwordUnreadable);
+        result.text
+            = QCoreApplication::translate("mail", "No test was sent: %1").arg(settings.passwordUnreadable);
         return prepared;
     }
     if (edition.recipients.isEmpty()) {
-        result.text = QStringLiteral("No test was sent: No contact is ticked.");
+        result.text = QCoreApplication::translate("mail", "No test was sent: No contact is ticked.");
         return prepared;
     }
     if (!gathered.pages) {
-        result.text = QStringLiteral("No test was sent: %1").arg(gathered.failure.sentence);
+        result.text
+            = QCoreApplication::translate("mail", "No test was sent: %1").arg(gathered.failure.sentence);
         return prepared;
     }
     prepared.folder = std::make_shared<QTemporaryDir>();
     QStringList files, words;
     if (const store::Failure failed = writeFirstPages(*gathered.pages, prepared.folder->path(), files, words);
         failed.failed()) {
-        result.text = QStringLiteral("No test was sent: %1").arg(failed.sentence);
+        result.text = QCoreApplication::translate("mail", "No test was sent: %1").arg(failed.sentence);
         return prepared;
     }
     result.recipient = settings.senderAddress;
     result.contact = edition.recipients.first().name;
     if (!HeaderText::isSafeAddress(settings.senderAddress)) {
-        result.text = QStringLiteral("No test was sent: the sender address in Email Settings is not a usable "
-                                     "e-mail address, and the test goes to it.");
+        result.text = QCoreApplication::translate("mail",
+            "No test was sent: the sender address in Email Settings is not a usable "
+            "e-mail address, and the test goes to it.");
         return prepared;
     }
     prepared.message = { settings.senderAddress, settings.senderName, settings.senderAddress, {}, {},
@@ -106,15 +110,18 @@ TestSend::Result TestSend::send(const Prepared &prepared, SmtpSender &sender, co
     else
         sender.closePolitely();
     result.ok = sent.ok;
-    const QString whose
-        = result.contact.isEmpty() ? QStringLiteral("the first ticked contact") : result.contact;
+    const QString whose = result.contact.isEmpty()
+        ? QCoreApplication::translate("mail", "the first ticked contact")
+        : result.contact;
     if (sent.ok)
-        result.text
-            = QStringLiteral("A test of the message for %1 was sent to %2.").arg(whose, result.recipient);
+        result.text = QCoreApplication::translate("mail", "A test of the message for %1 was sent to %2.")
+                          .arg(whose, result.recipient);
     else if (stop && stop->load())
-        result.text = QStringLiteral("The test to %1 was stopped and not sent.").arg(result.recipient);
+        result.text = QCoreApplication::translate("mail", "The test to %1 was stopped and not sent.")
+                          .arg(result.recipient);
     else
-        result.text = QStringLiteral("The test to %1 was not sent: %2").arg(result.recipient, sent.error);
+        result.text = QCoreApplication::translate("mail", "The test to %1 was not sent: %2")
+                          .arg(result.recipient, sent.error);
     if (!prepared.passwordNote.isEmpty())
         result.text += QStringLiteral("\n\n") + prepared.passwordNote;
     return result;

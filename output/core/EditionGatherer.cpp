@@ -99,7 +99,7 @@ QList<EditionRecipient> EditionGatherer::readRecipients(
     for (qint64 recno : selection.recnos()) {
         EditionRecipient recipient;
         recipient.row = ++row;
-        recipient.recno = rows.contactOf.value(recno);
+        recipient.recno = rows.contactOf(recno);
         recipient.record = recordAt(selection, recno);
         recipient.name = contactName(recipient.record);
         recipient.address = recipient.record.value(QStringLiteral("email")).toString().trimmed();

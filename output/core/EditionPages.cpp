@@ -9,6 +9,7 @@
 
 #include "StoreError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace output {
@@ -21,7 +22,8 @@ const QString contactTable = QStringLiteral("tcontacts");
 ReportLayout loadReport(const QString &name, const DesignSettings &design, RenderContext *context)
 {
     if (name.isEmpty())
-        throw store::StoreError(QStringLiteral("There is no page layout \"%1\".").arg(design.whichpage));
+        throw store::StoreError(
+            QCoreApplication::translate("output", "There is no page layout \"%1\".").arg(design.whichpage));
     return ReportLayout::load(name, context);
 }
 
@@ -92,7 +94,8 @@ QByteArray EditionPages::jpeg(const PageDocument &page)
 store::Failure EditionPages::write(const PageDocument *page, const QString &file) const
 {
     if (!page || page->pageCount() < 1)
-        return { QStringLiteral("The page for \"%1\" could not be made.").arg(QDir::toNativeSeparators(file)),
+        return { QCoreApplication::translate("output", "The page for \"%1\" could not be made.")
+                     .arg(QDir::toNativeSeparators(file)),
             file };
     return PageFile::write(renderPage(*page, 0, pageDpi), file, "jpeg", jpegQuality);
 }

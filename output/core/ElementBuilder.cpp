@@ -10,6 +10,7 @@
 #include "RenderContext.h"
 #include "TextFitter.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -53,18 +54,31 @@ QStringList families(const QJsonValue &font)
     return { name, QStringLiteral("DejaVu Sans") };
 }
 
+// The month names on the pages are those of the program's language (English while it runs
+// untranslated, whatever the locale), in the person's own country's words when their locale speaks
+// that language (Austrian German says "Jänner").
+QLocale pageLocale()
+{
+    const QLocale language(QCoreApplication::translate("output", "en_US",
+        "The locale whose month and weekday names the pages and lists use: de_DE, fr_FR, es_ES, ..."));
+    const QLocale own;
+    return own.language() == language.language() ? own : language;
+}
+
 QString display(const QVariant &value)
 {
     if (value.typeId() == QMetaType::QDate) {
         const QDate date = value.toDate();
-        return date.isValid()
-            ? QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"))
-            : QString();
+        return date.isValid() ? pageLocale().toString(date,
+                   QCoreApplication::translate("output", "MMMM d, yyyy",
+                       "A date on a page or list (QDate format; MMMM is the month's name)"))
+                              : QString();
     }
     if (value.typeId() == QMetaType::QDateTime)
         return display(value.toDateTime().date());
     if (value.typeId() == QMetaType::Bool)
-        return value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+        return value.toBool() ? QCoreApplication::translate("output", "Yes")
+                              : QCoreApplication::translate("output", "No");
     return value.toString();
 }
 
@@ -83,7 +97,9 @@ QString asDate(const QString &text)
         const QDate date
             = QDate::fromString(trimmed + QStringLiteral("/2000"), form + QStringLiteral("/yyyy"));
         if (date.isValid())
-            return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d"));
+            return pageLocale().toString(date,
+                QCoreApplication::translate(
+                    "output", "MMMM d", "A birthday without its year (QDate format)"));
     }
     return trimmed;
 }
@@ -151,10 +167,68 @@ void ElementBuilder::add(Page &page, const QJsonArray &elements, const ElementCo
                     withMain.together, static_cast<const TextPrimitive &>(*item).pointSize() / wanted);
         }
     }
+    const size_t first = page.items.size();
     for (int i = 0; i < elements.size(); ++i) {
-        if (!arranged.left.contains(i))
-            addOne(page, arranged.element(elements, i), withMain, arranged.frame(i));
+        if (arranged.left.contains(i))
+            continue;
+        const QJsonObject object = arranged.element(elements, i);
+        if (object.contains(QLatin1String("below")))
+            addBelow(page, first, elements, arranged, i, withMain);
+        else
+            addOne(page, object, withMain, arranged.frame(i));
     }
+}
+
+// "below": the element moves down by the lines the named text took beyond its first (a label's address
+// under a name that had to wrap), keeping its foot. Where it would then be cut, the named text goes
+// back to one line ending in "…" instead: the address is whole before the name is.
+void ElementBuilder::addBelow(Page &page, size_t first, const QJsonArray &elements,
+    const Arrangement &arranged, int index, const ElementContext &context) const
+{
+    const QJsonObject object = arranged.element(elements, index);
+    const QString above = word(object, "below");
+    const QRectF designed = arranged.frame(index) ? *arranged.frame(index) : frameOf(object, context);
+    const auto [named, extra] = extraLines(page, first, above);
+    QRectF frame = designed;
+    frame.setTop(std::min(frame.bottom(), frame.top() + extra));
+    Page set;
+    addOne(set, object, context, &frame);
+    const auto isCut = [](const Page &p) {
+        return std::any_of(p.items.cbegin(), p.items.cend(), [](const auto &item) {
+            return item->kind() == Primitive::Kind::Text && static_cast<const TextPrimitive &>(*item).isCut();
+        });
+    };
+    if (extra > 0 && isCut(set)) {
+        for (int k = 0; k < elements.size(); ++k) {
+            QJsonObject aboveObject = arranged.element(elements, k);
+            if (word(aboveObject, "id") != above)
+                continue;
+            aboveObject.insert(QLatin1String("wrap"), false);
+            Page oneLine;
+            addOne(oneLine, aboveObject, context, arranged.frame(k));
+            if (oneLine.items.size() == 1)
+                page.items[named] = std::move(oneLine.items.front());
+            break;
+        }
+        set = Page();
+        addOne(set, object, context, &designed);
+    }
+    for (auto &item : set.items)
+        page.items.push_back(std::move(item));
+}
+
+// The index of the text of that role among the page's items from the first given, and how far its
+// last line lies below its first.
+std::pair<size_t, double> ElementBuilder::extraLines(const Page &page, size_t first, const QString &role)
+{
+    for (size_t k = first; k < page.items.size(); ++k) {
+        const Primitive &item = *page.items[k];
+        if (item.kind() != Primitive::Kind::Text || item.role() != role)
+            continue;
+        const auto &lines = static_cast<const TextPrimitive &>(item).lines();
+        return { k, lines.isEmpty() ? 0 : lines.last().baseline.y() - lines.first().baseline.y() };
+    }
+    return { 0, 0 };
 }
 
 // A printed page shows no empty picture frame: its room goes to the pictures beside it, or to the main
@@ -284,8 +358,12 @@ QString ElementBuilder::value(const QString &reference, const ElementContext &co
     return {};
 }
 
-QString ElementBuilder::expand(const QString &text, const ElementContext &context, bool *allEmpty) const
+QString ElementBuilder::expand(const QString &written, const ElementContext &context, bool *allEmpty) const
 {
+    // A layout's own words ("Phone Book", "Page {page}") in the program's language; the list of them
+    // for the translators is kept in LayoutWords.cpp.
+    const QString text
+        = written.isEmpty() ? written : QCoreApplication::translate("reports", written.toUtf8().constData());
     static const QRegularExpression reference(QStringLiteral("\\{([a-z0-9_.|]+)\\}"));
     QString result;
     qsizetype at = 0;
@@ -326,7 +404,9 @@ TextStyle ElementBuilder::style(const QJsonObject &element, double scale) const
         | (valign == QLatin1String("middle")        ? Qt::AlignVCenter
                 : valign == QLatin1String("bottom") ? Qt::AlignBottom
                                                     : Qt::AlignTop);
-    style.wrap = merged.value(QLatin1String("wrap")).toBool(true);
+    // "wrap": "atMin" (a label's name): one line shrinking to the minimum, and only then a second line.
+    style.wrapAtMin = word(merged, "wrap") == QLatin1String("atMin");
+    style.wrap = style.wrapAtMin || merged.value(QLatin1String("wrap")).toBool(true);
     style.columns = merged.value(QLatin1String("columns")).toInt(1);
     style.columnGap = number(merged, "gap", 18);
     style.leading = number(merged, "leading", 1.2);

@@ -85,6 +85,9 @@ private:
     void addPackedGrid(
         Page &page, const QJsonObject &element, const QRectF &frame, const ElementContext &context) const;
     QRectF frameOf(const QJsonObject &element, const ElementContext &context) const;
+    void addBelow(Page &page, size_t first, const QJsonArray &elements, const Arrangement &arranged,
+        int index, const ElementContext &context) const;
+    static std::pair<size_t, double> extraLines(const Page &page, size_t first, const QString &role);
     QColor colour(const QJsonValue &word, const QString &fallback) const;
 
     const ReportData &m_data;

@@ -7,6 +7,7 @@
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace output {
@@ -18,10 +19,12 @@ store::Failure notWritten(const QString &file, qint64 bytes)
     const QString folder = QDir::toNativeSeparators(QFileInfo(file).absolutePath());
     const QStorageInfo disk(QFileInfo(file).absolutePath());
     const QString why = disk.isValid() && disk.bytesAvailable() < bytes
-        ? QStringLiteral("the disk holding the folder %1 is full").arg(folder)
-        : QStringLiteral("the folder %1 cannot be written or its disk is full").arg(folder);
-    return { QStringLiteral("The page could not be written to \"%1\": %2.\n\nFree some space on that "
-                            "disk or make the folder writable, then try again.")
+        ? QCoreApplication::translate("output", "the disk holding the folder %1 is full").arg(folder)
+        : QCoreApplication::translate("output", "the folder %1 cannot be written or its disk is full")
+              .arg(folder);
+    return { QCoreApplication::translate("output",
+                 "The page could not be written to \"%1\": %2.\n\nFree some space on that "
+                 "disk or make the folder writable, then try again.")
                  .arg(QDir::toNativeSeparators(file), why),
         file, store::StoreError::Kind::Full };
 }
@@ -59,7 +62,8 @@ store::Failure PageFile::write(
 {
     const QByteArray bytes = image.isNull() ? QByteArray() : encode(image, format, quality);
     if (bytes.isEmpty())
-        return { QStringLiteral("The page for \"%1\" could not be made.").arg(QDir::toNativeSeparators(file)),
+        return { QCoreApplication::translate("output", "The page for \"%1\" could not be made.")
+                     .arg(QDir::toNativeSeparators(file)),
             file };
     return writeBytes(file, bytes);
 }
@@ -78,8 +82,9 @@ store::Failure PageFile::writeBytes(const QString &file, const QByteArray &bytes
     // rename() replaces the name itself: a link planted there is replaced, its target left alone.
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(file).constData())
         != 0)
-        return { QStringLiteral("The page could not be saved as \"%1\". Check that no folder of that name is "
-                                "in the way and that the folder may be written.")
+        return { QCoreApplication::translate("output",
+                     "The page could not be saved as \"%1\". Check that no folder of that name is "
+                     "in the way and that the folder may be written.")
                      .arg(QDir::toNativeSeparators(file)),
             file };
     temporary.setAutoRemove(false); // it is the page now

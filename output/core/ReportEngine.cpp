@@ -12,6 +12,7 @@
 #include "StoreError.h"
 #include "TextFitter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -122,8 +123,8 @@ std::unique_ptr<PageDocument> labelAlignmentPage(const SheetPlacement &placement
     const double pitchY = sheet.value(QLatin1String("pitchY")).toDouble();
     const QSizeF label(sheet.value(QLatin1String("width")).toDouble(pitchX),
         sheet.value(QLatin1String("height")).toDouble(pitchY));
-    auto document = std::make_unique<PageDocument>(
-        QStringLiteral("alignment"), QStringLiteral("Label Alignment Test"), RenderContext::standard());
+    auto document = std::make_unique<PageDocument>(QStringLiteral("alignment"),
+        QCoreApplication::translate("output", "Label Alignment Test"), RenderContext::standard());
     document->setPrintOffset(placement.offsetMillimetres * 72.0 / 25.4);
     Page &page = document->addPage(layout.pageSize());
     TextStyle numberStyle;
@@ -191,12 +192,15 @@ bool writeRendered(const PageDocument &document, int page, const QString &fileNa
     const QImage &image = canvas;
     if (image.isNull()) {
         if (error && (dpi < lowestPaintDpi || dpi > highestPaintDpi))
-            *error = QStringLiteral("A page cannot be painted at %1 dpi: from %2 to %3 dpi.")
+            *error = QCoreApplication::translate(
+                "output", "A page cannot be painted at %1 dpi: from %2 to %3 dpi.")
                          .arg(dpi)
                          .arg(lowestPaintDpi)
                          .arg(highestPaintDpi);
         else if (error)
-            *error = QStringLiteral("The report \"%1\" has no page %2.").arg(document.title()).arg(page + 1);
+            *error = QCoreApplication::translate("output", "The report \"%1\" has no page %2.")
+                         .arg(document.title())
+                         .arg(page + 1);
         return false;
     }
     // Through the one page writer: a temporary file renamed over the name.
@@ -230,7 +234,8 @@ bool writePdf(const PageDocument &document, const QString &fileName, QString *er
 {
     if (document.pageCount() == 0) {
         if (error)
-            *error = QStringLiteral("The report \"%1\" has no pages.").arg(document.title());
+            *error = QCoreApplication::translate("output", "The report \"%1\" has no pages.")
+                         .arg(document.title());
         return false;
     }
     QPdfWriter writer(fileName);
@@ -242,7 +247,7 @@ bool writePdf(const PageDocument &document, const QString &fileName, QString *er
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
-            *error = QStringLiteral("\"%1\" could not be written.").arg(fileName);
+            *error = QCoreApplication::translate("output", "\"%1\" could not be written.").arg(fileName);
         return false;
     }
     for (int page = 0; page < document.pageCount(); ++page) {
@@ -297,21 +302,22 @@ QString newsletterReport(const QString &layoutCode, const QString &borderFlag, b
 QString reportTitle(const QString &reportName)
 {
     static const QHash<QString, QString> titles {
-        { QStringLiteral("additionalimages"), QStringLiteral("Additional Images") },
-        { QStringLiteral("phonebook"), QStringLiteral("Phone Book") },
-        { QStringLiteral("phonebookpics"), QStringLiteral("Phone Book with Images") },
-        { QStringLiteral("addressbook"), QStringLiteral("Address Book") },
-        { QStringLiteral("addressbookdetails"), QStringLiteral("Detailed Address Book") },
-        { QStringLiteral("addresslabels"), QStringLiteral("Address Labels") },
-        { QStringLiteral("envelope"), QStringLiteral("Envelopes") },
-        { QStringLiteral("birthdaylist"), QStringLiteral("Birthday List") },
+        { QStringLiteral("additionalimages"), QCoreApplication::translate("output", "Additional Images") },
+        { QStringLiteral("phonebook"), QCoreApplication::translate("output", "Phone Book") },
+        { QStringLiteral("phonebookpics"), QCoreApplication::translate("output", "Phone Book with Images") },
+        { QStringLiteral("addressbook"), QCoreApplication::translate("output", "Address Book") },
+        { QStringLiteral("addressbookdetails"),
+            QCoreApplication::translate("output", "Detailed Address Book") },
+        { QStringLiteral("addresslabels"), QCoreApplication::translate("output", "Address Labels") },
+        { QStringLiteral("envelope"), QCoreApplication::translate("output", "Envelopes") },
+        { QStringLiteral("birthdaylist"), QCoreApplication::translate("output", "Birthday List") },
     };
     const auto found = titles.constFind(reportName);
     if (found != titles.constEnd())
         return *found;
     static const QRegularExpression newsletter(QStringLiteral("^(theme)?style[0-9a-z]*$"));
     if (newsletter.match(reportName).hasMatch())
-        return QStringLiteral("Newsletter");
+        return QCoreApplication::translate("output", "Newsletter");
     return reportName;
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace output {
@@ -76,7 +77,8 @@ void checkNumbers(const QJsonValue &value, const QString &name, const QString &p
         return;
     const QJsonObject object = value.toObject();
     const QString id = object.value(QLatin1String("id")).toString();
-    const QString here = id.isEmpty() ? where : QStringLiteral("the element \"%1\"").arg(id);
+    const QString here
+        = id.isEmpty() ? where : QCoreApplication::translate("output", "the element \"%1\"").arg(id);
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.value().isObject() || it.value().isArray()) {
             checkNumbers(it.value(), name, path, here);
@@ -89,9 +91,10 @@ void checkNumbers(const QJsonValue &value, const QString &name, const QString &p
             const double given = number.toDouble(std::nan(""));
             if (!number.isDouble() || !(given >= bound.low && given <= bound.high))
                 throw store::StoreError(
-                    QStringLiteral("The report layout \"%1\" cannot be used: in %2 of the file %3, \"%4\" "
-                                   "(%5) is %6, but it must be a number from %7 to %8. Correct the file or "
-                                   "remove it to use the installed layout.")
+                    QCoreApplication::translate("output",
+                        "The report layout \"%1\" cannot be used: in %2 of the file %3, \"%4\" "
+                        "(%5) is %6, but it must be a number from %7 to %8. Correct the file or "
+                        "remove it to use the installed layout.")
                         .arg(name, here, path, it.key(), QLatin1String(bound.what),
                             number.isDouble() ? QString::number(given)
                                               : QStringLiteral("\"%1\"").arg(number.toVariant().toString()),
@@ -113,7 +116,8 @@ QSizeF namedSize(const QString &name)
 ReportLayout ReportLayout::load(const QString &name, RenderContext *context)
 {
     if (!plainName().match(name).hasMatch())
-        throw store::StoreError(QStringLiteral("\"%1\" is not a report name.").arg(name));
+        throw store::StoreError(
+            QCoreApplication::translate("output", "\"%1\" is not a report name.").arg(name));
     LayoutFileCache &files = (context ? *context : *RenderContext::standard()).layoutFiles();
     return fromJson(name, read(name, 0, files));
 }
@@ -130,20 +134,23 @@ QJsonObject ReportLayout::read(const QString &name, int depth, LayoutFileCache &
 {
     if (depth > 8)
         throw store::StoreError(
-            QStringLiteral("The report layout \"%1\" names its bases in a circle.").arg(name));
+            QCoreApplication::translate("output", "The report layout \"%1\" names its bases in a circle.")
+                .arg(name));
     const QString relative = QStringLiteral("reports/") + name + QStringLiteral(".json");
     const QString path = store::Folders::resolve(relative);
     if (path.isEmpty())
         throw store::StoreError(
-            QStringLiteral("The report layout \"%1\" was not found.").arg(name), relative);
+            QCoreApplication::translate("output", "The report layout \"%1\" was not found.").arg(name),
+            relative);
     const QJsonObject own = parse(name, path, files);
     const QString base = own.value(QLatin1String("base")).toString();
     if (base.isEmpty())
         return own;
     if (!plainName().match(base).hasMatch())
         throw store::StoreError(
-            QStringLiteral("The report layout \"%1\" names \"%2\" as its base, which is not a report name "
-                           "(bases are other layouts in the reports folder). Correct the file %3.")
+            QCoreApplication::translate("output",
+                "The report layout \"%1\" names \"%2\" as its base, which is not a report name "
+                "(bases are other layouts in the reports folder). Correct the file %3.")
                 .arg(name, base, path),
             path);
     return merge(read(base, depth + 1, files), own);
@@ -157,29 +164,34 @@ QJsonObject ReportLayout::parse(const QString &name, const QString &path, Layout
         return kept;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw store::StoreError(QStringLiteral("The report layout \"%1\" cannot be read.").arg(name), path);
+        throw store::StoreError(
+            QCoreApplication::translate("output", "The report layout \"%1\" cannot be read.").arg(name),
+            path);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject()) {
         const QString what = error.error == QJsonParseError::NoError
-            ? QStringLiteral("it holds no layout")
-            : QStringLiteral("%1 at character %2").arg(error.errorString()).arg(error.offset);
-        throw store::StoreError(
-            QStringLiteral("The report layout file %1 cannot be used: %2.\n\nPut back the "
-                           "layout as installed (reinstall the program), or mend your own "
-                           "copy of it.")
-                .arg(QDir::toNativeSeparators(path), what),
+            ? QCoreApplication::translate("output", "it holds no layout")
+            : QCoreApplication::translate("output", "%1 at character %2")
+                  .arg(error.errorString())
+                  .arg(error.offset);
+        throw store::StoreError(QCoreApplication::translate("output",
+                                    "The report layout file %1 cannot be used: %2.\n\nPut back the "
+                                    "layout as installed (reinstall the program), or mend your own "
+                                    "copy of it.")
+                                    .arg(QDir::toNativeSeparators(path), what),
             path);
     }
-    checkNumbers(document.object(), name, path, QStringLiteral("the layout"));
+    checkNumbers(document.object(), name, path, QCoreApplication::translate("output", "the layout"));
     const QJsonObject page = document.object().value(QLatin1String("page")).toObject();
     for (const char *side : { "width", "height" }) {
         const double given = page.value(QLatin1String(side)).toDouble(612);
         if (given < 72 || given > 3000)
             throw store::StoreError(
-                QStringLiteral("The report layout \"%1\" cannot be used: in the file %2 the page %3 is %4 "
-                               "points, but it must be from 72 to 3000. Correct the file or remove it to use "
-                               "the installed layout.")
+                QCoreApplication::translate("output",
+                    "The report layout \"%1\" cannot be used: in the file %2 the page %3 is %4 "
+                    "points, but it must be from 72 to 3000. Correct the file or remove it to use "
+                    "the installed layout.")
                     .arg(name, path, QLatin1String(side), QString::number(given)),
                 path);
     }

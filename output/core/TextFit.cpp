@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace output {
@@ -58,8 +59,10 @@ QString describeFit(const MainTextFit &fit)
     if (fit.fits)
         return {};
     if (fit.wordsLeftOut == 1)
-        return QStringLiteral("The last word of the main text will not print in this layout.");
-    return QStringLiteral("About %1 words (%2%) of the main text will not print in this layout.")
+        return QCoreApplication::translate(
+            "output", "The last word of the main text will not print in this layout.");
+    return QCoreApplication::translate(
+        "output", "About %1 words (%2%) of the main text will not print in this layout.")
         .arg(fit.wordsLeftOut)
         .arg(fit.percentLeftOut);
 }

@@ -14,6 +14,8 @@ thread_local int layouts = 0;
 std::unique_ptr<TextPrimitive> TextFitter::fit(
     const QString &text, const TextStyle &style, const QRectF &frame, ParagraphCache &paragraphs)
 {
+    if (style.wrapAtMin)
+        return fitOnOneLineFirst(text, style, frame, paragraphs);
     Laid laid;
     const double size = largestFitting(text, style, frame, paragraphs, &laid);
     bool cut = false;
@@ -24,6 +26,31 @@ std::unique_ptr<TextPrimitive> TextFitter::fit(
         // The first column is filled first; only text that needs more columns is balanced over them
         // (unless the style asks for balance anyway).
         laid = balanced(text, style, frame, size, laid, paragraphs);
+    }
+    return std::make_unique<TextPrimitive>(
+        frame, text, style.font(size), size, style.colour, laid.lines, cut);
+}
+
+// A text that shrinks on one line to its minimum size and only then wraps onto more lines, at that
+// size (a long name on a label), cut with "…" where even those do not hold it.
+std::unique_ptr<TextPrimitive> TextFitter::fitOnOneLineFirst(
+    const QString &text, const TextStyle &style, const QRectF &frame, ParagraphCache &paragraphs)
+{
+    TextStyle oneLine = style;
+    oneLine.wrap = false;
+    oneLine.wrapAtMin = false;
+    Laid laid;
+    double size = largestFitting(text, oneLine, frame, paragraphs, &laid);
+    bool cut = false;
+    if (!laid.fits) {
+        TextStyle wrapped = oneLine;
+        wrapped.wrap = true;
+        size = std::min(style.minSize, style.size);
+        laid = layOut(text, wrapped, frame, size, false, paragraphs);
+        if (!laid.fits) {
+            laid = layOut(text, wrapped, frame, size, true, paragraphs);
+            cut = true;
+        }
     }
     return std::make_unique<TextPrimitive>(
         frame, text, style.font(size), size, style.colour, laid.lines, cut);

@@ -29,6 +29,8 @@ private:
         bool cutToFit, ParagraphCache &paragraphs);
     static double largestFitting(const QString &text, const TextStyle &style, const QRectF &frame,
         ParagraphCache &paragraphs, Laid *laid);
+    static std::unique_ptr<TextPrimitive> fitOnOneLineFirst(
+        const QString &text, const TextStyle &style, const QRectF &frame, ParagraphCache &paragraphs);
     static Laid balanced(const QString &text, const TextStyle &style, const QRectF &frame, double size,
         const Laid &full, ParagraphCache &paragraphs);
 };

@@ -17,6 +17,7 @@ struct TextStyle
     QColor colour = QColor(0x22, 0x22, 0x22);
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = true;
+    bool wrapAtMin = false; ///< kept on one line while it can shrink; wrapped only at the minimum size
     int columns = 1;
     double columnGap = 18;
     double leading = 1.2; ///< line spacing as a multiple of the font's line height

@@ -14,15 +14,22 @@
 #include "sendresults.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 using shell::Language;
 
@@ -61,6 +68,7 @@ private slots:
     void windowsReadTheLanguage();
     void pseudoLanguageWrapsEveryText_data();
     void pseudoLanguageWrapsEveryText();
+    void layoutWordsAreTranslated();
 
 private:
     QWidget *open(const QString &window);
@@ -271,6 +279,44 @@ void tst_languages::pseudoLanguageWrapsEveryText()
     if (shown && shown != m_main.get())
         shown->close();
     m_main.reset();
+}
+
+// The words the report layouts print themselves ("Phone Book", "Page {page}") reach the translators
+// through the list in output/core/LayoutWords.cpp, which lupdate reads.
+void tst_languages::layoutWordsAreTranslated()
+{
+    QCOMPARE(Language::use(translations, { QStringLiteral("pseudo") }), QStringLiteral("pseudo"));
+    const QRegularExpression reference(QStringLiteral("\\{[^}]*\\}"));
+    QStringList missing;
+    std::function<void(const QJsonValue &)> walk = [&](const QJsonValue &value) {
+        if (value.isArray()) {
+            for (const QJsonValue &item : value.toArray())
+                walk(item);
+            return;
+        }
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString text = it.value().toString();
+            if (it.key() != QLatin1String("text") || !it.value().isString()) {
+                walk(it.value());
+            } else if (QString(text).remove(reference).contains(
+                           QRegularExpression(QStringLiteral("[A-Za-z]")))
+                && !QCoreApplication::translate("reports", text.toUtf8().constData()).contains(u'\u27e6')) {
+                missing << text;
+            }
+        }
+    };
+    const QDir reports(QStringLiteral(FENDRY_SOURCE_DIR "/reports"));
+    const QStringList files = reports.entryList({ QStringLiteral("*.json") });
+    QVERIFY(!files.isEmpty());
+    for (const QString &name : files) {
+        QFile file(reports.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        walk(QJsonDocument::fromJson(file.readAll()).object());
+    }
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(),
+        qPrintable(QStringLiteral("Add these to output/core/LayoutWords.cpp:\n") + missing.join(u'\n')));
 }
 
 QTEST_MAIN(tst_languages)

@@ -56,11 +56,11 @@ QList<Person> people()
     return list;
 }
 
-void fill(store::DataView &view)
+void fill(store::DataView &view, const QList<Person> &list = people())
 {
     store::Table &contacts = view.open(QStringLiteral("contacts"));
     int n = 0;
-    for (const Person &person : people()) {
+    for (const Person &person : list) {
         contacts.append();
         contacts.setValue(QStringLiteral("fname"), person.first);
         contacts.setValue(QStringLiteral("lname"), person.last);
@@ -100,7 +100,7 @@ private slots:
     void setLikeADirectory_data();
     void setLikeADirectory();
     void missingPhoneTakesNoLine();
-    void longNameOnALabelShrinksAlone();
+    void longNameOnALabelShrinksAloneThenWraps();
     void phoneKindsKeepTheirCells();
 };
 
@@ -199,14 +199,23 @@ void tst_Directory::missingPhoneTakesNoLine()
     }
 }
 
-// One long name shrinks (down to 8 pt) without shrinking the other labels or its own address, and the
-// address lines keep a leading of at least 1.15.
-void tst_Directory::longNameOnALabelShrinksAlone()
+// One long name shrinks to 8 pt without shrinking the other labels or its own address, and then wraps
+// onto a second line, whole, with the address moving down under it (also over a 4-line address, which
+// stays whole). Where the address would not fit under two lines (five lines), the name stays on one line
+// ending in "…" and the address is whole. The address lines keep a leading of at least 1.15.
+void tst_Directory::longNameOnALabelShrinksAloneThenWraps()
 {
     TestFolders folders;
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
-    fill(view);
+    QList<Person> list = people();
+    for (const int i : { 9, 13 }) { // a 4-line address; a 5-line one
+        list[i].first = list[7].first;
+        list[i].last = list[7].last;
+    }
+    list[13].address = QStringLiteral("The Old Rectory\nFlat 2, Rosewood Court\n14 Long Meadow Road\nLittle "
+                                      "Hampton on the Water\nWest Sussex BN17 5AB");
+    fill(view, list);
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     view.select(QStringLiteral("tcontacts5"));
     const auto document = output::runReport(view, QStringLiteral("addresslabels"), QStringLiteral("blue"));
@@ -217,15 +226,36 @@ void tst_Directory::longNameOnALabelShrinksAlone()
     for (int i = 0; i < 30; ++i) {
         const auto *name = static_cast<const TextPrimitive *>(names[i]);
         const auto *address = static_cast<const TextPrimitive *>(addresses[i]);
-        if (i == 7)
-            QVERIFY(name->pointSize() < 10.5);
-        else
+        const QString which = QStringLiteral("label %1").arg(i);
+        QVERIFY2(!address->isCut(), qPrintable(which + QStringLiteral(": the address is cut")));
+        QCOMPARE(address->lines().size(), list[i].address.count(QLatin1Char('\n')) + 1);
+        if (i == 13) {
+            QVERIFY(name->isCut());
+            QCOMPARE(name->pointSize(), 8.0);
+            QCOMPARE(name->lines().size(), 1);
+            continue;
+        }
+        QVERIFY2(!name->isCut(), qPrintable(which + QStringLiteral(": the name is cut")));
+        QCOMPARE(name->shownText(), list[i].first + QLatin1Char(' ') + list[i].last);
+        if (i == 7 || i == 9) {
+            QCOMPARE(name->pointSize(), 8.0);
+            QCOMPARE(name->lines().size(), 2);
+        } else {
             QCOMPARE(name->pointSize(), 10.5);
+            QCOMPARE(name->lines().size(), 1);
+        }
+        const output::TextMeasure nameMeasure(name->font());
+        const output::TextMeasure addressMeasure(address->font());
+        const double nameFoot
+            = name->lines().last().baseline.y() + nameMeasure.metrics().descent() * nameMeasure.unit();
+        const double addressTop = address->lines().first().baseline.y()
+            - addressMeasure.metrics().ascent() * addressMeasure.unit();
+        QVERIFY2(addressTop >= nameFoot - 0.5,
+            qPrintable(which + QStringLiteral(": the address runs into the name")));
         const QList<TextPrimitive::Line> &lines = address->lines();
         for (int k = 1; k < lines.size(); ++k) {
-            const output::TextMeasure measure(address->font());
             const double leading = (lines[k].baseline.y() - lines[k - 1].baseline.y())
-                / (measure.metrics().height() * measure.unit());
+                / (addressMeasure.metrics().height() * addressMeasure.unit());
             QVERIFY2(leading >= 1.15 - 0.02, qPrintable(QString::number(leading)));
         }
         if (i % 3 != 0 && i != 7)
