@@ -2,10 +2,12 @@
 
 #include "Asker.h"
 #include "Attempt.h"
+#include "ContactDuplicates.h"
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
 #include "ImportPreviewModel.h"
+#include "ImportReadTask.h"
 #include "PlainLabel.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -62,58 +65,130 @@ public:
 
 } // namespace
 
-importcontacts::importcontacts(ContactImport::File file, QWidget *parent)
+importcontacts::importcontacts(const QString &source, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::brief()))
-    , m_file(std::move(file))
 {
+    m_file.path = source;
     setObjectName(QStringLiteral("importcontacts"));
     setWindowTitle(tr("Import Contacts"));
     setAttribute(Qt::WA_DeleteOnClose);
+    m_task = new ImportReadTask(this);
+    connect(
+        m_task, &ImportReadTask::progress, this, [this](int permille) { m_progress->setValue(permille); });
+    connect(m_task, &ImportReadTask::finished, this, &importcontacts::readDone);
     auto *layout = new QVBoxLayout(this);
-    QLabel *heading = shell::headingLabel(tr("Import %1").arg(QFileInfo(m_file.path).fileName()), this, 1.3);
+    QLabel *heading = shell::headingLabel(tr("Import %1").arg(QFileInfo(source).fileName()), this, 1.3);
     layout->addWidget(heading);
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(makeMappingPage());
     m_pages->addWidget(makePreviewPage());
+    m_pages->addWidget(makeReadingPage());
     layout->addWidget(m_pages, 1);
     // The tables are spoken as the heading a sighted person reads over them; the summary describes.
     m_preview->setAccessibleName(heading->text());
     m_mapping->setAccessibleName(heading->text());
     resize(1100, 560);
-    if (m_file.mappingNeeded) {
-        fillMapping();
-        m_pages->setCurrentIndex(0);
-    } else {
-        showPreview();
-    }
 }
 
 importcontacts::importcontacts(
     const QString &source, QList<ImportEntry> entries, std::function<void()> stored, QWidget *parent)
-    : importcontacts(ContactImport::File { source }, parent)
+    : importcontacts(source, parent)
 {
-    m_prepared = std::move(entries);
     m_stored = std::move(stored);
-    showPreview();
+    showPreview(std::move(entries));
 }
 
-importcontacts::~importcontacts() = default;
+importcontacts::~importcontacts() { m_task->cancel(); }
 
 importcontacts *importcontacts::open(const QString &path, QWidget *parent)
 {
-    ContactImport::File file = ContactImport::readFile(path);
-    if (!file.read.ok() && !file.mappingNeeded) {
-        ask::asker().message(
-            tr("Import Contacts"), file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
-        return nullptr;
-    }
-    auto *window = new importcontacts(std::move(file), parent);
+    store::DataView view(store::Folders::data(), store::DataSettings::brief());
+    auto stored = std::make_shared<const StoredContacts>(view);
+    auto *window = new importcontacts(path, parent);
+    window->read(
+        [path, stored](
+            const ImportProgress &progress) { return ContactImport::preview(path, *stored, progress); },
+        false);
     window->show();
     return window;
 }
 
 bool importcontacts::showsMapping() const { return m_pages->currentIndex() == 0; }
+
+bool importcontacts::isReading() const { return m_pages->currentIndex() == 2; }
+
+QWidget *importcontacts::makeReadingPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    m_readingText = shell::plainLabel(QString(), page);
+    m_readingText->setObjectName(QStringLiteral("readingtext"));
+    m_readingText->setWordWrap(true);
+    layout->addWidget(m_readingText);
+    m_progress = new QProgressBar(page);
+    m_progress->setObjectName(QStringLiteral("readprogress"));
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(tr("How much of the file is read"));
+    m_readingText->setBuddy(m_progress);
+    layout->addWidget(m_progress);
+    layout->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *cancel = new QPushButton(tr("  Cancel"), page);
+    cancel->setObjectName(QStringLiteral("cancelreading"));
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        m_cancelPressed = true; // also when the read ended before its result arrived here
+        m_task->cancel();
+        m_readingText->setText(tr("Cancelling…"));
+    });
+    return page;
+}
+
+void importcontacts::read(std::function<ContactImport::Preview(const ImportProgress &)> work, bool again)
+{
+    m_readingAgain = again;
+    m_cancelPressed = false;
+    m_readingText->setText(again ? tr("Making the contacts of %1…").arg(QFileInfo(m_file.path).fileName())
+                                 : tr("Reading %1…").arg(QFileInfo(m_file.path).fileName()));
+    m_progress->setValue(0);
+    m_pages->setCurrentIndex(2);
+    m_pages->currentWidget()->findChild<QPushButton *>(QStringLiteral("cancelreading"))->setFocus();
+    m_task->start(std::move(work));
+}
+
+void importcontacts::readDone(const ContactImport::Preview &result)
+{
+    if (result.cancelled || m_cancelPressed) {
+        // Nothing was stored: the window closes, or after the mapping step goes back to it.
+        if (m_readingAgain)
+            m_pages->setCurrentIndex(0);
+        else
+            close();
+        return;
+    }
+    m_file = result.file;
+    if (!m_file.read.ok() && !m_file.mappingNeeded) {
+        ask::asker().message(
+            windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+        if (!m_readingAgain) {
+            close();
+            return;
+        }
+        m_file.mappingNeeded = true; // the person maps the columns otherwise
+    }
+    if (m_file.mappingNeeded) {
+        fillMapping();
+        m_pages->setCurrentIndex(0);
+        return;
+    }
+    showPreview(result.entries);
+}
 
 QWidget *importcontacts::makeMappingPage()
 {
@@ -208,13 +283,14 @@ QStringList importcontacts::chosenMapping() const
 void importcontacts::applyMapping()
 {
     shell::attempt(this, [&] {
-        ContactImport::remap(m_file, chosenMapping(), m_firstLineIsContact->isChecked());
-        if (!m_file.read.ok()) {
-            ask::asker().message(
-                windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
-            return;
-        }
-        showPreview();
+        auto stored = std::make_shared<const StoredContacts>(*m_view);
+        m_file.mapping = chosenMapping();
+        read(
+            [file = m_file, firstLine = m_firstLineIsContact->isChecked(), stored](
+                const ImportProgress &progress) {
+                return ContactImport::previewAgain(file, file.mapping, firstLine, *stored, progress);
+            },
+            true);
     });
 }
 
@@ -273,9 +349,9 @@ QWidget *importcontacts::makePreviewPage()
     return page;
 }
 
-void importcontacts::showPreview()
+void importcontacts::showPreview(QList<ImportEntry> entries)
 {
-    m_model->setEntries(m_prepared ? *m_prepared : ContactImport::entries(*m_view, m_file.read.cards));
+    m_model->setEntries(std::move(entries));
     m_changeColumns->setVisible(m_file.isCsv);
     const int read = m_model->rowCount();
     const int duplicates = m_model->duplicates();

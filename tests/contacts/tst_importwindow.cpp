@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
@@ -30,6 +31,15 @@ class tst_ImportWindow : public QObject
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return path;
+    }
+    // The window reads the file on a worker thread: this waits until it has (or has closed).
+    static importcontacts *openRead(const QString &path)
+    {
+        QPointer<importcontacts> window = importcontacts::open(path);
+        if (!QTest::qWaitFor([&] { return !window || !window->isReading(); }, 60000))
+            return nullptr;
+        QApplication::processEvents();
+        return window;
     }
     static contactbook *openBook()
     {
@@ -61,6 +71,7 @@ private slots:
         ContactsFixture::click(book, "import");
         auto *window = ContactsFixture::topLevel<importcontacts>("importcontacts");
         QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 60000);
         QVERIFY(!window->showsMapping());
         QAbstractItemModelTester tester(
             window->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -102,15 +113,16 @@ private slots:
         ContactsFixture fixture;
         ask::ScriptedAsker asker;
         const QString broken = write(fixture, "cut.vcf", "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\n");
-        QVERIFY(!importcontacts::open(broken));
+        QVERIFY(!openRead(broken)); // reported, and the window closes
         QCOMPARE(asker.texts("message").size(), 1);
         QVERIFY(asker.texts("message").first().contains(QDir::toNativeSeparators(broken)));
         const QString good = write(fixture, "ok.vcf", "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEND:VCARD\n");
-        importcontacts *window = importcontacts::open(good);
+        importcontacts *window = openRead(good);
         QVERIFY(window);
         ContactsFixture::click(window, "cancel");
         QCOMPARE(fixture.column("contacts", "fname"), QStringList());
-        window = importcontacts::open(good);
+        window = openRead(good);
+        QVERIFY(window);
         QTest::keyClick(window->preview(), Qt::Key_Escape);
         QApplication::processEvents();
         QVERIFY(!ContactsFixture::topLevel<importcontacts>("importcontacts"));
@@ -123,7 +135,8 @@ private slots:
         ask::ScriptedAsker asker;
         const QString path
             = write(fixture, "list.csv", "Vorname;Nachname;E-Post;Telefon\nEva;Kurz;eva@x.de;555\n");
-        importcontacts *window = importcontacts::open(path);
+        importcontacts *window = openRead(path);
+        QVERIFY(window);
         QVERIFY(window->showsMapping());
         QTableWidget *mapping = window->mapping();
         QCOMPARE(mapping->rowCount(), 4);
@@ -133,7 +146,14 @@ private slots:
             auto *box = static_cast<QComboBox *>(mapping->cellWidget(r, 1));
             box->setCurrentIndex(box->findData(fields[r]));
         }
+        // Cancel while the contacts are made goes back to the columns, as they were chosen.
         ContactsFixture::click(window, "continue");
+        QVERIFY(window->isReading());
+        ContactsFixture::click(window, "cancelreading");
+        QTRY_VERIFY_WITH_TIMEOUT(window->showsMapping(), 60000);
+        QCOMPARE(static_cast<QComboBox *>(mapping->cellWidget(3, 1))->currentData().toString(), "hphone");
+        ContactsFixture::click(window, "continue");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 60000);
         QVERIFY(!window->showsMapping());
         QCOMPARE(window->model()->index(0, ImportPreviewModel::Phone).data().toString(), QString("555"));
         ContactsFixture::click(window, "import");
@@ -147,11 +167,42 @@ private slots:
         QByteArray csv = "First Name,Last Name,E-mail Address\n";
         for (int i = 0; i < 10000; ++i)
             csv += "First" + QByteArray::number(i) + ",Last,f" + QByteArray::number(i) + "@example.org\n";
-        importcontacts *window = importcontacts::open(write(fixture, "many.csv", csv));
+        importcontacts *window = openRead(write(fixture, "many.csv", csv));
+        QVERIFY(window);
         QCOMPARE(window->model()->rowCount(), 10000);
         QCOMPARE(window->preview()->model(), window->model());
         ContactsFixture::click(window, "import");
         QCOMPARE(asker.texts("message"), QStringList { "10000 contacts added, 0 updated, 0 skipped." });
+    }
+
+    void cancellingTheReadStoresNothing()
+    {
+        ContactsFixture fixture;
+        fixture.add({ "Kept", "One" });
+        ask::ScriptedAsker asker;
+        QByteArray vcf;
+        const int cards = 30000;
+        for (int i = 0; i < cards; ++i)
+            vcf += "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann" + QByteArray::number(i) + ";;;\nEMAIL:ann"
+                + QByteArray::number(i) + "@example.org\nEND:VCARD\n";
+        const QString path = write(fixture, "big.vcf", vcf);
+        // The window opens at once on the reading page and answers while the file is read.
+        QPointer<importcontacts> window = importcontacts::open(path);
+        QVERIFY(window->isReading());
+        QVERIFY(window->progress()->isVisible());
+        ContactsFixture::click(window, "cancelreading");
+        QCOMPARE(window->findChild<QLabel *>("readingtext")->text(), QString("Cancelling…"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 60000);
+        QCOMPARE(asker.texts("message"), QStringList());
+        QCOMPARE(fixture.column("contacts", "fname"), QStringList { "Kept" });
+        // Read to its end, the same file imports whole.
+        window = openRead(path);
+        QVERIFY(window);
+        QCOMPARE(window->progress()->value(), 1000);
+        QCOMPARE(window->model()->rowCount(), cards);
+        ContactsFixture::click(window, "import");
+        QCOMPARE(asker.texts("message"), QStringList { "30000 contacts added, 0 updated, 0 skipped." });
+        QCOMPARE(fixture.column("contacts", "fname").size(), cards + 1);
     }
 
     void exportWritesTheChosenFile_data()
