@@ -868,6 +868,33 @@ Sie können sie hier markieren und in einen Browser kopieren.</translation>
     </message>
 </context>
 <context>
+    <name>contacts::ColumnMappingForm</name>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Goes into</source>
+        <translation>Gehört in</translation>
+    </message>
+    <message>
+        <source>First rows</source>
+        <translation>Erste Zeilen</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Field for the column %1</source>
+        <translation>Feld für die Spalte %1</translation>
+    </message>
+    <message>
+        <source>The first rows hold: %1</source>
+        <translation>Die ersten Zeilen enthalten: %1</translation>
+    </message>
+</context>
+<context>
     <name>contacts::ContactChoiceModel</name>
     <message>
         <source>Chosen</source>
@@ -1589,18 +1616,6 @@ Es wurde nichts geändert.</translation>
         <translation>Die erste Zeile ist ein Kontakt (die Datei hat keine Spaltennamen)</translation>
     </message>
     <message>
-        <source> Column</source>
-        <translation> Spalte</translation>
-    </message>
-    <message>
-        <source> Goes into</source>
-        <translation> Gehört in</translation>
-    </message>
-    <message>
-        <source> First rows</source>
-        <translation> Erste Zeilen</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
@@ -1611,14 +1626,6 @@ Es wurde nichts geändert.</translation>
     <message>
         <source>The file has %1 columns: only the first %2 can be imported, the other %3 are left out.</source>
         <translation>Die Datei hat %1 Spalten: Nur die ersten %2 können importiert werden, die übrigen %3 werden weggelassen.</translation>
-    </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Spalte %1</translation>
-    </message>
-    <message>
-        <source>Field for the column %1</source>
-        <translation>Feld für die Spalte %1</translation>
     </message>
     <message>
         <source>Skip All Duplicates</source>

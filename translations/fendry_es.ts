@@ -868,6 +868,33 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
     </message>
 </context>
 <context>
+    <name>contacts::ColumnMappingForm</name>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Goes into</source>
+        <translation>Va a</translation>
+    </message>
+    <message>
+        <source>First rows</source>
+        <translation>Primeras filas</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Field for the column %1</source>
+        <translation>Campo para la columna %1</translation>
+    </message>
+    <message>
+        <source>The first rows hold: %1</source>
+        <translation>Las primeras filas contienen: %1</translation>
+    </message>
+</context>
+<context>
     <name>contacts::ContactChoiceModel</name>
     <message>
         <source>Chosen</source>
@@ -1589,18 +1616,6 @@ No se cambió nada.</translation>
         <translation>La primera línea es un contacto (el archivo no tiene nombres de columna)</translation>
     </message>
     <message>
-        <source> Column</source>
-        <translation> Columna</translation>
-    </message>
-    <message>
-        <source> Goes into</source>
-        <translation> Va a</translation>
-    </message>
-    <message>
-        <source> First rows</source>
-        <translation> Primeras filas</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
@@ -1611,14 +1626,6 @@ No se cambió nada.</translation>
     <message>
         <source>The file has %1 columns: only the first %2 can be imported, the other %3 are left out.</source>
         <translation>El archivo tiene %1 columnas: solo se pueden importar las %2 primeras; las otras %3 se omiten.</translation>
-    </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Columna %1</translation>
-    </message>
-    <message>
-        <source>Field for the column %1</source>
-        <translation>Campo para la columna %1</translation>
     </message>
     <message>
         <source>Skip All Duplicates</source>

@@ -868,6 +868,33 @@ Vous pouvez la sélectionner ici et la copier dans un navigateur.</translation>
     </message>
 </context>
 <context>
+    <name>contacts::ColumnMappingForm</name>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Goes into</source>
+        <translation>Va dans</translation>
+    </message>
+    <message>
+        <source>First rows</source>
+        <translation>Premières lignes</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Field for the column %1</source>
+        <translation>Champ pour la colonne %1</translation>
+    </message>
+    <message>
+        <source>The first rows hold: %1</source>
+        <translation>Les premières lignes contiennent : %1</translation>
+    </message>
+</context>
+<context>
     <name>contacts::ContactChoiceModel</name>
     <message>
         <source>Chosen</source>
@@ -1589,18 +1616,6 @@ Rien n’a été modifié.</translation>
         <translation>La première ligne est un contact (le fichier n’a pas de noms de colonnes)</translation>
     </message>
     <message>
-        <source> Column</source>
-        <translation> Colonne</translation>
-    </message>
-    <message>
-        <source> Goes into</source>
-        <translation> Va dans</translation>
-    </message>
-    <message>
-        <source> First rows</source>
-        <translation> Premières lignes</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
@@ -1611,14 +1626,6 @@ Rien n’a été modifié.</translation>
     <message>
         <source>The file has %1 columns: only the first %2 can be imported, the other %3 are left out.</source>
         <translation>Le fichier a %1 colonnes : seules les %2 premières peuvent être importées, les %3 autres sont ignorées.</translation>
-    </message>
-    <message>
-        <source>Column %1</source>
-        <translation>Colonne %1</translation>
-    </message>
-    <message>
-        <source>Field for the column %1</source>
-        <translation>Champ pour la colonne %1</translation>
     </message>
     <message>
         <source>Skip All Duplicates</source>
