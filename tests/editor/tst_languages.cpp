@@ -12,8 +12,12 @@
 #include "HelpWindow.h"
 #include "Language.h"
 #include "MainWindow.h"
+#include "PageDocument.h"
 #include "PasswordStore.h"
+#include "Personalisation.h"
+#include "ReportEngine.h"
 #include "Table.h"
+#include "TextPrimitive.h"
 #include "about.h"
 #include "additionalimages.h"
 #include "borderimages.h"
@@ -97,6 +101,8 @@ private slots:
     void pseudoLanguageWrapsEveryText_data();
     void pseudoLanguageWrapsEveryText();
     void layoutWordsAreTranslated();
+    void listsNameTheMonthsInTheLanguage_data();
+    void listsNameTheMonthsInTheLanguage();
 
 private:
     QWidget *open(const QString &window);
@@ -463,6 +469,40 @@ void tst_languages::layoutWordsAreTranslated()
     missing.removeDuplicates();
     QVERIFY2(missing.isEmpty(),
         qPrintable(QStringLiteral("Add these to output/core/LayoutWords.cpp:\n") + missing.join(u'\n')));
+}
+
+void tst_languages::listsNameTheMonthsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("dates"); ///< as the birthday list prints them, in its order
+    QTest::newRow("English") << "C.UTF-8" << QStringList { "March 5, 1961", "August 17" };
+    QTest::newRow("German") << "de_DE.UTF-8" << QStringList { "5. März 1961", "17. August" };
+    QTest::newRow("French") << "fr_FR.UTF-8" << QStringList { "5 mars 1961", "17 août" };
+    QTest::newRow("Spanish") << "es_ES.UTF-8" << QStringList { "5 de marzo de 1961", "17 de agosto" };
+}
+
+// The birthday list writes the month in the program's language; the stored birthday stays MM/DD/YYYY.
+void tst_languages::listsNameTheMonthsInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, dates);
+    Language::use(translations, Language::wanted(environment({ QStringLiteral("LC_ALL=") + locale })));
+    store::DataView view(m_folders->data());
+    store::Table &contacts = view.open(QStringLiteral("contacts"));
+    contacts.first();
+    contacts.setValue(QStringLiteral("birthday"), QStringLiteral("03/05/1961"));
+    QVERIFY(contacts.commit(true));
+    contacts.next();
+    contacts.setValue(QStringLiteral("birthday"), QStringLiteral("08/17"));
+    QVERIFY(contacts.commit(true));
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
+    const auto document = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"));
+    QStringList shown;
+    for (const auto *date : document->find(0, QStringLiteral("birthday")))
+        shown << static_cast<const output::TextPrimitive *>(date)->text();
+    QCOMPARE(shown, dates);
+    contacts.first();
+    QCOMPARE(contacts.value(QStringLiteral("birthday")).toString(), QStringLiteral("03/05/1961"));
 }
 
 QTEST_MAIN(tst_languages)
