@@ -2,6 +2,7 @@
 
 #include "Asker.h"
 #include "Attempt.h"
+#include "ColumnMappingForm.h"
 #include "ContactDuplicates.h"
 #include "DataSettings.h"
 #include "DataView.h"
@@ -23,7 +24,6 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace contacts {
@@ -205,7 +205,7 @@ QWidget *importcontacts::makeMappingPage()
     m_firstLineIsContact->setObjectName(QStringLiteral("firstlineiscontact"));
     layout->addWidget(m_firstLineIsContact);
     connect(m_firstLineIsContact, &QCheckBox::toggled, this, [this](bool contact) {
-        m_file.mapping = chosenMapping();
+        m_file.mapping = m_mapping->mapping();
         m_file.csv.headerless = contact;
         fillMapping();
     });
@@ -213,16 +213,8 @@ QWidget *importcontacts::makeMappingPage()
     m_leftOut->setObjectName(QStringLiteral("columnsleftout"));
     m_leftOut->setWordWrap(true);
     layout->addWidget(m_leftOut);
-    m_mapping = new QTableWidget(page);
-    m_mapping->setObjectName(QStringLiteral("columnmapping"));
+    m_mapping = new ColumnMappingForm(page);
     m_mapping->setAccessibleDescription(explanation->text());
-    m_mapping->setColumnCount(3);
-    m_mapping->setHorizontalHeaderLabels({ tr(" Column"), tr(" Goes into"), tr(" First rows") });
-    m_mapping->verticalHeader()->hide();
-    m_mapping->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_mapping->horizontalHeader()->setStretchLastSection(true);
-    m_mapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_mapping->setTabKeyNavigation(false);
     layout->addWidget(m_mapping, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -249,42 +241,21 @@ void importcontacts::fillMapping()
                   .arg(csv.columnsLeftOut())
             : QString());
     m_leftOut->setVisible(csv.columnsLeftOut() > 0);
-    m_mapping->setRowCount(int(csv.headers.size()));
-    for (int c = 0; c < csv.headers.size(); ++c) {
-        const QString name = csv.headerless ? tr("Column %1").arg(c + 1) : csv.headers[c];
-        m_mapping->setItem(c, 0, new QTableWidgetItem(name));
-        auto *box = new QComboBox(m_mapping);
-        box->setObjectName(QStringLiteral("field%1").arg(c + 1));
-        box->setAccessibleName(tr("Field for the column %1").arg(name));
-        for (const CsvReader::Target &t : CsvReader::targets())
-            box->addItem(t.caption, t.key);
-        const int at = box->findData(m_file.mapping.value(c));
-        box->setCurrentIndex(at >= 0 ? at : box->findData(QString()));
-        m_mapping->setCellWidget(c, 1, box);
-        QStringList first;
-        if (csv.headerless)
-            first << QString(csv.headers.value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
-        for (int r = 0; r < csv.rows.size() && first.size() < 3; ++r)
-            first << QString(csv.rows[r].value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
-        m_mapping->setItem(c, 2, new QTableWidgetItem(first.join(QStringLiteral(" | "))));
+    m_mapping->fill(csv, m_file.mapping);
+    // The drop-downs are made anew: Tab goes from the check box through them to "Continue".
+    QWidget *previous = m_firstLineIsContact;
+    for (int c = 0; c < m_mapping->rowCount(); ++c) {
+        QWidget::setTabOrder(previous, m_mapping->fieldBox(c));
+        previous = m_mapping->fieldBox(c);
     }
-    m_mapping->resizeColumnToContents(0);
-    m_mapping->setColumnWidth(1, 300);
-}
-
-QStringList importcontacts::chosenMapping() const
-{
-    QStringList mapping;
-    for (int c = 0; c < m_mapping->rowCount(); ++c)
-        mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
-    return mapping;
+    QWidget::setTabOrder(previous, findChild<QPushButton *>(QStringLiteral("continue")));
 }
 
 void importcontacts::applyMapping()
 {
     shell::attempt(this, [&] {
         auto stored = std::make_shared<const StoredContacts>(*m_view);
-        m_file.mapping = chosenMapping();
+        m_file.mapping = m_mapping->mapping();
         read(
             [file = m_file, firstLine = m_firstLineIsContact->isChecked(), stored](
                 const ImportProgress &progress) {

@@ -14,7 +14,6 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
-class QTableWidget;
 
 namespace store {
 class DataView;
@@ -22,6 +21,7 @@ class DataView;
 
 namespace contacts {
 
+class ColumnMappingForm;
 class ImportPreviewModel;
 class ImportReadTask;
 class StoredContacts;
@@ -45,7 +45,7 @@ public:
 
     ImportPreviewModel *model() const { return m_model; }
     QTableView *preview() const { return m_preview; }
-    QTableWidget *mapping() const { return m_mapping; }
+    ColumnMappingForm *mapping() const { return m_mapping; }
     QCheckBox *firstLineIsContact() const { return m_firstLineIsContact; }
     bool showsMapping() const;
     bool isReading() const; ///< the file is being read (the progress page is shown)
@@ -65,7 +65,6 @@ private:
     QWidget *makeMappingPage();
     QWidget *makePreviewPage();
     void fillMapping();
-    QStringList chosenMapping() const;
     void applyMapping();
     void read(std::function<ContactImport::Preview(const ImportProgress &)> work, bool again);
     void readDone(const ContactImport::Preview &result);
@@ -81,7 +80,7 @@ private:
     QStackedWidget *m_pages = nullptr;
     QLabel *m_readingText = nullptr;
     QProgressBar *m_progress = nullptr;
-    QTableWidget *m_mapping = nullptr;
+    ColumnMappingForm *m_mapping = nullptr;
     QCheckBox *m_firstLineIsContact = nullptr;
     QLabel *m_leftOut = nullptr;
     QTableView *m_preview = nullptr;
