@@ -2,6 +2,7 @@
 
 #include "Asker.h"
 #include "Attempt.h"
+#include "ColumnMappingForm.h"
 #include "ContactDuplicates.h"
 #include "DataSettings.h"
 #include "DataView.h"
@@ -23,7 +24,6 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace contacts {
@@ -205,7 +205,7 @@ QWidget *importcontacts::makeMappingPage()
     m_firstLineIsContact->setObjectName(QStringLiteral("firstlineiscontact"));
     layout->addWidget(m_firstLineIsContact);
     connect(m_firstLineIsContact, &QCheckBox::toggled, this, [this](bool contact) {
-        m_file.mapping = chosenMapping();
+        m_file.mapping = m_mapping->mapping();
         m_file.csv.headerless = contact;
         fillMapping();
     });
@@ -213,16 +213,8 @@ QWidget *importcontacts::makeMappingPage()
     m_leftOut->setObjectName(QStringLiteral("columnsleftout"));
     m_leftOut->setWordWrap(true);
     layout->addWidget(m_leftOut);
-    m_mapping = new QTableWidget(page);
-    m_mapping->setObjectName(QStringLiteral("columnmapping"));
+    m_mapping = new ColumnMappingForm(page);
     m_mapping->setAccessibleDescription(explanation->text());
-    m_mapping->setColumnCount(3);
-    m_mapping->setHorizontalHeaderLabels({ tr(" Column"), tr(" Goes into"), tr(" First rows") });
-    m_mapping->verticalHeader()->hide();
-    m_mapping->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_mapping->horizontalHeader()->setStretchLastSection(true);
-    m_mapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_mapping->setTabKeyNavigation(false);
     layout->addWidget(m_mapping, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -249,42 +241,21 @@ void importcontacts::fillMapping()
                   .arg(csv.columnsLeftOut())
             : QString());
     m_leftOut->setVisible(csv.columnsLeftOut() > 0);
-    m_mapping->setRowCount(int(csv.headers.size()));
-    for (int c = 0; c < csv.headers.size(); ++c) {
-        const QString name = csv.headerless ? tr("Column %1").arg(c + 1) : csv.headers[c];
-        m_mapping->setItem(c, 0, new QTableWidgetItem(name));
-        auto *box = new QComboBox(m_mapping);
-        box->setObjectName(QStringLiteral("field%1").arg(c + 1));
-        box->setAccessibleName(tr("Field for the column %1").arg(name));
-        for (const CsvReader::Target &t : CsvReader::targets())
-            box->addItem(t.caption, t.key);
-        const int at = box->findData(m_file.mapping.value(c));
-        box->setCurrentIndex(at >= 0 ? at : box->findData(QString()));
-        m_mapping->setCellWidget(c, 1, box);
-        QStringList first;
-        if (csv.headerless)
-            first << QString(csv.headers.value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
-        for (int r = 0; r < csv.rows.size() && first.size() < 3; ++r)
-            first << QString(csv.rows[r].value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
-        m_mapping->setItem(c, 2, new QTableWidgetItem(first.join(QStringLiteral(" | "))));
+    m_mapping->fill(csv, m_file.mapping);
+    // The drop-downs are made anew: Tab goes from the check box through them to "Continue".
+    QWidget *previous = m_firstLineIsContact;
+    for (int c = 0; c < m_mapping->rowCount(); ++c) {
+        QWidget::setTabOrder(previous, m_mapping->fieldBox(c));
+        previous = m_mapping->fieldBox(c);
     }
-    m_mapping->resizeColumnToContents(0);
-    m_mapping->setColumnWidth(1, 300);
-}
-
-QStringList importcontacts::chosenMapping() const
-{
-    QStringList mapping;
-    for (int c = 0; c < m_mapping->rowCount(); ++c)
-        mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
-    return mapping;
+    QWidget::setTabOrder(previous, findChild<QPushButton *>(QStringLiteral("continue")));
 }
 
 void importcontacts::applyMapping()
 {
     shell::attempt(this, [&] {
         auto stored = std::make_shared<const StoredContacts>(*m_view);
-        m_file.mapping = chosenMapping();
+        m_file.mapping = m_mapping->mapping();
         read(
             [file = m_file, firstLine = m_firstLineIsContact->isChecked(), stored](
                 const ImportProgress &progress) {
@@ -317,10 +288,8 @@ QWidget *importcontacts::makePreviewPage()
     m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_preview->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_preview->horizontalHeader()->setStretchLastSection(true);
-    for (const auto &[column, width] :
-        { std::pair { 0, 175 }, { 1, 95 }, { 2, 95 }, { 3, 165 }, { 4, 85 }, { 5, 200 } })
-        m_preview->setColumnWidth(column, width);
+    // Columns are as wide as what they hold (worked out over the first rows, so 10,000 open at once).
+    m_preview->horizontalHeader()->setResizeContentsPrecision(500);
     layout->addWidget(m_preview, 1);
     auto *buttons = new QHBoxLayout;
     auto add = [&](const QString &caption, const QString &name) {
@@ -330,12 +299,13 @@ QWidget *importcontacts::makePreviewPage()
         buttons->addWidget(button);
         return button;
     };
-    connect(add(tr("Skip All Duplicates"), QStringLiteral("skipduplicates")), &QPushButton::clicked, this,
-        [this] { m_model->setDuplicateActions(ImportAction::Skip); });
-    connect(add(tr("Update All Duplicates"), QStringLiteral("updateduplicates")), &QPushButton::clicked, this,
-        [this] { m_model->setDuplicateActions(ImportAction::Update); });
-    connect(add(tr("Add All Duplicates"), QStringLiteral("addduplicates")), &QPushButton::clicked, this,
-        [this] { m_model->setDuplicateActions(ImportAction::Add); });
+    m_duplicateButtons = { add(tr("Skip All Duplicates"), QStringLiteral("skipduplicates")),
+        add(tr("Update All Duplicates"), QStringLiteral("updateduplicates")),
+        add(tr("Add All Duplicates"), QStringLiteral("addduplicates")) };
+    const ImportAction actions[] = { ImportAction::Skip, ImportAction::Update, ImportAction::Add };
+    for (int i = 0; i < 3; ++i)
+        connect(m_duplicateButtons[i], &QPushButton::clicked, this,
+            [this, action = actions[i]] { m_model->setDuplicateActions(action); });
     m_changeColumns = add(tr("Change Columns…"), QStringLiteral("changecolumns"));
     connect(m_changeColumns, &QPushButton::clicked, this, [this] {
         fillMapping();
@@ -355,6 +325,9 @@ void importcontacts::showPreview(QList<ImportEntry> entries)
     m_changeColumns->setVisible(m_file.isCsv);
     const int read = m_model->rowCount();
     const int duplicates = m_model->duplicates();
+    for (QPushButton *button : m_duplicateButtons)
+        button->setEnabled(duplicates > 0);
+    fitColumns();
     const int remarks = m_model->withRemarks();
     QStringList text { read == 1 ? tr("1 contact read.") : tr("%1 contacts read.").arg(read) };
     if (duplicates > 0)
@@ -373,6 +346,19 @@ void importcontacts::showPreview(QList<ImportEntry> entries)
     m_summary->setText(text.join(QLatin1Char(' ')));
     m_preview->setAccessibleDescription(m_summary->text());
     m_pages->setCurrentIndex(1);
+}
+
+void importcontacts::fitColumns()
+{
+    m_preview->resizeColumnsToContents();
+    // The action drop-down shows its longest choice whole; a very long remark scrolls instead.
+    const int action
+        = m_preview->fontMetrics().horizontalAdvance(ImportPreviewModel::caption(ImportAction::Update, true))
+        + 3 * m_preview->fontMetrics().height();
+    m_preview->setColumnWidth(
+        ImportPreviewModel::Action, std::max(action, m_preview->columnWidth(ImportPreviewModel::Action)));
+    for (int c = 0; c < ImportPreviewModel::ColumnCount; ++c)
+        m_preview->setColumnWidth(c, std::min(m_preview->columnWidth(c), 1400));
 }
 
 void importcontacts::importAll()

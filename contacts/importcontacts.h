@@ -14,7 +14,6 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
-class QTableWidget;
 
 namespace store {
 class DataView;
@@ -22,6 +21,7 @@ class DataView;
 
 namespace contacts {
 
+class ColumnMappingForm;
 class ImportPreviewModel;
 class ImportReadTask;
 class StoredContacts;
@@ -45,7 +45,7 @@ public:
 
     ImportPreviewModel *model() const { return m_model; }
     QTableView *preview() const { return m_preview; }
-    QTableWidget *mapping() const { return m_mapping; }
+    ColumnMappingForm *mapping() const { return m_mapping; }
     QCheckBox *firstLineIsContact() const { return m_firstLineIsContact; }
     bool showsMapping() const;
     bool isReading() const; ///< the file is being read (the progress page is shown)
@@ -65,11 +65,11 @@ private:
     QWidget *makeMappingPage();
     QWidget *makePreviewPage();
     void fillMapping();
-    QStringList chosenMapping() const;
     void applyMapping();
     void read(std::function<ContactImport::Preview(const ImportProgress &)> work, bool again);
     void readDone(const ContactImport::Preview &result);
     void showPreview(QList<ImportEntry> entries);
+    void fitColumns();
     void importAll();
 
     std::unique_ptr<store::DataView> m_view;
@@ -81,13 +81,14 @@ private:
     QStackedWidget *m_pages = nullptr;
     QLabel *m_readingText = nullptr;
     QProgressBar *m_progress = nullptr;
-    QTableWidget *m_mapping = nullptr;
+    ColumnMappingForm *m_mapping = nullptr;
     QCheckBox *m_firstLineIsContact = nullptr;
     QLabel *m_leftOut = nullptr;
     QTableView *m_preview = nullptr;
     ImportPreviewModel *m_model = nullptr;
     QLabel *m_summary = nullptr;
     QPushButton *m_changeColumns = nullptr;
+    QList<QPushButton *> m_duplicateButtons; ///< "Skip/Update/Add All Duplicates", usable only with some
 };
 
 } // namespace contacts

@@ -1,11 +1,13 @@
 #include "ContactImport.h"
 
 #include "ChangeNotifier.h"
+#include "Connection.h"
 #include "ContactDuplicates.h"
 #include "DataView.h"
 #include "ImportPhotos.h"
 #include "OnlineContacts.h"
 #include "RowWriter.h"
+#include "Schema.h"
 #include "StoreError.h"
 
 #include <QDir>
@@ -315,8 +317,13 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
                 added << i;
         }
         // The new rows are put together side by side before the transaction, which then only writes.
-        const QList<QVariantList> rows = QtConcurrent::blockingMapped(
-            added, [&](int i) { return writer.newRow(newContact(storedValues(entries[i], paths[i]))); });
+        const store::TableDef &def = writer.connection().def();
+        const QList<QVariantList> rows = QtConcurrent::blockingMapped(added, [&](int i) {
+            QVariantList row = writer.newRow(newContact(storedValues(entries[i], paths[i])));
+            if (!entries[i].origin.isEmpty())
+                OnlineContacts::sealRow(def, row);
+            return row;
+        });
         writer.begin();
         for (const QVariantList &row : rows)
             writer.append(row);

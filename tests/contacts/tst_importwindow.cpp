@@ -1,4 +1,5 @@
 #include "Asker.h"
+#include "ColumnMappingForm.h"
 #include "ContactChoiceModel.h"
 #include "ContactsFixture.h"
 #include "ImportPreviewModel.h"
@@ -7,11 +8,13 @@
 #include "importcontacts.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
@@ -138,12 +141,13 @@ private slots:
         importcontacts *window = openRead(path);
         QVERIFY(window);
         QVERIFY(window->showsMapping());
-        QTableWidget *mapping = window->mapping();
+        ColumnMappingForm *mapping = window->mapping();
         QCOMPARE(mapping->rowCount(), 4);
-        QCOMPARE(mapping->item(3, 2)->text(), QString("555"));
+        QCOMPARE(mapping->columnName(2), QString("E-Post"));
+        QCOMPARE(mapping->firstRows(3), QString("555"));
         const QStringList fields = { "fname", "lname", "email", "hphone" };
         for (int r = 0; r < 4; ++r) {
-            auto *box = static_cast<QComboBox *>(mapping->cellWidget(r, 1));
+            QComboBox *box = mapping->fieldBox(r);
             box->setCurrentIndex(box->findData(fields[r]));
         }
         // Cancel while the contacts are made goes back to the columns, as they were chosen.
@@ -151,13 +155,84 @@ private slots:
         QVERIFY(window->isReading());
         ContactsFixture::click(window, "cancelreading");
         QTRY_VERIFY_WITH_TIMEOUT(window->showsMapping(), 60000);
-        QCOMPARE(static_cast<QComboBox *>(mapping->cellWidget(3, 1))->currentData().toString(), "hphone");
+        QCOMPARE(mapping->fieldBox(3)->currentData().toString(), "hphone");
         ContactsFixture::click(window, "continue");
         QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 60000);
         QVERIFY(!window->showsMapping());
         QCOMPARE(window->model()->index(0, ImportPreviewModel::Phone).data().toString(), QString("555"));
         ContactsFixture::click(window, "import");
         QCOMPARE(fixture.column("contacts", "email"), QStringList { "eva@x.de" });
+    }
+
+    // A screen reader finds each column's drop-down under the column's name, and Tab reaches each in turn.
+    void theMappingStepIsReachedByScreenReaderAndKeyboard()
+    {
+        ContactsFixture fixture;
+        ask::ScriptedAsker asker;
+        importcontacts *window
+            = openRead(write(fixture, "list.csv", "Vorname,Tom & Jerry,E-Post\nEva,x,e@x.de\n"));
+        QVERIFY(window);
+        QVERIFY(window->showsMapping());
+        QSet<QObject *> spoken;
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *face) {
+            for (int i = 0; face && i < face->childCount(); ++i) {
+                QAccessibleInterface *child = face->child(i);
+                if (child && child->object())
+                    spoken.insert(child->object());
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(window));
+        ColumnMappingForm *mapping = window->mapping();
+        QCOMPARE(mapping->rowCount(), 3);
+        mapping->fieldBox(0)->setFocus();
+        for (int c = 0; c < 3; ++c) {
+            QComboBox *box = mapping->fieldBox(c);
+            QVERIFY2(spoken.contains(box), qPrintable(box->objectName()));
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
+            const auto labels = face->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name), mapping->columnName(c));
+            // (on Linux a drop-down speaks its value as its name, and its label through the relation)
+            QCOMPARE(box->accessibleName(), "Field for the column " + mapping->columnName(c));
+            QTRY_VERIFY(box->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(mapping->columnName(1), QString("Tom & Jerry"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("continue"));
+    }
+
+    // The preview shows whole e-mail addresses, phones and remarks, and offers the buttons for all the
+    // likely duplicates only when there are some.
+    void previewColumnsShowTheirValues()
+    {
+        ContactsFixture fixture;
+        ask::ScriptedAsker asker;
+        const QString email = "annabel.lee-kingsley@family-of-the-kingsleys.example.org";
+        const QString phone = "+44 (0)20 7946 0958 ext. 123";
+        const QString path = write(fixture, "one.vcf",
+            "BEGIN:VCARD\nVERSION:3.0\nN:Lee-Kingsley;Annabel;;;\nEMAIL:" + email.toUtf8()
+                + "\nTEL;TYPE=HOME:" + phone.toUtf8()
+                + "\nORG:The Kingsley family reunion committee of the year\nEND:VCARD\n");
+        importcontacts *window = openRead(path);
+        QVERIFY(window);
+        const QFontMetrics metrics = window->preview()->fontMetrics();
+        const QString remarks = window->model()->index(0, ImportPreviewModel::Remarks).data().toString();
+        QVERIFY(!remarks.isEmpty());
+        for (const auto &[column, text] : { std::pair { int(ImportPreviewModel::Email), email },
+                 { int(ImportPreviewModel::Phone), phone }, { int(ImportPreviewModel::Remarks), remarks } })
+            QVERIFY2(
+                window->preview()->columnWidth(column) > metrics.horizontalAdvance(text), qPrintable(text));
+        const QStringList buttons { "skipduplicates", "updateduplicates", "addduplicates" };
+        for (const QString &name : buttons)
+            QVERIFY2(!window->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
+        ContactsFixture::click(window, "import");
+        QApplication::processEvents();
+        window = openRead(path); // now the contact is stored: a likely duplicate
+        QVERIFY(window);
+        QCOMPARE(window->model()->duplicates(), 1);
+        for (const QString &name : buttons)
+            QVERIFY2(window->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
     }
 
     void tenThousandContactsOpenInOnePreview()
