@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string_view>
 
 #include <curl/curl.h>
 
@@ -36,6 +37,9 @@ QByteArray rawRequest(
     curl_easy_setopt(curl, CURLOPT_URL, address.constData());
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.constData());
     curl_easy_setopt(curl, CURLOPT_USERPWD, "anna:secret");
+    // The program asks for compressed answers, which the server then compresses: the same requests
+    // means that header too.
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.constData());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
     curl_slist *headers = curl_slist_append(nullptr, "Content-Type: application/xml; charset=utf-8");
@@ -81,12 +85,14 @@ void run()
         -1, true };
     contacts::OnlineBook::fetchAll(account, book); // Radicale builds its caches on the first listing
 
-    // Each side is timed three times and its best run taken: the machine may be busy with other work.
+    // Each side is timed five times and its best run taken: the machine may be busy with other work.
     const QString bookUrl = book.url.toString();
     contacts::OnlineFetch fetched;
-    auto online = std::make_unique<QTemporaryDir>();
+    std::unique_ptr<QTemporaryDir> online;
     double onlineMs = 1e12;
-    for (int round = 0; round < 3; ++round) {
+    double rawMs = 1e12;
+    double fileMs = 1e12;
+    auto timeOnline = [&] {
         auto folder = std::make_unique<QTemporaryDir>();
         QElapsedTimer clock;
         clock.start();
@@ -95,13 +101,11 @@ void run()
         contacts::ContactImport::store(view, contacts::OnlineBook::entries(view, bookUrl, fetched.cards));
         onlineMs = std::min(onlineMs, double(clock.nsecsElapsed()) / 1e6);
         online = std::move(folder);
-    }
-    QStringList hrefs;
-    for (const contacts::DavCardRef &ref : fetched.changes.present)
-        hrefs << ref.href;
-    double rawMs = 1e12;
-    double fileMs = 1e12;
-    for (int round = 0; round < 3; ++round) {
+    };
+    auto timeBaseline = [&] {
+        QStringList hrefs;
+        for (const contacts::DavCardRef &ref : fetched.changes.present)
+            hrefs << ref.href;
         rawMs = std::min(rawMs, rawFetchMs(server, hrefs));
         QTemporaryDir fromFile;
         QElapsedTimer clock;
@@ -111,8 +115,18 @@ void run()
             = contacts::ContactImport::readData(all, QStringLiteral("bench.vcf"));
         contacts::ContactImport::store(fileView, contacts::ContactImport::entries(fileView, file.read.cards));
         fileMs = std::min(fileMs, double(clock.nsecsElapsed()) / 1e6);
+    };
+    // Online first: the baseline asks for the hrefs its listing found. Then turn about (ABBA), so that a
+    // machine growing busier or quieter as the runs go weighs on both sides alike.
+    for (const char side : std::string_view("OBBOOBBOOB")) {
+        if (side == 'O')
+            timeOnline();
+        else
+            timeBaseline();
     }
     bench::report(QStringLiteral("carddav_import_ratio"), onlineMs / (rawMs + fileMs));
+    bench::report(QStringLiteral("carddav_import_ms"), onlineMs);
+    bench::report(QStringLiteral("carddav_import_baseline_ms"), rawMs + fileMs);
 
     store::DataView view(online->path(), store::DataSettings::brief());
     QElapsedTimer clock;

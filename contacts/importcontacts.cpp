@@ -2,10 +2,13 @@
 
 #include "Asker.h"
 #include "Attempt.h"
+#include "ColumnMappingForm.h"
+#include "ContactDuplicates.h"
 #include "DataSettings.h"
 #include "DataView.h"
 #include "Folders.h"
 #include "ImportPreviewModel.h"
+#include "ImportReadTask.h"
 #include "PlainLabel.h"
 
 #include <QCheckBox>
@@ -16,11 +19,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace contacts {
@@ -62,58 +65,130 @@ public:
 
 } // namespace
 
-importcontacts::importcontacts(ContactImport::File file, QWidget *parent)
+importcontacts::importcontacts(const QString &source, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::brief()))
-    , m_file(std::move(file))
 {
+    m_file.path = source;
     setObjectName(QStringLiteral("importcontacts"));
     setWindowTitle(tr("Import Contacts"));
     setAttribute(Qt::WA_DeleteOnClose);
+    m_task = new ImportReadTask(this);
+    connect(
+        m_task, &ImportReadTask::progress, this, [this](int permille) { m_progress->setValue(permille); });
+    connect(m_task, &ImportReadTask::finished, this, &importcontacts::readDone);
     auto *layout = new QVBoxLayout(this);
-    QLabel *heading = shell::headingLabel(tr("Import %1").arg(QFileInfo(m_file.path).fileName()), this, 1.3);
+    QLabel *heading = shell::headingLabel(tr("Import %1").arg(QFileInfo(source).fileName()), this, 1.3);
     layout->addWidget(heading);
     m_pages = new QStackedWidget(this);
     m_pages->addWidget(makeMappingPage());
     m_pages->addWidget(makePreviewPage());
+    m_pages->addWidget(makeReadingPage());
     layout->addWidget(m_pages, 1);
     // The tables are spoken as the heading a sighted person reads over them; the summary describes.
     m_preview->setAccessibleName(heading->text());
     m_mapping->setAccessibleName(heading->text());
     resize(1100, 560);
-    if (m_file.mappingNeeded) {
-        fillMapping();
-        m_pages->setCurrentIndex(0);
-    } else {
-        showPreview();
-    }
 }
 
 importcontacts::importcontacts(
     const QString &source, QList<ImportEntry> entries, std::function<void()> stored, QWidget *parent)
-    : importcontacts(ContactImport::File { source }, parent)
+    : importcontacts(source, parent)
 {
-    m_prepared = std::move(entries);
     m_stored = std::move(stored);
-    showPreview();
+    showPreview(std::move(entries));
 }
 
-importcontacts::~importcontacts() = default;
+importcontacts::~importcontacts() { m_task->cancel(); }
 
 importcontacts *importcontacts::open(const QString &path, QWidget *parent)
 {
-    ContactImport::File file = ContactImport::readFile(path);
-    if (!file.read.ok() && !file.mappingNeeded) {
-        ask::asker().message(
-            tr("Import Contacts"), file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
-        return nullptr;
-    }
-    auto *window = new importcontacts(std::move(file), parent);
+    store::DataView view(store::Folders::data(), store::DataSettings::brief());
+    auto stored = std::make_shared<const StoredContacts>(view);
+    auto *window = new importcontacts(path, parent);
+    window->read(
+        [path, stored](
+            const ImportProgress &progress) { return ContactImport::preview(path, *stored, progress); },
+        false);
     window->show();
     return window;
 }
 
 bool importcontacts::showsMapping() const { return m_pages->currentIndex() == 0; }
+
+bool importcontacts::isReading() const { return m_pages->currentIndex() == 2; }
+
+QWidget *importcontacts::makeReadingPage()
+{
+    auto *page = new QWidget(this);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    m_readingText = shell::plainLabel(QString(), page);
+    m_readingText->setObjectName(QStringLiteral("readingtext"));
+    m_readingText->setWordWrap(true);
+    layout->addWidget(m_readingText);
+    m_progress = new QProgressBar(page);
+    m_progress->setObjectName(QStringLiteral("readprogress"));
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setAccessibleName(tr("How much of the file is read"));
+    m_readingText->setBuddy(m_progress);
+    layout->addWidget(m_progress);
+    layout->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *cancel = new QPushButton(tr("  Cancel"), page);
+    cancel->setObjectName(QStringLiteral("cancelreading"));
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        m_cancelPressed = true; // also when the read ended before its result arrived here
+        m_task->cancel();
+        m_readingText->setText(tr("Cancelling…"));
+    });
+    return page;
+}
+
+void importcontacts::read(std::function<ContactImport::Preview(const ImportProgress &)> work, bool again)
+{
+    m_readingAgain = again;
+    m_cancelPressed = false;
+    m_readingText->setText(again ? tr("Making the contacts of %1…").arg(QFileInfo(m_file.path).fileName())
+                                 : tr("Reading %1…").arg(QFileInfo(m_file.path).fileName()));
+    m_progress->setValue(0);
+    m_pages->setCurrentIndex(2);
+    m_pages->currentWidget()->findChild<QPushButton *>(QStringLiteral("cancelreading"))->setFocus();
+    m_task->start(std::move(work));
+}
+
+void importcontacts::readDone(const ContactImport::Preview &result)
+{
+    if (result.cancelled || m_cancelPressed) {
+        // Nothing was stored: the window closes, or after the mapping step goes back to it.
+        if (m_readingAgain)
+            m_pages->setCurrentIndex(0);
+        else
+            close();
+        return;
+    }
+    m_file = result.file;
+    if (!m_file.read.ok() && !m_file.mappingNeeded) {
+        ask::asker().message(
+            windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+        if (!m_readingAgain) {
+            close();
+            return;
+        }
+        m_file.mappingNeeded = true; // the person maps the columns otherwise
+    }
+    if (m_file.mappingNeeded) {
+        fillMapping();
+        m_pages->setCurrentIndex(0);
+        return;
+    }
+    showPreview(result.entries);
+}
 
 QWidget *importcontacts::makeMappingPage()
 {
@@ -130,7 +205,7 @@ QWidget *importcontacts::makeMappingPage()
     m_firstLineIsContact->setObjectName(QStringLiteral("firstlineiscontact"));
     layout->addWidget(m_firstLineIsContact);
     connect(m_firstLineIsContact, &QCheckBox::toggled, this, [this](bool contact) {
-        m_file.mapping = chosenMapping();
+        m_file.mapping = m_mapping->mapping();
         m_file.csv.headerless = contact;
         fillMapping();
     });
@@ -138,16 +213,8 @@ QWidget *importcontacts::makeMappingPage()
     m_leftOut->setObjectName(QStringLiteral("columnsleftout"));
     m_leftOut->setWordWrap(true);
     layout->addWidget(m_leftOut);
-    m_mapping = new QTableWidget(page);
-    m_mapping->setObjectName(QStringLiteral("columnmapping"));
+    m_mapping = new ColumnMappingForm(page);
     m_mapping->setAccessibleDescription(explanation->text());
-    m_mapping->setColumnCount(3);
-    m_mapping->setHorizontalHeaderLabels({ tr(" Column"), tr(" Goes into"), tr(" First rows") });
-    m_mapping->verticalHeader()->hide();
-    m_mapping->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_mapping->horizontalHeader()->setStretchLastSection(true);
-    m_mapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_mapping->setTabKeyNavigation(false);
     layout->addWidget(m_mapping, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -174,47 +241,27 @@ void importcontacts::fillMapping()
                   .arg(csv.columnsLeftOut())
             : QString());
     m_leftOut->setVisible(csv.columnsLeftOut() > 0);
-    m_mapping->setRowCount(int(csv.headers.size()));
-    for (int c = 0; c < csv.headers.size(); ++c) {
-        const QString name = csv.headerless ? tr("Column %1").arg(c + 1) : csv.headers[c];
-        m_mapping->setItem(c, 0, new QTableWidgetItem(name));
-        auto *box = new QComboBox(m_mapping);
-        box->setObjectName(QStringLiteral("field%1").arg(c + 1));
-        box->setAccessibleName(tr("Field for the column %1").arg(name));
-        for (const CsvReader::Target &t : CsvReader::targets())
-            box->addItem(t.caption, t.key);
-        const int at = box->findData(m_file.mapping.value(c));
-        box->setCurrentIndex(at >= 0 ? at : box->findData(QString()));
-        m_mapping->setCellWidget(c, 1, box);
-        QStringList first;
-        if (csv.headerless)
-            first << QString(csv.headers.value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
-        for (int r = 0; r < csv.rows.size() && first.size() < 3; ++r)
-            first << QString(csv.rows[r].value(c)).replace(QLatin1Char('\n'), QStringLiteral(" / "));
-        m_mapping->setItem(c, 2, new QTableWidgetItem(first.join(QStringLiteral(" | "))));
+    m_mapping->fill(csv, m_file.mapping);
+    // The drop-downs are made anew: Tab goes from the check box through them to "Continue".
+    QWidget *previous = m_firstLineIsContact;
+    for (int c = 0; c < m_mapping->rowCount(); ++c) {
+        QWidget::setTabOrder(previous, m_mapping->fieldBox(c));
+        previous = m_mapping->fieldBox(c);
     }
-    m_mapping->resizeColumnToContents(0);
-    m_mapping->setColumnWidth(1, 300);
-}
-
-QStringList importcontacts::chosenMapping() const
-{
-    QStringList mapping;
-    for (int c = 0; c < m_mapping->rowCount(); ++c)
-        mapping << static_cast<QComboBox *>(m_mapping->cellWidget(c, 1))->currentData().toString();
-    return mapping;
+    QWidget::setTabOrder(previous, findChild<QPushButton *>(QStringLiteral("continue")));
 }
 
 void importcontacts::applyMapping()
 {
     shell::attempt(this, [&] {
-        ContactImport::remap(m_file, chosenMapping(), m_firstLineIsContact->isChecked());
-        if (!m_file.read.ok()) {
-            ask::asker().message(
-                windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
-            return;
-        }
-        showPreview();
+        auto stored = std::make_shared<const StoredContacts>(*m_view);
+        m_file.mapping = m_mapping->mapping();
+        read(
+            [file = m_file, firstLine = m_firstLineIsContact->isChecked(), stored](
+                const ImportProgress &progress) {
+                return ContactImport::previewAgain(file, file.mapping, firstLine, *stored, progress);
+            },
+            true);
     });
 }
 
@@ -241,10 +288,8 @@ QWidget *importcontacts::makePreviewPage()
     m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_preview->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_preview->horizontalHeader()->setStretchLastSection(true);
-    for (const auto &[column, width] :
-        { std::pair { 0, 175 }, { 1, 95 }, { 2, 95 }, { 3, 165 }, { 4, 85 }, { 5, 200 } })
-        m_preview->setColumnWidth(column, width);
+    // Columns are as wide as what they hold (worked out over the first rows, so 10,000 open at once).
+    m_preview->horizontalHeader()->setResizeContentsPrecision(500);
     layout->addWidget(m_preview, 1);
     auto *buttons = new QHBoxLayout;
     auto add = [&](const QString &caption, const QString &name) {
@@ -254,12 +299,13 @@ QWidget *importcontacts::makePreviewPage()
         buttons->addWidget(button);
         return button;
     };
-    connect(add(tr("Skip All Duplicates"), QStringLiteral("skipduplicates")), &QPushButton::clicked, this,
-        [this] { m_model->setDuplicateActions(ImportAction::Skip); });
-    connect(add(tr("Update All Duplicates"), QStringLiteral("updateduplicates")), &QPushButton::clicked, this,
-        [this] { m_model->setDuplicateActions(ImportAction::Update); });
-    connect(add(tr("Add All Duplicates"), QStringLiteral("addduplicates")), &QPushButton::clicked, this,
-        [this] { m_model->setDuplicateActions(ImportAction::Add); });
+    m_duplicateButtons = { add(tr("Skip All Duplicates"), QStringLiteral("skipduplicates")),
+        add(tr("Update All Duplicates"), QStringLiteral("updateduplicates")),
+        add(tr("Add All Duplicates"), QStringLiteral("addduplicates")) };
+    const ImportAction actions[] = { ImportAction::Skip, ImportAction::Update, ImportAction::Add };
+    for (int i = 0; i < 3; ++i)
+        connect(m_duplicateButtons[i], &QPushButton::clicked, this,
+            [this, action = actions[i]] { m_model->setDuplicateActions(action); });
     m_changeColumns = add(tr("Change Columns…"), QStringLiteral("changecolumns"));
     connect(m_changeColumns, &QPushButton::clicked, this, [this] {
         fillMapping();
@@ -273,12 +319,15 @@ QWidget *importcontacts::makePreviewPage()
     return page;
 }
 
-void importcontacts::showPreview()
+void importcontacts::showPreview(QList<ImportEntry> entries)
 {
-    m_model->setEntries(m_prepared ? *m_prepared : ContactImport::entries(*m_view, m_file.read.cards));
+    m_model->setEntries(std::move(entries));
     m_changeColumns->setVisible(m_file.isCsv);
     const int read = m_model->rowCount();
     const int duplicates = m_model->duplicates();
+    for (QPushButton *button : m_duplicateButtons)
+        button->setEnabled(duplicates > 0);
+    fitColumns();
     const int remarks = m_model->withRemarks();
     QStringList text { read == 1 ? tr("1 contact read.") : tr("%1 contacts read.").arg(read) };
     if (duplicates > 0)
@@ -297,6 +346,19 @@ void importcontacts::showPreview()
     m_summary->setText(text.join(QLatin1Char(' ')));
     m_preview->setAccessibleDescription(m_summary->text());
     m_pages->setCurrentIndex(1);
+}
+
+void importcontacts::fitColumns()
+{
+    m_preview->resizeColumnsToContents();
+    // The action drop-down shows its longest choice whole; a very long remark scrolls instead.
+    const int action
+        = m_preview->fontMetrics().horizontalAdvance(ImportPreviewModel::caption(ImportAction::Update, true))
+        + 3 * m_preview->fontMetrics().height();
+    m_preview->setColumnWidth(
+        ImportPreviewModel::Action, std::max(action, m_preview->columnWidth(ImportPreviewModel::Action)));
+    for (int c = 0; c < ImportPreviewModel::ColumnCount; ++c)
+        m_preview->setColumnWidth(c, std::min(m_preview->columnWidth(c), 1400));
 }
 
 void importcontacts::importAll()

@@ -2,15 +2,12 @@
 
 #include "KeyringWaitRow.h"
 #include "MailSettings.h"
-#include "Outbox.h"
 #include "PasswordStore.h"
-#include "PasswordTask.h"
 #include "PlainLabel.h"
 #include "PreSendCheck.h"
+#include "ResumeBar.h"
 #include "SendPlanner.h"
 #include "SendRun.h"
-#include "SmtpSender.h"
-#include "TestSend.h"
 #include "WindowKeys.h"
 #include "emailsettings.h"
 #include "sendprogress.h"
@@ -40,7 +37,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -81,6 +77,7 @@ emailcontacts2::emailcontacts2(
     , m_extraimages(design.extraimages)
     , m_swhatbackcolor(design.swhatbackcolor)
     , m_tborder(design.tborder)
+    , m_jobs(std::make_shared<MailJobs>())
 {
     setObjectName(QStringLiteral("emailcontacts2"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
@@ -98,33 +95,29 @@ emailcontacts2::emailcontacts2(
     top->addWidget(decoration(this), 0, Qt::AlignTop);
     top->addWidget(buildList(), 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(buildResumeBar());
+    // Tells what the last run left undone and offers to go on.
+    m_resumeBar = new ResumeBar(m_view.dataFolder(), this);
+    connect(m_resumeBar, &ResumeBar::resumeNotSent, this,
+        [this] { shell::attempt(this, [this] { resumeNotSent(); }); });
+    connect(m_resumeBar, &ResumeBar::resumeFailed, this,
+        [this] { shell::attempt(this, [this] { resumeFailed(); }); });
+    layout->addWidget(m_resumeBar);
     layout->addLayout(top, 1);
     layout->addWidget(buildTexts());
-    m_waiting = new KeyringWaitRow(
-        [this]() -> PasswordTask * {
-            return m_keyring && m_keyring->isRunning() ? m_keyring.data() : nullptr;
-        },
-        this);
+    m_waiting = new KeyringWaitRow([this] { return m_job ? m_job->keyringQuestion() : nullptr; }, this);
     layout->addWidget(m_waiting);
     layout->addWidget(buildButtons());
     resize(620, 560);
     m_runControls = { m_list, m_subject, m_body };
     for (const char *name : { "selectall", "deselectall", "sendemails", "sendtest", "preview", "configure" })
         m_runControls.append(findChild<QPushButton *>(QLatin1String(name)));
-    refreshResumeBar();
     if (!m_resumeBar->isHidden()) // the list keeps its room below the offers
         resize(width(), height() + m_resumeBar->sizeHint().height());
 }
 
-emailcontacts2::~emailcontacts2()
-{
-    stopTest();
-    if (m_run) {
-        m_run->stop();
-        m_run->wait();
-    }
-}
+emailcontacts2::~emailcontacts2() = default; // a job still on its way is stopped and waited for
+
+void emailcontacts2::setJobs(std::shared_ptr<MailJobs> jobs) { m_jobs = std::move(jobs); }
 
 QWidget *emailcontacts2::buildList()
 {
@@ -224,58 +217,30 @@ QString emailcontacts2::body() const { return m_body->toPlainText(); }
 
 SendPlanner emailcontacts2::makePlanner()
 {
-    SendPlanner loop(m_view, { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder });
-    if (m_tuning)
-        m_tuning(loop);
-    return loop;
+    return SendPlanner(m_view, { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder });
 }
 
-PasswordStore &emailcontacts2::passwords()
+bool emailcontacts2::isWaitingForKeyring() const { return m_job && m_job->keyringQuestion(); }
+
+bool emailcontacts2::isSending() const
 {
-    if (PasswordStore *tuned = makePlanner().passwordStore())
-        return *tuned;
-    if (m_testPasswords)
-        return *m_testPasswords;
-    if (!m_ownPasswords)
-        m_ownPasswords = std::make_unique<PasswordStore>();
-    return *m_ownPasswords;
+    return m_job && m_job->kind() == MailJob::Kind::SendRun && m_job->isWorking();
 }
 
-// The mail settings with the password, which the keyring may take a while to give (or ask the person
-// for): the window stays usable meanwhile, says after a moment that it waits, and its Cancel sends
-// nothing. The run's controls rest until the answer, so what is sent is what was there when asked.
-void emailcontacts2::withSettings(std::function<void(const MailSettings &)> then)
+bool emailcontacts2::isTesting() const
 {
-    setRunning(true);
-    auto answeredNow = std::make_shared<bool>(false);
-    PasswordTask *task = MailSettings::readLater(
-        m_view, passwords(), this, [this, then, answeredNow](const MailSettings &settings) {
-            *answeredNow = true;
-            m_keyring = nullptr;
-            m_waiting->watch();
-            setRunning(false);
-            if (settings.passwordCancelled) {
-                if (!m_closing)
-                    ask::asker().notice(emailcontacts2::tr(
-                        "Nothing was sent: you stopped waiting for the desktop's keyring."));
-                return;
-            }
-            then(settings);
-        });
-    if (*answeredNow)
-        return;
-    m_keyring = task;
-    m_waiting->watch();
+    return m_job && m_job->kind() == MailJob::Kind::SendTest && m_job->isWorking();
 }
 
-bool emailcontacts2::isWaitingForKeyring() const { return m_keyring && m_keyring->isRunning(); }
+SendRun *emailcontacts2::currentRun() const { return m_job ? m_job->run() : nullptr; }
 
 // One click, one edition: the selection is built and the newsletter stored once, and the check, the
-// run and its pages all read that edition. The run goes on a thread of its own: every window takes
-// input meanwhile, and Stop ends it within a second. Edits made meanwhile do not change what it sends.
+// run and its pages all read that edition. The job asks the keyring for the password (the window takes
+// input meanwhile, and its waiting row can stop it), then plans the run and sends on a thread of its
+// own; Stop ends it within a second. Edits made meanwhile do not change what it sends.
 void emailcontacts2::sendEmails()
 {
-    if (m_busy || isSending() || isTesting() || isWaitingForKeyring())
+    if (busy())
         return;
     SendPlanner::Gathered gathered;
     {
@@ -287,72 +252,81 @@ void emailcontacts2::sendEmails()
                 PreSendCheck::problems(PreSendCheck::gather(gathered, MailSettings::readFields(m_view)))))
             return;
     }
-    withSettings([this, gathered](const MailSettings &settings) {
-        startRun(makePlanner().plan(settings, gathered, QDir::currentPath()));
-    });
+    startJob(m_jobs->sendRun(m_view, [this, gathered](const MailSettings &settings) {
+        return makePlanner().plan(settings, gathered, QDir::currentPath());
+    }));
 }
 
-void emailcontacts2::startRun(SendPlan plan)
+// The run's controls rest while a job is on its way, so what is sent is what was there when asked.
+void emailcontacts2::startJob(std::unique_ptr<MailJob> job)
 {
-    if (plan.jobs.isEmpty() || plan.refusal.failed()) {
-        const QString problem = plan.refusal.sentence;
-        SendOutcome none;
-        none.contacts = int(plan.jobs.size());
-        ask::asker().message(windowTitle(),
-            problem.isEmpty() ? sendresults::totalLine(none)
-                              : emailcontacts2::tr("Nothing was sent: ") + problem,
-            ask::Asker::Buttons::Ok,
-            problem.isEmpty() ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
-        return;
-    }
+    m_job = std::move(job);
+    connect(m_job.get(), &MailJob::started, this, [this] {
+        if (m_job->kind() == MailJob::Kind::SendRun)
+            showProgress();
+        else
+            m_testButton->setText(emailcontacts2::tr("Sending Test\u2026"));
+    });
+    connect(m_job.get(), &MailJob::sending, this,
+        [this](int, int, const QString &, const QString &address) { m_emailto = address; });
+    connect(m_job.get(), &MailJob::finished, this, &emailcontacts2::jobEnded);
+    setRunning(true);
+    m_job->start();
+    m_waiting->watch();
+}
+
+void emailcontacts2::showProgress()
+{
     if (m_results)
         m_results->close();
-    m_run = std::make_unique<SendRun>(std::move(plan));
     m_progress = new sendprogress(this);
-    connect(m_run.get(), &SendRun::sending, m_progress, &sendprogress::setSending);
-    connect(m_run.get(), &SendRun::sending, this,
-        [this](int, int, const QString &, const QString &address) { m_emailto = address; });
-    connect(m_run.get(), &SendRun::progress, m_progress, &sendprogress::setProgress);
-    connect(m_run.get(), &SendRun::waiting, m_progress, &sendprogress::setWaiting);
-    connect(m_run.get(), &SendRun::finished, this, &emailcontacts2::runEnded, Qt::QueuedConnection);
-    connect(m_progress, &sendprogress::stopRequested, m_run.get(), &SendRun::stop);
-    setRunning(true);
+    connect(m_job.get(), &MailJob::sending, m_progress, &sendprogress::setSending);
+    connect(m_job.get(), &MailJob::progress, m_progress, &sendprogress::setProgress);
+    connect(m_job.get(), &MailJob::waiting, m_progress, &sendprogress::setWaiting);
+    connect(m_progress, &sendprogress::stopRequested, m_job.get(), &MailJob::stop);
     m_progress->adjustSize();
     m_progress->move(frameGeometry().center() - m_progress->rect().center());
     m_progress->show();
-    m_run->start();
 }
 
-void emailcontacts2::runEnded()
+void emailcontacts2::jobEnded(const MailJob::Result &result)
 {
-    if (!m_run)
-        return;
-    m_run->wait();
-    m_outcome = m_run->outcome();
-    m_run.reset();
+    m_job.release()->deleteLater(); // it is the one telling
+    m_waiting->watch();
+    setRunning(false);
+    m_testButton->setText(emailcontacts2::tr("Send Test"));
+    if (result.settings.passwordCancelled) {
+        ask::asker().notice(
+            emailcontacts2::tr("Nothing was sent: you stopped waiting for the desktop's keyring."));
+    } else if (result.kind == MailJob::Kind::SendTest) {
+        ask::asker().message(windowTitle(), result.test.text, ask::Asker::Buttons::Ok,
+            result.test.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
+    } else if (result.runStarted) {
+        runEnded(result.outcome);
+    } else if (!result.declined) {
+        ask::asker().message(windowTitle(),
+            result.refusal.isEmpty() ? sendresults::totalLine(result.outcome)
+                                     : emailcontacts2::tr("Nothing was sent: ") + result.refusal,
+            ask::Asker::Buttons::Ok,
+            result.refusal.isEmpty() ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
+    }
+}
+
+void emailcontacts2::runEnded(const SendOutcome &outcome)
+{
+    m_outcome = outcome;
     if (m_progress) {
         m_progress->hide();
         m_progress->deleteLater();
     }
-    setRunning(false);
     m_model->reload();
-    refreshResumeBar();
+    m_resumeBar->refresh();
     m_results = new sendresults(m_outcome, this);
     connect(m_results, &sendresults::tickOnly, this,
         [this](const QList<qint64> &recnos) { shell::attempt(this, [this, recnos] { tickOnly(recnos); }); });
-    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
-    QRect place(QPoint(), m_results->size());
-    place.moveCenter(frameGeometry().center());
-    if (screen.isValid()) // on the screen whole, however large the window it was opened from
-        place.moveTopLeft(QPoint(
-            std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - place.width())),
-            std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - place.height()))));
-    m_results->move(place.topLeft());
-    m_results->show();
+    m_results->showOver(this);
     emit runFinished();
 }
-
-bool emailcontacts2::isSending() const { return m_run != nullptr; }
 
 void emailcontacts2::setRunning(bool running)
 {
@@ -375,82 +349,18 @@ void emailcontacts2::tickOnly(const QList<qint64> &recnos)
     m_model->reload();
 }
 
-QWidget *emailcontacts2::buildResumeBar()
-{
-    m_resumeBar = new QFrame(this);
-    m_resumeBar->setObjectName(QStringLiteral("resumebar"));
-    static_cast<QFrame *>(m_resumeBar)->setFrameShape(QFrame::StyledPanel);
-    m_resumeLabel = shell::plainLabel(QString(), m_resumeBar);
-    m_resumeLabel->setObjectName(QStringLiteral("resumetext"));
-    m_resumeLabel->setWordWrap(true);
-    m_resumeNotSent = addButton(m_resumeBar, QString(), QStringLiteral("resumenotsent"));
-    m_resumeFailed = addButton(m_resumeBar, QString(), QStringLiteral("resumefailed"));
-    QPushButton *forget
-        = addButton(m_resumeBar, emailcontacts2::tr("Forget it"), QStringLiteral("resumeforget"));
-    connect(m_resumeNotSent, &QPushButton::clicked, this,
-        [this] { shell::attempt(this, [this] { resumeNotSent(); }); });
-    connect(m_resumeFailed, &QPushButton::clicked, this,
-        [this] { shell::attempt(this, [this] { resumeFailed(); }); });
-    connect(forget, &QPushButton::clicked, this, [this] {
-        Outbox(m_view.dataFolder()).dismiss(m_resumeRun);
-        refreshResumeBar();
-    });
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_resumeNotSent);
-    buttons->addWidget(m_resumeFailed);
-    buttons->addStretch();
-    buttons->addWidget(forget);
-    auto *layout = new QVBoxLayout(m_resumeBar);
-    layout->addWidget(m_resumeLabel);
-    layout->addLayout(buttons);
-    return m_resumeBar;
-}
-
-// Tells what the last run left undone (after a Stop, a crash, a kill or a power cut) and offers to go on.
-void emailcontacts2::refreshResumeBar()
-{
-    const Outbox::Run last = Outbox(m_view.dataFolder()).lastRun();
-    const int reached = last.sent + last.failed;
-    const bool show = last.id > 0 && !last.dismissed && (last.notSent > 0 || last.failed > 0);
-    m_resumeRun = show ? last.id : 0;
-    m_resumeBar->setVisible(show);
-    if (!show) {
-        m_resumeLabel->clear();
-        return;
-    }
-    m_resumeLabel->setText(last.notSent > 0
-            ? emailcontacts2::tr("The last run stopped after %1 of %2: %3 not sent yet")
-                  .arg(reached)
-                  .arg(last.total)
-                  .arg(last.notSent)
-            : emailcontacts2::tr("The last run sent %1 of %2: %3 failed")
-                  .arg(last.sent)
-                  .arg(last.total)
-                  .arg(last.failed));
-    m_resumeNotSent->setText(emailcontacts2::tr("Send to the %1 not sent").arg(last.notSent));
-    m_resumeNotSent->setVisible(last.notSent > 0);
-    m_resumeFailed->setText(last.failed == 1
-            ? emailcontacts2::tr("Send again to the one that failed")
-            : emailcontacts2::tr("Send again to the %1 that failed").arg(last.failed));
-    m_resumeFailed->setVisible(last.failed > 0);
-}
-
-QString emailcontacts2::resumeText() const
-{
-    return m_resumeBar->isVisibleTo(this) ? m_resumeLabel->text() : QString();
-}
+QString emailcontacts2::resumeText() const { return m_resumeBar->text(); }
 
 void emailcontacts2::resume(const QList<SendState> &states)
 {
-    if (m_busy || isSending() || isTesting() || isWaitingForKeyring() || m_resumeRun == 0)
+    if (busy() || m_resumeBar->runId() == 0)
         return;
-    withSettings([this, states, runId = m_resumeRun](const MailSettings &settings) {
-        SendPlanner loop = makePlanner();
-        SendPlan plan = loop.resumePlan(settings, runId, states, QDir::currentPath());
-        if (!plan.refusal.failed() && !SendPlanner::confirmResume(windowTitle(), plan))
-            return;
-        startRun(std::move(plan));
-    });
+    startJob(m_jobs->sendRun(
+        m_view,
+        [this, states, runId = m_resumeBar->runId()](const MailSettings &settings) {
+            return makePlanner().resumePlan(settings, runId, states, QDir::currentPath());
+        },
+        [this](const SendPlan &plan) { return SendPlanner::confirmResume(windowTitle(), plan); }));
 }
 
 void emailcontacts2::resumeNotSent()
@@ -460,108 +370,57 @@ void emailcontacts2::resumeNotSent()
 
 void emailcontacts2::resumeFailed() { resume({ SendState::Failed }); }
 
-// The test is made here (its page is rendered from the window's data) and sent from a thread of its
-// own: the window takes input meanwhile, and closing it stops the test.
+// The test is made from this click's edition and sent from a thread of its own: the window takes
+// input meanwhile, and closing it stops the test.
 void emailcontacts2::sendTest()
 {
-    if (m_busy || isSending() || isTesting() || isWaitingForKeyring())
+    if (busy())
         return;
-    withSettings([this, subject = subject(), body = body()](const MailSettings &settings) {
-        auto test = std::make_shared<TestRun>();
-        {
-            QScopedValueRollback<bool> busy(m_busy, true);
-            const SendPlanner::Design design { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder };
-            test->prepared = TestSend::prepare(
-                SendPlanner(m_view, design).gather(subject, body), settings, m_testTuning);
-            m_model->reload();
-        }
-        if (!test->prepared.ready) {
-            testEnded(test->prepared.result);
-            return;
-        }
-        m_test = test;
-        setRunning(true);
-        m_testButton->setText(emailcontacts2::tr("Sending Test\u2026"));
-        test->sender = std::make_unique<SmtpSender>(test->prepared.account);
-        m_testThread = QThread::create(
-            [test] { test->result = TestSend::send(test->prepared, *test->sender, &test->stop); });
-        connect(m_testThread, &QThread::finished, this, [this, test] {
-            m_testThread->deleteLater();
-            m_testThread = nullptr;
-            m_test.reset();
-            setRunning(false);
-            m_testButton->setText(emailcontacts2::tr("Send Test"));
-            testEnded(test->result);
-        });
-        m_testThread->start();
-    });
-}
-
-bool emailcontacts2::isTesting() const { return m_testThread != nullptr; }
-
-void emailcontacts2::testEnded(const TestSend::Result &result)
-{
-    ask::asker().message(windowTitle(), result.text, ask::Asker::Buttons::Ok,
-        result.ok ? ask::Asker::Icon::Information : ask::Asker::Icon::Exclamation);
-}
-
-// A test still on its way is given up at once (unless the server has taken it) and waited for.
-void emailcontacts2::stopTest()
-{
-    if (!m_testThread)
-        return;
-    m_testThread->disconnect(this);
-    m_test->stop = true;
-    m_test->sender->abort(); // a wait for a silent server ends now
-    m_testThread->wait();
-    delete m_testThread;
-    m_testThread = nullptr;
-    m_test.reset();
+    SendPlanner::Gathered gathered;
+    {
+        QScopedValueRollback<bool> busy(m_busy, true);
+        gathered = makePlanner().gather(subject(), body());
+        m_model->reload();
+    }
+    startJob(m_jobs->sendTest(m_view, std::move(gathered)));
 }
 
 void emailcontacts2::preview()
 {
-    if (m_busy || isSending() || isTesting() || isWaitingForKeyring())
+    if (busy())
         return;
     QScopedValueRollback<bool> busy(m_busy, true);
     makePlanner().preview();
     m_model->reload();
 }
 
-// During a run the window asks before it closes; a Yes stops the run (within a second) first.
+// During a run the window asks before it closes; a Yes stops the run (within a second) first. A test
+// on its way, or a wait for the keyring, is given up at once: nothing more is sent.
 void emailcontacts2::closeEvent(QCloseEvent *event)
 {
     if (m_busy) {
         event->ignore();
         return;
     }
-    stopTest(); // closing gives a test on its way up
-    if (isWaitingForKeyring()) { // closing stops waiting: nothing is sent
-        QPointer<PasswordTask> task = m_keyring;
-        m_keyring = nullptr;
-        QScopedValueRollback<bool> closing(m_closing, true);
-        task->cancel();
-    }
     if (isSending()) {
         const auto answer = ask::asker().message(windowTitle(),
             emailcontacts2::tr("The newsletter is still being sent. Stop sending and close the window?"),
             ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No);
-        if (answer != ask::Asker::Button::Yes || !m_run) {
+        if (answer != ask::Asker::Button::Yes || !m_job) {
             event->ignore();
             return;
         }
-        m_run->stop();
-        m_run->wait();
-        m_run.reset();
-        if (m_progress)
-            m_progress->deleteLater();
     }
+    m_job.reset(); // stopped and waited for, without a word
+    if (m_progress)
+        m_progress->deleteLater();
     event->accept();
 }
 
 void emailcontacts2::configureSettings()
 {
-    auto *settings = new emailsettings(nullptr);
+    auto *settings = new emailsettings(nullptr, &m_jobs->passwords());
+    settings->setJobs(m_jobs);
     settings->show();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DesignSettings.h"
+#include "MailJob.h"
 #include "SendResult.h"
-#include "TestSend.h"
 #include "sendprogress.h"
 #include "sendresults.h"
 
@@ -10,14 +10,12 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QThread;
 
 namespace store {
 class DataView;
@@ -31,14 +29,8 @@ class ContactChoiceView;
 namespace mail {
 
 class KeyringWaitRow;
-class PasswordStore;
-class PasswordTask;
+class ResumeBar;
 class SendPlanner;
-struct MailSettings;
-struct SmtpAccount;
-class SendRun;
-class SmtpSender;
-struct SendPlan;
 
 /// "Email Newsletter": ticks contacts and sends each the newsletter page made for them, or previews the
 /// pages. Works in the editor's data view and keeps its own copies of the design settings.
@@ -63,14 +55,9 @@ public:
     QString body() const;
     contacts::ContactChoiceView *list() const { return m_list; }
 
-    /// Lets tests adjust the run (their server's certificate, short time-outs, their password store).
-    void setRunTuning(std::function<void(SendPlanner &)> tuning) { m_tuning = std::move(tuning); }
-    /// The same for "Send Test", which makes its message without a run.
-    void setTestTuning(PasswordStore *passwords, std::function<void(SmtpAccount &)> tuning)
-    {
-        m_testPasswords = passwords;
-        m_testTuning = std::move(tuning);
-    }
+    /// Where the password is kept and how the jobs connect; the window makes its own (the person's own
+    /// storage) unless given one. Window tests give a scripted one.
+    void setJobs(std::shared_ptr<MailJobs> jobs);
 
     void sendEmails();
     void sendTest(); ///< the first ticked contact's message to the sender's own address
@@ -89,7 +76,7 @@ public:
     sendresults *resultsWindow() const { return m_results; }
     const SendOutcome &lastOutcome() const { return m_outcome; }
     QString resumeText() const; ///< what the bar says about the last run; empty when it is hidden
-    SendRun *currentRun() const { return m_run.get(); }
+    SendRun *currentRun() const;
 
 signals:
     void runFinished(); ///< a run has ended and its results window is open
@@ -101,19 +88,16 @@ private:
     QWidget *buildList();
     QWidget *buildTexts();
     QWidget *buildButtons();
-    QWidget *buildResumeBar();
-    void refreshResumeBar();
-    void startRun(SendPlan plan);
-    void runEnded();
+    bool busy() const { return m_busy || m_job; } ///< a preview or a job is running
+    void startJob(std::unique_ptr<MailJob> job);
+    void showProgress();
+    void jobEnded(const MailJob::Result &result);
+    void runEnded(const SendOutcome &outcome);
     void setRunning(bool running);
-    void testEnded(const TestSend::Result &result);
-    void stopTest();
     void tickOnly(const QList<qint64> &recnos);
     void resume(const QList<SendState> &states);
     QPushButton *addButton(QWidget *parent, const QString &text, const QString &name);
     SendPlanner makePlanner();
-    PasswordStore &passwords();
-    void withSettings(std::function<void(const MailSettings &)> then);
     void openContact(qint64 recno);
 
     store::DataView &m_view;
@@ -126,34 +110,15 @@ private:
     contacts::ContactChoiceView *m_list = nullptr;
     QLineEdit *m_subject = nullptr;
     QPlainTextEdit *m_body = nullptr;
-    std::function<void(SendPlanner &)> m_tuning;
-    PasswordStore *m_testPasswords = nullptr;
-    std::function<void(SmtpAccount &)> m_testTuning;
     bool m_busy = false; ///< a preview is running inside a button's handler
-    std::unique_ptr<PasswordStore> m_ownPasswords;
-    QPointer<PasswordTask> m_keyring; ///< the password read a send waits for
-    bool m_closing = false;
+    std::shared_ptr<MailJobs> m_jobs;
+    std::unique_ptr<MailJob> m_job; ///< the send, test or resume on its way (at most one)
     KeyringWaitRow *m_waiting = nullptr;
-    std::unique_ptr<SendRun> m_run;
     QPointer<sendprogress> m_progress;
     QPointer<sendresults> m_results;
     SendOutcome m_outcome;
-    QWidget *m_resumeBar = nullptr;
-    QLabel *m_resumeLabel = nullptr;
-    QPushButton *m_resumeNotSent = nullptr;
-    QPushButton *m_resumeFailed = nullptr;
-    qint64 m_resumeRun = 0;
+    ResumeBar *m_resumeBar = nullptr;
     QList<QWidget *> m_runControls; ///< disabled while a run goes on
-    /// A "Send Test" on its way: what it sends and what came of it, shared with its thread.
-    struct TestRun
-    {
-        TestSend::Prepared prepared;
-        std::unique_ptr<SmtpSender> sender; ///< abort() reaches it from the window
-        TestSend::Result result;
-        std::atomic<bool> stop { false };
-    };
-    std::shared_ptr<TestRun> m_test;
-    QThread *m_testThread = nullptr;
     QPushButton *m_testButton = nullptr;
 };
 

@@ -22,19 +22,10 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace mail {
-
-/// What the test thread hands back to the window.
-struct ServerCheckOutcome
-{
-    ServerCheck::Result result;
-    QString server;
-    std::atomic<bool> stop { false }; ///< set by "Stop Test" or by closing the window
-};
 
 namespace {
 
@@ -66,6 +57,7 @@ QString certificateQuestion(const ServerCheck::Result &result, const QString &se
 emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     : QWidget(parent, Qt::Window)
     , m_form(std::make_unique<MailSettingsForm>(store::Folders::data(), passwords))
+    , m_jobs(std::make_shared<MailJobs>())
 {
     setObjectName(QStringLiteral("emailsettings"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
@@ -139,7 +131,9 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     m_waiting->watch();
 }
 
-emailsettings::~emailsettings() { stopTest(); }
+emailsettings::~emailsettings() = default; // a test still connecting is stopped and waited for
+
+void emailsettings::setJobs(std::shared_ptr<MailJobs> jobs) { m_jobs = std::move(jobs); }
 
 QWidget *emailsettings::buildButtons()
 {
@@ -255,8 +249,8 @@ void emailsettings::tellAboutPassword(
 void emailsettings::testSettings()
 {
     if (m_testing) { // the button reads "Stop Test" meanwhile
-        if (m_check)
-            m_check->stop = true;
+        if (m_job)
+            m_job->stop();
         return;
     }
     m_testing = true;
@@ -278,23 +272,9 @@ void emailsettings::runTest()
             ask::Asker::Icon::Exclamation);
         return;
     }
-    SmtpAccount account = m_form->account();
-    if (!m_testCaFile.isEmpty()) {
-        account.caFile = m_testCaFile;
-        account.connectTimeoutMs = 5000;
-    }
-    auto outcome = std::make_shared<ServerCheckOutcome>();
-    outcome->server = account.server;
-    m_check = outcome;
-    m_checkThread = QThread::create(
-        [account, outcome] { outcome->result = ServerCheck::run(account, &outcome->stop); });
-    connect(m_checkThread, &QThread::finished, this, [this, outcome] {
-        m_checkThread->deleteLater();
-        m_checkThread = nullptr;
-        m_check.reset();
-        testFinished(*outcome);
-    });
-    m_checkThread->start();
+    m_job = m_jobs->testSettings(m_form->account());
+    connect(m_job.get(), &MailJob::finished, this, &emailsettings::testFinished);
+    m_job->start();
     m_test->setText(emailsettings::tr("Stop Test"));
     m_test->setEnabled(true);
 }
@@ -302,14 +282,9 @@ void emailsettings::runTest()
 // A test still connecting is stopped and waited for (moments: libcurl looks at the flag often).
 void emailsettings::stopTest()
 {
-    if (!m_checkThread)
+    if (!m_job)
         return;
-    m_checkThread->disconnect(this);
-    m_check->stop = true;
-    m_checkThread->wait();
-    delete m_checkThread;
-    m_checkThread = nullptr;
-    m_check.reset();
+    m_job.reset();
     showTestIdle(); // the window may stay a moment while its edits are stored
 }
 
@@ -320,14 +295,15 @@ void emailsettings::showTestIdle()
     m_test->setText(emailsettings::tr("Test Settings"));
 }
 
-void emailsettings::testFinished(const ServerCheckOutcome &outcome)
+void emailsettings::testFinished(const MailJob::Result &finished)
 {
+    m_job.release()->deleteLater(); // it is the one telling
     showTestIdle();
-    const ServerCheck::Result &result = outcome.result;
-    if (outcome.stop) // the person stopped it: nothing to report
+    const ServerCheck::Result &result = finished.check;
+    if (finished.stopped) // the person stopped it: nothing to report
         return;
     if (result.failure.kind == SendFailure::Kind::Certificate && result.certificate.isValid()) {
-        if (ask::asker().choose(windowTitle(), certificateQuestion(result, outcome.server),
+        if (ask::asker().choose(windowTitle(), certificateQuestion(result, finished.server),
                 emailsettings::tr("Trust This Certificate"), emailsettings::tr("Cancel"),
                 ask::Asker::Icon::Exclamation, ask::Asker::Button::No)
             == ask::Asker::Button::Yes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MailJob.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -9,7 +11,6 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QThread;
 class QTimer;
 
 namespace mail {
@@ -17,7 +18,6 @@ namespace mail {
 class KeyringWaitRow;
 class MailSettingsForm;
 class PasswordStore;
-struct ServerCheckOutcome;
 
 /// "Email Settings": the outgoing-mail server and the sender, in a private view of `packrat`. "OK" and
 /// the title-bar close store the edits; the password goes to protected storage, never to the table.
@@ -34,12 +34,13 @@ public:
 
     QLineEdit *box(const QString &field) const; ///< mailserver, msenderem, msenderna, musername, mpassword
 
-    /// Lets tests give "Test Settings" their server's certificate authority and short time-outs.
-    void setTestCaFile(const QString &caFile) { m_testCaFile = caFile; }
+    /// How "Test Settings" connects; the window makes its own unless given one (window tests give a
+    /// scripted one: their server's certificate, short time-outs).
+    void setJobs(std::shared_ptr<MailJobs> jobs);
 
     /// Starts "Test Settings"; while one is on its way, stops it (the button then reads "Stop Test").
     void testSettings();
-    bool isTesting() const { return m_testing; }
+    bool isTesting() const { return m_testing; } ///< from the click until its answer is shown
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -52,7 +53,7 @@ private:
     void tellAboutPassword(
         bool ok, bool fellBack, bool written, const QString &problem, const QString &where);
     void runTest();
-    void testFinished(const ServerCheckOutcome &outcome);
+    void testFinished(const MailJob::Result &result);
     void stopTest();
     void showTestIdle();
 
@@ -62,12 +63,11 @@ private:
     QCheckBox *m_inline = nullptr;
     KeyringWaitRow *m_waiting = nullptr;
     QPushButton *m_test = nullptr;
-    QString m_testCaFile;
+    std::shared_ptr<MailJobs> m_jobs;
     bool m_finishing = false;
     bool m_finished = false;
     bool m_testing = false;
-    std::shared_ptr<ServerCheckOutcome> m_check; ///< the test on its way, shared with its thread
-    QThread *m_checkThread = nullptr;
+    std::unique_ptr<MailJob> m_job; ///< the test on its way
 };
 
 } // namespace mail

@@ -58,6 +58,15 @@ QString Folders::installedWorking(const QString &programFolder)
 void Folders::choose(const QString &launchFolder, const QString &programFolder)
 {
     const QString launch = clean(launchFolder);
+    const QString program = clean(programFolder);
+    // Started from some other folder (a terminal in the home folder, say), a portable program keeps
+    // to its own tree, where its layouts, pictures, help and data are: the folder it was started in
+    // has no "sources" of its own.
+    if (launch != program && !QFileInfo(clean(launch + QStringLiteral("/../sources"))).isDir()
+        && QFileInfo(clean(program + QStringLiteral("/../sources"))).isDir()) {
+        choose(program, program);
+        return;
+    }
     const QString parent = clean(launch + QStringLiteral("/.."));
     const QString beside = parent + QStringLiteral("/sources");
     const QString shared = clean(programFolder + QLatin1String(sharedFolder));
@@ -68,6 +77,10 @@ void Folders::choose(const QString &launchFolder, const QString &programFolder)
         && (QFileInfo(beside).isDir() || !QFileInfo(shared + QStringLiteral("/sources")).isDir());
     if (portable) {
         setUp(launch);
+        // The layouts and pictures installed with the program are found even when the working folder
+        // beside the launch folder is some other one (an empty one left behind, an older copy).
+        if (const QString own = installedWorking(programFolder); !own.isEmpty() && own != working())
+            paths().installed = own;
         return;
     }
     const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)

@@ -21,11 +21,14 @@ public:
     static void setUp(const QString &launchFolder, const QString &workingFolder, const QString &dataFolder);
     /// Picks the folders of a run started in launchFolder by the program in programFolder: beside the
     /// launch folder, as setUp(launchFolder), when its parent may be written and is not merely a place
-    /// the installed program was started from; otherwise the person's own folders. Makes no folder.
+    /// the installed program was started from; otherwise the person's own folders. A portable program
+    /// started in a folder without "sources" beside it uses its own tree (as if started in
+    /// programFolder). Makes no folder.
     static void choose(const QString &launchFolder, const QString &programFolder);
     /// True when the person's own folders are in use (an installed program).
     static bool perUser();
-    /// The read-only working-folder content searched last in a per-user run; empty otherwise.
+    /// The working-folder content installed with the program, searched last when the working folder
+    /// is another one (a per-user run, a portable run beside other "sources"); empty otherwise.
     static QString installed();
     /// The working-folder content installed with the program in programFolder: "sources" beside it,
     /// or the shared one of a system install (share/fendry-newsletter/sources); empty when neither is.

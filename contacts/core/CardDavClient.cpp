@@ -2,7 +2,9 @@
 
 #include "DavXml.h"
 
+#include <QFuture>
 #include <QObject>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace contacts {
 
@@ -238,24 +240,68 @@ DavChanges CardDavClient::changes(const DavBook &book, const QString &token)
     return result;
 }
 
-QList<DavCard> CardDavClient::fetch(
-    const QUrl &book, const QStringList &hrefs, const std::function<void(int, int)> &progress, int batch)
+QList<DavCard> CardDavClient::fetch(const QUrl &book, const QStringList &hrefs,
+    const std::function<void(int, int)> &progress, int batch, const Prepare &prepare)
 {
     QList<DavCard> cards;
     cards.reserve(hrefs.size());
     const int total = int(hrefs.size());
-    for (int from = 0; from < total && !failed(); from += batch) {
-        const QStringList part = hrefs.mid(from, batch);
-        const DavMultistatus found = report(book, DavXml::multiget(part), 1);
-        if (failed())
-            return {};
-        for (const DavResource &r : found.resources) {
-            if (r.status / 100 != 2 || !r.has(dataProperty))
-                continue;
-            cards << DavCard { r.href, r.text(etagProperty).trimmed(), r.text(dataProperty).toUtf8() };
+    // Each answer is read (and its cards prepared) on a worker while the next batch is asked for, so
+    // that this happens while the server puts the next answer together instead of after it.
+    struct Batch
+    {
+        QList<DavCard> cards;
+        QString error;
+    };
+    QFuture<Batch> reading;
+    int readTo = 0;
+    auto takeRead = [&] {
+        Batch done = reading.result();
+        reading = {};
+        if (!done.error.isEmpty()) {
+            fail(DavFailure::make(DavFailure::Kind::Server, server(), done.error));
+            return;
         }
+        cards << std::move(done.cards);
         if (progress)
-            progress(std::min(from + batch, total), total);
+            progress(readTo, total);
+    };
+    for (int from = 0; from < total && !failed(); from += batch) {
+        DavReply reply = m_http.request("REPORT", book, DavXml::multiget(hrefs.mid(from, batch)), 1);
+        if (reading.isValid())
+            takeRead();
+        if (failed())
+            break;
+        if (reply.failure.isFailure()) {
+            fail(reply.failure);
+            break;
+        }
+        if (reply.status != 207) {
+            fail(DavFailure::make(
+                DavFailure::Kind::Server, server(), QStringLiteral("HTTP %1").arg(reply.status)));
+            break;
+        }
+        readTo = std::min(from + batch, total);
+        reading = QtConcurrent::run([body = std::move(reply.body), prepare] {
+            Batch done;
+            const DavMultistatus found = DavXml::read(body);
+            done.error = found.error;
+            for (const DavResource &r : found.resources) {
+                if (r.status / 100 != 2 || !r.has(dataProperty))
+                    continue;
+                done.cards << DavCard { r.href, r.text(etagProperty).trimmed(), r.text(dataProperty).toUtf8(),
+                    nullptr };
+            }
+            if (prepare && done.error.isEmpty())
+                prepare(done.cards);
+            return done;
+        });
+    }
+    if (reading.isValid()) {
+        if (failed())
+            reading.waitForFinished();
+        else
+            takeRead();
     }
     if (failed())
         return {};

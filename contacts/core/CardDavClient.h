@@ -10,8 +10,11 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 namespace contacts {
+
+struct ContactCard;
 
 /// An address book found on the server.
 struct DavBook
@@ -35,6 +38,9 @@ struct DavCard
     QString href;
     QString etag;
     QByteArray data;
+    /// The card as the vCard reader read it while the next batch was fetched; empty when it was not
+    /// read then (it is read when it is used).
+    std::shared_ptr<const ContactCard> read;
 };
 
 /// What changed in a book since a sync token (or, without one, everything there is).
@@ -61,9 +67,11 @@ public:
     DavChanges list(const DavBook &book);
     /// What changed since the token; a token the server no longer knows gives a full listing.
     DavChanges changes(const DavBook &book, const QString &token);
+    /// What to do with each batch of cards as it comes, on a worker thread while the next one is fetched.
+    using Prepare = std::function<void(QList<DavCard> &)>;
     /// Fetches the cards by addressbook-multiget, `batch` at a time; `progress(done, total)` after each.
     QList<DavCard> fetch(const QUrl &book, const QStringList &hrefs,
-        const std::function<void(int, int)> &progress = {}, int batch = 100);
+        const std::function<void(int, int)> &progress = {}, int batch = 100, const Prepare &prepare = {});
 
     const DavFailure &failure() const { return m_failure; }
     bool failed() const { return m_failure.isFailure(); }

@@ -1,11 +1,13 @@
 #include "ContactImport.h"
 
 #include "ChangeNotifier.h"
+#include "Connection.h"
 #include "ContactDuplicates.h"
 #include "DataView.h"
 #include "ImportPhotos.h"
 #include "OnlineContacts.h"
 #include "RowWriter.h"
+#include "Schema.h"
 #include "StoreError.h"
 
 #include <QDir>
@@ -29,44 +31,88 @@ QString ImportSummary::text() const
     return QObject::tr("%1, %2 updated, %3 skipped.").arg(contacts).arg(updated).arg(skipped);
 }
 
-ContactImport::File ContactImport::readFile(const QString &path)
+namespace {
+
+QString tooLarge(const QString &path)
 {
+    return QObject::tr("The file %1 is larger than %2 MB, the most an import reads. Nothing was imported. "
+                       "Export the contacts in smaller parts from the other program.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(ContactImport::maxFileBytes >> 20);
+}
+
+// The whole file, read in pieces so that a cancel is heard; more than the limit is refused on the way
+// (a device or a pipe says no size beforehand).
+std::optional<QByteArray> readWhole(QFile &file, QString &error, const ImportProgress &progress)
+{
+    constexpr qint64 piece = 4 << 20;
+    const qint64 size = file.size();
+    QByteArray data;
+    data.reserve(std::min(size, ContactImport::maxFileBytes) + 1);
+    qint64 have = 0;
+    for (;;) {
+        if (progress.cancelled())
+            return std::nullopt;
+        data.resize(have + piece);
+        const qint64 got = file.read(data.data() + have, piece);
+        if (got < 0) {
+            error = QObject::tr("The file %1 could not be read: %2. Nothing was imported.")
+                        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
+            return std::nullopt;
+        }
+        have += got;
+        if (have > ContactImport::maxFileBytes) {
+            error = tooLarge(file.fileName());
+            return std::nullopt;
+        }
+        progress.step(have, size);
+        if (got == 0)
+            break;
+    }
+    data.resize(have);
+    data.squeeze();
+    return data;
+}
+
+} // namespace
+
+ContactImport::File ContactImport::readFile(const QString &path, const ImportProgress &progress)
+{
+    File failed;
+    failed.path = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        File failed;
-        failed.path = path;
         failed.read.error = QObject::tr("The file %1 could not be opened: %2. Nothing was imported.")
                                 .arg(QDir::toNativeSeparators(path), file.errorString());
         return failed;
     }
     if (file.size() > maxFileBytes) {
-        File refused;
-        refused.path = path;
-        refused.read.error
-            = QObject::tr("The file %1 is larger than %2 MB, the most an import reads. Nothing was imported. "
-                          "Export the contacts in smaller parts from the other program.")
-                  .arg(QDir::toNativeSeparators(path))
-                  .arg(maxFileBytes >> 20);
-        return refused;
+        failed.read.error = tooLarge(path);
+        return failed;
     }
-    return readData(file.readAll(), path);
+    std::optional<QByteArray> data = readWhole(file, failed.read.error, progress.part(0, 100));
+    file.close();
+    if (!data)
+        return failed;
+    return readData(*data, path, progress.part(100, 1000));
 }
 
-ContactImport::File ContactImport::readData(const QByteArray &data, const QString &name)
+ContactImport::File ContactImport::readData(
+    const QByteArray &data, const QString &name, const ImportProgress &progress)
 {
     File file;
     file.path = name;
     const QString shown = QDir::toNativeSeparators(name);
     if (VCardReader::looksLikeVCard(data)) {
-        file.read = VCardReader::read(data);
+        file.read = VCardReader::read(data, progress);
     } else {
         const bool csvName = name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
             || name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)
             || name.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive);
-        file.csv = CsvReader::parse(data);
+        file.csv = CsvReader::parse(data, progress.part(0, 500));
         file.csv.folder = QFileInfo(name).absolutePath();
         file.isCsv = true;
-        if (file.csv.error.isEmpty()) {
+        if (file.csv.error.isEmpty() && !progress.cancelled()) {
             file.mapping = CsvReader::guessMapping(file.csv.headers);
             file.mappingNeeded = CsvReader::mappingNeeded(file.mapping);
             // Columns that name nothing known over a line that holds a contact: the file has no header row.
@@ -75,8 +121,15 @@ ContactImport::File ContactImport::readData(const QByteArray &data, const QStrin
             if (file.mappingNeeded && !csvName)
                 file.csv.error = QObject::tr("It is neither a vCard file nor a CSV file with a header row.");
         }
-        file.read = file.csv.error.isEmpty() ? CsvReader::cards(file.csv, file.mapping)
-                                             : CardsRead { {}, file.csv.error, {} };
+        // The person maps the columns first; the contacts are made once they have.
+        if (progress.cancelled())
+            return file;
+        if (!file.mappingNeeded)
+            file.read = file.csv.error.isEmpty()
+                ? CsvReader::cards(file.csv, file.mapping, progress.part(500, 1000))
+                : CardsRead { {}, file.csv.error, {} };
+        else
+            file.read.error = file.csv.error;
     }
     if (!file.read.ok())
         file.read.error
@@ -84,12 +137,13 @@ ContactImport::File ContactImport::readData(const QByteArray &data, const QStrin
     return file;
 }
 
-void ContactImport::remap(File &file, const QStringList &mapping, std::optional<bool> firstLineIsContact)
+void ContactImport::remap(File &file, const QStringList &mapping, std::optional<bool> firstLineIsContact,
+    const ImportProgress &progress)
 {
     file.csv.headerless = firstLineIsContact.value_or(file.csv.headerless);
     file.mapping = mapping;
     file.mappingNeeded = false;
-    file.read = CsvReader::cards(file.csv, mapping);
+    file.read = CsvReader::cards(file.csv, mapping, progress);
     if (!file.read.ok())
         file.read.error = QObject::tr("%1 cannot be imported. %2 Nothing was imported.")
                               .arg(QDir::toNativeSeparators(file.path), file.read.error);
@@ -97,12 +151,22 @@ void ContactImport::remap(File &file, const QStringList &mapping, std::optional<
 
 QList<ImportEntry> ContactImport::entries(store::DataView &view, const QList<ContactCard> &cards)
 {
-    const StoredContacts stored(view);
+    return entries(StoredContacts(view), cards);
+}
+
+QList<ImportEntry> ContactImport::entries(
+    const StoredContacts &stored, const QList<ContactCard> &cards, const ImportProgress &progress)
+{
     QList<ImportEntry> all;
     all.reserve(cards.size());
     QHash<QString, int> seenEmail; // the same person twice in one file is shown, not decided
     QHash<QString, int> seenName;
     for (const ContactCard &card : cards) {
+        if (all.size() % 1024 == 0) {
+            if (progress.cancelled())
+                return {};
+            progress.step(all.size(), cards.size());
+        }
         ImportEntry entry;
         entry.card = card;
         const QString email = StoredContacts::emailKey(card.value(QStringLiteral("email")));
@@ -129,7 +193,39 @@ QList<ImportEntry> ContactImport::entries(store::DataView &view, const QList<Con
         }
         all << entry;
     }
+    progress.step(1, 1);
     return all;
+}
+
+namespace {
+
+// The entries of a file read, unless it was cancelled or cannot be imported.
+ContactImport::Preview previewOf(
+    ContactImport::File file, const StoredContacts &stored, const ImportProgress &progress)
+{
+    ContactImport::Preview preview;
+    if (!progress.cancelled() && file.read.ok() && !file.mappingNeeded)
+        preview.entries = ContactImport::entries(stored, file.read.cards, progress);
+    preview.cancelled = progress.cancelled();
+    file.read.cards.clear(); // the entries hold them now
+    if (!preview.cancelled)
+        preview.file = std::move(file);
+    return preview;
+}
+
+} // namespace
+
+ContactImport::Preview ContactImport::preview(
+    const QString &path, const StoredContacts &stored, const ImportProgress &progress)
+{
+    return previewOf(readFile(path, progress.part(0, 900)), stored, progress.part(900, 1000));
+}
+
+ContactImport::Preview ContactImport::previewAgain(File file, const QStringList &mapping,
+    bool firstLineIsContact, const StoredContacts &stored, const ImportProgress &progress)
+{
+    remap(file, mapping, firstLineIsContact, progress.part(0, 900));
+    return previewOf(std::move(file), stored, progress.part(900, 1000));
 }
 
 QString ContactImport::photoFolder(const QString &dataFolder)
@@ -221,8 +317,13 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
                 added << i;
         }
         // The new rows are put together side by side before the transaction, which then only writes.
-        const QList<QVariantList> rows = QtConcurrent::blockingMapped(
-            added, [&](int i) { return writer.newRow(newContact(storedValues(entries[i], paths[i]))); });
+        const store::TableDef &def = writer.connection().def();
+        const QList<QVariantList> rows = QtConcurrent::blockingMapped(added, [&](int i) {
+            QVariantList row = writer.newRow(newContact(storedValues(entries[i], paths[i])));
+            if (!entries[i].origin.isEmpty())
+                OnlineContacts::sealRow(def, row);
+            return row;
+        });
         writer.begin();
         for (const QVariantList &row : rows)
             writer.append(row);

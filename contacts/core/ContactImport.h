@@ -17,6 +17,8 @@ class DataView;
 
 namespace contacts {
 
+class StoredContacts;
+
 /// What the person chose for one contact of an import.
 enum class ImportAction { Add, Skip, Update };
 
@@ -69,18 +71,38 @@ public:
     static constexpr qint64 maxFileBytes = 200LL << 20;
 
     /// Reads a file; a file that is neither a vCard nor a CSV file with a header row, a truncated
-    /// one, or one that cannot be read gives File::error() naming the file and what to do.
-    static File readFile(const QString &path);
-    static File readData(const QByteArray &data, const QString &name);
+    /// one, or one that cannot be read gives File::error() naming the file and what to do. A CSV file
+    /// whose columns the person maps first (mappingNeeded) has no contacts yet. A cancelled read gives
+    /// what it had; the caller asks the progress whether it was cancelled.
+    static File readFile(const QString &path, const ImportProgress &progress = {});
+    static File readData(const QByteArray &data, const QString &name, const ImportProgress &progress = {});
     /// Turns a CSV file's rows into contacts again under another mapping; with `firstLineIsContact` the
     /// first line is a contact too (a file without a header row); without it, as guessed when read.
-    static void remap(File &file, const QStringList &mapping, std::optional<bool> firstLineIsContact = {});
+    static void remap(File &file, const QStringList &mapping, std::optional<bool> firstLineIsContact = {},
+        const ImportProgress &progress = {});
+
+    /// What the import window shows: the file read and its contacts as entries (none while the person
+    /// still maps the columns), unless the read was cancelled.
+    struct Preview
+    {
+        File file; ///< its cards moved into the entries
+        QList<ImportEntry> entries;
+        bool cancelled = false;
+    };
+    /// The whole read of a file for the window, made to run on a worker thread: it touches no store
+    /// (the stored contacts are read beforehand) and stops soon after the progress is cancelled.
+    static Preview preview(const QString &path, const StoredContacts &stored, const ImportProgress &progress);
+    /// The same after the person mapped a CSV file's columns.
+    static Preview previewAgain(File file, const QStringList &mapping, bool firstLineIsContact,
+        const StoredContacts &stored, const ImportProgress &progress);
 
     /// The entries of the contacts read, each checked against the stored contacts of the view's data
     /// folder: the same e-mail address (letter case ignored), or the same first and last name (letter
     /// case and accents ignored). A likely duplicate starts as Skip, every other contact as Add. A contact
     /// that the file holds twice gets a remark naming the line of the first.
     static QList<ImportEntry> entries(store::DataView &view, const QList<ContactCard> &cards);
+    static QList<ImportEntry> entries(
+        const StoredContacts &stored, const QList<ContactCard> &cards, const ImportProgress &progress = {});
 
     /// Stores the entries in one transaction: Add appends a contact (not ticked), Update writes the
     /// imported values that are not empty over the stored contact's (notes are added below its own),

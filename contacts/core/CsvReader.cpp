@@ -111,8 +111,9 @@ namespace {
 class RecordReader
 {
 public:
-    RecordReader(CsvTable &table, int firstLine)
+    RecordReader(CsvTable &table, int firstLine, const ImportProgress &progress)
         : m_table(table)
+        , m_progress(progress)
         , m_line(firstLine)
         , m_recordLine(firstLine)
     {
@@ -128,6 +129,7 @@ private:
     void endRecord();
 
     CsvTable &m_table;
+    const ImportProgress &m_progress;
     QStringList m_record;
     QString m_value;
     bool m_quoted = false;
@@ -143,6 +145,11 @@ void RecordReader::read(const QString &text)
 {
     const QChar delimiter = m_table.delimiter;
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i % 65536 == 0) {
+            if (m_progress.cancelled())
+                return;
+            m_progress.step(i, text.size());
+        }
         const QChar c = text[i];
         if (m_quoted) {
             quotedChar(text, i);
@@ -205,7 +212,7 @@ void RecordReader::endRecord()
 
 } // namespace
 
-CsvTable CsvReader::parse(const QByteArray &data)
+CsvTable CsvReader::parse(const QByteArray &data, const ImportProgress &progress)
 {
     CsvTable table;
     if (data.contains('\0') && !data.startsWith("\xFF\xFE") && !data.startsWith("\xFE\xFF")) {
@@ -224,9 +231,11 @@ CsvTable CsvReader::parse(const QByteArray &data)
     } else {
         table.delimiter = guessDelimiter(text);
     }
-    RecordReader reader(table, 1 + skipped);
+    RecordReader reader(table, 1 + skipped, progress);
     reader.read(text);
     text.clear();
+    if (progress.cancelled())
+        return CsvTable();
     if (reader.endsQuoted()) {
         table = CsvTable();
         table.error
@@ -588,7 +597,7 @@ bool CsvReader::looksLikeData(const QStringList &record)
     });
 }
 
-CardsRead CsvReader::cards(const CsvTable &table, const QStringList &mapping)
+CardsRead CsvReader::cards(const CsvTable &table, const QStringList &mapping, const ImportProgress &progress)
 {
     CardsRead result;
     if (!table.error.isEmpty()) {
@@ -600,6 +609,11 @@ CardsRead CsvReader::cards(const CsvTable &table, const QStringList &mapping)
     const qsizetype first = table.headerless ? -1 : 0;
     result.cards.reserve(table.rows.size() + 1);
     for (qsizetype r = first; r < table.rows.size(); ++r) {
+        if (r % 1024 == 0) {
+            if (progress.cancelled())
+                return CardsRead();
+            progress.step(r - first, table.rows.size() - first);
+        }
         ContactCard card;
         card.line = r < 0 ? table.headerLine : table.lines.value(r);
         RowFiller(card, table, headers, mapping).fill(r < 0 ? table.headers : table.rows[r]);

@@ -46,7 +46,8 @@ public:
     /// Columns a file may map; the values of any further column are left out, and the preview says so.
     static constexpr int maxColumns = 200;
 
-    static CsvTable parse(const QByteArray &data);
+    /// A cancelled parse gives an empty table without an error.
+    static CsvTable parse(const QByteArray &data, const ImportProgress &progress = {});
     /// Whether a first record that names no known column holds a contact (an e-mail address, a phone
     /// number or a date among its values) rather than the columns' names.
     static bool looksLikeData(const QStringList &record);
@@ -56,7 +57,9 @@ public:
     /// True when no column names a contact (no name, no e-mail): the person maps the columns.
     static bool mappingNeeded(const QStringList &mapping);
 
-    static CardsRead cards(const CsvTable &table, const QStringList &mapping);
+    /// A cancelled run gives no cards and no error.
+    static CardsRead cards(
+        const CsvTable &table, const QStringList &mapping, const ImportProgress &progress = {});
 
     /// The header row export writes; guessMapping() maps each to its field.
     static QStringList exportHeaders();

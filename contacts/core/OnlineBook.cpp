@@ -4,26 +4,63 @@
 #include "VCardReader.h"
 
 #include <QObject>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace contacts {
 
 namespace {
 
-QString uidOf(const QByteArray &data)
+// Calls `take` with each line of a card (without its line end) until it returns true.
+template <typename Take> bool anyLine(const QByteArray &data, Take take)
 {
-    static const QRegularExpression uid(QStringLiteral("^UID[^:\\r\\n]*:([^\\r\\n]*)"),
-        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
-    return uid.match(QString::fromUtf8(data)).captured(1).trimmed();
+    for (qsizetype from = 0; from < data.size();) {
+        qsizetype end = data.indexOf('\n', from);
+        if (end < 0)
+            end = data.size();
+        QByteArrayView line(data.constData() + from, end - from);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (take(line))
+            return true;
+        from = end + 1;
+    }
+    return false;
 }
 
-// Phones keep their groups as cards of their own; they are not people.
+bool startsWithName(QByteArrayView line, const char *name)
+{
+    const auto size = qsizetype(qstrlen(name));
+    return line.size() >= size && qstrnicmp(line.constData(), name, size) == 0;
+}
+
+// Looked up in the card's bytes, without first making text of the whole card.
+QString uidOf(const QByteArray &data)
+{
+    QString uid;
+    anyLine(data, [&uid](QByteArrayView line) {
+        if (!startsWithName(line, "UID"))
+            return false;
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            return false;
+        uid = QString::fromUtf8(line.sliced(colon + 1)).trimmed();
+        return true;
+    });
+    return uid;
+}
+
+// Phones keep their groups as cards of their own ("KIND:group", or Apple's X-ADDRESSBOOKSERVER-KIND);
+// they are not people.
 bool isGroup(const QByteArray &data)
 {
-    static const QRegularExpression group(QStringLiteral("^(X-ADDRESSBOOKSERVER-)?KIND:\\s*group\\s*$"),
-        QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
-    return group.match(QString::fromUtf8(data)).hasMatch();
+    return anyLine(data, [](QByteArrayView line) {
+        if (startsWithName(line, "X-ADDRESSBOOKSERVER-"))
+            line = line.sliced(20);
+        if (!startsWithName(line, "KIND:"))
+            return false;
+        const QByteArray value = line.sliced(5).trimmed().toByteArray();
+        return value.compare("group", Qt::CaseInsensitive) == 0;
+    });
 }
 
 QHash<QString, QString> originOf(const QString &book, const DavCard &card)
@@ -42,7 +79,38 @@ ImportEntry refused(const DavCard &card, const QString &why)
     return e;
 }
 
+// The cards (no groups among them) read as one file, which the reader reads in pieces side by side;
+// nullopt when the reader refuses that, because one of them cannot be read.
+std::optional<QList<ContactCard>> readAsOneFile(const QList<DavCard> &cards, const QList<int> &which)
+{
+    if (which.isEmpty())
+        return QList<ContactCard>();
+    QByteArray whole;
+    for (int i : which) {
+        whole += cards[i].data;
+        if (!whole.endsWith('\n'))
+            whole += "\r\n";
+    }
+    CardsRead all = VCardReader::read(whole);
+    if (!all.ok() || all.cards.size() != which.size())
+        return std::nullopt;
+    return std::move(all.cards);
+}
+
 } // namespace
+
+void OnlineBook::prepare(QList<DavCard> &cards)
+{
+    QList<int> people;
+    for (int i = 0; i < cards.size(); ++i) {
+        if (!isGroup(cards[i].data))
+            people << i;
+    }
+    if (const std::optional<QList<ContactCard>> read = readAsOneFile(cards, people)) {
+        for (int k = 0; k < people.size(); ++k)
+            cards[people[k]].read = std::make_shared<const ContactCard>(read->at(k));
+    }
+}
 
 std::optional<ContactCard> OnlineBook::read(const DavCard &card, QString *why)
 {
@@ -72,7 +140,7 @@ OnlineFetch OnlineBook::fetchAll(
     if (!client.failed()) {
         if (progress)
             progress(0, int(hrefs.size()));
-        result.cards = client.fetch(book.url, hrefs, progress);
+        result.cards = client.fetch(book.url, hrefs, progress, 100, &OnlineBook::prepare);
     }
     result.failure = client.failure();
     return result;
@@ -93,7 +161,7 @@ OnlineFetch OnlineBook::fetchChanges(const DavAccount &account, const DavBook &b
     if (!client.failed()) {
         if (progress)
             progress(0, int(hrefs.size()));
-        result.cards = client.fetch(book.url, hrefs, progress);
+        result.cards = client.fetch(book.url, hrefs, progress, 100, &OnlineBook::prepare);
     }
     result.failure = client.failure();
     return result;
@@ -102,37 +170,42 @@ OnlineFetch OnlineBook::fetchChanges(const DavAccount &account, const DavBook &b
 QList<ImportEntry> OnlineBook::entries(
     store::DataView &view, const QString &book, const QList<DavCard> &cards)
 {
-    QList<ContactCard> readable;
-    QList<int> from;
     QList<ImportEntry> unreadable;
-    // The cards read as one file, which the reader reads in pieces side by side; only when that fails
-    // (a card it refuses) is each card read by itself, so that the one refused is told and left out.
-    QByteArray whole;
     QList<int> people;
+    QList<int> unread;
     for (int i = 0; i < cards.size(); ++i) {
         if (isGroup(cards[i].data)) {
             unreadable << refused(
                 cards[i], QObject::tr("A group of contacts on the server, not a person: left out."));
             continue;
         }
-        whole += cards[i].data;
-        if (!whole.endsWith('\n'))
-            whole += "\r\n";
         people << i;
+        if (!cards[i].read)
+            unread << i;
     }
-    const CardsRead all = people.isEmpty() ? CardsRead() : VCardReader::read(whole);
-    if (all.ok() && all.cards.size() == people.size()) {
-        readable = all.cards;
-        from = people;
+    // Cards not read during the fetch are read now: together, or, when the reader refuses that, each by
+    // itself, so that the one refused is told and left out.
+    QList<std::shared_ptr<const ContactCard>> read(cards.size());
+    for (int i : std::as_const(people))
+        read[i] = cards[i].read;
+    if (const std::optional<QList<ContactCard>> all = readAsOneFile(cards, unread)) {
+        for (int k = 0; k < unread.size(); ++k)
+            read[unread[k]] = std::make_shared<const ContactCard>(all->at(k));
     } else {
-        for (int i : std::as_const(people)) {
+        for (int i : std::as_const(unread)) {
             QString why;
-            if (std::optional<ContactCard> card = read(cards[i], &why)) {
-                readable << *card;
-                from << i;
-            } else {
+            if (std::optional<ContactCard> card = OnlineBook::read(cards[i], &why))
+                read[i] = std::make_shared<const ContactCard>(std::move(*card));
+            else
                 unreadable << refused(cards[i], why);
-            }
+        }
+    }
+    QList<ContactCard> readable;
+    QList<int> from;
+    for (int i : std::as_const(people)) {
+        if (read[i]) {
+            readable << *read[i];
+            from << i;
         }
     }
     for (int i = 0; i < readable.size(); ++i)
@@ -157,7 +230,12 @@ QList<UpdateItem> OnlineBook::plan(store::DataView &view, const QString &book, c
         item.local = here.value(card.href);
         item.kind = item.local.changedHere() ? UpdateItem::Kind::Both : UpdateItem::Kind::Changed;
         QString why;
-        if (std::optional<ContactCard> read = OnlineBook::read(card, &why)) {
+        std::optional<ContactCard> read;
+        if (card.read)
+            read = *card.read;
+        else
+            read = OnlineBook::read(card, &why);
+        if (read) {
             item.entry.card = *read;
             item.take = item.kind == UpdateItem::Kind::Changed;
         } else {

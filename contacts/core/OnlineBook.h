@@ -44,6 +44,9 @@ class OnlineBook
 public:
     using Progress = std::function<void(int done, int total)>;
 
+    /// Reads a batch of fetched cards through the vCard reader (groups left out), setting `read` of each;
+    /// leaves them unread when the reader refuses one of them. Any thread.
+    static void prepare(QList<DavCard> &cards);
     /// Reads one card as a file of one card; nullopt with `why` set when the reader refuses it.
     static std::optional<ContactCard> read(const DavCard &card, QString *why);
 

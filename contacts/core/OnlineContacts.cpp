@@ -80,6 +80,18 @@ void replace(store::Connection &connection, qint64 recno, const QHash<QString, Q
         QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds);
 }
 
+void sealRow(const store::TableDef &def, QVariantList &row)
+{
+    const int href = def.fieldIndex(QStringLiteral("davhref"));
+    const int sum = def.fieldIndex(QStringLiteral("davsum"));
+    if (href < 0 || sum < 0 || row.value(href).toString().isEmpty())
+        return;
+    QHash<QString, QString> values;
+    for (const QString &f : ContactCard::fields())
+        values.insert(f, row.value(def.fieldIndex(f)).toString());
+    row[sum] = digest(values);
+}
+
 void seal(store::Connection &connection)
 {
     const store::Rows rows = connection.exec(QStringLiteral(

@@ -4,9 +4,12 @@
 #include <QList>
 #include <QString>
 
+#include <QVariantList>
+
 namespace store {
 class Connection;
 class DataView;
+struct TableDef;
 } // namespace store
 
 namespace contacts {
@@ -30,6 +33,9 @@ QString digest(const QHash<QString, QString> &values);
 /// Writes every card field over a stored contact's, empty ones too (a placeholder picture for none),
 /// with the origin columns given; the digest is made again by seal(). Inside the caller's transaction.
 void replace(store::Connection &connection, qint64 recno, const QHash<QString, QString> &values);
+/// Gives a new row of `contacts` that comes from a card (its `davhref` set) the digest of its card
+/// fields as the row will store them, so that seal() need not write it afterwards. Any thread.
+void sealRow(const store::TableDef &def, QVariantList &row);
 /// Gives every linked contact without a digest the digest of its values as stored now.
 void seal(store::Connection &connection);
 /// The visible contacts from the book (its address), by href.

@@ -1,6 +1,7 @@
 #include "VCardProperty.h"
 
 #include "ContactCard.h"
+#include "ImportProgress.h"
 
 #include <QStringDecoder>
 
@@ -212,7 +213,7 @@ bool parseVCardLine(const QByteArray &line, int number, VCardProperty &property)
 
 namespace {
 
-bool isBase64Line(const QByteArray &line)
+bool isBase64Line(QByteArrayView line)
 {
     if (line.isEmpty() || line.contains(':'))
         return false;
@@ -222,25 +223,61 @@ bool isBase64Line(const QByteArray &line)
     });
 }
 
-// CR LF and CR CR LF are one line end.
-void chopLineEnd(QByteArray &line)
+// The physical lines of a file one after the other, without copying them: CR LF and CR CR LF are
+// one line end.
+class PhysicalLines
 {
-    while (line.endsWith('\r'))
-        line.chop(1);
+public:
+    explicit PhysicalLines(const QByteArray &data)
+        : m_data(data)
+    {
+    }
+    bool atEnd() const { return m_at > m_data.size(); }
+    qsizetype position() const { return std::min(m_at, m_data.size()); }
+    int number() const { return m_number; } ///< of the line next() gave last, 1-based
+    QByteArrayView next()
+    {
+        qsizetype end = m_data.indexOf('\n', m_at);
+        if (end < 0)
+            end = m_data.size();
+        QByteArrayView line = m_data.sliced(m_at, end - m_at);
+        m_at = end + 1;
+        ++m_number;
+        while (line.endsWith('\r'))
+            line.chop(1);
+        return line;
+    }
+
+private:
+    QByteArrayView m_data;
+    qsizetype m_at = 0;
+    int m_number = 0;
+};
+
+// Only a line with parameters can be encoded: the upper-cased name and parameters of one, else empty.
+QByteArray encodingHead(QByteArrayView line)
+{
+    const qsizetype colon = line.indexOf(':');
+    const qsizetype semicolon = line.indexOf(';');
+    return semicolon >= 0 && semicolon < colon ? line.first(colon).toByteArray().toUpper() : QByteArray();
 }
 
 } // namespace
 
-QList<QPair<int, QByteArray>> vCardLines(const QByteArray &data)
+QList<QPair<int, QByteArray>> vCardLines(const QByteArray &data, const ImportProgress &progress)
 {
     QList<QPair<int, QByteArray>> lines;
-    const QList<QByteArray> physical = data.split('\n');
+    PhysicalLines physical(data);
     bool base64 = false;
-    for (int i = 0; i < physical.size(); ++i) {
-        QByteArray line = physical[i];
-        chopLineEnd(line);
+    while (!physical.atEnd()) {
+        const QByteArrayView line = physical.next();
+        if (physical.number() % 4096 == 0) {
+            if (progress.cancelled())
+                return {};
+            progress.step(physical.position(), data.size());
+        }
         if (!lines.isEmpty() && !line.isEmpty() && (line[0] == ' ' || line[0] == '\t')) {
-            lines.last().second += line.mid(1);
+            lines.last().second += line.sliced(1);
             continue;
         }
         if (!lines.isEmpty() && base64 && isBase64Line(line)) {
@@ -251,22 +288,17 @@ QList<QPair<int, QByteArray>> vCardLines(const QByteArray &data)
             base64 = false;
             continue;
         }
-        lines.append({ i + 1, line });
-        // Only a line with parameters can be encoded.
-        const qsizetype colon = line.indexOf(':');
-        const qsizetype semicolon = line.indexOf(';');
-        const QByteArray head
-            = semicolon >= 0 && semicolon < colon ? line.left(colon).toUpper() : QByteArray();
+        lines.append({ physical.number(), line.toByteArray() });
+        const QByteArray head = encodingHead(line);
         base64 = head.contains("BASE64") || head.contains("ENCODING=B");
         if (head.contains("QUOTED-PRINTABLE")) {
-            while (lines.last().second.endsWith('=') && i + 1 < physical.size()) {
+            while (lines.last().second.endsWith('=') && !physical.atEnd()) {
                 lines.last().second.chop(1);
-                QByteArray next = physical[++i];
-                chopLineEnd(next);
-                lines.last().second += next;
+                lines.last().second += physical.next();
             }
         }
     }
+    progress.step(1, 1);
     return lines;
 }
 

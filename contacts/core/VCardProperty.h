@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImportProgress.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -32,7 +34,8 @@ struct VCardProperty
 /// Physical lines → logical lines (1-based line number, bytes): folding (a line starting with a blank
 /// continues the one before), quoted-printable soft breaks (a line ending in "=") and 2.1 base64 blocks
 /// written without blanks.
-QList<QPair<int, QByteArray>> vCardLines(const QByteArray &data);
+/// Stops early (giving no lines) when the progress is cancelled.
+QList<QPair<int, QByteArray>> vCardLines(const QByteArray &data, const ImportProgress &progress = {});
 /// Reads "group.NAME;PARAM=x;BARE:value"; false for a line without a name and a colon.
 bool parseVCardLine(const QByteArray &line, int number, VCardProperty &property);
 /// The value as text: quoted-printable decoded, in its character set (UTF-8, else Latin-1).

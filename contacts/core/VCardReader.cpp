@@ -13,6 +13,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 namespace contacts {
@@ -491,7 +492,7 @@ ContactCard buildCard(const QList<QPair<int, QByteArray>> &lines, const CardSpan
 
 } // namespace
 
-CardsRead VCardReader::read(const QByteArray &data)
+CardsRead VCardReader::read(const QByteArray &data, const ImportProgress &progress)
 {
     // The file is cut into logical lines in one pass (folds and soft breaks joined whatever the piece),
     // and the cards are then built side by side.
@@ -499,15 +500,27 @@ CardsRead VCardReader::read(const QByteArray &data)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     const QList<QPair<int, QByteArray>> lines
-        = vCardLines(QByteArray::fromRawData(bytes.data(), bytes.size()));
-    const Spans spans = cardSpans(lines);
+        = vCardLines(QByteArray::fromRawData(bytes.data(), bytes.size()), progress.part(0, 400));
     CardsRead result;
+    if (progress.cancelled())
+        return result;
+    const Spans spans = cardSpans(lines);
     if (!spans.error.isEmpty()) {
         result.error = spans.error;
         return result;
     }
-    result.cards = QtConcurrent::blockingMapped(
-        spans.cards, [&lines](const CardSpan &span) { return buildCard(lines, span); });
+    const ImportProgress building = progress.part(400, 1000);
+    std::atomic<qsizetype> built { 0 };
+    const qsizetype total = spans.cards.size();
+    result.cards = QtConcurrent::blockingMapped(spans.cards, [&](const CardSpan &span) {
+        if (progress.cancelled())
+            return ContactCard();
+        ContactCard card = buildCard(lines, span);
+        building.step(++built, total);
+        return card;
+    });
+    if (progress.cancelled())
+        return CardsRead();
     if (result.cards.isEmpty())
         result.error = QObject::tr("The file holds no contact card.");
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContactCard.h"
+#include "ImportProgress.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,8 +26,9 @@ class VCardReader
 {
 public:
     static bool looksLikeVCard(const QByteArray &data); ///< starts (after blanks) with BEGIN:VCARD
-    /// A file that ends in the middle of a card gives an error and no cards.
-    static CardsRead read(const QByteArray &data);
+    /// A file that ends in the middle of a card gives an error and no cards; a cancelled read gives
+    /// neither.
+    static CardsRead read(const QByteArray &data, const ImportProgress &progress = {});
 };
 
 } // namespace contacts

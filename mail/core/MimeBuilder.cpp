@@ -2,6 +2,7 @@
 
 #include "HeaderText.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ curl_slist *headerList(const QByteArrayList &lines)
     return list;
 }
 
-void addPicture(
+curl_mimepart *addPicture(
     curl_mime *mime, const QString &file, const QByteArray &disposition, const QByteArray &contentId)
 {
     curl_mimepart *part = curl_mime_addpart(mime);
@@ -35,17 +36,76 @@ void addPicture(
     lines.append("Content-Disposition: " + disposition + "; "
         + HeaderText::fileNameParameters(QFileInfo(file).fileName()));
     curl_mime_headers(part, headerList(lines), 1);
+    return part;
 }
 
-void addText(curl_mime *mime, const QByteArray &bytes, const char *type)
+curl_mimepart *addText(curl_mime *mime, const QByteArray &bytes, const char *type)
 {
     curl_mimepart *part = curl_mime_addpart(mime);
     curl_mime_data(part, bytes.constData(), size_t(bytes.size()));
     curl_mime_type(part, type);
     curl_mime_encoder(part, "quoted-printable");
+    return part;
 }
 
 } // namespace
+
+// The last part of a message read through a callback, so that its last bytes wait for beforeEnd: after
+// them libcurl sends only the closing boundary and the end of the text.
+struct MimeBuilder::HeldEnd
+{
+    std::unique_ptr<QIODevice> source;
+    qint64 size = 0;
+    std::function<bool()> beforeEnd;
+    bool passed = false;
+
+    static size_t read(char *buffer, size_t size, size_t count, void *self)
+    {
+        auto *held = static_cast<HeldEnd *>(self);
+        const qint64 wanted = qint64(size * count);
+        if (!held->passed && held->source->pos() + wanted >= held->size) {
+            if (!held->beforeEnd())
+                return CURL_READFUNC_ABORT;
+            held->passed = true;
+        }
+        const qint64 got = held->source->read(buffer, wanted);
+        return got < 0 ? CURL_READFUNC_ABORT : size_t(got);
+    }
+    static int seek(void *self, curl_off_t offset, int origin)
+    {
+        auto *held = static_cast<HeldEnd *>(self);
+        if (origin != SEEK_SET)
+            return CURL_SEEKFUNC_CANTSEEK;
+        return held->source->seek(qint64(offset)) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
+    }
+    /// Makes `part` read from `device` (open) through this; false when it could not be opened.
+    bool take(curl_mimepart *part, std::unique_ptr<QIODevice> device)
+    {
+        source = std::move(device);
+        size = source->size();
+        curl_mime_data_cb(part, curl_off_t(size), &HeldEnd::read, &HeldEnd::seek, nullptr, this);
+        return true;
+    }
+};
+
+void MimeBuilder::holdEnd(curl_mimepart *last, const QString &file, const QByteArray *bytes)
+{
+    if (!m_beforeEnd || !last)
+        return;
+    std::unique_ptr<QIODevice> device;
+    if (bytes) {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(*bytes);
+        device = std::move(buffer);
+    } else {
+        device = std::make_unique<QFile>(file);
+    }
+    if (!device->open(QIODevice::ReadOnly))
+        return; // libcurl reads the part itself and says the file could not be read
+    m_heldEnd = std::make_unique<HeldEnd>();
+    m_heldEnd->beforeEnd = m_beforeEnd;
+    m_heldEnd->take(last, std::move(device));
+}
 
 MimeBuilder::MimeBuilder(const MailMessage &message, bool inlinePages)
     : m_message(message)
@@ -124,10 +184,15 @@ curl_mime *MimeBuilder::build(CURL *curl)
 {
     curl_mime_free(m_mime);
     m_mime = curl_mime_init(curl);
+    m_heldEnd.reset();
     if (!m_inline) {
-        addText(m_mime, m_text, "text/plain; charset=UTF-8");
+        curl_mimepart *last = addText(m_mime, m_text, "text/plain; charset=UTF-8");
         for (const QString &file : m_message.attachments)
-            addPicture(m_mime, file, "attachment", {});
+            last = addPicture(m_mime, file, "attachment", {});
+        if (m_message.attachments.isEmpty())
+            holdEnd(last, {}, &m_text);
+        else
+            holdEnd(last, m_message.attachments.last(), nullptr);
         return m_mime;
     }
     const QByteArray unique = QUuid::createUuid().toString(QUuid::Id128).toLatin1();
@@ -146,8 +211,10 @@ curl_mime *MimeBuilder::build(CURL *curl)
     curl_mimepart *alternativePart = curl_mime_addpart(related);
     curl_mime_subparts(alternativePart, alternative);
     curl_mime_type(alternativePart, "multipart/alternative");
+    curl_mimepart *last = nullptr;
     for (int i = 0; i < m_message.attachments.size(); ++i)
-        addPicture(related, m_message.attachments[i], "inline", ids[i]);
+        last = addPicture(related, m_message.attachments[i], "inline", ids[i]);
+    holdEnd(last, m_message.attachments.last(), nullptr);
     curl_mimepart *relatedPart = curl_mime_addpart(m_mime);
     curl_mime_subparts(relatedPart, related);
     curl_mime_type(relatedPart, "multipart/related; type=\"multipart/alternative\"");

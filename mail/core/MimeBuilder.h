@@ -6,8 +6,12 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 typedef void CURL;
 struct curl_mime;
+struct curl_mimepart;
 
 namespace mail {
 
@@ -34,6 +38,11 @@ public:
     /// Parts for the handle; owned by this builder, which must outlive the transfer.
     curl_mime *build(CURL *curl);
 
+    /// Called on the sending thread when every byte of the message but its last few has been handed to
+    /// libcurl, which ends the text (and so lets the server accept it) only after them. The message goes
+    /// on when it returns true and is abandoned, unsent, when it returns false. Set before build().
+    void setBeforeEnd(std::function<bool()> beforeEnd) { m_beforeEnd = std::move(beforeEnd); }
+
     /// The HTML part: the text escaped, line breaks kept, then one picture per Content-ID, its page's
     /// words (escaped) as its alternative text, or its file name where they are not known.
     static QByteArray html(const QString &subject, const QString &text, const QList<QByteArray> &contentIds,
@@ -47,11 +56,16 @@ public:
     static QByteArray crlfText(QString text);
 
 private:
+    struct HeldEnd;
+    void holdEnd(curl_mimepart *last, const QString &file, const QByteArray *bytes);
+
     MailMessage m_message;
     bool m_inline;
     QByteArray m_text;
     QByteArray m_html;
     curl_mime *m_mime = nullptr;
+    std::function<bool()> m_beforeEnd;
+    std::unique_ptr<HeldEnd> m_heldEnd; ///< the last part's source while beforeEnd holds its end
 };
 
 } // namespace mail

@@ -1,6 +1,7 @@
 #include "SendRun.h"
 
 #include "Outbox.h"
+#include "OutboxWriter.h"
 #include "PagePipeline.h"
 #include "SmtpSender.h"
 
@@ -87,17 +88,32 @@ bool SendRun::pause(int ms, const QString &text)
     return !m_stop;
 }
 
-// A contact's result that the outbox cannot keep (a full disk) ends the run at once: going on would
-// mail people whom no record remembers, and a later "send to the rest" would mail them again.
-void SendRun::record(Outbox *outbox, const ContactResult &result, const QByteArray &messageId)
+// A contact's result goes to the outbox's own thread, and the run goes on with the next message while
+// it is written. A result that the outbox cannot keep (a full disk) ends the run: going on would mail
+// people whom no record remembers, and a later "send to the rest" would mail them again.
+void SendRun::record(OutboxWriter *outbox, const ContactResult &result, const QByteArray &messageId)
 {
-    if (!outbox || outbox->mark(m_plan.runId, result.row, result.state, result.error, messageId))
+    if (!outbox)
         return;
+    const qint64 runId = m_plan.runId;
+    outbox->post(
+        [runId, result, messageId](
+            Outbox &box) { return box.mark(runId, result.row, result.state, result.error, messageId); },
+        result);
+}
+
+bool SendRun::outboxFailed(OutboxWriter *outbox)
+{
+    if (!outbox)
+        return false;
+    const OutboxWriter::Failure failed = outbox->failure();
+    if (!failed.failed)
+        return false;
     const QString file = QDir::toNativeSeparators(Outbox::fileName(m_plan.dataFolder));
     QString why = QCoreApplication::translate("mail", "The outbox \"%1\" could not be written (%2).")
-                      .arg(file, outbox->error().trimmed());
-    if (result.ok) {
-        const QString who = result.name.isEmpty() ? result.address : result.name;
+                      .arg(file, failed.error.trimmed());
+    if (failed.about.ok) {
+        const QString who = failed.about.name.isEmpty() ? failed.about.address : failed.about.name;
         why += QCoreApplication::translate("mail",
             " The newsletter to %1 was sent, but the outbox does not know it. Make room on that "
             "disk before sending to the contacts not reached: at most %1 may receive it again.")
@@ -106,19 +122,21 @@ void SendRun::record(Outbox *outbox, const ContactResult &result, const QByteArr
         why += QCoreApplication::translate(
             "mail", " Make room on that disk before sending to the contacts not reached.");
     }
-    m_stopBecause = m_stopBecause.isEmpty() ? why : m_stopBecause + u' ' + why;
+    if (!m_stopBecause.contains(why))
+        m_stopBecause = m_stopBecause.isEmpty() ? why : m_stopBecause + u' ' + why;
+    return true;
 }
 
 void SendRun::run()
 {
-    std::unique_ptr<Outbox> outbox;
+    std::unique_ptr<OutboxWriter> outbox;
     if (m_plan.runId > 0) {
-        outbox = std::make_unique<Outbox>(m_plan.dataFolder);
+        outbox = std::make_unique<OutboxWriter>(m_plan.dataFolder);
         if (!outbox->isOpen()) // recorded a moment ago: nobody is mailed without that record
             m_stopBecause = QCoreApplication::translate(
                 "mail", "The outbox \"%1\" could not be opened (%2), so nobody was mailed.")
                                 .arg(QDir::toNativeSeparators(Outbox::fileName(m_plan.dataFolder)),
-                                    outbox->error().trimmed());
+                                    outbox->openError().trimmed());
     }
     const QList<SendJob> &jobs = m_plan.jobs;
     m_outcome.contacts = int(jobs.size());
@@ -129,6 +147,9 @@ void SendRun::run()
     {
         auto sender = std::make_unique<SmtpSender>(m_plan.account); // one connection for the whole run
         sender->setStopFlag(&m_stop);
+        // Each message's end waits until every result before it is on disk (see sendOne).
+        if (OutboxWriter *writer = outbox.get())
+            sender->setBeforeEnd([this, writer] { return writer->waitFor(writer->posted(), &m_stop); });
         std::lock_guard<std::mutex> lock(m_senderLock);
         m_sender = std::move(sender);
     }
@@ -144,6 +165,7 @@ void SendRun::run()
     {
         PagePipeline pages(m_plan);
         for (int i = 0; i < jobs.size(); ++i) {
+            outboxFailed(outbox.get());
             if (m_stop || !m_stopBecause.isEmpty()) {
                 markRest(i, outbox.get());
                 break;
@@ -169,20 +191,31 @@ void SendRun::run()
     if (m_stop)
         sender->close(); // after a Stop no QUIT: a server that stalls would hold the run's end for minutes
     sender.reset();
+    if (outbox) { // the last results are on disk before the run says it is over
+        outbox->waitForAll();
+        outboxFailed(outbox.get());
+    }
     m_outcome.stopped = m_stop;
     m_outcome.stopReason = m_stopBecause;
     for (const ContactResult &skipped : m_plan.skipped) {
-        if (outbox)
-            outbox->mark(m_plan.runId, skipped.row, skipped.state, skipped.error);
+        if (outbox) {
+            const qint64 runId = m_plan.runId;
+            outbox->post([runId, skipped](Outbox &box) {
+                return box.mark(runId, skipped.row, skipped.state, skipped.error);
+            });
+        }
         m_outcome.results.append(skipped);
     }
     m_outcome.contacts += int(m_plan.skipped.size());
-    if (outbox)
-        outbox->finish(m_plan.runId);
+    if (outbox) {
+        const qint64 runId = m_plan.runId;
+        outbox->post([runId](Outbox &box) { return box.finish(runId); });
+        outbox->waitForAll();
+    }
     emit finished();
 }
 
-void SendRun::markRest(int from, Outbox *outbox)
+void SendRun::markRest(int from, OutboxWriter *outbox)
 {
     const QString why = m_stopBecause.isEmpty()
         ? QCoreApplication::translate("mail", "Not sent: the run was stopped.")
@@ -198,12 +231,15 @@ void SendRun::markRest(int from, Outbox *outbox)
         m_outcome.results.append(result);
         rows.append(job.row);
     }
-    if (outbox)
-        outbox->markMany(m_plan.runId, rows, SendState::NotSent, why);
+    if (outbox) {
+        const qint64 runId = m_plan.runId;
+        outbox->post(
+            [runId, rows, why](Outbox &box) { return box.markMany(runId, rows, SendState::NotSent, why); });
+    }
     emit progress(m_outcome.contacts, m_outcome.contacts);
 }
 
-ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, Outbox *outbox)
+ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, OutboxWriter *outbox)
 {
     ContactResult result { job.row, job.recno, job.name, job.address, SendState::Failed, {}, {}, false };
     if (!pageProblem.isEmpty()) {
@@ -223,8 +259,24 @@ ContactResult SendRun::sendOne(const SendJob &job, const QString &pageProblem, O
         emit sending(number, m_outcome.contacts, job.name, job.address);
         // Not recorded as in flight: one synchronous commit per contact (its result) is what a run can
         // afford, and a contact still waiting after a kill is the one that may have gone out.
+        //
+        // That commit is not waited for here. The last contact's result is written on the outbox's
+        // thread while this message's envelope and text travel; the sender holds back this message's
+        // end (the closing dot, after which the server may accept it) until that write is on disk. So
+        // at any moment at most one message is accepted by the server, or may be, without its "sent"
+        // on disk: a kill or a power cut costs at most that one message, sent again by the resume. A
+        // result the outbox could not write abandons this message unsent and ends the run.
         m_throttle.started(m_clock.elapsed());
         const SmtpSender::Result sent = m_sender->send(message(job));
+        if (!sent.ok && outboxFailed(outbox)) {
+            result.state = SendState::NotSent;
+            result.failure = SendFailure::make(SendFailure::Kind::Stopped);
+            result.failure.reason = QCoreApplication::translate("mail", "Not sent: the run stopped because ")
+                + lowerFirst(m_stopBecause);
+            result.error = result.failure.reason;
+            record(outbox, result);
+            return result;
+        }
         if (sent.ok) {
             result.state = SendState::Sent;
             result.ok = true;

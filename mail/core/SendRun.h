@@ -24,7 +24,7 @@ class EditionPages;
 
 namespace mail {
 
-class Outbox;
+class OutboxWriter;
 class SmtpSender;
 
 /// One contact of a run: its row (N of "newsletter" N ".jpg"), record, name, address, and its row as
@@ -60,7 +60,8 @@ struct SendPlan
 /// A send run on a thread of its own: makes the pages ahead on worker threads while the current message
 /// travels, sends over one connection, retries what is temporary, stops at once on what would fail every
 /// contact (the password is never tried twice), keeps to the message limit, and records each contact in
-/// the outbox before the next starts. The signals come from the run's thread.
+/// the outbox while the next message travels; that message is not let end before the record is on disk.
+/// The signals come from the run's thread.
 class SendRun : public QObject
 {
     Q_OBJECT
@@ -88,10 +89,12 @@ signals:
 
 private:
     void run();
-    ContactResult sendOne(const SendJob &job, const QString &pageProblem, Outbox *outbox);
+    ContactResult sendOne(const SendJob &job, const QString &pageProblem, OutboxWriter *outbox);
     bool pause(int ms, const QString &text); ///< false when stopped meanwhile
-    void record(Outbox *outbox, const ContactResult &result, const QByteArray &messageId = {});
-    void markRest(int from, Outbox *outbox);
+    void record(OutboxWriter *outbox, const ContactResult &result, const QByteArray &messageId = {});
+    /// Ends the run when a result could not be recorded; true when one could not.
+    bool outboxFailed(OutboxWriter *outbox);
+    void markRest(int from, OutboxWriter *outbox);
     MailMessage message(const SendJob &job) const;
 
     SendPlan m_plan;

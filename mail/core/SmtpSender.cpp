@@ -260,6 +260,7 @@ SmtpSender::Result SmtpSender::attempt(const MailMessage &message, bool freshCon
     addHeaders(headers, message, messageId);
     curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, headers.list);
     MimeBuilder body(message, m_account.inlinePages);
+    body.setBeforeEnd(m_beforeEnd);
     curl_easy_setopt(m_curl, CURLOPT_MIMEPOST, body.build(m_curl));
 
     CURLcode code = CURLcode(perform());

@@ -53,6 +53,11 @@ public:
     /// reached the server).
     void abort();
 
+    /// Called on the sending thread when all of a message but its end has gone to the server (see
+    /// MimeBuilder::setBeforeEnd): the server cannot accept the message before it returns true, and
+    /// false abandons the message unsent. Held for every message until changed.
+    void setBeforeEnd(std::function<bool()> beforeEnd) { m_beforeEnd = std::move(beforeEnd); }
+
     /// Closes the connection at once, without waiting for the server (after a failure or a Stop).
     void close();
     /// Closes the connection politely, with a QUIT (the end of a run; also done by the destructor).
@@ -78,6 +83,7 @@ private:
     CURL *m_curl = nullptr;
     CURLM *m_multi = nullptr; ///< holds the connection between messages
     std::function<void()> m_keepAlive;
+    std::function<bool()> m_beforeEnd;
     const std::atomic<bool> *m_stop = nullptr;
     std::mutex m_socketLock; ///< guards m_socket against abort() from another thread
     int m_socket = -1; ///< the connection's socket while one is open

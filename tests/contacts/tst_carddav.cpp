@@ -285,6 +285,11 @@ void tst_carddav::firstImport()
         QVERIFY(!row.value(QStringLiteral("davetag")).toString().isEmpty());
         QCOMPARE(row.value(QStringLiteral("davsum")).toString().size(), 40);
     }
+    // Each digest is that of the contact's fields as stored: nothing counts as changed here yet.
+    const QHash<QString, LinkedContact> linked = OnlineContacts::linked(view, bookUrl);
+    QCOMPARE(linked.size(), 200);
+    for (const LinkedContact &c : linked)
+        QVERIFY2(!c.changedHere(), qPrintable(c.href));
     QCOMPARE(byUid.value(QStringLiteral("card-0")).value(QStringLiteral("fname")).toString(),
         QStringLiteral("Élodie"));
     QCOMPARE(byUid.value(QStringLiteral("card-3")).value(QStringLiteral("fname")).toString(),

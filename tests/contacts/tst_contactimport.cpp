@@ -1,4 +1,5 @@
 #include "Asker.h"
+#include "ContactDuplicates.h"
 #include "ContactExport.h"
 #include "ContactImport.h"
 #include "ContactsFixture.h"
@@ -347,6 +348,59 @@ private slots:
         const ContactImport::File file = ContactImport::readFile(path);
         QVERIFY(!file.read.ok());
         QVERIFY2(file.error().contains("larger than 200 MB"), qPrintable(file.error()));
+    }
+
+    void readingReportsProgressAndStopsWhenCancelled_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("data");
+        QByteArray vcf;
+        QByteArray csv = "First Name,Last Name,E-mail Address,Notes\n";
+        for (int i = 0; i < 40000; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            vcf += "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann" + n + ";;;\nEMAIL:ann" + n
+                + "@example.org\nNOTE:one\\ntwo\nEND:VCARD\n";
+            csv += "Ann" + n + ",Lee,ann" + n + "@example.org,\"one\ntwo\"\n";
+        }
+        QTest::newRow("vCard") << "big.vcf" << vcf;
+        QTest::newRow("CSV") << "big.csv" << csv;
+    }
+    void readingReportsProgressAndStopsWhenCancelled()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, data);
+        ContactsFixture fixture;
+        fixture.add({ "Kept", "One" });
+        const QString path = fixture.root() + QLatin1Char('/') + name;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+        file.close();
+        store::DataView view(fixture.data());
+        const StoredContacts stored(view);
+        // A whole read goes from the start to the end, in order.
+        std::atomic<bool> never { false };
+        QList<int> reported;
+        const ContactImport::Preview whole = ContactImport::preview(
+            path, stored, ImportProgress(&never, [&](int permille) { reported << permille; }));
+        QVERIFY(!whole.cancelled);
+        QCOMPARE(whole.entries.size(), 40000);
+        QVERIFY(reported.size() > 20);
+        QVERIFY(std::is_sorted(reported.cbegin(), reported.cend()));
+        QCOMPARE(reported.last(), 1000);
+        // Cancelled a fifth of the way, it stops in the part it was in and gives nothing.
+        std::atomic<bool> cancel { false };
+        int last = 0;
+        const ContactImport::Preview stopped
+            = ContactImport::preview(path, stored, ImportProgress(&cancel, [&](int permille) {
+                  last = permille;
+                  if (permille >= 200)
+                      cancel = true;
+              }));
+        QVERIFY(stopped.cancelled);
+        QVERIFY(stopped.entries.isEmpty());
+        QVERIFY2(last < 500, qPrintable(QString::number(last)));
+        QCOMPARE(fixture.column("contacts", "fname"), QStringList { "Kept" });
     }
 
     void aFileWithoutHeaderRowKeepsItsFirstContact()

@@ -1,4 +1,5 @@
 #include "Asker.h"
+#include "ColumnMappingForm.h"
 #include "ContactChoiceModel.h"
 #include "ContactsFixture.h"
 #include "ImportPreviewModel.h"
@@ -7,10 +8,13 @@
 #include "importcontacts.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
@@ -30,6 +34,15 @@ class tst_ImportWindow : public QObject
         file.open(QIODevice::WriteOnly);
         file.write(bytes);
         return path;
+    }
+    // The window reads the file on a worker thread: this waits until it has (or has closed).
+    static importcontacts *openRead(const QString &path)
+    {
+        QPointer<importcontacts> window = importcontacts::open(path);
+        if (!QTest::qWaitFor([&] { return !window || !window->isReading(); }, 60000))
+            return nullptr;
+        QApplication::processEvents();
+        return window;
     }
     static contactbook *openBook()
     {
@@ -61,6 +74,7 @@ private slots:
         ContactsFixture::click(book, "import");
         auto *window = ContactsFixture::topLevel<importcontacts>("importcontacts");
         QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 60000);
         QVERIFY(!window->showsMapping());
         QAbstractItemModelTester tester(
             window->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -102,15 +116,16 @@ private slots:
         ContactsFixture fixture;
         ask::ScriptedAsker asker;
         const QString broken = write(fixture, "cut.vcf", "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\n");
-        QVERIFY(!importcontacts::open(broken));
+        QVERIFY(!openRead(broken)); // reported, and the window closes
         QCOMPARE(asker.texts("message").size(), 1);
         QVERIFY(asker.texts("message").first().contains(QDir::toNativeSeparators(broken)));
         const QString good = write(fixture, "ok.vcf", "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEND:VCARD\n");
-        importcontacts *window = importcontacts::open(good);
+        importcontacts *window = openRead(good);
         QVERIFY(window);
         ContactsFixture::click(window, "cancel");
         QCOMPARE(fixture.column("contacts", "fname"), QStringList());
-        window = importcontacts::open(good);
+        window = openRead(good);
+        QVERIFY(window);
         QTest::keyClick(window->preview(), Qt::Key_Escape);
         QApplication::processEvents();
         QVERIFY(!ContactsFixture::topLevel<importcontacts>("importcontacts"));
@@ -123,21 +138,101 @@ private slots:
         ask::ScriptedAsker asker;
         const QString path
             = write(fixture, "list.csv", "Vorname;Nachname;E-Post;Telefon\nEva;Kurz;eva@x.de;555\n");
-        importcontacts *window = importcontacts::open(path);
+        importcontacts *window = openRead(path);
+        QVERIFY(window);
         QVERIFY(window->showsMapping());
-        QTableWidget *mapping = window->mapping();
+        ColumnMappingForm *mapping = window->mapping();
         QCOMPARE(mapping->rowCount(), 4);
-        QCOMPARE(mapping->item(3, 2)->text(), QString("555"));
+        QCOMPARE(mapping->columnName(2), QString("E-Post"));
+        QCOMPARE(mapping->firstRows(3), QString("555"));
         const QStringList fields = { "fname", "lname", "email", "hphone" };
         for (int r = 0; r < 4; ++r) {
-            auto *box = static_cast<QComboBox *>(mapping->cellWidget(r, 1));
+            QComboBox *box = mapping->fieldBox(r);
             box->setCurrentIndex(box->findData(fields[r]));
         }
+        // Cancel while the contacts are made goes back to the columns, as they were chosen.
         ContactsFixture::click(window, "continue");
+        QVERIFY(window->isReading());
+        ContactsFixture::click(window, "cancelreading");
+        QTRY_VERIFY_WITH_TIMEOUT(window->showsMapping(), 60000);
+        QCOMPARE(mapping->fieldBox(3)->currentData().toString(), "hphone");
+        ContactsFixture::click(window, "continue");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 60000);
         QVERIFY(!window->showsMapping());
         QCOMPARE(window->model()->index(0, ImportPreviewModel::Phone).data().toString(), QString("555"));
         ContactsFixture::click(window, "import");
         QCOMPARE(fixture.column("contacts", "email"), QStringList { "eva@x.de" });
+    }
+
+    // A screen reader finds each column's drop-down under the column's name, and Tab reaches each in turn.
+    void theMappingStepIsReachedByScreenReaderAndKeyboard()
+    {
+        ContactsFixture fixture;
+        ask::ScriptedAsker asker;
+        importcontacts *window
+            = openRead(write(fixture, "list.csv", "Vorname,Tom & Jerry,E-Post\nEva,x,e@x.de\n"));
+        QVERIFY(window);
+        QVERIFY(window->showsMapping());
+        QSet<QObject *> spoken;
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *face) {
+            for (int i = 0; face && i < face->childCount(); ++i) {
+                QAccessibleInterface *child = face->child(i);
+                if (child && child->object())
+                    spoken.insert(child->object());
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(window));
+        ColumnMappingForm *mapping = window->mapping();
+        QCOMPARE(mapping->rowCount(), 3);
+        mapping->fieldBox(0)->setFocus();
+        for (int c = 0; c < 3; ++c) {
+            QComboBox *box = mapping->fieldBox(c);
+            QVERIFY2(spoken.contains(box), qPrintable(box->objectName()));
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
+            const auto labels = face->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name), mapping->columnName(c));
+            // (on Linux a drop-down speaks its value as its name, and its label through the relation)
+            QCOMPARE(box->accessibleName(), "Field for the column " + mapping->columnName(c));
+            QTRY_VERIFY(box->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(mapping->columnName(1), QString("Tom & Jerry"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("continue"));
+    }
+
+    // The preview shows whole e-mail addresses, phones and remarks, and offers the buttons for all the
+    // likely duplicates only when there are some.
+    void previewColumnsShowTheirValues()
+    {
+        ContactsFixture fixture;
+        ask::ScriptedAsker asker;
+        const QString email = "annabel.lee-kingsley@family-of-the-kingsleys.example.org";
+        const QString phone = "+44 (0)20 7946 0958 ext. 123";
+        const QString path = write(fixture, "one.vcf",
+            "BEGIN:VCARD\nVERSION:3.0\nN:Lee-Kingsley;Annabel;;;\nEMAIL:" + email.toUtf8()
+                + "\nTEL;TYPE=HOME:" + phone.toUtf8()
+                + "\nORG:The Kingsley family reunion committee of the year\nEND:VCARD\n");
+        importcontacts *window = openRead(path);
+        QVERIFY(window);
+        const QFontMetrics metrics = window->preview()->fontMetrics();
+        const QString remarks = window->model()->index(0, ImportPreviewModel::Remarks).data().toString();
+        QVERIFY(!remarks.isEmpty());
+        for (const auto &[column, text] : { std::pair { int(ImportPreviewModel::Email), email },
+                 { int(ImportPreviewModel::Phone), phone }, { int(ImportPreviewModel::Remarks), remarks } })
+            QVERIFY2(
+                window->preview()->columnWidth(column) > metrics.horizontalAdvance(text), qPrintable(text));
+        const QStringList buttons { "skipduplicates", "updateduplicates", "addduplicates" };
+        for (const QString &name : buttons)
+            QVERIFY2(!window->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
+        ContactsFixture::click(window, "import");
+        QApplication::processEvents();
+        window = openRead(path); // now the contact is stored: a likely duplicate
+        QVERIFY(window);
+        QCOMPARE(window->model()->duplicates(), 1);
+        for (const QString &name : buttons)
+            QVERIFY2(window->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
     }
 
     void tenThousandContactsOpenInOnePreview()
@@ -147,11 +242,42 @@ private slots:
         QByteArray csv = "First Name,Last Name,E-mail Address\n";
         for (int i = 0; i < 10000; ++i)
             csv += "First" + QByteArray::number(i) + ",Last,f" + QByteArray::number(i) + "@example.org\n";
-        importcontacts *window = importcontacts::open(write(fixture, "many.csv", csv));
+        importcontacts *window = openRead(write(fixture, "many.csv", csv));
+        QVERIFY(window);
         QCOMPARE(window->model()->rowCount(), 10000);
         QCOMPARE(window->preview()->model(), window->model());
         ContactsFixture::click(window, "import");
         QCOMPARE(asker.texts("message"), QStringList { "10000 contacts added, 0 updated, 0 skipped." });
+    }
+
+    void cancellingTheReadStoresNothing()
+    {
+        ContactsFixture fixture;
+        fixture.add({ "Kept", "One" });
+        ask::ScriptedAsker asker;
+        QByteArray vcf;
+        const int cards = 30000;
+        for (int i = 0; i < cards; ++i)
+            vcf += "BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann" + QByteArray::number(i) + ";;;\nEMAIL:ann"
+                + QByteArray::number(i) + "@example.org\nEND:VCARD\n";
+        const QString path = write(fixture, "big.vcf", vcf);
+        // The window opens at once on the reading page and answers while the file is read.
+        QPointer<importcontacts> window = importcontacts::open(path);
+        QVERIFY(window->isReading());
+        QVERIFY(window->progress()->isVisible());
+        ContactsFixture::click(window, "cancelreading");
+        QCOMPARE(window->findChild<QLabel *>("readingtext")->text(), QString("Cancelling…"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 60000);
+        QCOMPARE(asker.texts("message"), QStringList());
+        QCOMPARE(fixture.column("contacts", "fname"), QStringList { "Kept" });
+        // Read to its end, the same file imports whole.
+        window = openRead(path);
+        QVERIFY(window);
+        QCOMPARE(window->progress()->value(), 1000);
+        QCOMPARE(window->model()->rowCount(), cards);
+        ContactsFixture::click(window, "import");
+        QCOMPARE(asker.texts("message"), QStringList { "30000 contacts added, 0 updated, 0 skipped." });
+        QCOMPARE(fixture.column("contacts", "fname").size(), cards + 1);
     }
 
     void exportWritesTheChosenFile_data()

@@ -378,7 +378,9 @@ QWidget *tst_accessibility::open(const QString &name)
     } else if (name == u"returnaddress") {
         window = new contacts::returnaddress;
     } else if (name == u"importcontacts") {
-        window = contacts::importcontacts::open(vcardFile());
+        auto *import = contacts::importcontacts::open(vcardFile());
+        QTest::qWaitFor([import] { return !import->isReading(); }, 60000); // read on a worker thread
+        window = import;
     } else if (name == u"findduplicates") {
         window = new contacts::findduplicates;
     } else if (name == u"printcontacts") {

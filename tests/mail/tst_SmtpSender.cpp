@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using mail::MailMessage;
 using mail::SmtpAccount;
@@ -331,6 +332,61 @@ private slots:
             qPrintable(result.error));
         QVERIFY(sender.send(message()).ok);
         QCOMPARE(server.messages().size(), 1);
+    }
+
+    // The send run holds a message's end until the last contact's result is on disk: the server must not
+    // have the message before the hold is let go, the message must arrive whole after it, and a hold
+    // that says no must leave the server without the message and the sender able to go on.
+    void theEndOfAMessageWaitsForTheHold_data()
+    {
+        QTest::addColumn<bool>("inlinePages");
+        QTest::addColumn<bool>("withPictures");
+        QTest::newRow("pages inside the message") << true << true;
+        QTest::newRow("pages attached") << false << true;
+        QTest::newRow("text alone") << false << false;
+    }
+
+    void theEndOfAMessageWaitsForTheHold()
+    {
+        QFETCH(bool, inlinePages);
+        QFETCH(bool, withPictures);
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        SmtpAccount a = account(server);
+        a.inlinePages = inlinePages;
+        SmtpSender sender(a);
+        MailMessage m = message();
+        if (!withPictures)
+            m.attachments.clear();
+        int holds = 0;
+        qsizetype arrivedAtHold = -1;
+        sender.setBeforeEnd([&] {
+            ++holds;
+            arrivedAtHold = server.messages().size();
+            QThread::msleep(300); // a slow disk: the server hears nothing more meanwhile
+            return true;
+        });
+        SmtpSender::Result result = sender.send(m);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(holds, 1);
+        QCOMPARE(arrivedAtHold, 0);
+        QList<QJsonObject> arrived = server.messages();
+        QCOMPARE(arrived.size(), 1);
+        QJsonArray attachments = arrived[0]["attachments"].toArray();
+        QCOMPARE(attachments.size(), m.attachments.size());
+        for (int i = 0; i < attachments.size(); ++i)
+            QCOMPARE(MailTestFiles::readAll(attachments[i].toObject()["path"].toString()),
+                MailTestFiles::readAll(m.attachments[i]));
+
+        sender.setBeforeEnd([] { return false; });
+        result = sender.send(message(QStringLiteral("bob@example.org")));
+        QVERIFY(!result.ok);
+        sender.setBeforeEnd([] { return true; });
+        QVERIFY(sender.send(message(QStringLiteral("cy@example.org"))).ok);
+        arrived = server.messages();
+        QCOMPARE(arrived.size(), 2);
+        for (const QJsonObject &one : arrived)
+            QVERIFY(one["rcpt_tos"].toArray()[0].toString() != QStringLiteral("bob@example.org"));
     }
 
     void oneConnectionForTheRun()

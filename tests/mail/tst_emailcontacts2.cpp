@@ -2,7 +2,7 @@
 #include "Outbox.h"
 #include "PasswordStore.h"
 #include "PasswordTask.h"
-#include "SendPlanner.h"
+#include "ScriptedMailJobs.h"
 #include "SmtpTestServer.h"
 #include "TestFolders.h"
 #include "emailcontacts2.h"
@@ -78,17 +78,7 @@ private:
     {
         m_window = new mail::emailcontacts2(
             *m_editor, { QStringLiteral("4"), extraimages, QStringLiteral("blue"), QString() });
-        m_window->setRunTuning([this](mail::SendPlanner &loop) {
-            loop.setPasswordStore(m_passwords.get());
-            loop.setAccountTuning([](mail::SmtpAccount &account) {
-                account.connectTimeoutMs = 3000;
-                account.transferTimeoutMs = 5000;
-            });
-        });
-        m_window->setTestTuning(m_passwords.get(), [](mail::SmtpAccount &account) {
-            account.connectTimeoutMs = 3000;
-            account.transferTimeoutMs = 5000;
-        });
+        m_window->setJobs(std::make_shared<ScriptedMailJobs>(*m_passwords)); // 3 s to connect, 5 s a step
         m_window->show();
         return m_window;
     }
@@ -384,6 +374,49 @@ private slots:
         QCOMPARE(window->resumeText(), QString());
     }
 
+    // A job on its way is the one busy state: every other action waits, and what the job tells is what
+    // the window shows (a send run held by the test, no server).
+    void aJobOnItsWayHoldsEveryOtherAction()
+    {
+        addContacts({ { "Ann", "ann@example.org" }, { "Bob", "bob@example.org" } });
+        mail::emailcontacts2 *window = open(QStringLiteral("f"));
+        auto jobs = std::make_shared<ScriptedMailJobs>(*m_passwords);
+        jobs->holdRuns = true;
+        window->setJobs(jobs);
+        window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(QStringLiteral("News"));
+        m_asker->answer(ask::Asker::Button::Yes); // "Send Anyway", should the check find anything
+        QSignalSpy ended(window, &mail::emailcontacts2::runFinished);
+        QTest::mouseClick(button(QStringLiteral("sendemails")), Qt::LeftButton);
+        QVERIFY(jobs->held);
+        QCOMPARE(jobs->made, 1);
+        QVERIFY(window->isSending());
+        QVERIFY(window->progressWindow() && window->progressWindow()->isVisible());
+        for (const char *name :
+            { "sendemails", "sendtest", "preview", "selectall", "deselectall", "configure" })
+            QVERIFY2(!button(QString::fromLatin1(name))->isEnabled(), name);
+        emit jobs->held->sending(1, 2, QStringLiteral("Ann"), QStringLiteral("ann@example.org"));
+        QCOMPARE(window->progressWindow()->statusText(), QStringLiteral("1 of 2 \u2014 sending to Ann"));
+        QCOMPARE(window->property("emailto").toString(), QStringLiteral("ann@example.org"));
+        window->sendTest(); // as a shortcut would: nothing starts beside the job
+        window->sendEmails();
+        window->preview();
+        QCOMPARE(jobs->made, 1);
+        QCOMPARE(m_asker->texts(QStringLiteral("preview")), QStringList());
+
+        mail::MailJob::Result result;
+        result.runStarted = true;
+        result.outcome.contacts = 2;
+        result.outcome.sent = 2;
+        jobs->held->finishWith(result);
+        QVERIFY(ended.wait(5000));
+        QVERIFY(!window->isSending());
+        QCOMPARE(window->lastOutcome().sent, 2);
+        QVERIFY(window->resultsWindow() && window->resultsWindow()->isVisible());
+        QTRY_VERIFY(!window->progressWindow());
+        for (const char *name : { "sendemails", "sendtest", "preview", "configure" })
+            QVERIFY2(button(QString::fromLatin1(name))->isEnabled(), name);
+    }
+
     // An outbox planted in the data folder (or carried over in a copied one) offers its run, but the
     // resume mails only contacts in the book with the recorded address, after asking; the rest are
     // listed as skipped with why.
@@ -631,20 +664,9 @@ private slots:
         QVERIFY(!kept.fellBack); // in the keyring, which is unlocked so far
         addContacts({ { "Ann", "ann@example.org" }, { "Bob", "bob@example.org" } });
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
-        const QString caFile = server.caFile();
-        window->setRunTuning([this, caFile](mail::SendPlanner &loop) {
-            loop.setPasswordStore(m_passwords.get());
-            loop.setAccountTuning([caFile](mail::SmtpAccount &account) {
-                account.caFile = caFile;
-                account.connectTimeoutMs = 3000;
-                account.transferTimeoutMs = 5000;
-            });
-        });
-        window->setTestTuning(m_passwords.get(), [caFile](mail::SmtpAccount &account) {
-            account.caFile = caFile;
-            account.connectTimeoutMs = 3000;
-            account.transferTimeoutMs = 5000;
-        });
+        auto jobs = std::make_shared<ScriptedMailJobs>(*m_passwords);
+        jobs->caFile = server.caFile();
+        window->setJobs(jobs);
         window->findChild<QLineEdit *>(QStringLiteral("subject"))->setText(QStringLiteral("News"));
         QWidget *waiting = window->findChild<QWidget *>(QStringLiteral("waiting"));
         QVERIFY(waiting && !waiting->isVisible());

@@ -2,6 +2,7 @@
 #include "MailSettings.h"
 #include "MailSettingsFixture.h"
 #include "MailTestFiles.h"
+#include "ScriptedMailJobs.h"
 #include "SmtpSender.h"
 #include "SmtpTestServer.h"
 #include "SpoiledPassword.h"
@@ -419,7 +420,11 @@ private slots:
         QVERIFY(QDBusConnection::sessionBus().registerService(prompter));
         auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
         QPointer<mail::emailsettings> guard(window);
-        window->setTestCaFile(server.caFile());
+        auto jobs = std::make_shared<ScriptedMailJobs>(m_mail->passwords);
+        jobs->caFile = server.caFile();
+        jobs->connectTimeoutMs = 5000;
+        jobs->transferTimeoutMs = 0;
+        window->setJobs(jobs);
         window->show();
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("testsettings")), Qt::LeftButton);
         QVERIFY(window->isTesting());

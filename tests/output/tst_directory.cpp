@@ -29,6 +29,9 @@ struct Person
     QString home;
     QString work;
     QString cell;
+    QString fax;
+    QString interest;
+    QString notes;
 };
 
 QList<Person> people()
@@ -68,6 +71,9 @@ void fill(store::DataView &view, const QList<Person> &list = people())
         contacts.setValue(QStringLiteral("hphone"), person.home);
         contacts.setValue(QStringLiteral("cophone"), person.work);
         contacts.setValue(QStringLiteral("cellphone"), person.cell);
+        contacts.setValue(QStringLiteral("fax"), person.fax);
+        contacts.setValue(QStringLiteral("interest"), person.interest);
+        contacts.setValue(QStringLiteral("notes"), person.notes);
         contacts.setValue(QStringLiteral("email"), QStringLiteral("alice%1@example.org").arg(n));
         contacts.setValue(QStringLiteral("birthday"),
             QStringLiteral("1970-%1-%2")
@@ -100,6 +106,9 @@ private slots:
     void setLikeADirectory_data();
     void setLikeADirectory();
     void missingPhoneTakesNoLine();
+    void detailedBookClosesUpMissingValues();
+    void addressesKeepTheirLeading_data();
+    void addressesKeepTheirLeading();
     void longNameOnALabelShrinksAloneThenWraps();
     void phoneKindsKeepTheirCells();
 };
@@ -197,6 +206,130 @@ void tst_Directory::missingPhoneTakesNoLine()
             QVERIFY2(
                 tops[k] - tops[k - 1] < 16, qPrintable(QStringLiteral("a blank line over %1").arg(tops[k])));
     }
+}
+
+// The detailed address book's label and value pairs close up: a missing phone, interest or note leaves
+// no empty slot (the next pair takes its place), and the e-mail follows right under the address, however
+// many lines it has.
+void tst_Directory::detailedBookClosesUpMissingValues()
+{
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    QList<Person> list = people();
+    QHash<QString, Person> byName;
+    for (int i = 0; i < list.size(); ++i) {
+        if (i % 6 == 4)
+            list[i].fax = QStringLiteral("(555) 501-%1").arg(4000 + i);
+        if (i % 2 == 0)
+            list[i].interest = QStringLiteral("Gardening, choir, long walks by the sea");
+        if (i % 3 == 1)
+            list[i].notes = QStringLiteral("Sends a card every year");
+        byName.insert(list[i].first + QLatin1Char(' ') + list[i].last, list[i]);
+    }
+    fill(view, list);
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    view.select(QStringLiteral("tcontacts5"));
+    const auto document
+        = output::runReport(view, QStringLiteral("addressbookdetails"), QStringLiteral("blue"));
+    int rows = 0;
+    for (int page = 0; page < document->pageCount(); ++page) {
+        for (const Primitive *item : document->find(page, QStringLiteral("name"))) {
+            const auto *name = static_cast<const TextPrimitive *>(item);
+            const Person person = byName.value(name->text());
+            QVERIFY2(!person.first.isEmpty(), qPrintable(name->text()));
+            const double top = name->frame().top() - 4; // the row's
+            const auto inRow = [&](const QString &role) -> const TextPrimitive * {
+                for (const Primitive *each : document->find(page, role)) {
+                    if (each->frame().top() >= top && each->frame().top() < top + 156)
+                        return static_cast<const TextPrimitive *>(each);
+                }
+                return nullptr;
+            };
+            // Each column: the pairs present, in order, one under the other from the column's top.
+            const QList<QList<std::pair<QString, QString>>> columns {
+                { { QStringLiteral("hphone"), person.home }, { QStringLiteral("cophone"), person.work },
+                    { QStringLiteral("cellphone"), person.cell }, { QStringLiteral("fax"), person.fax } },
+                { { QStringLiteral("interest"), person.interest }, { QStringLiteral("notes"), person.notes } }
+            };
+            for (const auto &column : columns) {
+                double next = top + 32;
+                for (const auto &[role, value] : column) {
+                    const TextPrimitive *label = inRow(QStringLiteral("label_") + role);
+                    const TextPrimitive *shown = inRow(role);
+                    const QString where = name->text() + QLatin1Char('/') + role;
+                    QCOMPARE(label != nullptr, !value.isEmpty());
+                    QCOMPARE(shown != nullptr, !value.isEmpty());
+                    if (value.isEmpty())
+                        continue;
+                    QVERIFY2(std::abs(label->frame().top() - next) < 0.5,
+                        qPrintable(where + QStringLiteral(" leaves an empty slot above it")));
+                    QCOMPARE(shown->frame().top(), label->frame().top() + 11);
+                    next = shown->frame().top() + 17;
+                    if (role == QLatin1String("interest")) { // a text of several lines: under its last
+                        const output::TextMeasure measure(shown->font());
+                        next = shown->lines().last().baseline.y()
+                            + measure.metrics().descent() * measure.unit() + 4;
+                    }
+                }
+            }
+            const TextPrimitive *address = inRow(QStringLiteral("address"));
+            const TextPrimitive *email = inRow(QStringLiteral("label_email"));
+            QVERIFY(address && email);
+            QCOMPARE(address->lines().size(), person.address.count(QLatin1Char('\n')) + 1);
+            const output::TextMeasure measure(address->font());
+            const double foot
+                = address->lines().last().baseline.y() + measure.metrics().descent() * measure.unit();
+            QVERIFY2(email->frame().top() >= foot + 1 && email->frame().top() <= foot + 6,
+                qPrintable(name->text()
+                    + QStringLiteral(": the e-mail is %1 pt under the address")
+                          .arg(email->frame().top() - foot)));
+            ++rows;
+        }
+    }
+    QCOMPARE(rows, 30);
+}
+
+// Both address books and the labels set addresses, 3 and 4 lines alike, at one size with a leading of
+// at least 1.15, and whole.
+void tst_Directory::addressesKeepTheirLeading_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<double>("size");
+    QTest::newRow("address book") << QStringLiteral("addressbook") << 9.0;
+    QTest::newRow("detailed address book") << QStringLiteral("addressbookdetails") << 9.0;
+    QTest::newRow("labels") << QStringLiteral("addresslabels") << 0.0; // each label its own size
+}
+
+void tst_Directory::addressesKeepTheirLeading()
+{
+    QFETCH(QString, report);
+    QFETCH(double, size);
+    TestFolders folders;
+    store::ensureDataFolder(folders.data());
+    store::DataView view(folders.data());
+    fill(view);
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
+    view.select(QStringLiteral("tcontacts5"));
+    const auto document = output::runReport(view, report, QStringLiteral("blue"));
+    int addresses = 0;
+    for (int page = 0; page < document->pageCount(); ++page) {
+        for (const Primitive *item : document->find(page, QStringLiteral("address"))) {
+            const auto *address = static_cast<const TextPrimitive *>(item);
+            QVERIFY(!address->isCut());
+            if (size > 0)
+                QCOMPARE(address->pointSize(), size);
+            const output::TextMeasure measure(address->font());
+            const QList<TextPrimitive::Line> &lines = address->lines();
+            for (int k = 1; k < lines.size(); ++k) {
+                const double leading = (lines[k].baseline.y() - lines[k - 1].baseline.y())
+                    / (measure.metrics().height() * measure.unit());
+                QVERIFY2(leading >= 1.15 - 0.01, qPrintable(QString::number(leading)));
+            }
+            ++addresses;
+        }
+    }
+    QCOMPARE(addresses, 30);
 }
 
 // One long name shrinks to 8 pt without shrinking the other labels or its own address, and then wraps

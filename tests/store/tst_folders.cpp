@@ -61,6 +61,50 @@ private slots:
             path(QStringLiteral("portable/sources")));
     }
 
+    // A terminal opened in a fresh home folder starts the portable program there: it keeps to its own
+    // tree (its layouts, help and data) instead of making "sources" and "data" beside that folder.
+    void portableTreeStartedElsewhereKeepsToItsTree_data()
+    {
+        QTest::addColumn<QString>("launch");
+        QTest::newRow("a fresh home folder") << QStringLiteral("fresh-home");
+        QTest::newRow("a folder inside it") << QStringLiteral("fresh-home/Documents");
+    }
+
+    void portableTreeStartedElsewhereKeepsToItsTree()
+    {
+        QFETCH(QString, launch);
+        QDir().mkpath(path(launch));
+        QDir().mkpath(path(QStringLiteral("portable/bin")));
+        touch(QStringLiteral("portable/sources/reports/style1.json"));
+        store::Folders::choose(path(launch), path(QStringLiteral("portable/bin")));
+        QVERIFY(!store::Folders::perUser());
+        QCOMPARE(store::Folders::launch(), path(QStringLiteral("portable/bin")));
+        QCOMPARE(store::Folders::working(), path(QStringLiteral("portable/sources")));
+        QCOMPARE(store::Folders::data(), path(QStringLiteral("portable/data")));
+        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
+            path(QStringLiteral("portable/sources/reports/style1.json")));
+    }
+
+    // A folder that is itself a portable layout ("sources" beside it) is used as it is, whichever
+    // program runs in it; what was installed with the program is searched last.
+    void launchFolderWithItsOwnSourcesIsUsed()
+    {
+        QDir().mkpath(path(QStringLiteral("copy/bin")));
+        QDir().mkpath(path(QStringLiteral("copy/sources")));
+        QDir().mkpath(path(QStringLiteral("portable/bin")));
+        touch(QStringLiteral("portable/sources/reports/style1.json"));
+        store::Folders::choose(path(QStringLiteral("copy/bin")), path(QStringLiteral("portable/bin")));
+        QCOMPARE(store::Folders::working(), path(QStringLiteral("copy/sources")));
+        QCOMPARE(store::Folders::data(), path(QStringLiteral("copy/data")));
+        // An empty "sources" left there still finds the layouts installed with the program ...
+        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
+            path(QStringLiteral("portable/sources/reports/style1.json")));
+        // ... after a copy of its own.
+        touch(QStringLiteral("copy/sources/reports/style1.json"));
+        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
+            path(QStringLiteral("copy/sources/reports/style1.json")));
+    }
+
     void systemInstallUsesThePersonsOwnFolders_data()
     {
         QTest::addColumn<QString>("launch");

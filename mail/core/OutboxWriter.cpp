@@ -1,0 +1,93 @@
+#include "OutboxWriter.h"
+
+#include "Outbox.h"
+
+#include <QThread>
+
+#include <chrono>
+
+namespace mail {
+
+OutboxWriter::OutboxWriter(const QString &dataFolder)
+{
+    m_thread.reset(QThread::create([this, dataFolder] { run(dataFolder); }));
+    m_thread->start();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_started; });
+}
+
+OutboxWriter::~OutboxWriter()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ending = true;
+    }
+    m_changed.notify_all();
+    m_thread->wait();
+}
+
+void OutboxWriter::run(const QString &dataFolder)
+{
+    Outbox outbox(dataFolder); // its connection belongs to this thread
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = outbox.isOpen();
+        m_openError = outbox.error();
+        m_started = true;
+    }
+    m_changed.notify_all();
+    for (;;) {
+        Queued next;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_ending || !m_queue.empty(); });
+            if (m_queue.empty())
+                return; // ending, with every write made
+            next = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        const bool made = m_open && next.write(outbox);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!made && !m_failure.failed)
+                m_failure = { true, m_open ? outbox.error() : m_openError, next.about };
+            m_made = next.number;
+        }
+        m_changed.notify_all();
+    }
+}
+
+quint64 OutboxWriter::post(Write write, const ContactResult &about)
+{
+    quint64 number = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        number = ++m_posted;
+        m_queue.push_back({ number, std::move(write), about });
+    }
+    m_changed.notify_all();
+    return number;
+}
+
+quint64 OutboxWriter::posted() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_posted;
+}
+
+bool OutboxWriter::waitFor(quint64 number, const std::atomic<bool> *stop)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    // The stop flag is set without this lock: it is looked at every few milliseconds.
+    while (m_made < number && !m_failure.failed && !(stop && stop->load()))
+        m_changed.wait_for(lock, std::chrono::milliseconds(20));
+    return m_made >= number && !m_failure.failed;
+}
+
+OutboxWriter::Failure OutboxWriter::failure() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_failure;
+}
+
+} // namespace mail

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "SendResult.h"
+
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QThread;
+
+namespace mail {
+
+class Outbox;
+
+/// A send run's outbox writes, made one after another in the order they were asked for on a thread of
+/// their own, so that the next message can travel while the last contact's result waits for the disk.
+/// Each write is numbered; waitFor() tells when a write and every one before it is on disk.
+///
+/// This is what lets a run overlap its commits and still keep its promise (see SendRun::sendOne): a
+/// contact's "sent" is queued only after the server accepted the text, and the next message's end is
+/// held back until that write is on disk, so a kill or a power cut finds at most one message accepted
+/// by the server and not recorded: the one in flight.
+///
+/// Thread rule: every member but the constructor and the destructor may be called from any thread.
+class OutboxWriter
+{
+public:
+    using Write = std::function<bool(Outbox &)>;
+
+    /// Opens the outbox of the data folder on the writer's thread; see isOpen().
+    explicit OutboxWriter(const QString &dataFolder);
+    ~OutboxWriter(); ///< makes every queued write, then ends the thread
+
+    OutboxWriter(const OutboxWriter &) = delete;
+    OutboxWriter &operator=(const OutboxWriter &) = delete;
+
+    bool isOpen() const { return m_open; }
+    QString openError() const { return m_openError; }
+
+    /// Queues a write (false from it: the outbox could not be written); `about` is the contact it
+    /// records, told back by failure(). Returns the write's number, counting from 1.
+    quint64 post(Write write, const ContactResult &about = {});
+    quint64 posted() const;
+    /// Blocks until write `number` and every write before it are made, one fails, or `*stop` is set.
+    /// True when all of them were made.
+    bool waitFor(quint64 number, const std::atomic<bool> *stop = nullptr);
+    bool waitForAll() { return waitFor(posted()); }
+
+    struct Failure
+    {
+        bool failed = false;
+        QString error; ///< the outbox's own words
+        ContactResult about; ///< the contact the write was for
+    };
+    /// The first write that could not be made.
+    Failure failure() const;
+
+private:
+    void run(const QString &dataFolder);
+
+    struct Queued
+    {
+        quint64 number = 0;
+        Write write;
+        ContactResult about;
+    };
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Queued> m_queue;
+    quint64 m_posted = 0;
+    quint64 m_made = 0;
+    bool m_ending = false;
+    bool m_started = false;
+    bool m_open = false;
+    QString m_openError;
+    Failure m_failure;
+    std::unique_ptr<QThread> m_thread;
+};
+
+} // namespace mail
