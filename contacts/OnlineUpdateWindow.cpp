@@ -160,7 +160,7 @@ void OnlineUpdateWindow::fetched(const OnlineFetch &result)
         if (result.failure.kind == DavFailure::Kind::Redirect)
             text += QLatin1Char(' ')
                 + tr("Nothing was fetched. To use that server, choose your address book again with "
-                     "\u201cFrom an online address book\u2026\u201d.");
+                     "“From an online address book…”.");
         m_status->setText(text);
         if (result.failure.kind != DavFailure::Kind::Cancelled)
             ask::asker().message(windowTitle(), text, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);

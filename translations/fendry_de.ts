@@ -1148,10 +1148,6 @@ Sie können sie hier markieren und in einen Browser kopieren.</translation>
         <translation>Diesem Zertifikat vertrauen</translation>
     </message>
     <message>
-        <source>Go on there?</source>
-        <translation>Dorthin weitergehen?</translation>
-    </message>
-    <message>
         <source>%1 (1 card)</source>
         <translation>%1 (1 Karte)</translation>
     </message>
@@ -1170,6 +1166,10 @@ Sie können sie hier markieren und in einen Browser kopieren.</translation>
     <message>
         <source>Fetching the cards…</source>
         <translation>Karten werden abgerufen…</translation>
+    </message>
+    <message>
+        <source>Your user name and password would be sent there too. Go on there?</source>
+        <translation>Ihr Benutzername und Ihr Passwort würden ebenfalls dorthin gesendet. Dorthin weitergehen?</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1300,10 @@ Sie können sie hier markieren und in einen Browser kopieren.</translation>
     <message>
         <source>No online address book has been brought in yet. Use “From an online address book…” first.</source>
         <translation>Es wurde noch kein Online-Adressbuch übernommen. Verwenden Sie zuerst „Aus einem Online-Adressbuch…“.</translation>
+    </message>
+    <message>
+        <source>Nothing was fetched. To use that server, choose your address book again with “From an online address book…”.</source>
+        <translation>Es wurde nichts abgerufen. Um diesen Server zu verwenden, wählen Sie Ihr Adressbuch erneut mit „Aus einem Online-Adressbuch…“.</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2521,13 @@ Ihre Fassung speichern?</translation>
     </message>
 </context>
 <context>
+    <name>images</name>
+    <message>
+        <source>Image not available</source>
+        <translation>Bild nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>mail</name>
     <message>
         <source>Cannot make the folder %1 private: %2</source>
@@ -3506,6 +3517,15 @@ Stellen Sie den Aufbau wie installiert wieder her (installieren Sie das Programm
         <source>About %1 words (%2%) of the main text will not print in this layout.</source>
         <translation>Etwa %1 Wörter (%2 %) des Haupttexts werden in diesem Seitenaufbau nicht gedruckt.</translation>
     </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Kontakt %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a contact&apos;s name, a page&apos;s title</comment>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>output::printcontacts</name>
@@ -3755,6 +3775,15 @@ Ohne Speichern beenden?</translation>
     <message>
         <source>Page %1 of %2 of %3</source>
         <translation>Seite %1 von %2 – %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>which page, whose page</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4073,11 @@ Nothing of it was stored. Shorten the text and try again.</source>
         <translation>Der Text für %1 ist %2 Zeichen lang; ein Feld der Tabelle %3 fasst höchstens %4 Zeichen.
 
 Nichts davon wurde gespeichert. Kürzen Sie den Text und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>imagenotavailable.jpg</source>
+        <comment>The file of the &quot;Image not available&quot; card in this language: imagenotavailable_de.jpg, ...</comment>
+        <translation>imagenotavailable_de.jpg</translation>
     </message>
 </context>
 <context>

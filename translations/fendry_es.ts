@@ -1148,10 +1148,6 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
         <translation>Confiar en este certificado</translation>
     </message>
     <message>
-        <source>Go on there?</source>
-        <translation>¿Continuar allí?</translation>
-    </message>
-    <message>
         <source>%1 (1 card)</source>
         <translation>%1 (1 tarjeta)</translation>
     </message>
@@ -1170,6 +1166,10 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
     <message>
         <source>Fetching the cards…</source>
         <translation>Descargando las tarjetas…</translation>
+    </message>
+    <message>
+        <source>Your user name and password would be sent there too. Go on there?</source>
+        <translation>Su nombre de usuario y su contraseña también se enviarían allí. ¿Continuar allí?</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1300,10 @@ Puede seleccionarla aquí y copiarla en un navegador.</translation>
     <message>
         <source>No online address book has been brought in yet. Use “From an online address book…” first.</source>
         <translation>Aún no se ha traído ninguna libreta de direcciones en línea. Use primero «Desde una libreta de direcciones en línea…».</translation>
+    </message>
+    <message>
+        <source>Nothing was fetched. To use that server, choose your address book again with “From an online address book…”.</source>
+        <translation>No se descargó nada. Para usar ese servidor, elija de nuevo su libreta de direcciones con «Desde una libreta de direcciones en línea…».</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2521,13 @@ Store your version of it?</source>
     </message>
 </context>
 <context>
+    <name>images</name>
+    <message>
+        <source>Image not available</source>
+        <translation>Imagen no disponible</translation>
+    </message>
+</context>
+<context>
     <name>mail</name>
     <message>
         <source>Cannot make the folder %1 private: %2</source>
@@ -3506,6 +3517,15 @@ Restaure el diseño instalado (reinstale el programa) o repare su propia copia.<
         <source>About %1 words (%2%) of the main text will not print in this layout.</source>
         <translation>Unas %1 palabras (%2 %) del texto principal no se imprimirán en este diseño.</translation>
     </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contacto %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a contact&apos;s name, a page&apos;s title</comment>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>output::printcontacts</name>
@@ -3755,6 +3775,15 @@ Puede que el disco esté lleno o que no se pueda escribir en la carpeta de datos
     <message>
         <source>Page %1 of %2 of %3</source>
         <translation>Página %1 de %2 – %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>which page, whose page</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4073,11 @@ Nothing of it was stored. Shorten the text and try again.</source>
         <translation>El texto para %1 tiene %2 caracteres; un campo de la tabla %3 admite como mucho %4.
 
 No se guardó nada. Acorte el texto y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>imagenotavailable.jpg</source>
+        <comment>The file of the &quot;Image not available&quot; card in this language: imagenotavailable_de.jpg, ...</comment>
+        <translation>imagenotavailable_es.jpg</translation>
     </message>
 </context>
 <context>

@@ -1148,10 +1148,6 @@ Vous pouvez la sélectionner ici et la copier dans un navigateur.</translation>
         <translation>Faire confiance à ce certificat</translation>
     </message>
     <message>
-        <source>Go on there?</source>
-        <translation>Continuer là-bas ?</translation>
-    </message>
-    <message>
         <source>%1 (1 card)</source>
         <translation>%1 (1 fiche)</translation>
     </message>
@@ -1170,6 +1166,10 @@ Vous pouvez la sélectionner ici et la copier dans un navigateur.</translation>
     <message>
         <source>Fetching the cards…</source>
         <translation>Récupération des fiches…</translation>
+    </message>
+    <message>
+        <source>Your user name and password would be sent there too. Go on there?</source>
+        <translation>Votre nom d’utilisateur et votre mot de passe y seraient envoyés aussi. Continuer là-bas ?</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1300,10 @@ Vous pouvez la sélectionner ici et la copier dans un navigateur.</translation>
     <message>
         <source>No online address book has been brought in yet. Use “From an online address book…” first.</source>
         <translation>Aucun carnet d’adresses en ligne n’a encore été importé. Utilisez d’abord « Depuis un carnet d’adresses en ligne… ».</translation>
+    </message>
+    <message>
+        <source>Nothing was fetched. To use that server, choose your address book again with “From an online address book…”.</source>
+        <translation>Rien n’a été récupéré. Pour utiliser ce serveur, choisissez à nouveau votre carnet d’adresses avec « Depuis un carnet d’adresses en ligne… ».</translation>
     </message>
 </context>
 <context>
@@ -2517,6 +2521,13 @@ Enregistrer votre version ?</translation>
     </message>
 </context>
 <context>
+    <name>images</name>
+    <message>
+        <source>Image not available</source>
+        <translation>Image non disponible</translation>
+    </message>
+</context>
+<context>
     <name>mail</name>
     <message>
         <source>Cannot make the folder %1 private: %2</source>
@@ -3506,6 +3517,15 @@ Remettez la mise en page installée (réinstallez le programme) ou réparez votr
         <source>About %1 words (%2%) of the main text will not print in this layout.</source>
         <translation>Environ %1 mots (%2 %) du texte principal ne s’imprimeront pas dans cette mise en page.</translation>
     </message>
+    <message>
+        <source>Contact %1</source>
+        <translation>Contact %1</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <comment>a contact&apos;s name, a page&apos;s title</comment>
+        <translation>%1 – %2</translation>
+    </message>
 </context>
 <context>
     <name>output::printcontacts</name>
@@ -3755,6 +3775,15 @@ Quitter sans enregistrer ?</translation>
     <message>
         <source>Page %1 of %2 of %3</source>
         <translation>Page %1 sur %2 – %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>which page, whose page</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4073,11 @@ Nothing of it was stored. Shorten the text and try again.</source>
         <translation>Le texte pour %1 compte %2 caractères ; un champ de la table %3 en contient au plus %4.
 
 Rien n’en a été enregistré. Raccourcissez le texte et réessayez.</translation>
+    </message>
+    <message>
+        <source>imagenotavailable.jpg</source>
+        <comment>The file of the &quot;Image not available&quot; card in this language: imagenotavailable_de.jpg, ...</comment>
+        <translation>imagenotavailable_fr.jpg</translation>
     </message>
 </context>
 <context>

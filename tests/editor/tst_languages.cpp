@@ -9,6 +9,7 @@
 #include "DataFolder.h"
 #include "DataView.h"
 #include "DesignSettings.h"
+#include "Folders.h"
 #include "HelpWindow.h"
 #include "Language.h"
 #include "MainWindow.h"
@@ -44,6 +45,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,6 +105,8 @@ private slots:
     void layoutWordsAreTranslated();
     void listsNameTheMonthsInTheLanguage_data();
     void listsNameTheMonthsInTheLanguage();
+    void missingPictureCardInTheLanguage_data();
+    void missingPictureCardInTheLanguage();
 
 private:
     QWidget *open(const QString &window);
@@ -503,6 +507,36 @@ void tst_languages::listsNameTheMonthsInTheLanguage()
     QCOMPARE(shown, dates);
     contacts.first();
     QCOMPARE(contacts.value(QStringLiteral("birthday")).toString(), QStringLiteral("03/05/1961"));
+}
+
+void tst_languages::missingPictureCardInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("card");
+    QTest::newRow("English") << "C.UTF-8"
+                             << "imagenotavailable.jpg";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "imagenotavailable_de.jpg";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "imagenotavailable_fr.jpg";
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << "imagenotavailable_es.jpg";
+    QTest::newRow("pseudo-language: the English card") << "pseudo"
+                                                       << "imagenotavailable.jpg";
+}
+
+// A contact without a photo keeps "imagenotavailable.jpg"; what shows is the card in the program's language.
+void tst_languages::missingPictureCardInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, card);
+    if (locale == QLatin1String("pseudo"))
+        Language::use(translations, { locale });
+    else
+        Language::use(translations, Language::wanted(environment({ QStringLiteral("LC_ALL=") + locale })));
+    const QString found = store::Folders::resolve(QStringLiteral("imagenotavailable.jpg"));
+    QCOMPARE(QFileInfo(found).fileName(), card);
+    QVERIFY(!QImage(found).isNull());
 }
 
 QTEST_MAIN(tst_languages)
