@@ -288,10 +288,8 @@ QWidget *importcontacts::makePreviewPage()
     m_preview->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_preview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_preview->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_preview->horizontalHeader()->setStretchLastSection(true);
-    for (const auto &[column, width] :
-        { std::pair { 0, 175 }, { 1, 95 }, { 2, 95 }, { 3, 165 }, { 4, 85 }, { 5, 200 } })
-        m_preview->setColumnWidth(column, width);
+    // Columns are as wide as what they hold (worked out over the first rows, so 10,000 open at once).
+    m_preview->horizontalHeader()->setResizeContentsPrecision(500);
     layout->addWidget(m_preview, 1);
     auto *buttons = new QHBoxLayout;
     auto add = [&](const QString &caption, const QString &name) {
@@ -301,12 +299,13 @@ QWidget *importcontacts::makePreviewPage()
         buttons->addWidget(button);
         return button;
     };
-    connect(add(tr("Skip All Duplicates"), QStringLiteral("skipduplicates")), &QPushButton::clicked, this,
-        [this] { m_model->setDuplicateActions(ImportAction::Skip); });
-    connect(add(tr("Update All Duplicates"), QStringLiteral("updateduplicates")), &QPushButton::clicked, this,
-        [this] { m_model->setDuplicateActions(ImportAction::Update); });
-    connect(add(tr("Add All Duplicates"), QStringLiteral("addduplicates")), &QPushButton::clicked, this,
-        [this] { m_model->setDuplicateActions(ImportAction::Add); });
+    m_duplicateButtons = { add(tr("Skip All Duplicates"), QStringLiteral("skipduplicates")),
+        add(tr("Update All Duplicates"), QStringLiteral("updateduplicates")),
+        add(tr("Add All Duplicates"), QStringLiteral("addduplicates")) };
+    const ImportAction actions[] = { ImportAction::Skip, ImportAction::Update, ImportAction::Add };
+    for (int i = 0; i < 3; ++i)
+        connect(m_duplicateButtons[i], &QPushButton::clicked, this,
+            [this, action = actions[i]] { m_model->setDuplicateActions(action); });
     m_changeColumns = add(tr("Change Columns…"), QStringLiteral("changecolumns"));
     connect(m_changeColumns, &QPushButton::clicked, this, [this] {
         fillMapping();
@@ -326,6 +325,9 @@ void importcontacts::showPreview(QList<ImportEntry> entries)
     m_changeColumns->setVisible(m_file.isCsv);
     const int read = m_model->rowCount();
     const int duplicates = m_model->duplicates();
+    for (QPushButton *button : m_duplicateButtons)
+        button->setEnabled(duplicates > 0);
+    fitColumns();
     const int remarks = m_model->withRemarks();
     QStringList text { read == 1 ? tr("1 contact read.") : tr("%1 contacts read.").arg(read) };
     if (duplicates > 0)
@@ -344,6 +346,19 @@ void importcontacts::showPreview(QList<ImportEntry> entries)
     m_summary->setText(text.join(QLatin1Char(' ')));
     m_preview->setAccessibleDescription(m_summary->text());
     m_pages->setCurrentIndex(1);
+}
+
+void importcontacts::fitColumns()
+{
+    m_preview->resizeColumnsToContents();
+    // The action drop-down shows its longest choice whole; a very long remark scrolls instead.
+    const int action
+        = m_preview->fontMetrics().horizontalAdvance(ImportPreviewModel::caption(ImportAction::Update, true))
+        + 3 * m_preview->fontMetrics().height();
+    m_preview->setColumnWidth(
+        ImportPreviewModel::Action, std::max(action, m_preview->columnWidth(ImportPreviewModel::Action)));
+    for (int c = 0; c < ImportPreviewModel::ColumnCount; ++c)
+        m_preview->setColumnWidth(c, std::min(m_preview->columnWidth(c), 1400));
 }
 
 void importcontacts::importAll()

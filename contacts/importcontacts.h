@@ -69,6 +69,7 @@ private:
     void read(std::function<ContactImport::Preview(const ImportProgress &)> work, bool again);
     void readDone(const ContactImport::Preview &result);
     void showPreview(QList<ImportEntry> entries);
+    void fitColumns();
     void importAll();
 
     std::unique_ptr<store::DataView> m_view;
@@ -87,6 +88,7 @@ private:
     ImportPreviewModel *m_model = nullptr;
     QLabel *m_summary = nullptr;
     QPushButton *m_changeColumns = nullptr;
+    QList<QPushButton *> m_duplicateButtons; ///< "Skip/Update/Add All Duplicates", usable only with some
 };
 
 } // namespace contacts

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
@@ -199,6 +200,39 @@ private slots:
         }
         QCOMPARE(mapping->columnName(1), QString("Tom & Jerry"));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("continue"));
+    }
+
+    // The preview shows whole e-mail addresses, phones and remarks, and offers the buttons for all the
+    // likely duplicates only when there are some.
+    void previewColumnsShowTheirValues()
+    {
+        ContactsFixture fixture;
+        ask::ScriptedAsker asker;
+        const QString email = "annabel.lee-kingsley@family-of-the-kingsleys.example.org";
+        const QString phone = "+44 (0)20 7946 0958 ext. 123";
+        const QString path = write(fixture, "one.vcf",
+            "BEGIN:VCARD\nVERSION:3.0\nN:Lee-Kingsley;Annabel;;;\nEMAIL:" + email.toUtf8()
+                + "\nTEL;TYPE=HOME:" + phone.toUtf8()
+                + "\nORG:The Kingsley family reunion committee of the year\nEND:VCARD\n");
+        importcontacts *window = openRead(path);
+        QVERIFY(window);
+        const QFontMetrics metrics = window->preview()->fontMetrics();
+        const QString remarks = window->model()->index(0, ImportPreviewModel::Remarks).data().toString();
+        QVERIFY(!remarks.isEmpty());
+        for (const auto &[column, text] : { std::pair { int(ImportPreviewModel::Email), email },
+                 { int(ImportPreviewModel::Phone), phone }, { int(ImportPreviewModel::Remarks), remarks } })
+            QVERIFY2(
+                window->preview()->columnWidth(column) > metrics.horizontalAdvance(text), qPrintable(text));
+        const QStringList buttons { "skipduplicates", "updateduplicates", "addduplicates" };
+        for (const QString &name : buttons)
+            QVERIFY2(!window->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
+        ContactsFixture::click(window, "import");
+        QApplication::processEvents();
+        window = openRead(path); // now the contact is stored: a likely duplicate
+        QVERIFY(window);
+        QCOMPARE(window->model()->duplicates(), 1);
+        for (const QString &name : buttons)
+            QVERIFY2(window->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
     }
 
     void tenThousandContactsOpenInOnePreview()
