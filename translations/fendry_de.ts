@@ -2132,6 +2132,18 @@ Ihre Fassung speichern?</translation>
         <source>Preview and print the newsletter for contacts</source>
         <translation>Rundbrief für Kontakte ansehen und drucken</translation>
     </message>
+    <message>
+        <source>Name on copies without a contact</source>
+        <translation>Name auf Exemplaren ohne Kontakt</translation>
+    </message>
+    <message>
+        <source>friends</source>
+        <translation>Freunde</translation>
+    </message>
+    <message>
+        <source>Name on copies without a contact:</source>
+        <translation>Name auf Exemplaren ohne Kontakt:</translation>
+    </message>
 </context>
 <context>
     <name>editor::TitleBox</name>
@@ -3525,6 +3537,10 @@ Stellen Sie den Aufbau wie installiert wieder her (installieren Sie das Programm
         <source>%1 – %2</source>
         <comment>a contact&apos;s name, a page&apos;s title</comment>
         <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>friends</source>
+        <translation>Freunde</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,18 @@ Store your version of it?</source>
         <source>Preview and print the newsletter for contacts</source>
         <translation>Ver e imprimir el boletín para contactos</translation>
     </message>
+    <message>
+        <source>Name on copies without a contact</source>
+        <translation>Nombre en las copias sin contacto</translation>
+    </message>
+    <message>
+        <source>friends</source>
+        <translation>amigos</translation>
+    </message>
+    <message>
+        <source>Name on copies without a contact:</source>
+        <translation>Nombre en las copias sin contacto:</translation>
+    </message>
 </context>
 <context>
     <name>editor::TitleBox</name>
@@ -3525,6 +3537,10 @@ Restaure el diseño instalado (reinstale el programa) o repare su propia copia.<
         <source>%1 – %2</source>
         <comment>a contact&apos;s name, a page&apos;s title</comment>
         <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>friends</source>
+        <translation>amigos</translation>
     </message>
 </context>
 <context>

@@ -2132,6 +2132,18 @@ Enregistrer votre version ?</translation>
         <source>Preview and print the newsletter for contacts</source>
         <translation>Voir et imprimer le bulletin pour des contacts</translation>
     </message>
+    <message>
+        <source>Name on copies without a contact</source>
+        <translation>Nom sur les exemplaires sans contact</translation>
+    </message>
+    <message>
+        <source>friends</source>
+        <translation>amis</translation>
+    </message>
+    <message>
+        <source>Name on copies without a contact:</source>
+        <translation>Nom sur les exemplaires sans contact :</translation>
+    </message>
 </context>
 <context>
     <name>editor::TitleBox</name>
@@ -3525,6 +3537,10 @@ Remettez la mise en page installée (réinstallez le programme) ou réparez votr
         <source>%1 – %2</source>
         <comment>a contact&apos;s name, a page&apos;s title</comment>
         <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>friends</source>
+        <translation>amis</translation>
     </message>
 </context>
 <context>
