@@ -68,6 +68,8 @@ OnlineBookWindow::OnlineBookWindow(QWidget *parent, mail::PasswordStore *passwor
     m_server = new QLineEdit(this);
     m_server->setObjectName(QStringLiteral("server"));
     m_server->setPlaceholderText(tr("dav.example.com or https://dav.example.com/contacts/"));
+    // Going on to another server was agreed for the server typed then, not for another one typed now.
+    connect(m_server, &QLineEdit::textChanged, this, [this] { m_allowedHosts.clear(); });
     m_user = new QLineEdit(this);
     m_user->setObjectName(QStringLiteral("user"));
     m_password = new QLineEdit(this);
@@ -158,6 +160,11 @@ DavAccount OnlineBookWindow::account() const
     const QUrl start = DavHttp::startUrl(a.server);
     if (start.isValid())
         a.pinnedKey = mail::TlsTrust::pinFor(m_pins, DavHttp::hostKey(start));
+    for (const QString &host : m_allowedHosts) {
+        const QByteArray pin = mail::TlsTrust::pinFor(m_pins, host);
+        if (!pin.isEmpty())
+            a.otherPins.insert(host, pin);
+    }
     return a;
 }
 
@@ -188,19 +195,21 @@ void OnlineBookWindow::findBooks()
 
 bool OnlineBookWindow::offerFailure(const DavFailure &failure)
 {
-    const QString host = DavHttp::startUrl(m_server->text()).host();
     if (failure.kind == DavFailure::Kind::Certificate && failure.certificate.isValid()) {
-        if (ask::asker().choose(windowTitle(), certificateQuestion(failure, host),
+        // The certificate of the server typed, or of one the person agreed to be sent on to.
+        const QUrl server = failure.url.isValid() ? failure.url : DavHttp::startUrl(m_server->text());
+        if (ask::asker().choose(windowTitle(), certificateQuestion(failure, server.host()),
                 tr("Trust This Certificate"), tr("Cancel"), ask::Asker::Icon::Exclamation,
                 ask::Asker::Button::No)
             != ask::Asker::Button::Yes)
             return false;
-        m_pins = mail::TlsTrust::withPin(
-            m_pins, DavHttp::hostKey(DavHttp::startUrl(m_server->text())), failure.certificate.pin);
+        m_pins = mail::TlsTrust::withPin(m_pins, DavHttp::hostKey(server), failure.certificate.pin);
         return true;
     }
     if (failure.kind == DavFailure::Kind::Redirect && failure.redirectTo.isValid()) {
-        if (ask::asker().message(windowTitle(), failure.text + QLatin1Char(' ') + tr("Go on there?"),
+        if (ask::asker().message(windowTitle(),
+                failure.text + QLatin1Char(' ')
+                    + tr("Your user name and password would be sent there too. Go on there?"),
                 ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::No)
             != ask::Asker::Button::Yes)
             return false;

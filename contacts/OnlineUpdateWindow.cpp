@@ -131,10 +131,15 @@ void OnlineUpdateWindow::fetch(const QString &password)
     const QUrl start = DavHttp::startUrl(m_account.server);
     if (start.isValid())
         a.pinnedKey = mail::TlsTrust::pinFor(m_account.pins, DavHttp::hostKey(start));
+    // The book the person chose, wherever discovery led them (with their say when it was elsewhere).
     const QUrl bookUrl(m_account.book);
-    a.allowedHosts << DavHttp::hostKey(bookUrl); // the book the person chose, wherever discovery led
-    if (a.pinnedKey.isEmpty())
-        a.pinnedKey = mail::TlsTrust::pinFor(m_account.pins, DavHttp::hostKey(bookUrl));
+    const QString bookServer = DavHttp::hostKey(bookUrl);
+    if (!start.isValid() || bookServer != DavHttp::hostKey(start)) {
+        a.allowedHosts << bookServer;
+        const QByteArray pin = mail::TlsTrust::pinFor(m_account.pins, bookServer);
+        if (!pin.isEmpty())
+            a.otherPins.insert(bookServer, pin);
+    }
     const DavBook book { bookUrl, m_account.title, -1, !m_account.syncToken.isEmpty() };
     QHash<QString, QString> stored;
     for (const LinkedContact &c : OnlineContacts::linked(*m_view, m_account.book))
@@ -151,10 +156,14 @@ void OnlineUpdateWindow::fetched(const OnlineFetch &result)
     m_progress->hide();
     m_status->clear();
     if (!result.ok()) {
-        m_status->setText(result.failure.text);
+        QString text = result.failure.text;
+        if (result.failure.kind == DavFailure::Kind::Redirect)
+            text += QLatin1Char(' ')
+                + tr("Nothing was fetched. To use that server, choose your address book again with "
+                     "\u201cFrom an online address book\u2026\u201d.");
+        m_status->setText(text);
         if (result.failure.kind != DavFailure::Kind::Cancelled)
-            ask::asker().message(
-                windowTitle(), result.failure.text, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+            ask::asker().message(windowTitle(), text, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
         return;
     }
     shell::attempt(this, [&] {

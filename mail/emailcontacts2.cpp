@@ -2,10 +2,10 @@
 
 #include "KeyringWaitRow.h"
 #include "MailSettings.h"
-#include "Outbox.h"
 #include "PasswordStore.h"
 #include "PlainLabel.h"
 #include "PreSendCheck.h"
+#include "ResumeBar.h"
 #include "SendPlanner.h"
 #include "SendRun.h"
 #include "WindowKeys.h"
@@ -95,7 +95,13 @@ emailcontacts2::emailcontacts2(
     top->addWidget(decoration(this), 0, Qt::AlignTop);
     top->addWidget(buildList(), 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(buildResumeBar());
+    // Tells what the last run left undone and offers to go on.
+    m_resumeBar = new ResumeBar(m_view.dataFolder(), this);
+    connect(m_resumeBar, &ResumeBar::resumeNotSent, this,
+        [this] { shell::attempt(this, [this] { resumeNotSent(); }); });
+    connect(m_resumeBar, &ResumeBar::resumeFailed, this,
+        [this] { shell::attempt(this, [this] { resumeFailed(); }); });
+    layout->addWidget(m_resumeBar);
     layout->addLayout(top, 1);
     layout->addWidget(buildTexts());
     m_waiting = new KeyringWaitRow([this] { return m_job ? m_job->keyringQuestion() : nullptr; }, this);
@@ -105,7 +111,6 @@ emailcontacts2::emailcontacts2(
     m_runControls = { m_list, m_subject, m_body };
     for (const char *name : { "selectall", "deselectall", "sendemails", "sendtest", "preview", "configure" })
         m_runControls.append(findChild<QPushButton *>(QLatin1String(name)));
-    refreshResumeBar();
     if (!m_resumeBar->isHidden()) // the list keeps its room below the offers
         resize(width(), height() + m_resumeBar->sizeHint().height());
 }
@@ -315,19 +320,11 @@ void emailcontacts2::runEnded(const SendOutcome &outcome)
         m_progress->deleteLater();
     }
     m_model->reload();
-    refreshResumeBar();
+    m_resumeBar->refresh();
     m_results = new sendresults(m_outcome, this);
     connect(m_results, &sendresults::tickOnly, this,
         [this](const QList<qint64> &recnos) { shell::attempt(this, [this, recnos] { tickOnly(recnos); }); });
-    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
-    QRect place(QPoint(), m_results->size());
-    place.moveCenter(frameGeometry().center());
-    if (screen.isValid()) // on the screen whole, however large the window it was opened from
-        place.moveTopLeft(QPoint(
-            std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - place.width())),
-            std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - place.height()))));
-    m_results->move(place.topLeft());
-    m_results->show();
+    m_results->showOver(this);
     emit runFinished();
 }
 
@@ -352,78 +349,15 @@ void emailcontacts2::tickOnly(const QList<qint64> &recnos)
     m_model->reload();
 }
 
-QWidget *emailcontacts2::buildResumeBar()
-{
-    m_resumeBar = new QFrame(this);
-    m_resumeBar->setObjectName(QStringLiteral("resumebar"));
-    static_cast<QFrame *>(m_resumeBar)->setFrameShape(QFrame::StyledPanel);
-    m_resumeLabel = shell::plainLabel(QString(), m_resumeBar);
-    m_resumeLabel->setObjectName(QStringLiteral("resumetext"));
-    m_resumeLabel->setWordWrap(true);
-    m_resumeNotSent = addButton(m_resumeBar, QString(), QStringLiteral("resumenotsent"));
-    m_resumeFailed = addButton(m_resumeBar, QString(), QStringLiteral("resumefailed"));
-    QPushButton *forget
-        = addButton(m_resumeBar, emailcontacts2::tr("Forget it"), QStringLiteral("resumeforget"));
-    connect(m_resumeNotSent, &QPushButton::clicked, this,
-        [this] { shell::attempt(this, [this] { resumeNotSent(); }); });
-    connect(m_resumeFailed, &QPushButton::clicked, this,
-        [this] { shell::attempt(this, [this] { resumeFailed(); }); });
-    connect(forget, &QPushButton::clicked, this, [this] {
-        Outbox(m_view.dataFolder()).dismiss(m_resumeRun);
-        refreshResumeBar();
-    });
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_resumeNotSent);
-    buttons->addWidget(m_resumeFailed);
-    buttons->addStretch();
-    buttons->addWidget(forget);
-    auto *layout = new QVBoxLayout(m_resumeBar);
-    layout->addWidget(m_resumeLabel);
-    layout->addLayout(buttons);
-    return m_resumeBar;
-}
-
-// Tells what the last run left undone (after a Stop, a crash, a kill or a power cut) and offers to go on.
-void emailcontacts2::refreshResumeBar()
-{
-    const Outbox::Run last = Outbox(m_view.dataFolder()).lastRun();
-    const int reached = last.sent + last.failed;
-    const bool show = last.id > 0 && !last.dismissed && (last.notSent > 0 || last.failed > 0);
-    m_resumeRun = show ? last.id : 0;
-    m_resumeBar->setVisible(show);
-    if (!show) {
-        m_resumeLabel->clear();
-        return;
-    }
-    m_resumeLabel->setText(last.notSent > 0
-            ? emailcontacts2::tr("The last run stopped after %1 of %2: %3 not sent yet")
-                  .arg(reached)
-                  .arg(last.total)
-                  .arg(last.notSent)
-            : emailcontacts2::tr("The last run sent %1 of %2: %3 failed")
-                  .arg(last.sent)
-                  .arg(last.total)
-                  .arg(last.failed));
-    m_resumeNotSent->setText(emailcontacts2::tr("Send to the %1 not sent").arg(last.notSent));
-    m_resumeNotSent->setVisible(last.notSent > 0);
-    m_resumeFailed->setText(last.failed == 1
-            ? emailcontacts2::tr("Send again to the one that failed")
-            : emailcontacts2::tr("Send again to the %1 that failed").arg(last.failed));
-    m_resumeFailed->setVisible(last.failed > 0);
-}
-
-QString emailcontacts2::resumeText() const
-{
-    return m_resumeBar->isVisibleTo(this) ? m_resumeLabel->text() : QString();
-}
+QString emailcontacts2::resumeText() const { return m_resumeBar->text(); }
 
 void emailcontacts2::resume(const QList<SendState> &states)
 {
-    if (busy() || m_resumeRun == 0)
+    if (busy() || m_resumeBar->runId() == 0)
         return;
     startJob(m_jobs->sendRun(
         m_view,
-        [this, states, runId = m_resumeRun](const MailSettings &settings) {
+        [this, states, runId = m_resumeBar->runId()](const MailSettings &settings) {
             return makePlanner().resumePlan(settings, runId, states, QDir::currentPath());
         },
         [this](const SendPlan &plan) { return SendPlanner::confirmResume(windowTitle(), plan); }));

@@ -29,6 +29,7 @@ class ContactChoiceView;
 namespace mail {
 
 class KeyringWaitRow;
+class ResumeBar;
 class SendPlanner;
 
 /// "Email Newsletter": ticks contacts and sends each the newsletter page made for them, or previews the
@@ -87,8 +88,6 @@ private:
     QWidget *buildList();
     QWidget *buildTexts();
     QWidget *buildButtons();
-    QWidget *buildResumeBar();
-    void refreshResumeBar();
     bool busy() const { return m_busy || m_job; } ///< a preview or a job is running
     void startJob(std::unique_ptr<MailJob> job);
     void showProgress();
@@ -118,11 +117,7 @@ private:
     QPointer<sendprogress> m_progress;
     QPointer<sendresults> m_results;
     SendOutcome m_outcome;
-    QWidget *m_resumeBar = nullptr;
-    QLabel *m_resumeLabel = nullptr;
-    QPushButton *m_resumeNotSent = nullptr;
-    QPushButton *m_resumeFailed = nullptr;
-    qint64 m_resumeRun = 0;
+    ResumeBar *m_resumeBar = nullptr;
     QList<QWidget *> m_runControls; ///< disabled while a run goes on
     QPushButton *m_testButton = nullptr;
 };

@@ -178,4 +178,17 @@ QString sendresults::tableText() const
     return lines.join(u'\n') + u'\n';
 }
 
+void sendresults::showOver(QWidget *window)
+{
+    const QRect screen = window->screen() ? window->screen()->availableGeometry() : QRect();
+    QRect place(QPoint(), size());
+    place.moveCenter(window->frameGeometry().center());
+    if (screen.isValid())
+        place.moveTopLeft(QPoint(
+            std::clamp(place.left(), screen.left(), std::max(screen.left(), screen.right() - place.width())),
+            std::clamp(place.top(), screen.top(), std::max(screen.top(), screen.bottom() - place.height()))));
+    move(place.topLeft());
+    show();
+}
+
 } // namespace mail

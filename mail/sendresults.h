@@ -22,6 +22,9 @@ public:
     QString totalText() const;
     QString tableText() const; ///< what "Copy" puts on the clipboard
     QTableWidget *table() const { return m_table; }
+    /// Shows the results centred over the window they came from, on the screen whole however large
+    /// that window is.
+    void showOver(QWidget *window);
 
     static QString totalLine(const SendOutcome &outcome);
     static QString stateText(SendState state);

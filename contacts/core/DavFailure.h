@@ -28,6 +28,7 @@ struct DavFailure
     Kind kind = Kind::None;
     QString text;
     QUrl redirectTo;
+    QUrl url; ///< the address that failed, when a server did (a certificate: whose it is)
     mail::TlsTrust::Certificate certificate;
 
     bool isFailure() const { return kind != Kind::None; }

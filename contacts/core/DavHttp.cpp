@@ -30,6 +30,9 @@ DavHttp::DavHttp(DavAccount account, const std::atomic<bool> *cancel)
     : m_account(std::move(account))
     , m_cancel(cancel)
 {
+    const QUrl start = startUrl(m_account.server);
+    if (start.isValid())
+        m_named = hostKey(start);
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     Q_UNUSED(initialised);
 }
@@ -81,34 +84,54 @@ QUrl DavHttp::startUrl(const QString &typed, QString *error)
     return url;
 }
 
+DavFailure DavHttp::refusal(const QUrl &from, const QUrl &next) const
+{
+    const QString shown = from.host();
+    const QString key = hostKey(next);
+    if (key != m_named) {
+        if (next.scheme() != u"https")
+            return DavFailure::make(DavFailure::Kind::Address, shown,
+                QObject::tr("The server %1 sends you on to %2, which is not a protected (https://) "
+                            "address, so it was not followed.")
+                    .arg(shown, next.toDisplayString()));
+        if (!m_account.allowedHosts.contains(key)) {
+            DavFailure f = DavFailure::make(DavFailure::Kind::Redirect, shown, next.toDisplayString());
+            f.redirectTo = next;
+            return f;
+        }
+        return {};
+    }
+    if (next.scheme() != u"https" && !(next.scheme() == u"http" && isLoopback(next)))
+        return DavFailure::make(DavFailure::Kind::Address, shown,
+            QObject::tr("The server %1 sends you on to %2, which is not a protected (https://) "
+                        "address, so it was not followed.")
+                .arg(shown, next.toDisplayString()));
+    if (next.scheme() == u"http" && from.scheme() == u"https")
+        return DavFailure::make(DavFailure::Kind::Address, shown,
+            QObject::tr("The server %1 sends you on to an unprotected address (%2), so it was not "
+                        "followed.")
+                .arg(shown, next.toDisplayString()));
+    return {};
+}
+
 DavReply DavHttp::request(const QByteArray &method, const QUrl &start, const QByteArray &body, int depth)
 {
+    // An address from an answer (a principal or a book on another server) is checked as a redirect is.
+    const QUrl named = startUrl(m_account.server);
+    DavFailure refused = refusal(named.isValid() ? named : start, start);
+    if (refused.isFailure())
+        return { 0, {}, start, refused };
     QUrl url = start;
     for (int hop = 0;; ++hop) {
         DavReply reply = once(method, url, body, depth);
         if (reply.failure.isFailure() || !isRedirect(reply.status))
             return reply;
         const QUrl next = url.resolved(QUrl(QString::fromUtf8(reply.body)));
-        const QString shown = url.host();
         if (hop >= 5 || !next.isValid())
-            return { reply.status, {}, url, DavFailure::make(DavFailure::Kind::NotCardDav, shown) };
-        if (next.scheme() != u"https" && !(next.scheme() == u"http" && isLoopback(next)))
-            return { reply.status, {}, url,
-                DavFailure::make(DavFailure::Kind::Address, shown,
-                    QObject::tr("The server %1 sends you on to %2, which is not a protected (https://) "
-                                "address, so it was not followed.")
-                        .arg(shown, next.toDisplayString())) };
-        if (next.scheme() == u"http" && url.scheme() == u"https")
-            return { reply.status, {}, url,
-                DavFailure::make(DavFailure::Kind::Address, shown,
-                    QObject::tr("The server %1 sends you on to an unprotected address (%2), so it was not "
-                                "followed.")
-                        .arg(shown, next.toDisplayString())) };
-        if (hostKey(next) != hostKey(url) && !m_account.allowedHosts.contains(hostKey(next))) {
-            DavFailure f = DavFailure::make(DavFailure::Kind::Redirect, shown, next.toDisplayString());
-            f.redirectTo = next;
-            return { reply.status, {}, url, f };
-        }
+            return { reply.status, {}, url, DavFailure::make(DavFailure::Kind::NotCardDav, url.host()) };
+        refused = refusal(url, next);
+        if (refused.isFailure())
+            return { reply.status, {}, url, refused };
         url = next;
     }
 }
@@ -135,14 +158,17 @@ DavReply DavHttp::once(const QByteArray &method, const QUrl &url, const QByteArr
     curl_easy_setopt(
         curl, CURLOPT_LOW_SPEED_TIME, long(std::max(1, (m_account.stallTimeoutMs + 999) / 1000)));
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    if (!m_account.pinnedKey.isEmpty()) {
+    const QString server = hostKey(url);
+    const QByteArray pin = server == m_named ? m_account.pinnedKey : m_account.otherPins.value(server);
+    if (!pin.isEmpty()) {
         // The person has seen this certificate and trusts it although no authority vouches for it.
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
-        curl_easy_setopt(curl, CURLOPT_PINNEDPUBLICKEY, m_account.pinnedKey.constData());
+        curl_easy_setopt(curl, CURLOPT_PINNEDPUBLICKEY, pin.constData());
     } else {
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(curl, CURLOPT_PINNEDPUBLICKEY, nullptr);
         if (!m_account.caFile.isEmpty())
             curl_easy_setopt(curl, CURLOPT_CAINFO, m_account.caFile.toLocal8Bit().constData());
     }
@@ -199,6 +225,7 @@ DavFailure DavHttp::transferFailure(int code, const QUrl &url)
     case CURLE_SSL_ISSUER_ERROR: {
         DavFailure f = DavFailure::make(DavFailure::Kind::Certificate, server);
         f.certificate = certificateOf(url, m_account);
+        f.url = url;
         return f;
     }
     case CURLE_OPERATION_TIMEDOUT: {

@@ -22,9 +22,11 @@ struct DavReply
 };
 
 /// HTTP for an online address book through libcurl: certificates verified (or exactly the pinned key),
-/// 15 s to connect, 60 s without a byte, plain http:// only to this computer, redirects followed only
-/// within the same host or to a host the person agreed to, and never from https:// to http://. Reads
-/// only: the methods used are PROPFIND and REPORT. One handle, reused, so connections are kept.
+/// 15 s to connect, 60 s without a byte, plain http:// only to this computer, and never from https://
+/// to http://. The login goes only to the server the person typed, or to another server they agreed to
+/// over https://: a redirect, or an address in an answer, that leads anywhere else is not followed but
+/// told (DavFailure::Kind::Redirect with the address), so that the person can decide. Reads only: the
+/// methods used are PROPFIND and REPORT. One handle, reused, so connections are kept.
 class DavHttp
 {
 public:
@@ -51,12 +53,15 @@ public:
     QList<QByteArray> log() const { return m_log; } ///< "METHOD path" of each request, for tests
 
 private:
+    /// Why the request may not go to `next` (sent there by `from`), or no failure when it may.
+    DavFailure refusal(const QUrl &from, const QUrl &next) const;
     DavReply once(const QByteArray &method, const QUrl &url, const QByteArray &body, int depth);
     DavFailure transferFailure(int code, const QUrl &url);
     static int onProgress(void *self, long long, long long, long long, long long);
     static size_t onData(char *data, size_t size, size_t count, void *self);
 
     DavAccount m_account;
+    QString m_named; ///< "host:port" of the server the person typed
     const std::atomic<bool> *m_cancel;
     CURL *m_curl = nullptr;
     QByteArray m_received;

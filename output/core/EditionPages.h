@@ -12,6 +12,7 @@
 namespace output {
 
 class PageDocument;
+class PageSequence;
 class RenderContext;
 
 /// The pages of one edition: any contact's page and that contact's additional page, all contacts'
@@ -44,6 +45,15 @@ public:
     /// The newsletter's own page (no contact) and its additional page (null when it has none).
     std::unique_ptr<PageDocument> newsletterPage() const;
     std::unique_ptr<PageDocument> newsletterAdditionalPage() const;
+
+    /// Every recipient's page, each followed by that recipient's additional page when the edition has
+    /// one, in row order, as one set of pages named by their recipients (the e-mail window's Preview,
+    /// print to contacts).
+    std::unique_ptr<PageSequence> contactSequence() const;
+    /// The newsletter's own page followed by its additional page when it has one (Preview / Print).
+    std::unique_ptr<PageSequence> newsletterSequence() const;
+    /// How recipient `index`'s pages are named: the contact's name, else the address, else the row.
+    QString recipientName(int index) const;
 
     /// Renders recipient `index`'s page and writes it as a JPEG file (temporary file, then rename);
     /// `words`, when given, gets what the page reads (pageWords), for those who cannot see the picture.

@@ -274,22 +274,52 @@ void ElementBuilder::giveRoomToMain(const QJsonArray &elements, const ElementCon
         if (word(object, "id") != QLatin1String("main") || word(object, "type") != QLatin1String("text"))
             continue;
         QRectF between;
+        int columns = 0;
         const QRectF main = frameOf(object, context);
         const QRectF grown = PictureRoom::mainWithRoom(main, frames, &between);
-        if (grown == main)
-            return;
-        arranged.frames.insert(i, grown);
+        if (grown != main) {
+            arranged.frames.insert(i, grown);
+        } else {
+            QList<PictureRoom::Frame> blocks;
+            for (int k = 0; k < elements.size(); ++k) {
+                const QString type = word(elements[k].toObject(), "type");
+                if (type == QLatin1String("text") || type == QLatin1String("rect"))
+                    blocks.append({ k, frameOf(elements[k].toObject(), context), false });
+            }
+            QHash<int, QRectF> spread = PictureRoom::spread(main, frames, blocks, &between);
+            if (spread.contains(-1)) { // across: a text grown as wide as the page gets its columns
+                spread.insert(i, spread.take(-1));
+                const double wide = spread.value(i).width() / std::max(1e-9, context.scaleX);
+                columns = std::max(style(object, 1).columns, int(wide / 250));
+            }
+            for (auto it = spread.cbegin(); it != spread.cend(); ++it)
+                arranged.frames.insert(it.key(), it.value());
+            if (!spread.contains(i)) {
+                removeBetween(elements, context, between, i, arranged);
+                return;
+            }
+        }
         QJsonObject balanced = object; // a page of text alone reads best with its columns level
         balanced.insert(QLatin1String("balance"), true);
+        if (columns > 0)
+            balanced.insert(QLatin1String("columns"), columns);
         arranged.elements.insert(i, balanced);
-        // The title and rule that stood over the pictures go with them.
-        const QRectF around = between.adjusted(-1, -1, 1, 1);
-        for (int k = 0; k < elements.size(); ++k) {
-            const QRectF frame = frameOf(elements[k].toObject(), context);
-            if (k != i && around.contains(frame.topLeft()) && around.contains(frame.bottomRight()))
-                arranged.left.insert(k);
-        }
+        removeBetween(elements, context, between, i, arranged);
         return;
+    }
+}
+
+// The title and rule that stood over the pictures go with them.
+void ElementBuilder::removeBetween(const QJsonArray &elements, const ElementContext &context,
+    const QRectF &between, int main, Arrangement &arranged) const
+{
+    if (between.isNull())
+        return;
+    const QRectF around = between.adjusted(-1, -1, 1, 1);
+    for (int k = 0; k < elements.size(); ++k) {
+        const QRectF frame = frameOf(elements[k].toObject(), context);
+        if (k != main && around.contains(frame.topLeft()) && around.contains(frame.bottomRight()))
+            arranged.left.insert(k);
     }
 }
 

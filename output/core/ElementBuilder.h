@@ -72,6 +72,8 @@ private:
     Arrangement arrange(const QJsonArray &elements, const ElementContext &context) const;
     void giveRoomToMain(const QJsonArray &elements, const ElementContext &context, const QList<int> &pictures,
         Arrangement &arranged) const;
+    void removeBetween(const QJsonArray &elements, const ElementContext &context, const QRectF &between,
+        int main, Arrangement &arranged) const;
     void addOne(Page &page, const QJsonObject &element, const ElementContext &context,
         const QRectF *frame = nullptr) const;
     void addText(

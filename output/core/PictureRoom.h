@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QRectF>
 
@@ -28,6 +29,15 @@ public:
     /// straight above or below it, across its width; the main frame as it is otherwise. between is where
     /// the elements that stood between them were (they go).
     static QRectF mainWithRoom(const QRectF &main, const QList<Frame> &frames, QRectF *between);
+
+    /// When every frame is empty and the room does not line up with the main text alone: the blocks
+    /// (texts and boxes, the main text among them) grown over it, by element. Below a main text that
+    /// is narrower than the room, the main text and the blocks beside it ending with it grow down
+    /// (between is then where the elements between them and the room were); beside the main text (a
+    /// column of pictures no taller than it), the main text grows across, under the key -1 (between
+    /// is where the pictures' title was); beside a block of the room's height, that block grows across.
+    static QHash<int, QRectF> spread(
+        const QRectF &main, const QList<Frame> &frames, const QList<Frame> &blocks, QRectF *between);
 
 private:
     static bool joinable(const QRectF &a, const QRectF &b, double gap);

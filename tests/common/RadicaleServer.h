@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -90,6 +91,7 @@ public:
     }
     QString url(const QString &path) const { return address() + path; }
     QString certificate() const { return m_folder.path() + QStringLiteral("/cert.pem"); }
+    QString key() const { return m_folder.path() + QStringLiteral("/key.pem"); }
 
     /// HTTP to the server as a phone would; returns the status (0 when there was no answer).
     long send(const QByteArray &method, const QString &path, const QByteArray &body = {},
@@ -199,6 +201,63 @@ private:
     QTemporaryDir m_folder;
     int m_port = 0;
     std::unique_ptr<QProcess> m_process;
+};
+
+/// A second server on 127.0.0.1 (tests/common/davredirect.py under Debian's Python) that sends the
+/// client elsewhere: by a 301 to another address, or by naming a principal on another server. It notes
+/// every request it gets, and whether a login came with it.
+class DavRedirect
+{
+public:
+    enum class How { Redirect, Principal };
+
+    /// `tls`: the server's certificate and key (a RadicaleServer's), else plain http.
+    DavRedirect(How how, const QString &to, const RadicaleServer *tls = nullptr)
+    {
+        QStringList arguments { QStringLiteral(FENDRY_SOURCE_DIR "/tests/common/davredirect.py"),
+            how == How::Redirect ? QStringLiteral("--redirect") : QStringLiteral("--principal"), to,
+            QStringLiteral("--log"), m_folder.filePath(QStringLiteral("requests")) };
+        if (tls)
+            arguments << QStringLiteral("--cert") << tls->certificate() << QStringLiteral("--key")
+                      << tls->key();
+        m_tls = tls != nullptr;
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
+        QByteArray ready;
+        for (int i = 0; i < 150 && !ready.contains('\n') && m_process.state() != QProcess::NotRunning; ++i) {
+            m_process.waitForReadyRead(200);
+            ready += m_process.readAllStandardOutput();
+        }
+        if (ready.startsWith("READY "))
+            m_port = ready.mid(6).trimmed().toInt();
+    }
+    ~DavRedirect()
+    {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+
+    bool isRunning() const { return m_port > 0; }
+    QString address() const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2/")
+            .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(m_port);
+    }
+    /// "METHOD path login" (or "none" for no login) of each request so far.
+    QStringList requests() const
+    {
+        QFile log(m_folder.filePath(QStringLiteral("requests")));
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_process;
+    int m_port = 0;
+    bool m_tls = false;
 };
 
 } // namespace testing

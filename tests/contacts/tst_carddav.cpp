@@ -19,6 +19,7 @@
 #include <thread>
 
 using namespace contacts;
+using testing::DavRedirect;
 using testing::RadicaleServer;
 
 class tst_carddav : public QObject
@@ -36,6 +37,8 @@ private slots:
     void refusedLogin_data();
     void refusedLogin();
     void untrustedCertificateThenTrusted();
+    void sentToAnotherServer_data();
+    void sentToAnotherServer();
     void firstImport_data();
     void firstImport();
     void updateAfterServerChanges();
@@ -230,6 +233,67 @@ void tst_carddav::untrustedCertificateThenTrusted()
     CardDavClient changed(a);
     QVERIFY(changed.discover().isEmpty());
     QCOMPARE(changed.failure().kind, DavFailure::Kind::CertificateChanged);
+}
+
+void tst_carddav::sentToAnotherServer_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<DavRedirect::How>("how");
+    QTest::addColumn<bool>("agreed"); // the person agreed to go on to the other server
+    QTest::addColumn<DavFailure::Kind>("kind");
+    const auto redirect = DavRedirect::How::Redirect;
+    const auto principal = DavRedirect::How::Principal;
+    // Plain http:// to another server is not followed even with the person's say.
+    QTest::newRow("plain, redirect to another port")
+        << false << redirect << true << DavFailure::Kind::Address;
+    QTest::newRow("plain, principal on another port")
+        << false << principal << true << DavFailure::Kind::Address;
+    QTest::newRow("TLS, redirect, not agreed") << true << redirect << false << DavFailure::Kind::Redirect;
+    QTest::newRow("TLS, principal elsewhere, not agreed")
+        << true << principal << false << DavFailure::Kind::Redirect;
+    QTest::newRow("TLS, redirect, agreed") << true << redirect << true << DavFailure::Kind::None;
+    QTest::newRow("TLS, principal elsewhere, agreed") << true << principal << true << DavFailure::Kind::None;
+}
+
+void tst_carddav::sentToAnotherServer()
+{
+    QFETCH(bool, tls);
+    QFETCH(DavRedirect::How, how);
+    QFETCH(bool, agreed);
+    QFETCH(DavFailure::Kind, kind);
+    // Where the typed server sends the client: the real books (Radicale on another port), or, where it
+    // must not get there, a server that only notes what reaches it.
+    const RadicaleServer *certificate = tls ? &m_tls : nullptr;
+    DavRedirect elsewhere(DavRedirect::How::Redirect, m_tls.address(), certificate);
+    QVERIFY(elsewhere.isRunning());
+    const QString target = kind == DavFailure::Kind::None ? m_tls.address() : elsewhere.address();
+    const QString path
+        = how == DavRedirect::How::Redirect ? QStringLiteral(".well-known/carddav") : QStringLiteral("anna/");
+    DavRedirect typed(how, how == DavRedirect::How::Redirect ? target : target + path, certificate);
+    QVERIFY(typed.isRunning());
+
+    DavAccount a = account(tls, typed.address());
+    if (agreed)
+        a.allowedHosts << DavHttp::hostKey(QUrl(target));
+    CardDavClient client(a);
+    QStringList found;
+    for (const DavBook &b : client.discover())
+        found << QStringLiteral("%1: %2").arg(b.displayName).arg(b.cards);
+    QCOMPARE(client.failure().kind, kind);
+    QVERIFY(!typed.requests().isEmpty());
+    QVERIFY2(typed.requests().first().endsWith(u" login"), qPrintable(typed.requests().first()));
+    if (kind == DavFailure::Kind::None) {
+        found.sort();
+        QCOMPARE(
+            found, (QStringList { QStringLiteral("Family: 203"), QStringLiteral("Work colleagues: 3") }));
+        return;
+    }
+    QVERIFY(found.isEmpty());
+    QVERIFY2(client.failure().text.contains(elsewhere.address() + path), qPrintable(client.failure().text));
+    if (kind == DavFailure::Kind::Redirect)
+        QCOMPARE(client.failure().redirectTo, QUrl(elsewhere.address() + path));
+    // Nothing, and so no password, went to the server the person did not name.
+    QCOMPARE(elsewhere.requests(), QStringList());
 }
 
 void tst_carddav::firstImport_data()

@@ -36,6 +36,7 @@ private slots:
     void cancelStoresNothing();
     void noAccountYet();
     void untrustedCertificateIsTrustedByItsFingerprint();
+    void anotherServerOnlyWithTheirSay();
 
 private:
     OnlineBookWindow *openWindow(mail::PasswordStore &passwords);
@@ -206,6 +207,41 @@ void tst_onlinewindow::untrustedCertificateIsTrustedByItsFingerprint()
     // The trust is kept for this server, for the updates to come.
     QVERIFY(
         OnlineAccount::load(view).pins.startsWith(QStringLiteral("127.0.0.1:%1 sha256//").arg(m_tls.port())));
+}
+
+void tst_onlinewindow::anotherServerOnlyWithTheirSay()
+{
+    TestFolders folders;
+    ask::ScriptedAsker asker;
+    // The server typed sends the program on to the books on another server (another port here).
+    testing::DavRedirect typed(testing::DavRedirect::How::Redirect, m_tls.address(), &m_tls);
+    QVERIFY(typed.isRunning());
+    mail::PasswordStore passwords(500, m_secrets.path());
+    auto *window = new OnlineBookWindow(nullptr, &passwords);
+    window->setCaFile(m_tls.certificate());
+    window->show();
+    window->serverBox()->setText(typed.address());
+    window->userBox()->setText(QStringLiteral("anna"));
+    window->passwordBox()->setText(QStringLiteral("secret"));
+
+    asker.answer(ask::Asker::Button::No);
+    ContactsFixture::click(window, QStringLiteral("findbooks"));
+    QTRY_COMPARE_WITH_TIMEOUT(asker.shown.size(), 1, 60000);
+    QCOMPARE(asker.shown[0].text,
+        QStringLiteral("The server 127.0.0.1 sends you on to %1.well-known/carddav. Your user name and "
+                       "password would be sent there too. Go on there?")
+            .arg(m_tls.address()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->findChild<QPushButton *>(QStringLiteral("findbooks"))->isEnabled(), 60000);
+    QCOMPARE(window->bookList()->count(), 0);
+    QCOMPARE(typed.requests().size(), 1); // asked, not tried again
+
+    asker.clear();
+    asker.answer(ask::Asker::Button::Yes);
+    ContactsFixture::click(window, QStringLiteral("findbooks"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->bookList()->count(), 1, 60000);
+    QCOMPARE(window->bookList()->item(0)->text(), QStringLiteral("Own server (1 card)"));
+    QCOMPARE(asker.shown.size(), 1); // asked once; the second try goes there without asking again
 }
 
 QTEST_MAIN(tst_onlinewindow)

@@ -1108,7 +1108,7 @@ void tst_contactdetails::helpOpensTheHelpFile()
 void tst_contactdetails::previewPrintRunsTheLayoutsReports_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("previews");
+    QTest::addColumn<int>("pages"); // all in one preview
     QTest::newRow("layout 1 alone") << "1f" << 1;
     QTest::newRow("layout 7 with the additional page") << "7t" << 2;
     QTest::newRow("no layout code: nothing") << "xt" << 0;
@@ -1117,12 +1117,14 @@ void tst_contactdetails::previewPrintRunsTheLayoutsReports_data()
 void tst_contactdetails::previewPrintRunsTheLayoutsReports()
 {
     QFETCH(QString, answer);
-    QFETCH(int, previews);
+    QFETCH(int, pages);
     m_editor->applyTemplateAnswer(answer);
     m_editor->dataView().select(QStringLiteral("sidetitle2"));
     m_editor->button(QStringLiteral(" Preview / Print"))->click();
     m_editor->printPanel()->previewButton()->click();
-    QCOMPARE(int(m_asker->texts(QStringLiteral("preview")).size()), previews);
+    QCOMPARE(int(m_asker->texts(QStringLiteral("preview")).size()), pages > 0 ? 1 : 0);
+    if (pages > 0)
+        QCOMPARE(m_asker->shown.constLast().pages, pages);
     QVERIFY(!m_editor->printPanel()->isVisible());
     QCOMPARE(m_editor->dataView().currentName(), QStringLiteral("newsletter"));
 }

@@ -132,6 +132,18 @@ void tst_PictureRoom::newsletterFrames_data()
     QTest::newRow("style1, none") << QStringLiteral("style1") << QList<int> {} << 4;
     QTest::newRow("style1imagetop, none") << QStringLiteral("style1imagetop") << QList<int> {} << 1;
     QTest::newRow("themestyle8, none") << QStringLiteral("themestyle8") << QList<int> {} << 1;
+    // Pictures under the text and a side column beside it: both grow down over them.
+    QTest::newRow("style2, none") << QStringLiteral("style2") << QList<int> {} << 4;
+    QTest::newRow("themestyle2, none") << QStringLiteral("themestyle2") << QList<int> {} << 4;
+    QTest::newRow("style9, none") << QStringLiteral("style9") << QList<int> {} << 4;
+    QTest::newRow("themestyle9, none") << QStringLiteral("themestyle9") << QList<int> {} << 4;
+    // A column of pictures beside the text: the text grows across, in two columns.
+    QTest::newRow("style7, none") << QStringLiteral("style7") << QList<int> {} << 2;
+    QTest::newRow("themestyle7, none") << QStringLiteral("themestyle7") << QList<int> {} << 2;
+    QTest::newRow("style7bottom, none") << QStringLiteral("style7bottom") << QList<int> {} << 2;
+    // Pictures beside the third side column, under the text: the side column grows across them.
+    QTest::newRow("style4, none") << QStringLiteral("style4") << QList<int> {} << 4;
+    QTest::newRow("themestyle4, none") << QStringLiteral("themestyle4") << QList<int> {} << 4;
 }
 
 void tst_PictureRoom::newsletterFrames()
@@ -163,12 +175,30 @@ void tst_PictureRoom::newsletterFrames()
         QVERIFY2(used > room * 0.9, qPrintable(QStringLiteral("%1 of %2").arg(used).arg(room)));
         return;
     }
-    // No picture at all: where the pictures lie straight above or below the main text, it takes their
-    // room, and the title over them goes.
+    // No picture at all: the pictures' room goes to the text or to the block beside it, none of it is
+    // left white.
+    for (const PicturePrimitive *picture : picturesOf(*full)) {
+        const QPointF middle = picture->frame().center();
+        bool covered = false;
+        for (const auto &item : document->page(0).items)
+            covered = covered
+                || ((item->kind() == Primitive::Kind::Text || item->kind() == Primitive::Kind::Rect)
+                    && item->role() != QLatin1String("borderframe") && item->frame().contains(middle));
+        QVERIFY2(covered, qPrintable(picture->role() + QStringLiteral("'s room is left white")));
+    }
     const auto *main = static_cast<const TextPrimitive *>(document->first(0, QStringLiteral("main")));
     QVERIFY(main && fullMain);
-    QVERIFY2(main->frame().height() > fullMain->frame().height() + 100,
-        qPrintable(QStringLiteral("%1").arg(main->frame().height())));
+    const auto *side3 = static_cast<const TextPrimitive *>(document->first(0, QStringLiteral("side3")));
+    const auto *fullSide3 = static_cast<const TextPrimitive *>(full->first(0, QStringLiteral("side3")));
+    if (side3 && fullSide3 && side3->frame().width() > fullSide3->frame().width() + 100) {
+        // The side column beside the pictures took their room; its title, over both, stays.
+        QVERIFY(document->first(0, QStringLiteral("sidetitle3")));
+        return;
+    }
+    // The main text took the room, and the title over the pictures went.
+    const auto area = [](const QRectF &r) { return r.width() * r.height(); };
+    QVERIFY2(area(main->frame()) > area(fullMain->frame()) * 1.2,
+        qPrintable(QStringLiteral("%1 x %2").arg(main->frame().width()).arg(main->frame().height())));
     QVERIFY(!document->first(0, QStringLiteral("sidetitle3")));
 }
 
