@@ -143,28 +143,34 @@ QByteArray EditionPages::jpeg(const PageDocument &page)
     return PageFile::encode(renderPage(page, 0, pageDpi), "jpeg", jpegQuality);
 }
 
-store::Failure EditionPages::write(const PageDocument *page, const QString &file) const
+store::Failure EditionPages::write(const PageDocument *page, const QString &file, QImage *canvas) const
 {
     if (!page || page->pageCount() < 1)
         return { QCoreApplication::translate("output", "The page for \"%1\" could not be made.")
                      .arg(QDir::toNativeSeparators(file)),
             file };
-    return PageFile::write(renderPage(*page, 0, pageDpi), file, "jpeg", jpegQuality);
+    if (!canvas)
+        return PageFile::write(renderPage(*page, 0, pageDpi), file, "jpeg", jpegQuality);
+    if (!renderPageInto(*page, 0, pageDpi, *canvas))
+        return PageFile::write(QImage(), file, "jpeg", jpegQuality);
+    return PageFile::write(*canvas, file, "jpeg", jpegQuality);
 }
 
-store::Failure EditionPages::writeContactPage(int index, const QString &file, QString *words) const
+store::Failure EditionPages::writeContactPage(
+    int index, const QString &file, QString *words, QImage *canvas) const
 {
     try {
         const std::unique_ptr<PageDocument> page = build(m_contact, contactTable, recordOf(index), pageDpi);
         if (words && page)
             *words = pageWords(*page);
-        return write(page.get(), file);
+        return write(page.get(), file, canvas);
     } catch (const store::StoreError &error) {
         return store::Failure::of(error);
     }
 }
 
-store::Failure EditionPages::writeAdditionalPage(int index, const QString &file, QString *words) const
+store::Failure EditionPages::writeAdditionalPage(
+    int index, const QString &file, QString *words, QImage *canvas) const
 {
     if (!m_additional)
         return {};
@@ -173,7 +179,7 @@ store::Failure EditionPages::writeAdditionalPage(int index, const QString &file,
             = build(*m_additional, contactTable, recordOf(index), pageDpi);
         if (words && page)
             *words = pageWords(*page);
-        return write(page.get(), file);
+        return write(page.get(), file, canvas);
     } catch (const store::StoreError &error) {
         return store::Failure::of(error);
     }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QImage;
+
 #include <memory>
 #include <optional>
 
@@ -57,8 +59,11 @@ public:
 
     /// Renders recipient `index`'s page and writes it as a JPEG file (temporary file, then rename);
     /// `words`, when given, gets what the page reads (pageWords), for those who cannot see the picture.
-    store::Failure writeContactPage(int index, const QString &file, QString *words = nullptr) const;
-    store::Failure writeAdditionalPage(int index, const QString &file, QString *words = nullptr) const;
+    /// With a `canvas` the page is painted into it (see renderPageInto), else into a fresh image.
+    store::Failure writeContactPage(
+        int index, const QString &file, QString *words = nullptr, QImage *canvas = nullptr) const;
+    store::Failure writeAdditionalPage(
+        int index, const QString &file, QString *words = nullptr, QImage *canvas = nullptr) const;
     /// A page painted at the sending resolution and encoded as JPEG: what it weighs in a message.
     static QByteArray jpeg(const PageDocument &page);
 
@@ -66,7 +71,7 @@ private:
     std::unique_ptr<PageDocument> build(const ReportLayout &layout, const QString &table,
         const QList<QVariantHash> &records, int paintDpi = 0) const;
     QList<QVariantHash> recordOf(int index) const;
-    store::Failure write(const PageDocument *page, const QString &file) const;
+    store::Failure write(const PageDocument *page, const QString &file, QImage *canvas) const;
 
     Edition m_edition;
     std::shared_ptr<RenderContext> m_context; ///< shared by the workers: pictures decode once
