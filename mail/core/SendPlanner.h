@@ -52,7 +52,6 @@ public:
     /// Lets tests point the run at a server with a certificate of their own and shorter time-outs.
     void setAccountTuning(std::function<void(SmtpAccount &)> tuning) { m_tuning = std::move(tuning); }
     void setPasswordStore(PasswordStore *passwords) { m_passwords = passwords; }
-    PasswordStore *passwordStore() const { return m_passwords; } ///< null: the user's own storage
     /// Lets tests retry after milliseconds instead of minutes.
     void setRetryPolicy(RetryPolicy retry) { m_retry = std::move(retry); }
 
