@@ -44,7 +44,7 @@ QStringList ScriptedAsker::texts(const QString &kind) const
 Asker::Button ScriptedAsker::message(
     const QString &title, const QString &text, Buttons buttons, Icon icon, Button defaultButton)
 {
-    shown.append({ QStringLiteral("message"), title, text, buttons, icon, defaultButton, 0, {} });
+    shown.append({ QStringLiteral("message"), title, text, buttons, icon, defaultButton, 0, {}, {} });
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     return defaultButton;
@@ -60,7 +60,7 @@ Asker::Button ScriptedAsker::choose(const QString &title, const QString &text, c
     const QString &noText, Icon icon, Button defaultButton)
 {
     shown.append({ QStringLiteral("choice"), title, text, Buttons::YesNo, icon, defaultButton, 0,
-        { yesText, noText } });
+        { yesText, noText }, {} });
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     return defaultButton;
@@ -68,39 +68,44 @@ Asker::Button ScriptedAsker::choose(const QString &title, const QString &text, c
 
 void ScriptedAsker::notice(const QString &text)
 {
-    shown.append({ QStringLiteral("notice"), {}, text, Buttons::Ok, Icon::None, Button::Ok, 0, {} });
+    shown.append({ QStringLiteral("notice"), {}, text, Buttons::Ok, Icon::None, Button::Ok, 0, {}, {} });
 }
 
 QString Asker::chooseFile(const QString &, const QString &, bool, const QString &) { return {}; }
 
 QString ScriptedAsker::choosePicture(const QString &startFolder)
 {
-    shown.append({ QStringLiteral("picture"), {}, startFolder, Buttons::Ok, Icon::None, Button::Ok, 0, {} });
+    shown.append(
+        { QStringLiteral("picture"), {}, startFolder, Buttons::Ok, Icon::None, Button::Ok, 0, {}, {} });
     return m_pictures.isEmpty() ? QString() : m_pictures.takeFirst();
 }
 
 QString ScriptedAsker::chooseFile(const QString &title, const QString &filter, bool, const QString &suggested)
 {
     shown.append({ QStringLiteral("file"), title, filter + QLatin1Char('|') + suggested, Buttons::Ok,
-        Icon::None, Button::Ok, 0, {} });
+        Icon::None, Button::Ok, 0, {}, {} });
     return m_files.isEmpty() ? QString() : m_files.takeFirst();
 }
 
 bool ScriptedAsker::openWebPage(const QUrl &url)
 {
-    shown.append({ QStringLiteral("web"), {}, url.toString(), Buttons::Ok, Icon::None, Button::Ok, 0, {} });
+    shown.append(
+        { QStringLiteral("web"), {}, url.toString(), Buttons::Ok, Icon::None, Button::Ok, 0, {}, {} });
     return browserOpens;
 }
 
 void ScriptedAsker::openHelp(const QString &helpFile)
 {
-    shown.append({ QStringLiteral("help"), {}, helpFile, Buttons::Ok, Icon::None, Button::Ok, 0, {} });
+    shown.append({ QStringLiteral("help"), {}, helpFile, Buttons::Ok, Icon::None, Button::Ok, 0, {}, {} });
 }
 
 void ScriptedAsker::preview(const PageSet &pages)
 {
+    QStringList names;
+    for (int page = 0; page < pages.pageCount(); ++page)
+        names << pages.pageName(page);
     shown.append({ QStringLiteral("preview"), pages.title(), {}, Buttons::Ok, Icon::None, Button::Ok,
-        pages.pageCount(), {} });
+        pages.pageCount(), {}, names });
     previewed.append(&pages);
     if (onPreview)
         onPreview(pages);

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -22,6 +23,12 @@ public:
     virtual QSizeF pageSizePoints(int page) const = 0; ///< 1/72 inch
     /// Paints page `page` (0-based) scaled into `target` (device coordinates).
     virtual void paintPage(QPainter *painter, int page, const QRectF &target) const = 0;
+    /// What page `page` is, for the preview's status line ("Ann Smith"); empty when the title says it.
+    virtual QString pageName(int page) const
+    {
+        (void)page;
+        return {};
+    }
 };
 
 /// Everything a window asks of the person goes through here: message boxes, transient notices, the
@@ -79,6 +86,7 @@ public:
         Button defaultButton = Button::Ok;
         int pages = 0;
         QStringList buttonTexts; ///< "choice": the words on its two buttons
+        QStringList pageNames; ///< "preview": each page's name, in order
     };
 
     ScriptedAsker(); ///< installs itself

@@ -232,8 +232,6 @@ bool emailcontacts2::isTesting() const
     return m_job && m_job->kind() == MailJob::Kind::SendTest && m_job->isWorking();
 }
 
-SendRun *emailcontacts2::currentRun() const { return m_job ? m_job->run() : nullptr; }
-
 // One click, one edition: the selection is built and the newsletter stored once, and the check, the
 // run and its pages all read that edition. The job asks the keyring for the password (the window takes
 // input meanwhile, and its waiting row can stop it), then plans the run and sends on a thread of its

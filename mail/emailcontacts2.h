@@ -76,7 +76,6 @@ public:
     sendresults *resultsWindow() const { return m_results; }
     const SendOutcome &lastOutcome() const { return m_outcome; }
     QString resumeText() const; ///< what the bar says about the last run; empty when it is hidden
-    SendRun *currentRun() const;
 
 signals:
     void runFinished(); ///< a run has ended and its results window is open

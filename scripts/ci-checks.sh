@@ -86,19 +86,9 @@ tidy() {
 # recipient for good (tests/mail/soak_SendRun.cpp); about four minutes, most of it the server's stall.
 soak() {
   # Qt Test gives up on a test function after five minutes by default; on a busy two-core machine the
-  # run can take longer, so it gets the same fifteen minutes as the whole step. Its memory figure
-  # (resident memory of the last 500 contacts against contacts 500 to 1,000, at most 5 % apart) still
-  # moves between runs of the same binary (-0.2 % to 9.9 % seen): a run is tried up to three times and
-  # the step fails only when none of them passes.
-  cmake --build build --target soak-sendrun || return 1
-  local attempt
-  for attempt in 1 2 3; do
-    if (cd build && headless && QTEST_FUNCTION_TIMEOUT=900000 timeout 900 ./tests/mail/soak-sendrun); then
-      return 0
-    fi
-    echo "soak run $attempt of 3 failed"
-  done
-  return 1
+  # run can take longer, so it gets the same fifteen minutes as the whole step.
+  cmake --build build --target soak-sendrun &&
+    (cd build && headless && QTEST_FUNCTION_TIMEOUT=900000 timeout 900 ./tests/mail/soak-sendrun)
 }
 
 # The vCard and CSV readers under libFuzzer (clang, AddressSanitizer and UndefinedBehaviorSanitizer), each

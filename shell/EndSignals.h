@@ -18,8 +18,6 @@ public:
     explicit EndSignals(QObject *parent = nullptr);
     ~EndSignals() override; ///< puts the previous handlers back
 
-    bool isWatching() const { return m_notifier != nullptr; }
-
 signals:
     void endRequested(int signalNumber);
 

@@ -13,6 +13,9 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -27,19 +30,39 @@ namespace shell {
 
 namespace {
 
-// The page shown is a picture: a screen reader says which page of what it is.
-void namePreviewPage(QPrintPreviewWidget *view, const QString &title)
+// The page shown is a picture: the status line and a screen reader say which page of what it is, and
+// whose page it is when the pages are named ("Page 3 of 48: Ann Smith").
+void namePreviewPage(
+    QPrintPreviewWidget *view, const ask::PageSet &pages, const QString &title, QLabel *status)
 {
-    auto name = [view, title] {
-        const QString text = QCoreApplication::translate("shell::QtAsker", "Page %1 of %2 of %3")
-                                 .arg(view->currentPage())
-                                 .arg(view->pageCount())
-                                 .arg(title);
+    auto name = [view, &pages, title, status] {
+        const QString page = pages.pageName(view->currentPage() - 1);
+        const auto named = [&page](const QString &where) {
+            return page.isEmpty()
+                ? where
+                : QCoreApplication::translate("shell::QtAsker", "%1: %2", "which page, whose page")
+                      .arg(where, page);
+        };
+        if (status) {
+            status->setText(named(QCoreApplication::translate("shell::QtAsker", "Page %1 of %2")
+                                      .arg(view->currentPage())
+                                      .arg(view->pageCount())));
+        }
+        const QString text = named(QCoreApplication::translate("shell::QtAsker", "Page %1 of %2 of %3")
+                                       .arg(view->currentPage())
+                                       .arg(view->pageCount())
+                                       .arg(title));
         view->setAccessibleName(text);
         if (auto *pageView = view->findChild<QGraphicsView *>())
             pageView->setAccessibleName(text);
     };
     QObject::connect(view, &QPrintPreviewWidget::previewChanged, view, name);
+    // Paging with the icon bar or the page number box moves the page without that signal; the box
+    // shows the page then.
+    if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(view->window())) {
+        for (auto *number : dialog->findChildren<QLineEdit *>())
+            QObject::connect(number, &QLineEdit::textChanged, view, name, Qt::QueuedConnection);
+    }
     name();
 }
 
@@ -61,12 +84,21 @@ QMessageBox::Icon toQt(ask::Asker::Icon icon)
 
 // Beside Qt's row of icons, the two things a person looks for by name: "Print…" (the icon bar's own
 // print command, so the print dialog and the pages printed are the same) and "Close". They sit in the
-// icon bar's row but outside the bar, so a narrow window folds icons away, never these two.
-void addNamedButtons(QPrintPreviewDialog &dialog)
+// icon bar's row but outside the bar, so a narrow window folds icons away, never these two. Below the
+// pages, a status line says which page is shown; it is returned.
+QLabel *addNamedButtons(QPrintPreviewDialog &dialog)
 {
+    // Qt keeps the bar in a main window of its own inside the dialog's box layout; the row takes the
+    // bar from it and goes above it in that layout.
     auto *bar = dialog.findChild<QToolBar *>();
-    if (!bar || !dialog.layout())
-        return;
+    auto *box = qobject_cast<QBoxLayout *>(dialog.layout());
+    if (!bar || !box)
+        return nullptr;
+    auto *status = new QLabel(&dialog);
+    status->setObjectName(QStringLiteral("pagestatus"));
+    status->setTextFormat(Qt::PlainText);
+    status->setContentsMargins(6, 2, 6, 4);
+    box->addWidget(status);
     QAction *print = nullptr;
     const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
     for (QAction *action : bar->actions()) {
@@ -74,10 +106,14 @@ void addNamedButtons(QPrintPreviewDialog &dialog)
             print = action;
     }
     auto *row = new QWidget(&dialog);
+    row->setObjectName(QStringLiteral("previewbar"));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 6, 0);
-    delete dialog.layout()->replaceWidget(bar, row);
+    if (auto *holder = qobject_cast<QMainWindow *>(bar->parentWidget()))
+        holder->removeToolBar(bar);
     layout->addWidget(bar, 1);
+    bar->show();
+    box->insertWidget(0, row);
     const auto add = [&](const QString &text, const QString &name) {
         auto *button = new QPushButton(text, row);
         button->setObjectName(name);
@@ -91,6 +127,7 @@ void addNamedButtons(QPrintPreviewDialog &dialog)
     }
     QObject::connect(
         add(QObject::tr("Close"), QStringLiteral("close")), &QPushButton::clicked, &dialog, &QDialog::reject);
+    return status;
 }
 
 } // namespace
@@ -203,10 +240,10 @@ void QtAsker::preview(const ask::PageSet &pages)
     dialog.move(available.topLeft()
         + QPoint(
             (available.width() - size.width()) / 2, qMax(0, (available.height() - size.height() - 40) / 2)));
-    addNamedButtons(dialog);
+    QLabel *status = addNamedButtons(dialog);
     if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
         view->setZoomMode(QPrintPreviewWidget::FitInView);
-        namePreviewPage(view, dialog.windowTitle());
+        namePreviewPage(view, pages, dialog.windowTitle(), status);
     }
     dialog.exec();
 }

@@ -31,7 +31,6 @@ public:
     QString file() const { return m_file; }
     const TableDef &def() const { return m_def; }
     QSqlDatabase database() const;
-    bool usesWal() const { return m_wal; }
     int lockRetries() const { return m_retries; }
     void setLockRetries(int retries) { m_retries = retries; }
     /// How long one refused lock is waited for before it is retried, in milliseconds.

@@ -35,7 +35,6 @@ public:
 
     Table *current() const { return m_current; }
     void select(const QString &name); ///< makes an open table the current one
-    void selectNone() { m_current = nullptr; }
     QString currentName() const;
 
 private:

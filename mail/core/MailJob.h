@@ -85,8 +85,6 @@ public:
     PasswordTask *keyringQuestion() const;
     /// Past the password: the test is on its way or the run goes on.
     bool isWorking() const { return m_running && m_working; }
-    /// The run a SendRun job hands its messages to; null before it starts and after it ends.
-    SendRun *run() const { return m_run.get(); }
 
 signals:
     /// The password is there and the work begins (the run's progress window may show).

@@ -55,7 +55,6 @@ public:
     /// Asks protected storage whether a password is kept, without holding up the event loop; `done`
     /// follows. The returned task can be cancelled (null when nothing needs asking).
     PasswordTask *loadLater(QObject *parent, std::function<void()> done);
-    bool passwordLoaded() const { return m_loaded; }
     /// A password is kept (in protected storage, or as older clear text): the box says so.
     bool passwordStored() const { return !m_loadedPassword.isEmpty(); }
 

@@ -72,6 +72,10 @@ Outbox::Outbox(const QString &dataFolder)
     m_open = exec(QStringLiteral("PRAGMA journal_mode=WAL"))
         && exec(durableWrites ? QStringLiteral("PRAGMA synchronous=FULL")
                               : QStringLiteral("PRAGMA synchronous=OFF"))
+        // A run reads and writes one contact's entry at a time: a small page cache holds the tree's
+        // upper pages, where SQLite's default of 2 MB would fill, over a long run, with the entries of
+        // contacts already done (the system's file cache keeps the file itself).
+        && exec(QStringLiteral("PRAGMA cache_size=-256"))
         && exec(
             QStringLiteral("CREATE TABLE IF NOT EXISTS outboxrun (runid INTEGER PRIMARY KEY, started TEXT, "
                            "subject TEXT, body TEXT, whichpage TEXT, extraimages TEXT, swhatbackcolor TEXT, "

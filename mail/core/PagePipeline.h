@@ -2,17 +2,21 @@
 
 #include "SendRun.h"
 
+#include <QImage>
 #include <QString>
 #include <QThreadPool>
 
 #include <deque>
 #include <future>
+#include <mutex>
+#include <vector>
 
 namespace mail {
 
 /// The pages of a run's coming contacts, made on worker threads a few ahead of the one being sent, so
 /// that the run waits for the server and not for the painting. Memory stays flat: only a few pages are
-/// in the making at any time.
+/// in the making at any time, each painted into one of the run's canvases (one per worker, made at the
+/// first pages and kept to the end), on workers that stay for the whole run.
 class PagePipeline
 {
 public:
@@ -34,10 +38,14 @@ public:
 
 private:
     void queue(int index);
+    QImage takeCanvas(); ///< a canvas no page is being painted into (a null image the first times)
+    void giveBack(QImage canvas);
 
     const SendPlan &m_plan;
     QThreadPool m_pool;
     std::deque<std::future<Made>> m_pages;
+    std::mutex m_canvasLock;
+    std::vector<QImage> m_canvases; ///< those not in use, under m_canvasLock
     int m_next = 0;
     int m_ahead = 2;
 };

@@ -10,8 +10,11 @@ namespace mail {
 
 namespace {
 
+// The keyring answers one question after another for the whole session, so a question given up on
+// holds up every later one, whichever window asks: this is the process's, not a task's. The windows'
+// thread only.
 bool s_stalled = false;
-int s_promptWaitMs = 120000;
+constexpr int promptWaitMs = 120000; ///< how long a visible prompt is waited for
 
 QString stalledText()
 {
@@ -38,8 +41,6 @@ PasswordTask::~PasswordTask()
 }
 
 bool PasswordTask::stalled() { return s_stalled; }
-
-void PasswordTask::setPromptWaitMs(int ms) { s_promptWaitMs = ms; }
 
 bool PasswordTask::keyringIsAsking()
 {
@@ -107,7 +108,7 @@ void PasswordTask::checkTime()
 {
     if (!m_running || m_clock.elapsed() < m_timeoutMs)
         return;
-    if (keyringIsAsking() && m_clock.elapsed() < s_promptWaitMs) {
+    if (keyringIsAsking() && m_clock.elapsed() < promptWaitMs) {
         if (!m_toldWaiting) {
             m_toldWaiting = true;
             emit waitingForPerson();

@@ -41,7 +41,6 @@ public:
 
     /// Whether the keyring is asking the person something right now (its prompter is on the bus).
     static bool keyringIsAsking();
-    static void setPromptWaitMs(int ms); ///< how long a visible prompt is waited for; 2 minutes
     /// After a job was given up on (timed out or cancelled), the keyring is not asked again until that
     /// job is answered after all: its jobs are queued one after another, so every later one would wait
     /// behind it.

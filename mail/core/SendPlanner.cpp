@@ -9,6 +9,7 @@
 #include "EditionGatherer.h"
 #include "EditionPages.h"
 #include "PageDocument.h"
+#include "PageSequence.h"
 #include "ReportEngine.h"
 #include "StoreError.h"
 
@@ -312,16 +313,12 @@ int SendPlanner::preview()
             return 0; // a layout code outside the twelve previews nothing
         throw store::StoreError(gathered.failure.sentence, gathered.failure.file, gathered.failure.kind);
     }
-    int shown = 0;
-    for (int i = 0; i < gathered.pages->count(); ++i) {
-        ask::asker().preview(*gathered.pages->contactPage(i));
-        ++shown;
-        if (gathered.pages->hasAdditionalPage()) {
-            ask::asker().preview(*gathered.pages->additionalPage(i));
-            ++shown;
-        }
-    }
-    return shown;
+    if (gathered.pages->count() == 0)
+        return 0;
+    // One window for all: each contact's page, then that contact's additional page, named by contact.
+    const std::unique_ptr<output::PageSequence> pages = gathered.pages->contactSequence();
+    ask::asker().preview(*pages);
+    return pages->pageCount();
 }
 
 QString SendPlanner::summary(const Outcome &outcome)

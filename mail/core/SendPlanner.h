@@ -52,7 +52,6 @@ public:
     /// Lets tests point the run at a server with a certificate of their own and shorter time-outs.
     void setAccountTuning(std::function<void(SmtpAccount &)> tuning) { m_tuning = std::move(tuning); }
     void setPasswordStore(PasswordStore *passwords) { m_passwords = passwords; }
-    PasswordStore *passwordStore() const { return m_passwords; } ///< null: the user's own storage
     /// Lets tests retry after milliseconds instead of minutes.
     void setRetryPolicy(RetryPolicy retry) { m_retry = std::move(retry); }
 
@@ -96,8 +95,9 @@ public:
     /// Runs a plan here (the callbacks above are told as it goes); a refused plan sends nothing.
     Outcome run(SendPlan plan);
 
-    /// Preview: each contact's page, then (flag "t") the additional-images page, one preview after the
-    /// other through the Asker. No file is written and nothing is sent. Returns the previews shown.
+    /// Preview: each contact's page, each followed (flag "t") by that contact's additional-images page,
+    /// in row order, in one preview through the Asker, each page named by its contact. No file is
+    /// written and nothing is sent. Returns the pages shown (0, and no preview, when nobody is ticked).
     int preview();
 
     /// Before a resume mails anyone: "Send the newsletter "…" to these 3 contacts?" with their names and

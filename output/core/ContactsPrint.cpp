@@ -2,7 +2,7 @@
 
 #include "EditionGatherer.h"
 #include "EditionPages.h"
-#include "PageDocument.h"
+#include "PageSequence.h"
 
 #include "Asker.h"
 #include "DataView.h"
@@ -20,12 +20,11 @@ QStringList ContactsPrint::run(const DesignSettings &design)
     QStringList shown;
     if (!edition.report(true).isEmpty()) {
         const EditionPages pages(edition);
-        ask::asker().preview(*pages.contactPages()); // one page per contact, all in one preview
+        // One preview and one print job: each contact's page, then that contact's additional page.
+        ask::asker().preview(*pages.contactSequence());
         shown << edition.report(true);
-        if (pages.hasAdditionalPage()) {
-            ask::asker().preview(*pages.additionalPage(0));
+        if (pages.hasAdditionalPage())
             shown << QStringLiteral("additionalimages");
-        }
     }
     m_view.select(QStringLiteral("newsletter"));
     m_view[QStringLiteral("newsletter")].first();

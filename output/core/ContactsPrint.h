@@ -12,9 +12,10 @@ class DataView;
 namespace output {
 
 /// The print-to-contacts run, without the window: rewrites `tcontacts` from the ticked contacts with each
-/// one's personalised main text, previews the one-contact report (one page per contact, all in one
-/// preview), then the additional-images page when asked for, and leaves `newsletter` current on its first
-/// record. The view is the window's private one; nothing in it is buffered.
+/// one's personalised main text, previews the one-contact report's page of each contact, followed by that
+/// contact's additional-images page when asked for, all in one preview (one print job), and leaves
+/// `newsletter` current on its first record. The view is the window's private one; nothing in it is
+/// buffered.
 class ContactsPrint
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "PageDocument.h"
 #include "PageFile.h"
+#include "PageSequence.h"
 #include "PageWords.h"
 #include "RenderContext.h"
 #include "ReportBuilder.h"
@@ -86,33 +87,90 @@ std::unique_ptr<PageDocument> EditionPages::newsletterAdditionalPage() const
                         : nullptr;
 }
 
+QString EditionPages::recipientName(int index) const
+{
+    if (index < 0 || index >= m_edition.recipients.size())
+        return {};
+    const EditionRecipient &recipient = m_edition.recipients[index];
+    if (!recipient.name.isEmpty())
+        return recipient.name;
+    if (!recipient.address.isEmpty())
+        return recipient.address;
+    return QCoreApplication::translate("output", "Contact %1")
+        .arg(recipient.row > 0 ? recipient.row : index + 1);
+}
+
+std::unique_ptr<PageSequence> EditionPages::contactSequence() const
+{
+    if (count() == 0) { // nobody ticked: what the layout makes of no contact
+        std::unique_ptr<PageDocument> empty = build(m_contact, contactTable, {});
+        auto pages = std::make_unique<PageSequence>(empty ? empty->title() : QString());
+        pages->append(std::move(empty), QString());
+        return pages;
+    }
+    std::unique_ptr<PageSequence> pages;
+    for (int index = 0; index < count(); ++index) {
+        std::unique_ptr<PageDocument> page = contactPage(index);
+        if (!pages)
+            pages = std::make_unique<PageSequence>(page ? page->title() : QString());
+        const QString name = recipientName(index);
+        pages->append(std::move(page), name);
+        if (std::unique_ptr<PageDocument> additional = additionalPage(index)) {
+            const QString title = additional->title();
+            pages->append(std::move(additional),
+                QCoreApplication::translate("output", "%1 \u2013 %2", "a contact's name, a page's title")
+                    .arg(name, title));
+        }
+    }
+    return pages;
+}
+
+std::unique_ptr<PageSequence> EditionPages::newsletterSequence() const
+{
+    std::unique_ptr<PageDocument> page = newsletterPage();
+    auto pages = std::make_unique<PageSequence>(page ? page->title() : QString());
+    const QString title = pages->title();
+    pages->append(std::move(page), title);
+    if (std::unique_ptr<PageDocument> additional = newsletterAdditionalPage()) {
+        const QString name = additional->title();
+        pages->append(std::move(additional), name);
+    }
+    return pages;
+}
+
 QByteArray EditionPages::jpeg(const PageDocument &page)
 {
     return PageFile::encode(renderPage(page, 0, pageDpi), "jpeg", jpegQuality);
 }
 
-store::Failure EditionPages::write(const PageDocument *page, const QString &file) const
+store::Failure EditionPages::write(const PageDocument *page, const QString &file, QImage *canvas) const
 {
     if (!page || page->pageCount() < 1)
         return { QCoreApplication::translate("output", "The page for \"%1\" could not be made.")
                      .arg(QDir::toNativeSeparators(file)),
             file };
-    return PageFile::write(renderPage(*page, 0, pageDpi), file, "jpeg", jpegQuality);
+    if (!canvas)
+        return PageFile::write(renderPage(*page, 0, pageDpi), file, "jpeg", jpegQuality);
+    if (!renderPageInto(*page, 0, pageDpi, *canvas))
+        return PageFile::write(QImage(), file, "jpeg", jpegQuality);
+    return PageFile::write(*canvas, file, "jpeg", jpegQuality);
 }
 
-store::Failure EditionPages::writeContactPage(int index, const QString &file, QString *words) const
+store::Failure EditionPages::writeContactPage(
+    int index, const QString &file, QString *words, QImage *canvas) const
 {
     try {
         const std::unique_ptr<PageDocument> page = build(m_contact, contactTable, recordOf(index), pageDpi);
         if (words && page)
             *words = pageWords(*page);
-        return write(page.get(), file);
+        return write(page.get(), file, canvas);
     } catch (const store::StoreError &error) {
         return store::Failure::of(error);
     }
 }
 
-store::Failure EditionPages::writeAdditionalPage(int index, const QString &file, QString *words) const
+store::Failure EditionPages::writeAdditionalPage(
+    int index, const QString &file, QString *words, QImage *canvas) const
 {
     if (!m_additional)
         return {};
@@ -121,7 +179,7 @@ store::Failure EditionPages::writeAdditionalPage(int index, const QString &file,
             = build(*m_additional, contactTable, recordOf(index), pageDpi);
         if (words && page)
             *words = pageWords(*page);
-        return write(page.get(), file);
+        return write(page.get(), file, canvas);
     } catch (const store::StoreError &error) {
         return store::Failure::of(error);
     }

@@ -6,12 +6,15 @@
 
 #include <QString>
 
+class QImage;
+
 #include <memory>
 #include <optional>
 
 namespace output {
 
 class PageDocument;
+class PageSequence;
 class RenderContext;
 
 /// The pages of one edition: any contact's page and that contact's additional page, all contacts'
@@ -45,10 +48,22 @@ public:
     std::unique_ptr<PageDocument> newsletterPage() const;
     std::unique_ptr<PageDocument> newsletterAdditionalPage() const;
 
+    /// Every recipient's page, each followed by that recipient's additional page when the edition has
+    /// one, in row order, as one set of pages named by their recipients (the e-mail window's Preview,
+    /// print to contacts).
+    std::unique_ptr<PageSequence> contactSequence() const;
+    /// The newsletter's own page followed by its additional page when it has one (Preview / Print).
+    std::unique_ptr<PageSequence> newsletterSequence() const;
+    /// How recipient `index`'s pages are named: the contact's name, else the address, else the row.
+    QString recipientName(int index) const;
+
     /// Renders recipient `index`'s page and writes it as a JPEG file (temporary file, then rename);
     /// `words`, when given, gets what the page reads (pageWords), for those who cannot see the picture.
-    store::Failure writeContactPage(int index, const QString &file, QString *words = nullptr) const;
-    store::Failure writeAdditionalPage(int index, const QString &file, QString *words = nullptr) const;
+    /// With a `canvas` the page is painted into it (see renderPageInto), else into a fresh image.
+    store::Failure writeContactPage(
+        int index, const QString &file, QString *words = nullptr, QImage *canvas = nullptr) const;
+    store::Failure writeAdditionalPage(
+        int index, const QString &file, QString *words = nullptr, QImage *canvas = nullptr) const;
     /// A page painted at the sending resolution and encoded as JPEG: what it weighs in a message.
     static QByteArray jpeg(const PageDocument &page);
 
@@ -56,7 +71,7 @@ private:
     std::unique_ptr<PageDocument> build(const ReportLayout &layout, const QString &table,
         const QList<QVariantHash> &records, int paintDpi = 0) const;
     QList<QVariantHash> recordOf(int index) const;
-    store::Failure write(const PageDocument *page, const QString &file) const;
+    store::Failure write(const PageDocument *page, const QString &file, QImage *canvas) const;
 
     Edition m_edition;
     std::shared_ptr<RenderContext> m_context; ///< shared by the workers: pictures decode once

@@ -2,7 +2,7 @@
 
 #include "EditionGatherer.h"
 #include "EditionPages.h"
-#include "PageDocument.h"
+#include "PageSequence.h"
 
 #include "Asker.h"
 #include "DataView.h"
@@ -27,12 +27,11 @@ QStringList NewsletterPrint::run(const DesignSettings &design)
     QStringList shown;
     if (!edition.report(false).isEmpty()) {
         const EditionPages pages(edition);
-        ask::asker().preview(*pages.newsletterPage());
+        // The page and its additional page in one preview, printed as one job.
+        ask::asker().preview(*pages.newsletterSequence());
         shown << edition.report(false);
-        if (pages.hasAdditionalPage()) {
-            ask::asker().preview(*pages.newsletterAdditionalPage());
+        if (pages.hasAdditionalPage())
             shown << QStringLiteral("additionalimages");
-        }
     }
     positionNewsletter();
     return shown;

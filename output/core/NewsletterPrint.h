@@ -12,9 +12,9 @@ class DataView;
 namespace output {
 
 /// The editor's "   Preview / Print" run, without the window: makes the newsletter record current (which
-/// stores the editor's pending edits), previews the layout's report, then the additional-images page when
-/// asked for, and leaves `newsletter` current on its first record. A layout code outside the twelve
-/// previews nothing and says nothing.
+/// stores the editor's pending edits), previews the layout's report followed by the additional-images
+/// page when asked for, in one preview (one print job), and leaves `newsletter` current on its first
+/// record. A layout code outside the twelve previews nothing and says nothing.
 class NewsletterPrint
 {
 public:

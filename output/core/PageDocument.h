@@ -59,7 +59,6 @@ public:
         const QTransform &transform, RenderContext &context);
 
     RenderContext &context() const { return *m_context; }
-    std::shared_ptr<RenderContext> sharedContext() const { return m_context; }
 
 private:
     QString m_title;

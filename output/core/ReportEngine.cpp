@@ -179,6 +179,11 @@ QImage renderPage(const PageDocument &document, int page, int dpi)
     return image;
 }
 
+bool renderPageInto(const PageDocument &document, int page, int dpi, QImage &canvas)
+{
+    return paintInto(document, page, dpi, canvas);
+}
+
 namespace {
 
 bool writeRendered(const PageDocument &document, int page, const QString &fileName, int dpi, int quality,

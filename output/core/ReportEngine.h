@@ -60,6 +60,12 @@ constexpr int highestPaintDpi = 1200;
 /// Any thread may call it, several at once on the same or different documents.
 QImage renderPage(const PageDocument &document, int page, int dpi = 150);
 
+/// Paints one page (0-based) into `canvas`, which is made anew only when it is not of the page's pixel
+/// size: whoever makes many pages keeps one canvas for them instead of a fresh page-sized image each
+/// time. False, with the canvas left as it was, for a page that is not there. The canvas must not be
+/// shared with another thread while it is painted.
+bool renderPageInto(const PageDocument &document, int page, int dpi, QImage &canvas);
+
 /// Writes one page (0-based) as a JPEG file at the given resolution. Returns false with a message on failure.
 bool writeJpeg(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
     int quality = 85, QString *error = nullptr);

@@ -20,14 +20,13 @@ class SpellDictionary
 {
 public:
     /// Reads the dictionary of language ("en_US", "de_DE") from the places Hunspell dictionaries are
-    /// installed; isLoaded() is false when there is none.
+    /// installed; without one every word is taken as spelt right.
     explicit SpellDictionary(const QString &language);
     ~SpellDictionary();
     SpellDictionary(const SpellDictionary &) = delete;
     SpellDictionary &operator=(const SpellDictionary &) = delete;
 
     QString language() const { return m_language; }
-    bool isLoaded() const { return bool(m_dictionary); }
     bool isKnown(const QString &word) const { return m_answers.contains(word); } ///< answered before
     bool spell(const QString &word); ///< true when the dictionary has the word (true when none loaded)
     QStringList suggest(const QString &word, int most) const;

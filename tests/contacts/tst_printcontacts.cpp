@@ -67,17 +67,23 @@ private slots:
         asker.onPreview = [&](const ask::PageSet &pages) { previews << pageTexts(pages); };
         printcontacts *window = open(QStringLiteral("1"), QStringLiteral("t"));
         ContactsFixture::click(window, QStringLiteral("previewprint"));
-        QCOMPARE(previews.size(), 2);
+        // One preview, one print job: each contact's page followed by that contact's additional page.
+        QCOMPARE(previews.size(), 1);
         const QList<QStringList> &pages = previews.at(0);
-        QCOMPARE(pages.size(), 3);
+        QCOMPARE(pages.size(), 6);
         const QStringList names = { "Carol", "Alice", "Dora" };
-        for (int p = 0; p < pages.size(); ++p) {
-            const QString text = pages.at(p).join(QLatin1Char('\n'));
+        for (int c = 0; c < names.size(); ++c) {
+            const QString text = pages.at(2 * c).join(QLatin1Char('\n'));
             const QString greeting
-                = QStringLiteral("Dear %1, the garden is in bloom. <CONTACTNAME> stays.").arg(names.at(p));
+                = QStringLiteral("Dear %1, the garden is in bloom. <CONTACTNAME> stays.").arg(names.at(c));
             QVERIFY2(text.contains(greeting), qPrintable(text));
+            QVERIFY2(!pages.at(2 * c + 1).join(QLatin1Char('\n')).contains(QStringLiteral("garden")),
+                qPrintable(pages.at(2 * c + 1).join(QLatin1Char('\n'))));
         }
-        QCOMPARE(asker.shown.at(1).title.isEmpty(), false);
+        QCOMPARE(asker.shown.at(0).pageNames,
+            QStringList({ "Carol Young", "Carol Young \u2013 Additional Images", "Alice Zimmer",
+                "Alice Zimmer \u2013 Additional Images", "Dora Brown",
+                "Dora Brown \u2013 Additional Images" }));
         QCOMPARE(window->view().currentName(), QStringLiteral("newsletter"));
     }
 

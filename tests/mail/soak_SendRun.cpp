@@ -24,8 +24,6 @@
 
 #include <cstdio>
 
-#include <malloc.h>
-
 namespace {
 
 constexpr int contacts = 5000;
@@ -34,12 +32,10 @@ const QString refused = QStringLiteral("refused-c2345@example.org");
 
 QString addressOf(int n) { return n == 2345 ? refused : QStringLiteral("c%1@example.org").arg(n); }
 
-// The resident memory of what the run holds: memory the allocator keeps after it was freed (arenas of
-// page workers that ended during the server's stall, say) is handed back first, so the figure moves
-// with what is still in use and a leak shows, but the allocator's bookkeeping does not.
+// The resident memory as the family's computer sees it while the run goes on: nothing is handed back
+// to the system first, so memory the allocator keeps after it was freed counts as well.
 double residentKilobytes()
 {
-    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;

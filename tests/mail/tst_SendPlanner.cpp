@@ -2,6 +2,8 @@
 #include "MailSettings.h"
 #include "MailTestFiles.h"
 #include "Outbox.h"
+#include "PageDocument.h"
+#include "PageSequence.h"
 #include "PasswordStore.h"
 #include "PreSendCheck.h"
 #include "SendFixture.h"
@@ -9,6 +11,7 @@
 #include "SmtpTestServer.h"
 #include "SpoiledPassword.h"
 #include "TestFolders.h"
+#include "TextPrimitive.h"
 
 #include "Asker.h"
 #include "DataFolder.h"
@@ -607,30 +610,48 @@ private slots:
         QVERIFY(entries[2].reason.contains(QStringLiteral("cleo@new.example")));
     }
 
+    // One window for every ticked contact, in row order, each contact's additional page after its
+    // own, every page named by its contact; the greeting on each page is that contact's.
     void previewShowsEachPageAndSendsNothing_data()
     {
         QTest::addColumn<QString>("extraimages");
-        QTest::addColumn<int>("previews");
-        QTest::newRow("flag t: page and additional page per contact") << "t" << 6;
-        QTest::newRow("flag f: one page per contact") << "f" << 3;
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("flag t: page and additional page per contact")
+            << "t"
+            << QStringList { "Ann Smith", "Ann Smith \u2013 Additional Images", "Bob Jones",
+                   "Bob Jones \u2013 Additional Images", "Cleo Brown",
+                   "Cleo Brown \u2013 Additional Images" };
+        QTest::newRow("flag f: one page per contact")
+            << "f" << QStringList { "Ann Smith", "Bob Jones", "Cleo Brown" };
     }
     void previewShowsEachPageAndSendsNothing()
     {
         QFETCH(QString, extraimages);
-        QFETCH(int, previews);
+        QFETCH(QStringList, names);
         SmtpTestServer server;
         QVERIFY(server.isRunning());
         addContacts(three());
         setMailSettings(server.server());
         ask::ScriptedAsker asker;
-        QStringList titles;
-        asker.onPreview = [&titles](const ask::PageSet &pages) { titles.append(pages.title()); };
+        QStringList greetings;
+        asker.onPreview = [&greetings](const ask::PageSet &pages) {
+            const auto &sequence = dynamic_cast<const output::PageSequence &>(pages);
+            for (int page = 0; page < pages.pageCount(); ++page) {
+                const auto [document, at] = sequence.locate(page);
+                const auto *main = dynamic_cast<const output::TextPrimitive *>(
+                    document->first(at, QStringLiteral("main")));
+                greetings << (main ? main->text().section(QLatin1Char(','), 0, 0) : QString());
+            }
+        };
         QDir::setCurrent(m_send->pictures.path());
-        QCOMPARE(loop(extraimages).preview(), previews);
-        QCOMPARE(asker.texts(QStringLiteral("preview")).size(), previews);
-        QCOMPARE(titles.size(), previews);
-        if (extraimages == u"t")
-            QVERIFY(titles[0] != titles[1]);
+        QCOMPARE(loop(extraimages).preview(), names.size());
+        QCOMPARE(asker.texts(QStringLiteral("preview")).size(), 1);
+        QCOMPARE(asker.shown.constLast().pages, names.size());
+        QCOMPARE(asker.shown.constLast().pageNames, names);
+        const QStringList dear = extraimages == u"t"
+            ? QStringList { "Dear Ann", {}, "Dear Bob", {}, "Dear Cleo", {} }
+            : QStringList { "Dear Ann", "Dear Bob", "Dear Cleo" };
+        QCOMPARE(greetings, dear);
         QCOMPARE(server.messages().size(), 0);
         QCOMPARE(QDir(m_send->pictures.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(smemos().size(), 3);

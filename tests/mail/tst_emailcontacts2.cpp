@@ -598,7 +598,12 @@ private slots:
             { { "Ann", "ann@example.org" }, { "Bob", "bob@example.org" }, { "Cleo", "cleo@example.org" } });
         open(QStringLiteral("t"));
         QTest::mouseClick(button(QStringLiteral("preview")), Qt::LeftButton);
-        QCOMPARE(m_asker->texts(QStringLiteral("preview")).size(), 6);
+        // One window: each contact's page and its additional page, in row order, named by contact.
+        QCOMPARE(m_asker->texts(QStringLiteral("preview")).size(), 1);
+        QCOMPARE(m_asker->shown.constLast().pages, 6);
+        QCOMPARE(m_asker->shown.constLast().pageNames,
+            QStringList({ "Ann", "Ann \u2013 Additional Images", "Bob", "Bob \u2013 Additional Images",
+                "Cleo", "Cleo \u2013 Additional Images" }));
         QCOMPARE(m_asker->texts(QStringLiteral("message")).size(), 0);
         QCOMPARE(server.messages().size(), 0);
         QCOMPARE(QDir(m_pictures->path()).entryList(QDir::Files), QStringList());

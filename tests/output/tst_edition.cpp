@@ -132,6 +132,32 @@ private slots:
         QCOMPARE(pages.additionalPage(0)->pageCount(), 1);
     }
 
+    // A run paints every page into one canvas per worker: the canvas is used again as it is (no fresh
+    // page-sized image per contact), and a page painted over the last one shows nothing of it.
+    void canvasKeptFromPageToPageHoldsNothingOfTheLastOne()
+    {
+        store::DataView editor(m_folders->data());
+        const EditionPages pages(EditionGatherer(editor).forMail(m_design, {}, {}));
+        QTemporaryDir folder;
+        const QString fresh = folder.filePath(QStringLiteral("fresh.jpg"));
+        const QString first = folder.filePath(QStringLiteral("first.jpg"));
+        const QString painted = folder.filePath(QStringLiteral("painted.jpg"));
+        QVERIFY(!pages.writeContactPage(1, fresh).failed());
+        QImage canvas;
+        QString words;
+        QVERIFY(!pages.writeContactPage(0, first, nullptr, &canvas).failed());
+        const uchar *const pixels = canvas.constBits();
+        QVERIFY(!pages.writeContactPage(1, painted, &words, &canvas).failed());
+        QCOMPARE(canvas.constBits(), pixels);
+        QVERIFY(words.contains(QStringLiteral("Dear Bob")));
+        const auto bytes = [](const QString &name) {
+            QFile file(name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QVERIFY(bytes(first) != bytes(fresh));
+        QCOMPARE(bytes(painted), bytes(fresh));
+    }
+
     void layoutOutsideTheTwelveIsRefused()
     {
         store::DataView editor(m_folders->data());

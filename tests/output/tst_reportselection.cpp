@@ -3,6 +3,7 @@
 #include "ContactsPrint.h"
 #include "NewsletterPrint.h"
 #include "PageDocument.h"
+#include "PageSequence.h"
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
@@ -133,14 +134,19 @@ void tst_ReportSelection::previewPrint()
 
     QCOMPARE(run, previews);
     QCOMPARE(asker.texts(QStringLiteral("message")), QStringList());
-    QStringList titles;
-    for (const auto &shown : asker.shown)
-        titles << shown.title;
-    QStringList named; // preview windows are titled as a person names the report
+    // One preview (one print job) for the page and its additional page, titled as a person names the
+    // newsletter's report, each page named as a person names its report.
+    QStringList named;
     for (const QString &report : previews)
         named << output::reportTitle(report);
-    QCOMPARE(titles, named);
-    QCOMPARE(pageCounts, QStringList(previews.size(), QStringLiteral("1")));
+    if (previews.isEmpty()) {
+        QCOMPARE(asker.shown.size(), 0);
+    } else {
+        QCOMPARE(asker.shown.size(), 1);
+        QCOMPARE(asker.shown[0].title, named.first());
+        QCOMPARE(asker.shown[0].pageNames, named);
+        QCOMPARE(pageCounts, QStringList { QString::number(previews.size()) });
+    }
     QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
     QCOMPARE(view[QStringLiteral("newsletter")].position(), 0);
 }
@@ -155,8 +161,9 @@ void tst_ReportSelection::previewPrintStoresPendingEdits()
     ask::ScriptedAsker asker;
     QString headline;
     asker.onPreview = [&](const ask::PageSet &pages) {
-        const auto *text = dynamic_cast<const output::TextPrimitive *>(
-            static_cast<const output::PageDocument &>(pages).first(0, QStringLiteral("headline")));
+        const auto [document, at] = dynamic_cast<const output::PageSequence &>(pages).locate(0);
+        const auto *text
+            = dynamic_cast<const output::TextPrimitive *>(document->first(at, QStringLiteral("headline")));
         headline = text ? text->text() : QString();
     };
     output::NewsletterPrint(view).run(
@@ -195,20 +202,25 @@ void tst_ReportSelection::printToContactsOnePreviewForAll()
     ask::ScriptedAsker asker;
     QStringList greetings;
     asker.onPreview = [&](const ask::PageSet &pages) {
-        const auto &document = static_cast<const output::PageDocument &>(pages);
-        for (int page = 0; page < document.pageCount(); ++page) {
+        const auto &sequence = dynamic_cast<const output::PageSequence &>(pages);
+        for (int page = 0; page < sequence.pageCount(); ++page) {
+            const auto [document, at] = sequence.locate(page);
             const auto *main
-                = dynamic_cast<const output::TextPrimitive *>(document.first(page, QStringLiteral("main")));
+                = dynamic_cast<const output::TextPrimitive *>(document->first(at, QStringLiteral("main")));
             greetings << (main ? main->text().section(QLatin1Char('\n'), 0, 0) : QString());
         }
     };
     const QStringList run = output::ContactsPrint(view).run(
         { QStringLiteral("9"), QStringLiteral("t"), QStringLiteral("red"), QStringLiteral("t") });
     QCOMPARE(run, (QStringList { "themestyle7a", "additionalimages" }));
-    QCOMPARE(asker.shown.size(), 2);
-    QCOMPARE(asker.shown[0].pages, 2);
-    QCOMPARE(asker.shown[1].pages, 1);
-    QCOMPARE(greetings.mid(0, 2), (QStringList { "Dear Alice,", "Dear Bob," }));
+    // One preview, one print job: each contact's page, then that contact's additional page.
+    QCOMPARE(asker.shown.size(), 1);
+    QCOMPARE(asker.shown[0].pages, 4);
+    QCOMPARE(greetings, (QStringList { "Dear Alice,", QString(), "Dear Bob,", QString() }));
+    QCOMPARE(asker.shown[0].pageNames.size(), 4);
+    QVERIFY(asker.shown[0].pageNames[0].startsWith(QStringLiteral("Alice")));
+    QVERIFY(asker.shown[0].pageNames[1].startsWith(asker.shown[0].pageNames[0] + QStringLiteral(" \u2013 ")));
+    QVERIFY(asker.shown[0].pageNames[2].startsWith(QStringLiteral("Bob")));
     QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
     QCOMPARE(view[QStringLiteral("newsletter")].position(), 0);
 }
@@ -271,9 +283,9 @@ void tst_ReportSelection::printToContactsReadsWhatIsStored()
     ask::ScriptedAsker asker;
     QStringList seen;
     asker.onPreview = [&](const ask::PageSet &pages) {
-        const auto &document = static_cast<const output::PageDocument &>(pages);
+        const auto [document, at] = dynamic_cast<const output::PageSequence &>(pages).locate(0);
         for (const QString role : { "headline", "sidetitle1" })
-            seen << static_cast<const output::TextPrimitive *>(document.first(0, role))->text();
+            seen << static_cast<const output::TextPrimitive *>(document->first(at, role))->text();
     };
     output::ContactsPrint(window).run(
         { QStringLiteral("B"), QStringLiteral("f"), QStringLiteral("blue"), QString() });

@@ -15,6 +15,7 @@
 #include "TestFolders.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -34,8 +36,9 @@ constexpr int readDpi = 36; // the PDF's pages are read back at this resolution
 class FilledPages : public ask::PageSet
 {
 public:
-    explicit FilledPages(QList<QSizeF> sizes)
+    explicit FilledPages(QList<QSizeF> sizes, QStringList names = {})
         : m_sizes(std::move(sizes))
+        , m_names(std::move(names))
     {
     }
     QString title() const override { return QStringLiteral("Filled"); }
@@ -45,9 +48,11 @@ public:
     {
         painter->fillRect(target, QColor(80, 80, 80));
     }
+    QString pageName(int page) const override { return m_names.value(page); }
 
 private:
     QList<QSizeF> m_sizes;
+    QStringList m_names;
 };
 
 // The size of each page of a PDF file in points, as pdfinfo reads it.
@@ -122,6 +127,7 @@ private slots:
     void envelopeComesOutUndistorted();
     void previewShowsTheReportPaper();
     void previewHasNamedPrintAndCloseButtons();
+    void previewStatusLineSaysWhosePageItIs();
 };
 
 void tst_PagePrinting::initTestCase()
@@ -260,7 +266,16 @@ void tst_PagePrinting::previewHasNamedPrintAndCloseButtons()
             if (!print || !close)
                 return;
             texts << print->text() << close->text();
-            printIsTheBarsOwn = print->isVisible() && close->isVisible();
+            // In the row above the pages, at its right end beside the icon bar (which folds icons away in
+            // a narrow window), never cut.
+            auto *bar = dialog->findChild<QToolBar *>();
+            auto *view = dialog->findChild<QPrintPreviewWidget *>();
+            const QRect pages(view->mapTo(dialog, QPoint()), view->size());
+            const QRect named(print->mapTo(dialog, QPoint()), print->size());
+            printIsTheBarsOwn = print->isVisible() && close->isVisible()
+                && print->width() >= print->sizeHint().width() && close->width() >= close->sizeHint().width()
+                && named.bottom() < pages.top() && bar->isVisible() && bar->width() > dialog->width() / 2
+                && close->mapTo(dialog, QPoint(close->width(), 0)).x() > dialog->width() - 20;
             QSignalSpy finished(dialog, &QDialog::finished);
             close->click();
             closed = finished.size() == 1;
@@ -270,6 +285,55 @@ void tst_PagePrinting::previewHasNamedPrintAndCloseButtons()
     QCOMPARE(texts, QStringList({ QStringLiteral("Print\u2026"), QStringLiteral("Close") }));
     QVERIFY(printIsTheBarsOwn);
     QVERIFY(closed);
+}
+
+// The e-mail window's preview holds every contact's pages in one window: the line below the pages says
+// which page is shown and whose it is, as the person pages through.
+void tst_PagePrinting::previewStatusLineSaysWhosePageItIs()
+{
+    const QSizeF letter(612, 792);
+    const FilledPages named({ letter, letter, letter },
+        { QStringLiteral("Ann Smith"), QStringLiteral("Ann Smith \u2013 Additional Images"),
+            QStringLiteral("Bob Jones") });
+    const FilledPages unnamed({ letter });
+    QStringList seen;
+    const auto look = [&seen] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(window);
+            if (!dialog)
+                continue;
+            auto *status = dialog->findChild<QLabel *>(QStringLiteral("pagestatus"));
+            auto *view = dialog->findChild<QPrintPreviewWidget *>();
+            if (!status || !view) {
+                dialog->reject();
+                return;
+            }
+            QTest::qWaitFor([&] { return view->pageCount() > 0; }, 10000);
+            QAction *next = nullptr; // the icon bar's, as the person pages
+            for (QAction *action : dialog->findChild<QToolBar *>()->actions()) {
+                if (action->text() == QLatin1String("Next page"))
+                    next = action;
+            }
+            for (int page = 1; page <= view->pageCount(); ++page) {
+                if (page > 1 && next)
+                    next->trigger();
+                QTest::qWaitFor(
+                    [&] { return status->text().startsWith(QStringLiteral("Page %1 ").arg(page)); }, 5000);
+                seen << status->text();
+            }
+            seen << view->accessibleName();
+            dialog->reject();
+        }
+    };
+    QTimer::singleShot(0, look);
+    shell::QtAsker().preview(named);
+    QCOMPARE(seen,
+        QStringList({ "Page 1 of 3: Ann Smith", "Page 2 of 3: Ann Smith \u2013 Additional Images",
+            "Page 3 of 3: Bob Jones", "Page 3 of 3 of Filled: Bob Jones" }));
+    seen.clear();
+    QTimer::singleShot(0, look);
+    shell::QtAsker().preview(unnamed);
+    QCOMPARE(seen, QStringList({ "Page 1 of 1", "Page 1 of 1 of Filled" }));
 }
 
 QTEST_MAIN(tst_PagePrinting)
