@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "FailureNotifier.h"
 #include "FileAccess.h"
 #include "StoreError.h"
 
@@ -8,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThread>
+#include <QTimer>
 #include <QWeakPointer>
 
 #include <sys/vfs.h>
@@ -83,6 +85,7 @@ Connection::Connection(const QString &file, const TableDef &def, int retries)
 
 Connection::~Connection()
 {
+    releaseHeld();
     // The last owner may let go on another thread: only an entry that no longer leads anywhere goes.
     auto &registry = openConnections();
     if (auto entry = registry.find(m_file); entry != registry.end() && entry->expired())
@@ -265,9 +268,13 @@ void Connection::addColumn(const QString &definition)
 
 Rows Connection::exec(const QString &sql, const QVariantList &binds)
 {
+    // Another write ends a held one first, so that it is not kept waiting behind a write of its own.
+    if (m_held && !sql.startsWith(QLatin1String("SELECT")) && !sql.startsWith(QLatin1String("PRAGMA")))
+        releaseHeld();
     // Statements with parameters and the transaction statements run many times: they are prepared once.
-    const bool reuse
-        = !binds.isEmpty() || sql == QLatin1String("BEGIN IMMEDIATE") || sql == QLatin1String("COMMIT");
+    const bool reuse = !binds.isEmpty() || sql == QLatin1String("BEGIN IMMEDIATE")
+        || sql == QLatin1String("COMMIT") || sql == QLatin1String("SAVEPOINT joined")
+        || sql == QLatin1String("RELEASE joined");
     for (int attempt = 0;; ++attempt) {
         QSqlQuery once;
         QSqlQuery *query = &once;
@@ -325,6 +332,7 @@ Rows Connection::exec(const QString &sql, const QVariantList &binds)
 
 void Connection::beginWrite()
 {
+    releaseHeld();
     reopenIfWritableNow();
     exec(QStringLiteral("BEGIN IMMEDIATE"));
     m_inWrite = true;
@@ -332,15 +340,71 @@ void Connection::beginWrite()
 
 void Connection::commitWrite()
 {
+    if (m_joined) {
+        m_joined = false;
+        exec(QStringLiteral("RELEASE joined"));
+    }
     exec(QStringLiteral("COMMIT"));
     m_inWrite = false;
 }
 
 void Connection::rollback()
 {
-    m_inWrite = false;
     QSqlQuery query(database());
+    if (m_joined) { // the held part (the appended record) stays and is stored
+        m_joined = false;
+        if (query.exec(QStringLiteral("ROLLBACK TO joined")) && query.exec(QStringLiteral("RELEASE joined"))
+            && query.exec(QStringLiteral("COMMIT"))) {
+            m_inWrite = false;
+            return;
+        }
+    }
+    m_inWrite = false;
     query.exec(QStringLiteral("ROLLBACK"));
+}
+
+quint64 Connection::holdOpen()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        commitWrite();
+        return 0;
+    }
+    m_held = ++m_holds;
+    QTimer::singleShot(0, app, [weak = weak_from_this(), token = m_held] {
+        if (auto connection = weak.lock(); connection && connection->m_held == token)
+            connection->releaseHeld();
+    });
+    return m_held;
+}
+
+bool Connection::joinHeld(quint64 token)
+{
+    if (!m_held || m_held != token)
+        return false;
+    m_held = 0;
+    try {
+        exec(QStringLiteral("SAVEPOINT joined"));
+    } catch (const StoreError &) {
+        m_held = token;
+        releaseHeld();
+        return false;
+    }
+    m_joined = true;
+    return true;
+}
+
+void Connection::releaseHeld()
+{
+    if (!m_held)
+        return;
+    m_held = 0;
+    try {
+        commitWrite();
+    } catch (const StoreError &error) {
+        rollback();
+        FailureNotifier::instance().notify(error);
+    }
 }
 
 void Connection::fail(const QString &operation, const QSqlError &error) const

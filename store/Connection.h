@@ -19,7 +19,7 @@ namespace store {
 /// confined to the thread that made them).
 /// Creates the file with its table when missing, refuses (without writing) a file that is not a table,
 /// picks WAL on local disks and the rollback journal on network file systems, and retries refused locks.
-class Connection
+class Connection : public std::enable_shared_from_this<Connection>
 {
 public:
     /// The calling thread's connection to the file, made when it has none. Use it on that thread only.
@@ -45,6 +45,18 @@ public:
     void beginWrite();
     void commitWrite();
     void rollback();
+
+    /// Instead of commitWrite(): leaves the write just made (an appended blank record) open for a moment,
+    /// so that the record's first commit, when it follows at once, ends it in the same transaction (see
+    /// joinHeld()). It is committed, at the latest, when the windows' thread next waits for input, before
+    /// any other write on this connection, and when the connection closes. Off the windows' thread it is
+    /// committed at once. Returns a token for joinHeld().
+    quint64 holdOpen();
+    /// Takes over the held write with this token as a part of its own (the caller then ends it with
+    /// commitWrite() or rollback(); a rollback undoes only the caller's part). False when it has ended.
+    bool joinHeld(quint64 token);
+    /// Commits a held write now; a failure reaches the windows as a store failure.
+    void releaseHeld();
 
     /// Column values to and from SQLite for a field of this table.
     QVariant toSql(int field, const QVariant &value) const;
@@ -79,6 +91,9 @@ private:
     bool m_wal = false;
     bool m_openedReadOnly = false;
     bool m_inWrite = false;
+    quint64 m_held = 0; ///< the token of the write held open, 0 for none
+    quint64 m_holds = 0;
+    bool m_joined = false; ///< the write in progress took over a held one (savepoint "joined")
     QStringList m_columns;
     QString m_columnList;
     QString m_selectRow;

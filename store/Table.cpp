@@ -461,12 +461,18 @@ qint64 Table::append()
     const QStringList marks(columns.size(), QStringLiteral("?"));
     qint64 recno = 0;
     try {
+        // The blank record is written at once, so that its number is known and every view of this
+        // program sees it; its transaction is held open for a moment, so that the record's first commit,
+        // which usually follows at once, stores it in the same transaction (Connection::holdOpen).
+        m_connection->beginWrite();
         recno = m_connection
                     ->exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
                                .arg(m_def.name, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                         binds)
                     .lastInsertId();
+        m_heldAppend = { recno, m_connection->holdOpen() };
     } catch (const StoreError &error) {
+        m_connection->rollback();
         failedWith(error, true);
         return 0;
     }
@@ -582,10 +588,17 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
     CommitResult result;
     result.recno = recno;
     try {
-        m_connection->beginWrite();
-        const QVariantList stored = readRecord(recno);
-        if (!force)
-            result.conflicts = m_pending.conflicts(recno, stored);
+        const bool joined = m_heldAppend.first == recno && m_connection->joinHeld(m_heldAppend.second);
+        m_heldAppend = {};
+        if (!joined)
+            m_connection->beginWrite();
+        // A record appended in the write this one took over was held under this connection's lock since,
+        // and any other write here would have ended that hold: nobody else can have changed it.
+        if (!joined) {
+            const QVariantList stored = readRecord(recno);
+            if (!force)
+                result.conflicts = m_pending.conflicts(recno, stored);
+        }
         if (!result.conflicts.isEmpty()) {
             m_connection->rollback();
             result.ok = false;

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
 
 namespace store {
 
@@ -92,7 +93,10 @@ public:
     /// transaction (tick all, untick all).
     void setAllVisible(const QString &field, const QVariant &value);
 
-    qint64 append(); ///< appends a blank record (stored at once) and makes it current
+    /// Appends a blank record and makes it current. Every view of this program sees it at once; it
+    /// reaches the file with its first commit when that follows at once (one transaction for both),
+    /// otherwise when the windows' thread next waits for input or another write comes first.
+    qint64 append();
     /// Marks the current record deleted (stored at once). The record that took its place in the current
     /// order becomes current, or the new last one when it was the last; no record when none is left.
     void markDeleted();
@@ -171,6 +175,8 @@ private:
     /// Set once this table's own file was found damaged: its records are then never listed again in this
     /// view, even by an order that an index could serve without reaching the damaged part.
     mutable QString m_damage;
+    /// The record appended last and the token of its write, held open until its first commit.
+    std::pair<qint64, quint64> m_heldAppend { 0, 0 };
 };
 
 } // namespace store

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <memory>
+
 #include <unistd.h>
 
 using namespace store;
@@ -323,6 +325,58 @@ private slots:
         raw.close();
         raw = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+
+    // An appended record's blank write is held open so that its first commit stores it in the same
+    // transaction. Whatever follows the append, the record reaches the file: with its first commit,
+    // when the program next waits for input, before another write, or when its view closes.
+    void anAppendedRecordReachesTheFile_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("its first commit") << "commit";
+        QTest::newRow("the program waits for input") << "events";
+        QTest::newRow("another view appends and commits") << "other";
+        QTest::newRow("its view closes") << "close";
+    }
+    void anAppendedRecordReachesTheFile()
+    {
+        QFETCH(QString, then);
+        auto view = std::make_unique<DataView>(m_data);
+        Table &c = view->open(QStringLiteral("contacts"), Buffering::Record);
+        const qint64 recno = c.append();
+        QVERIFY(recno > 0);
+        c.setValue(QStringLiteral("fname"), QStringLiteral("Ann"));
+        QStringList expected { QStringLiteral("Ann") };
+        if (then == QLatin1String("commit")) {
+            QVERIFY(c.commit());
+        } else if (then == QLatin1String("events")) {
+            QCoreApplication::processEvents();
+            expected = { QString() }; // the blank record; "Ann" is still an edit in the window
+        } else if (then == QLatin1String("other")) {
+            DataView other(m_data);
+            Table &o = other.open(QStringLiteral("contacts"), Buffering::Record);
+            o.append();
+            o.setValue(QStringLiteral("fname"), QStringLiteral("Bob"));
+            QVERIFY(o.commit());
+            QVERIFY(c.commit());
+            expected << QStringLiteral("Bob");
+        } else {
+            view.reset();
+            expected = { QString() };
+        }
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(tableFile(m_data, QStringLiteral("contacts")));
+        QVERIFY(raw.open());
+        QStringList stored;
+        {
+            QSqlQuery q(QStringLiteral("SELECT fname FROM contacts ORDER BY recno"), raw);
+            while (q.next())
+                stored << q.value(0).toString();
+        }
+        raw.close();
+        raw = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+        QCOMPARE(stored, expected);
     }
 
     void orders_data()
