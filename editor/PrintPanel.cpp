@@ -1,14 +1,18 @@
 #include "PrintPanel.h"
+#include "BoundLineEdit.h"
+#include "PlainLabel.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace editor {
 
-PrintPanel::PrintPanel(QWidget *parent)
+PrintPanel::PrintPanel(EditorState &state, QWidget *parent)
     : QFrame(parent)
     , m_preview(new QPushButton(QStringLiteral("   Preview / Print"), this))
     , m_contacts(new QPushButton(QStringLiteral(" Preview / Print to Contacts"), this))
+    , m_plainName(new BoundLineEdit(state, QStringLiteral("plainname"), this))
 {
     setObjectName(QStringLiteral("printpanel"));
     setAccessibleName(tr("Print"));
@@ -24,6 +28,17 @@ PrintPanel::PrintPanel(QWidget *parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_preview);
     layout->addWidget(m_contacts);
+    // The copy for no contact ("Preview / Print") reads "Dear friends," rather than "Dear <CONTACTNAME>,".
+    m_plainName->setObjectName(QStringLiteral("plainname"));
+    m_plainName->setAccessibleName(tr("Name on copies without a contact"));
+    m_plainName->setPlaceholderText(tr("friends"));
+    QLabel *label = shell::plainLabel(tr("Name on copies without a contact:"), this);
+    label->setWordWrap(true); // two lines beside the box, so the column stays short enough for a small screen
+    label->setBuddy(m_plainName);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(label, 1);
+    nameRow->addWidget(m_plainName, 1);
+    layout->addLayout(nameRow);
     connect(m_preview, &QPushButton::clicked, this, &PrintPanel::previewPrint);
     connect(m_contacts, &QPushButton::clicked, this, &PrintPanel::printToContacts);
     hide();

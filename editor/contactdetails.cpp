@@ -129,7 +129,7 @@ QWidget *contactdetails::makeCommandColumn()
         else
             layout->addWidget(command);
     }
-    m_panel = new PrintPanel(column);
+    m_panel = new PrintPanel(m_state, column);
     connect(m_panel, &PrintPanel::previewPrint, this, &contactdetails::previewPrint);
     connect(m_panel, &PrintPanel::printToContacts, this, &contactdetails::printToContacts);
     // The panel keeps its place while hidden, so nothing below it jumps when it shows.

@@ -75,6 +75,8 @@ TableDef newsletterTable()
         t.fields << text(QStringLiteral("caption%1").arg(i), 60);
     for (int i = 1; i <= 7; ++i)
         t.fields << text(QStringLiteral("themepic%1").arg(i));
+    // added later: what stands for <CONTACTNAME> on a copy printed for no contact (empty: "friends")
+    t.fields << text(QStringLiteral("plainname"), 30);
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include "PageFile.h"
 #include "PageSequence.h"
 #include "PageWords.h"
+#include "Personalisation.h"
 #include "RenderContext.h"
 #include "ReportBuilder.h"
 #include "ReportEngine.h"
@@ -78,7 +79,14 @@ std::unique_ptr<PageDocument> EditionPages::contactPages() const
 std::unique_ptr<PageDocument> EditionPages::newsletterPage() const
 {
     const ReportLayout plain = loadReport(m_edition.report(false), m_edition.design, m_context.get());
-    return build(plain, QStringLiteral("newsletter"), { m_edition.newsletter });
+    QVariantHash record = m_edition.newsletter;
+    record.insert(QStringLiteral("memo1"),
+        Personalisation::plainCopy(record.value(QStringLiteral("memo1")).toString(),
+            record.value(QStringLiteral("plainname")).toString()));
+    ReportData data = m_edition.reportData(QStringLiteral("newsletter"));
+    data.newsletter = record; // the page reads the newsletter's fields from here as well
+    data.records = { record };
+    return ReportBuilder(plain, data, m_context).build(1, -1);
 }
 
 std::unique_ptr<PageDocument> EditionPages::newsletterAdditionalPage() const

@@ -44,7 +44,8 @@ public:
     std::unique_ptr<PageDocument> additionalPage(int index) const;
     /// Every recipient's page in one document, in row order.
     std::unique_ptr<PageDocument> contactPages() const;
-    /// The newsletter's own page (no contact) and its additional page (null when it has none).
+    /// The newsletter's own page (no contact; its main text names the readers as Personalisation::plainCopy
+    /// does) and its additional page (null when it has none).
     std::unique_ptr<PageDocument> newsletterPage() const;
     std::unique_ptr<PageDocument> newsletterAdditionalPage() const;
 

@@ -1,10 +1,30 @@
 #include "Personalisation.h"
 
+#include <QCoreApplication>
+
 namespace output {
+
+namespace {
+const QString placeholder = QStringLiteral("<CONTACTNAME>");
+}
+
+QString Personalisation::plainName(const QString &stored)
+{
+    const QString name = stored.trimmed();
+    return name.isEmpty() ? QCoreApplication::translate("output", "friends") : name;
+}
+
+QString Personalisation::plainCopy(const QString &mainText, const QString &plainName)
+{
+    QString text = mainText;
+    const qsizetype at = text.indexOf(placeholder, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.replace(at, placeholder.size(), Personalisation::plainName(plainName));
+    return text;
+}
 
 store::ScratchText Personalisation::sql(const QString &mainText, const QString &firstName)
 {
-    static const QString placeholder = QStringLiteral("<CONTACTNAME>");
     const QString text = mainText.isNull() ? QStringLiteral("") : mainText;
     const int at = int(text.indexOf(placeholder, 0, Qt::CaseInsensitive));
     if (at < 0)

@@ -13,6 +13,13 @@ namespace output {
 class Personalisation
 {
 public:
+    /// The main text of a copy for no contact (the newsletter printed or previewed as it is): its first
+    /// "<CONTACTNAME>" replaced by the name set for such copies (the newsletter's `plainname`, trimmed),
+    /// "friends" while none is set.
+    static QString plainCopy(const QString &mainText, const QString &plainName);
+    /// The name that stands on copies for no contact: `plainname` trimmed, or "friends".
+    static QString plainName(const QString &stored);
+
     /// The rule as the SQL a scratch build writes into smemo. `firstName` is the SQL that gives the first
     /// name, a column of the contact row.
     static store::ScratchText sql(

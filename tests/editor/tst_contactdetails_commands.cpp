@@ -1,5 +1,7 @@
 // The newsletter editor: the commands: keys, the buttons' windows, help, preview and print.
 #include "ContactDetailsFixture.h"
+#include "PageSequence.h"
+#include "PageWords.h"
 
 using editor::contactdetails;
 using editor::LayoutPage;
@@ -21,6 +23,8 @@ private slots:
     void helpOpensTheHelpFile();
     void previewPrintRunsTheLayoutsReports_data();
     void previewPrintRunsTheLayoutsReports();
+    void plainCopyReadsTheNameSetInThePrintPanel_data();
+    void plainCopyReadsTheNameSetInThePrintPanel();
 };
 
 void tst_contactdetails_commands::keysOfTheMainWindow_data()
@@ -135,6 +139,49 @@ void tst_contactdetails_commands::previewPrintRunsTheLayoutsReports()
         QCOMPARE(m_asker->shown.constLast().pages, pages);
     QVERIFY(!m_editor->printPanel()->isVisible());
     QCOMPARE(m_editor->dataView().currentName(), QStringLiteral("newsletter"));
+}
+
+void tst_contactdetails_commands::plainCopyReadsTheNameSetInThePrintPanel_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("greeting");
+    QTest::newRow("nothing set") << ""
+                                 << "Dear friends,";
+    QTest::newRow("a family's own word") << "the Millers"
+                                         << "Dear the Millers,";
+    QTest::newRow("blanks around it") << "  Grandma "
+                                      << "Dear Grandma,";
+}
+
+// The copy printed for no contact reads the name set in the print panel ("friends" while none is)
+// where the main text says <CONTACTNAME>; the name is stored with the newsletter.
+void tst_contactdetails_commands::plainCopyReadsTheNameSetInThePrintPanel()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, greeting);
+    m_editor->button(QStringLiteral(" Preview / Print"))->click();
+    editor::BoundLineEdit *box = m_editor->printPanel()->plainNameBox();
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->placeholderText(), QStringLiteral("friends"));
+    QLabel *label = nullptr;
+    for (QLabel *candidate : m_editor->printPanel()->findChildren<QLabel *>()) {
+        if (candidate->buddy() == box)
+            label = candidate;
+    }
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Name on copies without a contact:"));
+    box->setFocus();
+    QTest::keyClicks(box, typed);
+    QStringList words;
+    m_asker->onPreview = [&words](const ask::PageSet &pages) {
+        const auto [document, at] = dynamic_cast<const output::PageSequence &>(pages).locate(0);
+        words << output::pageWords(*document, at);
+    };
+    m_editor->printPanel()->previewButton()->click();
+    QCOMPARE(words.size(), 1);
+    QVERIFY2(words[0].contains(QStringLiteral("\n") + greeting + QStringLiteral("\n")), qPrintable(words[0]));
+    store::DataView stored(m_folders->data());
+    QCOMPARE(stored.open(QStringLiteral("newsletter")).text(QStringLiteral("plainname")), typed);
 }
 
 QTEST_MAIN(tst_contactdetails_commands)

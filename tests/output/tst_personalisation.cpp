@@ -81,6 +81,39 @@ private slots:
         QCOMPARE(personalised, result);
     }
 
+    // The copy printed for no contact: the name set for such copies, "friends" while none is.
+    void plainCopy_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("none set") << "Dear <CONTACTNAME>,"
+                                  << ""
+                                  << "Dear friends,";
+        QTest::newRow("blank set") << "Dear <CONTACTNAME>,"
+                                   << " \t "
+                                   << "Dear friends,";
+        QTest::newRow("a name set") << "Dear <ContactName>,"
+                                    << "the Millers"
+                                    << "Dear the Millers,";
+        QTest::newRow("name trimmed") << "Hi <contactname>!"
+                                      << "  Grandma\n"
+                                      << "Hi Grandma!";
+        QTest::newRow("only the first") << "<CONTACTNAME> and <CONTACTNAME>"
+                                        << "all"
+                                        << "all and <CONTACTNAME>";
+        QTest::newRow("no placeholder") << "Hello all"
+                                        << ""
+                                        << "Hello all";
+    }
+    void plainCopy()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QString, result);
+        QCOMPARE(output::Personalisation::plainCopy(text, name), result);
+    }
+
     // What the print to contacts and the e-mail run build: each ticked contact's row with its own text.
     void scratchTextFollowsTheRule_data() { rule_data(); }
     void scratchTextFollowsTheRule()
