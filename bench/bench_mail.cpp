@@ -230,7 +230,7 @@ mail::SendPlanner designLoop(store::DataView &editor, mail::PasswordStore &passw
     return loop;
 }
 
-void pipelineRatio(const QString &suffix = {})
+void pipelineRatio(const QString &suffix = {}, mail::Outbox::Sync sync = mail::Outbox::Sync::Full)
 {
     constexpr int count = 1000;
     SmtpTestServer::Options options;
@@ -242,6 +242,7 @@ void pipelineRatio(const QString &suffix = {})
     store::DataView editor(folders.data());
     mail::PasswordStore passwords(5000, folders.root.filePath(QStringLiteral("config")));
     mail::SendPlanner loop = designLoop(editor, passwords);
+    loop.setOutboxSync(sync);
     double peak = 0;
     loop.setProgress([&peak](int, int) { peak = std::max(peak, bench::rssMegabytes()); });
     QElapsedTimer timer;
@@ -356,9 +357,7 @@ void run()
     rss100();
     pipelineRatio();
     // The same without waiting for the disk at each contact's outbox commit: the pipeline's own share.
-    mail::Outbox::setDurable(false);
-    pipelineRatio(QStringLiteral("_outbox_unsynced"));
-    mail::Outbox::setDurable(true);
+    pipelineRatio(QStringLiteral("_outbox_unsynced"), mail::Outbox::Sync::Off);
     resumeExact();
 }
 

@@ -33,18 +33,12 @@ QVariantHash recordOf(const QString &json)
 
 } // namespace
 
-namespace {
-std::atomic<bool> durableWrites { true };
-}
-
-void Outbox::setDurable(bool durable) { durableWrites = durable; }
-
 QString Outbox::fileName(const QString &dataFolder)
 {
     return QDir(dataFolder).filePath(QStringLiteral("outbox.db"));
 }
 
-Outbox::Outbox(const QString &dataFolder)
+Outbox::Outbox(const QString &dataFolder, Sync sync)
 {
     static QAtomicInteger<int> counter;
     m_connection = QStringLiteral("outbox-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -70,8 +64,8 @@ Outbox::Outbox(const QString &dataFolder)
     }
     // WAL with full syncs: a committed state survives a power cut, and readers never block the run.
     m_open = exec(QStringLiteral("PRAGMA journal_mode=WAL"))
-        && exec(durableWrites ? QStringLiteral("PRAGMA synchronous=FULL")
-                              : QStringLiteral("PRAGMA synchronous=OFF"))
+        && exec(sync == Sync::Full ? QStringLiteral("PRAGMA synchronous=FULL")
+                                   : QStringLiteral("PRAGMA synchronous=OFF"))
         // A run reads and writes one contact's entry at a time: a small page cache holds the tree's
         // upper pages, where SQLite's default of 2 MB would fill, over a long run, with the entries of
         // contacts already done (the system's file cache keeps the file itself).

@@ -52,7 +52,11 @@ public:
         QVariantHash record; ///< the contact's row as the page was made from it
     };
 
-    explicit Outbox(const QString &dataFolder);
+    /// Whether each change waits for the disk. Off only for the benchmark that measures the page pipeline
+    /// alone, to tell the disk's share of a run from the rest.
+    enum class Sync { Full, Off };
+
+    explicit Outbox(const QString &dataFolder, Sync sync = Sync::Full);
     ~Outbox();
     Outbox(const Outbox &) = delete;
     Outbox &operator=(const Outbox &) = delete;
@@ -81,10 +85,6 @@ public:
     Run run(qint64 id);
     /// The contacts of a run in row order, only those in the given states (all when empty).
     QList<Entry> entries(qint64 run, const QList<SendState> &states = {});
-
-    /// Whether each change waits for the disk (the default). Only the benchmark that measures the page
-    /// pipeline alone turns it off, to tell the disk's share of a run from the rest.
-    static void setDurable(bool durable);
 
     static QString stateName(SendState state);
     static SendState stateFromName(const QString &name);

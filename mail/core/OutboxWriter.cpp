@@ -8,9 +8,9 @@
 
 namespace mail {
 
-OutboxWriter::OutboxWriter(const QString &dataFolder)
+OutboxWriter::OutboxWriter(const QString &dataFolder, Outbox::Sync sync)
 {
-    m_thread.reset(QThread::create([this, dataFolder] { run(dataFolder); }));
+    m_thread.reset(QThread::create([this, dataFolder, sync] { run(dataFolder, sync); }));
     m_thread->start();
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [this] { return m_started; });
@@ -26,9 +26,9 @@ OutboxWriter::~OutboxWriter()
     m_thread->wait();
 }
 
-void OutboxWriter::run(const QString &dataFolder)
+void OutboxWriter::run(const QString &dataFolder, Outbox::Sync sync)
 {
-    Outbox outbox(dataFolder); // its connection belongs to this thread
+    Outbox outbox(dataFolder, sync); // its connection belongs to this thread
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_open = outbox.isOpen();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Outbox.h"
 #include "SendResult.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ public:
     using Write = std::function<bool(Outbox &)>;
 
     /// Opens the outbox of the data folder on the writer's thread; see isOpen().
-    explicit OutboxWriter(const QString &dataFolder);
+    explicit OutboxWriter(const QString &dataFolder, Outbox::Sync sync = Outbox::Sync::Full);
     ~OutboxWriter(); ///< makes every queued write, then ends the thread
 
     OutboxWriter(const OutboxWriter &) = delete;
@@ -61,7 +62,7 @@ public:
     Failure failure() const;
 
 private:
-    void run(const QString &dataFolder);
+    void run(const QString &dataFolder, Outbox::Sync sync);
 
     struct Queued
     {

@@ -81,6 +81,7 @@ SendPlan SendPlanner::basePlan(const MailSettings &settings, const QString &pict
     plan.senderName = settings.senderName;
     plan.perMinute = settings.perMinute;
     plan.retry = m_retry;
+    plan.outboxSync = m_outboxSync;
     plan.pictureFolder = QDir(pictureFolder).absolutePath() + u'/';
     plan.additionalPage = m_design.extraimages == u"t";
     return plan;

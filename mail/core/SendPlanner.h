@@ -54,6 +54,8 @@ public:
     void setPasswordStore(PasswordStore *passwords) { m_passwords = passwords; }
     /// Lets tests retry after milliseconds instead of minutes.
     void setRetryPolicy(RetryPolicy retry) { m_retry = std::move(retry); }
+    /// Whether the runs' outbox waits for the disk at each change (see Outbox::Sync).
+    void setOutboxSync(Outbox::Sync sync) { m_outboxSync = sync; }
 
     /// One click's edition and its pages; pages is null when the layout cannot be loaded, and failure
     /// says why.
@@ -127,6 +129,7 @@ private:
     std::function<void(SmtpAccount &)> m_tuning;
     PasswordStore *m_passwords = nullptr;
     RetryPolicy m_retry;
+    Outbox::Sync m_outboxSync = Outbox::Sync::Full;
 };
 
 } // namespace mail

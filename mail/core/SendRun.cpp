@@ -131,7 +131,7 @@ void SendRun::run()
 {
     std::unique_ptr<OutboxWriter> outbox;
     if (m_plan.runId > 0) {
-        outbox = std::make_unique<OutboxWriter>(m_plan.dataFolder);
+        outbox = std::make_unique<OutboxWriter>(m_plan.dataFolder, m_plan.outboxSync);
         if (!outbox->isOpen()) // recorded a moment ago: nobody is mailed without that record
             m_stopBecause = QCoreApplication::translate(
                 "mail", "The outbox \"%1\" could not be opened (%2), so nobody was mailed.")

@@ -3,6 +3,7 @@
 #include "Edition.h"
 #include "Failure.h"
 #include "MailMessage.h"
+#include "Outbox.h"
 #include "SendPolicy.h"
 #include "SendResult.h"
 #include "SmtpAccount.h"
@@ -50,6 +51,7 @@ struct SendPlan
     QList<ContactResult> skipped;
     int perMinute = 0; ///< 0: no limit
     RetryPolicy retry;
+    Outbox::Sync outboxSync = Outbox::Sync::Full; ///< Off only for the benchmark of the pipeline alone
     int workers = 0; ///< pages made ahead at once; 0: from the number of cores, at most four
     QString note;
     /// Why nothing can be sent at all (a missing layout, a password that cannot be read); the run then
