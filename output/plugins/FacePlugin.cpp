@@ -3,45 +3,90 @@
 
 #include "PluginApi.h"
 
+#include <opencv2/core/persistence.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
-#include <QFileInfo>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-// One detector for the process, loaded once (its file takes a while to read and some megabytes to
-// hold); a detector is not safe to use from two threads at once, so searches take turns. Each search
-// spreads itself over every core (OpenCV's own threads), so turns cost little.
-QMutex detectorLock;
-
-cv::CascadeClassifier *detector()
+// A detector keeps the picture it works on inside it, so two threads must not search with one at the
+// same time; two detectors search side by side without slowing each other down (each search also
+// spreads itself over the cores with OpenCV's own threads). So each search borrows a detector of its
+// own from a pool, made the first time one more is needed from the cascade file read once into memory.
+// Never destroyed: a picture still being decoded on a pool thread while the process ends may be searched.
+struct Detectors
 {
-    // Never destroyed: a picture still being decoded on a pool thread while the process ends may be
-    // searched with it.
-    static cv::CascadeClassifier *const loaded = []() -> cv::CascadeClassifier * {
-        auto made = std::make_unique<cv::CascadeClassifier>();
-        try {
-            if (QFileInfo::exists(QStringLiteral(FENDRY_FACE_CASCADE)) && made->load(FENDRY_FACE_CASCADE))
-                return made.release();
-        } catch (const cv::Exception &) {
+    QMutex lock;
+    std::vector<cv::CascadeClassifier *> idle;
+    std::string cascade; ///< the cascade file's text; empty when it cannot be read
+};
+
+Detectors &detectors()
+{
+    static Detectors *const pool = [] {
+        auto *made = new Detectors;
+        QFile file(QStringLiteral(FENDRY_FACE_CASCADE));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            made->cascade.assign(bytes.constData(), size_t(bytes.size()));
         }
-        return nullptr;
+        return made;
     }();
-    return loaded;
+    return *pool;
 }
 
-bool available() { return detector() != nullptr; }
+// A detector for this search; nullptr when the cascade cannot be read. Give it back with giveBack().
+cv::CascadeClassifier *borrow()
+{
+    Detectors &pool = detectors();
+    {
+        QMutexLocker locker(&pool.lock);
+        if (!pool.idle.empty()) {
+            cv::CascadeClassifier *ready = pool.idle.back();
+            pool.idle.pop_back();
+            return ready;
+        }
+    }
+    if (pool.cascade.empty())
+        return nullptr;
+    auto made = std::make_unique<cv::CascadeClassifier>();
+    try {
+        cv::FileStorage storage(pool.cascade, cv::FileStorage::READ | cv::FileStorage::MEMORY);
+        if (storage.isOpened() && made->read(storage.getFirstTopLevelNode()) && !made->empty())
+            return made.release();
+    } catch (const cv::Exception &) {
+    }
+    return nullptr;
+}
+
+void giveBack(cv::CascadeClassifier *detector)
+{
+    if (!detector)
+        return;
+    Detectors &pool = detectors();
+    QMutexLocker locker(&pool.lock);
+    pool.idle.push_back(detector);
+}
+
+bool available()
+{
+    cv::CascadeClassifier *detector = borrow();
+    giveBack(detector);
+    return detector != nullptr;
+}
 
 QList<QRect> faces(const QImage &grey, int smallest)
 {
     QList<QRect> found;
-    cv::CascadeClassifier *cascade = detector();
-    if (!cascade || grey.isNull() || grey.format() != QImage::Format_Grayscale8)
+    if (grey.isNull() || grey.format() != QImage::Format_Grayscale8)
         return found;
     const cv::Mat view(grey.height(), grey.width(), CV_8UC1, const_cast<uchar *>(grey.constBits()),
         size_t(grey.bytesPerLine()));
@@ -49,11 +94,18 @@ QList<QRect> faces(const QImage &grey, int smallest)
     std::vector<cv::Rect> rects;
     try {
         cv::equalizeHist(view, equalised);
-        QMutexLocker locker(&detectorLock);
-        cascade->detectMultiScale(equalised, rects, 1.25, 3, 0, cv::Size(smallest, smallest));
     } catch (const cv::Exception &) {
         return found;
     }
+    cv::CascadeClassifier *cascade = borrow();
+    if (!cascade)
+        return found;
+    try {
+        cascade->detectMultiScale(equalised, rects, 1.25, 3, 0, cv::Size(smallest, smallest));
+    } catch (const cv::Exception &) {
+        rects.clear();
+    }
+    giveBack(cascade);
     for (const cv::Rect &r : rects)
         found << QRect(r.x, r.y, r.width, r.height);
     return found;

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <thread>
+#include <vector>
+
 using output::FaceFinder;
 
 namespace {
@@ -60,6 +63,7 @@ private slots:
     void oneFace();
     void severalFaces_data();
     void severalFaces();
+    void searchesSideBySideFindTheSameFaces();
 
 private:
     QImage m_face;
@@ -139,6 +143,27 @@ void tst_FaceCrop::severalFaces()
     const QRect crop = FaceFinder::placeCrop(group.size(), part, faces);
     QVERIFY2(holds(crop, wholeFace(boxes[0])), "the larger face is cut");
     QCOMPARE(holds(crop, wholeFace(boxes[1])), both);
+}
+
+// The pages of a run search their photographs on several threads at once, each with a detector of its
+// own: every search finds what one search alone finds.
+void tst_FaceCrop::searchesSideBySideFindTheSameFaces()
+{
+    const QImage whole(source);
+    const QList<QRectF> alone = FaceFinder::faces(whole);
+    QCOMPARE(alone.size(), 1);
+    constexpr int threads = 6;
+    QList<QRectF> found[threads];
+    std::vector<std::thread> searches;
+    for (int t = 0; t < threads; ++t)
+        searches.emplace_back([&found, &whole, t] {
+            for (int round = 0; round < 3; ++round)
+                found[t] = FaceFinder::faces(t % 2 ? whole : whole.copy()); // one picture shared, others own
+        });
+    for (std::thread &search : searches)
+        search.join();
+    for (const QList<QRectF> &faces : found)
+        QCOMPARE(faces, alone);
 }
 
 QTEST_GUILESS_MAIN(tst_FaceCrop)
