@@ -17,10 +17,43 @@ const QStringList &ContactCard::fields()
     return all;
 }
 
+QString *ContactCard::find(const QString &field)
+{
+    for (auto &[key, value] : m_values) {
+        if (key == field)
+            return &value;
+    }
+    return nullptr;
+}
+
+const QString *ContactCard::find(const QString &field) const
+{
+    return const_cast<ContactCard *>(this)->find(field);
+}
+
+QString ContactCard::value(const QString &field) const
+{
+    const QString *value = find(field);
+    return value ? *value : QString();
+}
+
+void ContactCard::setValue(const QString &field, const QString &value)
+{
+    if (QString *now = find(field))
+        *now = value;
+    else
+        m_values.append({ field, value });
+}
+
 void ContactCard::appendLine(const QString &field, const QString &line)
 {
     // In place, so that a card with thousands of note lines costs their length, not its square.
-    QString &now = m_values[field];
+    QString *found = find(field);
+    if (!found) {
+        m_values.append({ field, QString() });
+        found = &m_values.last().second;
+    }
+    QString &now = *found;
     if (!now.isEmpty())
         now += QLatin1Char('\n');
     now += line;
@@ -36,7 +69,7 @@ bool ContactCard::isEmpty() const
 {
     if (!photo.isEmpty() || !unmapped.isEmpty())
         return false;
-    for (const QString &v : m_values) {
+    for (const auto &[field, v] : m_values) {
         if (!v.trimmed().isEmpty())
             return false;
     }
@@ -60,12 +93,14 @@ QString ContactCard::stored(const QString &field) const
 void ContactCard::check()
 {
     QStringList cleaned;
-    for (auto it = m_values.begin(); it != m_values.end(); ++it) {
+    for (auto &[field, value] : m_values) {
         bool changed = false;
-        it.value() = cleanValue(it.value(), isMultiLine(it.key()), &changed);
+        value = cleanValue(value, isMultiLine(field), &changed);
+        value.squeeze(); // a value built a letter at a time has room to spare; many cards are kept
         if (changed)
-            cleaned << it.key();
+            cleaned << field;
     }
+    m_values.squeeze();
     bool unmappedChanged = false;
     for (QString &line : unmapped) {
         bool changed = false;

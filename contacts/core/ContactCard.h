@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,8 @@ struct ContactCard
     /// The fields a card carries, in the order of `contacts` (the contact choice flag is not one).
     static const QStringList &fields();
 
-    QString value(const QString &field) const { return m_values.value(field); }
-    void setValue(const QString &field, const QString &value) { m_values.insert(field, value); }
+    QString value(const QString &field) const;
+    void setValue(const QString &field, const QString &value);
     /// Adds a text to a field, on a line of its own when the field already holds something.
     void appendLine(const QString &field, const QString &line);
     bool isEmpty() const; ///< no field holds anything and there is no picture
@@ -39,7 +40,12 @@ struct ContactCard
     int line = 0; ///< where the card starts in its file (1-based)
 
 private:
-    QHash<QString, QString> m_values;
+    QString *find(const QString &field);
+    const QString *find(const QString &field) const;
+
+    /// A card holds a few fields: a list of them costs a small part of what a hash does, which counts
+    /// with a hundred thousand cards in memory at once.
+    QList<QPair<QString, QString>> m_values;
 };
 
 /// The texts that hold more than blanks, joined by the separator.

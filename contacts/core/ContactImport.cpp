@@ -76,22 +76,31 @@ std::optional<QByteArray> readWhole(QFile &file, QString &error, const ImportPro
 
 } // namespace
 
+namespace {
+
+// The bytes of a file to import, or nullopt with the error in `error` (none when cancelled).
+std::optional<QByteArray> fileBytes(const QString &path, QString &error, const ImportProgress &progress)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QObject::tr("The file %1 could not be opened: %2. Nothing was imported.")
+                    .arg(QDir::toNativeSeparators(path), file.errorString());
+        return std::nullopt;
+    }
+    if (file.size() > ContactImport::maxFileBytes) {
+        error = tooLarge(path);
+        return std::nullopt;
+    }
+    return readWhole(file, error, progress);
+}
+
+} // namespace
+
 ContactImport::File ContactImport::readFile(const QString &path, const ImportProgress &progress)
 {
     File failed;
     failed.path = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failed.read.error = QObject::tr("The file %1 could not be opened: %2. Nothing was imported.")
-                                .arg(QDir::toNativeSeparators(path), file.errorString());
-        return failed;
-    }
-    if (file.size() > maxFileBytes) {
-        failed.read.error = tooLarge(path);
-        return failed;
-    }
-    std::optional<QByteArray> data = readWhole(file, failed.read.error, progress.part(0, 100));
-    file.close();
+    const std::optional<QByteArray> data = fileBytes(path, failed.read.error, progress.part(0, 100));
     if (!data)
         return failed;
     return readData(*data, path, progress.part(100, 1000));
@@ -208,6 +217,13 @@ ContactImport::Preview previewOf(
         preview.entries = ContactImport::entries(stored, file.read.cards, progress);
     preview.cancelled = progress.cancelled();
     file.read.cards.clear(); // the entries hold them now
+    // The rows cost several times the file: the mapping step needs only the first ones.
+    if (file.isCsv && !file.mappingNeeded && file.csv.rows.size() > 3) {
+        file.csv.rows.resize(3);
+        file.csv.rows.squeeze();
+        file.csv.lines.resize(3);
+        file.csv.rowsDropped = true;
+    }
     if (!preview.cancelled)
         preview.file = std::move(file);
     return preview;
@@ -224,7 +240,23 @@ ContactImport::Preview ContactImport::preview(
 ContactImport::Preview ContactImport::previewAgain(File file, const QStringList &mapping,
     bool firstLineIsContact, const StoredContacts &stored, const ImportProgress &progress)
 {
-    remap(file, mapping, firstLineIsContact, progress.part(0, 900));
+    const bool readAgain = file.csv.rowsDropped;
+    if (readAgain) {
+        // Only the first rows were kept: the rows are read from the file again.
+        QString error;
+        const std::optional<QByteArray> data = fileBytes(file.path, error, progress.part(0, 100));
+        CsvTable table = data ? CsvReader::parse(*data, progress.part(100, 500)) : CsvTable();
+        if (!data || !table.error.isEmpty() || progress.cancelled()) {
+            file.read = CardsRead { {}, data ? table.error : error, {} };
+            if (data && !progress.cancelled())
+                file.read.error = QObject::tr("%1 cannot be imported. %2 Nothing was imported.")
+                                      .arg(QDir::toNativeSeparators(file.path), file.read.error);
+            return previewOf(std::move(file), stored, progress.part(900, 1000));
+        }
+        table.folder = file.csv.folder;
+        file.csv = std::move(table);
+    }
+    remap(file, mapping, firstLineIsContact, progress.part(readAgain ? 500 : 0, 900));
     return previewOf(std::move(file), stored, progress.part(900, 1000));
 }
 
@@ -316,18 +348,22 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
             if (isAdded(entries[i]))
                 added << i;
         }
-        // The new rows are put together side by side before the transaction, which then only writes.
+        // The new rows are put together side by side, a few thousand at a time so that they never cost
+        // more than a part of the contacts they come from.
         const store::TableDef &def = writer.connection().def();
-        const QList<QVariantList> rows = QtConcurrent::blockingMapped(added, [&](int i) {
+        const auto newRow = [&](int i) {
             QVariantList row = writer.newRow(newContact(storedValues(entries[i], paths[i])));
             if (!entries[i].origin.isEmpty())
                 OnlineContacts::sealRow(def, row);
             return row;
-        });
+        };
+        constexpr qsizetype chunk = 4096;
         writer.begin();
-        for (const QVariantList &row : rows)
-            writer.append(row);
-        summary.added = int(rows.size());
+        for (qsizetype from = 0; from < added.size(); from += chunk) {
+            for (const QVariantList &row : QtConcurrent::blockingMapped(added.mid(from, chunk), newRow))
+                writer.append(row);
+        }
+        summary.added = int(added.size());
         for (int i = 0; i < entries.size(); ++i) {
             const ImportEntry &e = entries[i];
             if (e.action == ImportAction::Skip) {

@@ -157,7 +157,7 @@ void RecordReader::read(const QString &text)
             m_quoted = true;
             m_wasQuoted = true;
             m_blank = false;
-            m_value.clear();
+            m_value.resize(0);
             m_quoteLine = m_line;
         } else if (c == delimiter) {
             endValue();
@@ -190,9 +190,11 @@ void RecordReader::quotedChar(const QString &text, qsizetype &i)
 
 void RecordReader::endValue()
 {
+    // Each value is copied out at its size, and the buffer it was read into is used again: a file's
+    // cells are many, and each would otherwise keep the room its buffer grew to.
     if (m_width++ < CsvReader::maxColumns)
-        m_record << (m_wasQuoted ? m_value : m_value.trimmed());
-    m_value.clear();
+        m_record << (m_wasQuoted ? QStringView(m_value) : QStringView(m_value).trimmed()).toString();
+    m_value.resize(0);
     m_wasQuoted = false;
     m_blank = true;
 }
@@ -202,6 +204,7 @@ void RecordReader::endRecord()
     endValue();
     if (!(m_record.size() == 1 && m_record.first().isEmpty())) {
         m_table.widest = std::max(m_table.widest, m_width);
+        m_record.squeeze();
         m_table.rows << m_record;
         m_table.lines << m_recordLine;
     }

@@ -20,6 +20,9 @@ struct CsvTable
     QString folder; ///< the file's folder, against which relative picture names are read
     QChar delimiter = QLatin1Char(',');
     QString error; ///< set when the file cannot be read as CSV
+    /// Only the first rows are kept (for the mapping step) once the contacts are made: another mapping
+    /// reads the file again.
+    bool rowsDropped = false;
 
     int columnsLeftOut() const; ///< columns beyond maxColumns, which are not imported
 };

@@ -235,6 +235,30 @@ private slots:
             QVERIFY2(window->findChild<QPushButton *>(name)->isEnabled(), qPrintable(name));
     }
 
+    // The preview keeps only the first rows of a CSV file; other columns read the rows from the file again.
+    void changedColumnsTakeEveryRowAgain()
+    {
+        ContactsFixture fixture;
+        ask::ScriptedAsker asker;
+        QByteArray csv = "First Name,Last Name,Hobby\n";
+        for (int i = 0; i < 10; ++i)
+            csv += "Ann" + QByteArray::number(i) + ",Lee,Chess\n";
+        importcontacts *window = openRead(write(fixture, "ten.csv", csv));
+        QVERIFY(window);
+        QCOMPARE(window->model()->rowCount(), 10);
+        ContactsFixture::click(window, "changecolumns");
+        QVERIFY(window->showsMapping());
+        QCOMPARE(window->mapping()->firstRows(0), QString("Ann0 | Ann1 | Ann2"));
+        QComboBox *hobby = window->mapping()->fieldBox(2);
+        hobby->setCurrentIndex(hobby->findData("interest"));
+        ContactsFixture::click(window, "continue");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isReading(), 60000);
+        QVERIFY(!window->showsMapping());
+        QCOMPARE(window->model()->rowCount(), 10);
+        QCOMPARE(window->model()->entries().last().card.value("interest"), QString("Chess"));
+        QCOMPARE(window->model()->entries().last().card.value("fname"), QString("Ann9"));
+    }
+
     void tenThousandContactsOpenInOnePreview()
     {
         ContactsFixture fixture;

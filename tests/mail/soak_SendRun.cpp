@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -51,6 +52,11 @@ int openFiles()
     return int(QDir(QStringLiteral("/proc/self/fd"))
                    .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
                    .size());
+}
+
+double most(const QList<double> &values, qsizetype from, qsizetype to)
+{
+    return *std::max_element(values.begin() + from, values.begin() + to);
 }
 
 double mean(const QList<double> &values, qsizetype from, qsizetype to)
@@ -157,18 +163,19 @@ private slots:
         }
         QCOMPARE(agreeing, contacts - 1);
 
-        // Flat from the 500th contact on: the most files open at any contact against those at the 500th,
-        // and the resident memory of the last 500 contacts against that of contacts 500 to 1,000.
+        // Flat from the 500th contact on, like against like: the most files open at any one of the last 500
+        // contacts against the most at any of contacts 500 to 1,000 (a page file is open for an instant now
+        // and then in both), and the resident memory of the last 500 contacts against that of contacts 500
+        // to 1,000. A descriptor lost per contact would add thousands.
         QVERIFY(rss.size() >= contacts - flatFrom);
-        double mostFiles = 0;
-        for (double n : files)
-            mostFiles = std::max(mostFiles, n);
-        const double fdGrowth = (mostFiles - files.first()) / files.first();
+        QVERIFY(files.size() >= 1000);
+        const double fdGrowth
+            = (most(files, files.size() - 500, files.size()) - most(files, 0, 500)) / most(files, 0, 500);
         const double rssGrowth
             = (mean(rss, rss.size() - 500, rss.size()) - mean(rss, 0, 500)) / mean(rss, 0, 500);
         std::printf("email_soak_fd_growth: %.3f\nemail_soak_rss_growth: %.3f\n", fdGrowth, rssGrowth);
         std::printf(
-            "email_soak_open_files: %.0f\nemail_soak_rss_mb: %.1f\n", files.first(), rss.last() / 1024);
+            "email_soak_open_files: %.0f\nemail_soak_rss_mb: %.1f\n", most(files, 0, 500), rss.last() / 1024);
         std::fflush(stdout);
         QVERIFY2(fdGrowth <= 0.05, qPrintable(QString::number(fdGrowth)));
         QVERIFY2(rssGrowth <= 0.05, qPrintable(QString::number(rssGrowth)));
