@@ -85,13 +85,14 @@ void run()
         -1, true };
     contacts::OnlineBook::fetchAll(account, book); // Radicale builds its caches on the first listing
 
-    // Each side is timed five times and its best run taken: the machine may be busy with other work.
+    // Each side is timed seven times and its best run taken: the machine may be busy with other work. A
+    // run is timed whole on both sides (the baseline's fetch and file import of the same run together),
+    // so that neither side is made of the best parts of different runs.
     const QString bookUrl = book.url.toString();
     contacts::OnlineFetch fetched;
     std::unique_ptr<QTemporaryDir> online;
     double onlineMs = 1e12;
-    double rawMs = 1e12;
-    double fileMs = 1e12;
+    double baselineMs = 1e12;
     auto timeOnline = [&] {
         auto folder = std::make_unique<QTemporaryDir>();
         QElapsedTimer clock;
@@ -106,7 +107,7 @@ void run()
         QStringList hrefs;
         for (const contacts::DavCardRef &ref : fetched.changes.present)
             hrefs << ref.href;
-        rawMs = std::min(rawMs, rawFetchMs(server, hrefs));
+        const double rawMs = rawFetchMs(server, hrefs);
         QTemporaryDir fromFile;
         QElapsedTimer clock;
         clock.start();
@@ -114,19 +115,19 @@ void run()
         const contacts::ContactImport::File file
             = contacts::ContactImport::readData(all, QStringLiteral("bench.vcf"));
         contacts::ContactImport::store(fileView, contacts::ContactImport::entries(fileView, file.read.cards));
-        fileMs = std::min(fileMs, double(clock.nsecsElapsed()) / 1e6);
+        baselineMs = std::min(baselineMs, rawMs + double(clock.nsecsElapsed()) / 1e6);
     };
     // Online first: the baseline asks for the hrefs its listing found. Then turn about (ABBA), so that a
     // machine growing busier or quieter as the runs go weighs on both sides alike.
-    for (const char side : std::string_view("OBBOOBBOOB")) {
+    for (const char side : std::string_view("OBBOOBBOOBBOOB")) {
         if (side == 'O')
             timeOnline();
         else
             timeBaseline();
     }
-    bench::report(QStringLiteral("carddav_import_ratio"), onlineMs / (rawMs + fileMs));
+    bench::report(QStringLiteral("carddav_import_ratio"), onlineMs / baselineMs);
     bench::report(QStringLiteral("carddav_import_ms"), onlineMs);
-    bench::report(QStringLiteral("carddav_import_baseline_ms"), rawMs + fileMs);
+    bench::report(QStringLiteral("carddav_import_baseline_ms"), baselineMs);
 
     store::DataView view(online->path(), store::DataSettings::brief());
     QElapsedTimer clock;

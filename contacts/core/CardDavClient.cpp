@@ -42,6 +42,29 @@ DavBook bookOf(const QUrl &url, const DavResource &r)
     return book;
 }
 
+// One multiget answer read: its cards, prepared as the caller asked.
+struct Batch
+{
+    QList<DavCard> cards;
+    QString error;
+};
+
+Batch readBatch(const QByteArray &body, const CardDavClient::Prepare &prepare)
+{
+    Batch read;
+    const DavMultistatus found = DavXml::read(body);
+    read.error = found.error;
+    for (const DavResource &r : found.resources) {
+        if (r.status / 100 != 2 || !r.has(dataProperty))
+            continue;
+        read.cards << DavCard { r.href, r.text(etagProperty).trimmed(), r.text(dataProperty).toUtf8(),
+            nullptr };
+    }
+    if (prepare && read.error.isEmpty())
+        prepare(read.cards);
+    return read;
+}
+
 } // namespace
 
 CardDavClient::CardDavClient(DavAccount account, const std::atomic<bool> *cancel)
@@ -246,30 +269,28 @@ QList<DavCard> CardDavClient::fetch(const QUrl &book, const QStringList &hrefs,
     QList<DavCard> cards;
     cards.reserve(hrefs.size());
     const int total = int(hrefs.size());
-    // Each answer is read (and its cards prepared) on a worker while the next batch is asked for, so
-    // that this happens while the server puts the next answer together instead of after it.
-    struct Batch
-    {
-        QList<DavCard> cards;
-        QString error;
-    };
-    QFuture<Batch> reading;
-    int readTo = 0;
-    auto takeRead = [&] {
-        Batch done = reading.result();
-        reading = {};
-        if (!done.error.isEmpty()) {
-            fail(DavFailure::make(DavFailure::Kind::Server, server(), done.error));
-            return;
+    // Each answer is read (and its cards prepared) on a worker while the next batches are asked for, so
+    // that this happens while the server puts the next answers together instead of after them. The
+    // fetching never waits for a worker, unless a few answers are waiting to be read already.
+    constexpr int mostWaiting = 8;
+    QList<std::pair<QFuture<Batch>, int>> reading; // with how many cards are done after it
+    auto takeRead = [&](bool wait) {
+        while (!reading.isEmpty() && !failed()
+            && (wait || reading.size() >= mostWaiting || reading.first().first.isFinished())) {
+            auto [future, done] = reading.takeFirst();
+            Batch read = future.result();
+            if (!read.error.isEmpty()) {
+                fail(DavFailure::make(DavFailure::Kind::Server, server(), read.error));
+                break;
+            }
+            cards << std::move(read.cards);
+            if (progress)
+                progress(done, total);
         }
-        cards << std::move(done.cards);
-        if (progress)
-            progress(readTo, total);
     };
     for (int from = 0; from < total && !failed(); from += batch) {
         DavReply reply = m_http.request("REPORT", book, DavXml::multiget(hrefs.mid(from, batch)), 1);
-        if (reading.isValid())
-            takeRead();
+        takeRead(false);
         if (failed())
             break;
         if (reply.failure.isFailure()) {
@@ -281,28 +302,12 @@ QList<DavCard> CardDavClient::fetch(const QUrl &book, const QStringList &hrefs,
                 DavFailure::Kind::Server, server(), QStringLiteral("HTTP %1").arg(reply.status)));
             break;
         }
-        readTo = std::min(from + batch, total);
-        reading = QtConcurrent::run([body = std::move(reply.body), prepare] {
-            Batch done;
-            const DavMultistatus found = DavXml::read(body);
-            done.error = found.error;
-            for (const DavResource &r : found.resources) {
-                if (r.status / 100 != 2 || !r.has(dataProperty))
-                    continue;
-                done.cards << DavCard { r.href, r.text(etagProperty).trimmed(), r.text(dataProperty).toUtf8(),
-                    nullptr };
-            }
-            if (prepare && done.error.isEmpty())
-                prepare(done.cards);
-            return done;
-        });
+        reading.append(
+            { QtConcurrent::run(readBatch, std::move(reply.body), prepare), std::min(from + batch, total) });
     }
-    if (reading.isValid()) {
-        if (failed())
-            reading.waitForFinished();
-        else
-            takeRead();
-    }
+    takeRead(true);
+    for (auto &given : reading)
+        given.first.waitForFinished(); // given up: the workers finish before their answers go
     if (failed())
         return {};
     return cards;
