@@ -98,7 +98,7 @@ OnlineUpdateWindow *OnlineUpdateWindow::open(QWidget *parent, mail::PasswordStor
     const OnlineAccount account = OnlineAccount::load(view);
     if (!account.isSet()) {
         ask::asker().message(tr("Update from Online Address Book"),
-            tr("No online address book has been brought in yet. Use \u201cFrom an online address book…\u201d "
+            tr("No online address book has been brought in yet. Use “From an online address book…” "
                "first."),
             ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
         return nullptr;
@@ -160,7 +160,7 @@ void OnlineUpdateWindow::fetched(const OnlineFetch &result)
         if (result.failure.kind == DavFailure::Kind::Redirect)
             text += QLatin1Char(' ')
                 + tr("Nothing was fetched. To use that server, choose your address book again with "
-                     "\u201cFrom an online address book\u2026\u201d.");
+                     "“From an online address book…”.");
         m_status->setText(text);
         if (result.failure.kind != DavFailure::Kind::Cancelled)
             ask::asker().message(windowTitle(), text, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);

@@ -18,11 +18,13 @@
 #include "returnaddress.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -135,8 +137,8 @@ QWidget *printcontactbook::makeColourChoice()
     for (int i = 0; i < names.size(); ++i) {
         auto *option = new QRadioButton(group);
         option->setObjectName(QStringLiteral("colour_") + names.at(i));
-        option->setAccessibleName(names.at(i));
-        option->setToolTip(names.at(i));
+        option->setAccessibleName(colourCaption(names.at(i)));
+        option->setToolTip(colourCaption(names.at(i)));
         option->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_colours->addButton(option, i);
         const int row = i % 4, column = (i / 4) * 4;
@@ -154,6 +156,23 @@ QWidget *printcontactbook::makeColourChoice()
     return group;
 }
 
+// A colour's name as the newsletter's colour choice shows it ("Blue" for "blue").
+QString printcontactbook::colourCaption(const QString &name)
+{
+    static const QHash<QString, const char *> captions {
+        { QStringLiteral("blue"), QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Blue") },
+        { QStringLiteral("orange"), QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Orange") },
+        { QStringLiteral("green"), QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Green") },
+        { QStringLiteral("red"), QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Red") },
+        { QStringLiteral("purple"), QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Purple") },
+        { QStringLiteral("tan"), QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Tan") },
+        { QStringLiteral("gray"), QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Gray") },
+        { QStringLiteral("white"), QT_TRANSLATE_NOOP("editor::ColorThemeArea", "White") },
+    };
+    const char *caption = captions.value(name);
+    return caption ? QCoreApplication::translate("editor::ColorThemeArea", caption) : name;
+}
+
 // Two swatches of a colour (its band and its tint); a click marks the colour's option.
 void printcontactbook::addSwatches(
     QGridLayout *grid, int row, int column, QAbstractButton *option, const QString &name)
@@ -163,8 +182,8 @@ void printcontactbook::addSwatches(
     for (int s = 0; s < shades.size(); ++s) {
         auto *swatch = new QToolButton(grid->parentWidget());
         swatch->setObjectName(QStringLiteral("swatch_%1_%2").arg(name).arg(s + 1));
-        swatch->setAccessibleName(name);
-        swatch->setToolTip(name);
+        swatch->setAccessibleName(colourCaption(name));
+        swatch->setToolTip(colourCaption(name));
         swatch->setFixedSize(22, 22);
         swatch->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #808080; }")
                                   .arg(shades.at(s).name()));

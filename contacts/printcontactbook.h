@@ -45,6 +45,7 @@ private:
     QWidget *makeReportChoice();
     QWidget *makeColourChoice();
     QWidget *makeButtons();
+    static QString colourCaption(const QString &name);
     void addSwatches(QGridLayout *grid, int row, int column, QAbstractButton *option, const QString &name);
     void markColour(const QString &colour, bool hasColour);
     void previewPrint();

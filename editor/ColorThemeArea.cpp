@@ -25,14 +25,14 @@ struct Tone
 };
 
 const Tone themeTones[] = {
-    { "blue", QT_TR_NOOP("Blue"), 0x2f6db5, 0xcfe0f5 },
-    { "orange", QT_TR_NOOP("Orange"), 0xf08a24, 0xfde2c6 },
-    { "green", QT_TR_NOOP("Green"), 0x3a9a47, 0xd2ebd4 },
-    { "red", QT_TR_NOOP("Red"), 0xc62f38, 0xf5cfd1 },
-    { "purple", QT_TR_NOOP("Purple"), 0x7a4ea6, 0xe3d7ef },
-    { "tan", QT_TR_NOOP("Tan"), 0xc9a877, 0xf1e6d4 },
-    { "gray", QT_TR_NOOP("Gray"), 0x7f7f7f, 0xdedede },
-    { "white", QT_TR_NOOP("White"), 0xffffff, 0xf6f6f6 },
+    { "blue", QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Blue"), 0x2f6db5, 0xcfe0f5 },
+    { "orange", QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Orange"), 0xf08a24, 0xfde2c6 },
+    { "green", QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Green"), 0x3a9a47, 0xd2ebd4 },
+    { "red", QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Red"), 0xc62f38, 0xf5cfd1 },
+    { "purple", QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Purple"), 0x7a4ea6, 0xe3d7ef },
+    { "tan", QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Tan"), 0xc9a877, 0xf1e6d4 },
+    { "gray", QT_TRANSLATE_NOOP("editor::ColorThemeArea", "Gray"), 0x7f7f7f, 0xdedede },
+    { "white", QT_TRANSLATE_NOOP("editor::ColorThemeArea", "White"), 0xffffff, 0xf6f6f6 },
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "TitleBox.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,8 +21,12 @@ namespace editor {
 
 namespace {
 
-const QStringList columnNames { QStringLiteral("Side Column One"), QStringLiteral("Side Column Two"),
-    QStringLiteral("Side Column Three") };
+QStringList columnNames()
+{
+    return { QCoreApplication::translate("editor", "Side Column One"),
+        QCoreApplication::translate("editor", "Side Column Two"),
+        QCoreApplication::translate("editor", "Side Column Three") };
+}
 
 QLabel *buddyLabel(const QString &text, QWidget *buddy, QWidget *parent)
 {
@@ -101,7 +106,8 @@ QWidget *LayoutPage::makeLowerArea()
         m_tabs = new QTabWidget(this);
         m_tabs->setObjectName(QStringLiteral("tabs"));
         for (const SectionContents &section : m_contents.sections)
-            m_tabs->addTab(makeSection(section), section.tab);
+            m_tabs->addTab(makeSection(section),
+                QCoreApplication::translate("editor", section.tab.toUtf8().constData()));
         m_tabs->setCurrentIndex(0);
         connect(m_tabs, &QTabWidget::currentChanged, this, &LayoutPage::bringUpToDate);
         return m_tabs;
@@ -143,7 +149,7 @@ QWidget *LayoutPage::makeSection(const SectionContents &section)
 // A side column: its title box over its text, which shows no scroll bars.
 QWidget *LayoutPage::makeSideColumn(int sideText)
 {
-    const QString name = columnNames.value(sideText - 1);
+    const QString name = columnNames().value(sideText - 1);
     auto *group = new QGroupBox(name, this);
     auto *title = new TitleBox(m_state, sideText, tr("Title:"), group);
     title->setObjectName(QStringLiteral("titlebox%1").arg(sideText));

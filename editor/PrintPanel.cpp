@@ -2,6 +2,7 @@
 #include "BoundLineEdit.h"
 #include "PlainLabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,8 +11,8 @@ namespace editor {
 
 PrintPanel::PrintPanel(EditorState &state, QWidget *parent)
     : QFrame(parent)
-    , m_preview(new QPushButton(QStringLiteral("   Preview / Print"), this))
-    , m_contacts(new QPushButton(QStringLiteral(" Preview / Print to Contacts"), this))
+    , m_preview(new QPushButton(QCoreApplication::translate("editor", "   Preview / Print"), this))
+    , m_contacts(new QPushButton(QCoreApplication::translate("editor", " Preview / Print to Contacts"), this))
     , m_plainName(new BoundLineEdit(state, QStringLiteral("plainname"), this))
 {
     setObjectName(QStringLiteral("printpanel"));

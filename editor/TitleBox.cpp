@@ -6,6 +6,7 @@
 #include "sidetitlewindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +16,13 @@
 namespace editor {
 
 namespace {
-const QStringList accessibleNames { QStringLiteral("Side column one title"),
-    QStringLiteral("Side column two title"), QStringLiteral("Side column three title") };
+QStringList accessibleNames()
+{
+    return { QCoreApplication::translate("editor", "Side column one title"),
+        QCoreApplication::translate("editor", "Side column two title"),
+        QCoreApplication::translate("editor", "Side column three title") };
 }
+} // namespace
 
 TitleBox::TitleBox(EditorState &state, int titleBox, const QString &label, QWidget *parent)
     : QWidget(parent)
@@ -40,8 +45,9 @@ TitleBox::TitleBox(EditorState &state, int titleBox, const QString &label, QWidg
     // with "..." in the list.
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_combo->setMinimumContentsLength(10);
-    m_combo->setAccessibleName(accessibleNames.value(titleBox - 1));
-    m_list->setAccessibleName(tr("Edit the list of %1s").arg(accessibleNames.value(titleBox - 1).toLower()));
+    m_combo->setAccessibleName(accessibleNames().value(titleBox - 1));
+    m_list->setAccessibleName(
+        tr("Edit the list of %1s").arg(accessibleNames().value(titleBox - 1).toLower()));
     m_list->setToolTip(tr("Edit the list of titles"));
     m_list->setFixedWidth(m_list->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     auto *layout = new QHBoxLayout(this);

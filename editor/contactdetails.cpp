@@ -23,6 +23,7 @@
 #include "printcontacts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -96,7 +97,8 @@ QWidget *contactdetails::makePageArea()
     auto *area = new QWidget(this);
     auto *layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(shell::headingLabel(QStringLiteral("  Newsletter  "), area, areaHeading));
+    layout->addWidget(
+        shell::headingLabel(QCoreApplication::translate("editor", "  Newsletter  "), area, areaHeading));
     m_pages = new QStackedWidget(area);
     m_pages->setObjectName(QStringLiteral("layoutpages"));
     for (const PageContents &contents : LayoutCatalogue::pages()) {
@@ -113,18 +115,19 @@ QWidget *contactdetails::makeCommandColumn()
     auto *column = new QWidget(this);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(shell::headingLabel(QStringLiteral("Create Newsletter"), column, areaHeading));
+    layout->addWidget(
+        shell::headingLabel(QCoreApplication::translate("editor", "Create Newsletter"), column, areaHeading));
     const QList<std::pair<QString, void (contactdetails::*)()>> commands {
-        { QStringLiteral("  Contact Book"), &contactdetails::openContactBook },
-        { QStringLiteral("  Ideas"), &contactdetails::openIdeas },
-        { QStringLiteral(" Preview / Print"), &contactdetails::showPrintPanel },
-        { QStringLiteral(" Email"), &contactdetails::openEmail },
-        { QStringLiteral(" Select Template"), &contactdetails::selectTemplate },
-        { QStringLiteral(" Help"), &contactdetails::openHelp },
+        { QCoreApplication::translate("editor", "  Contact Book"), &contactdetails::openContactBook },
+        { QCoreApplication::translate("editor", "  Ideas"), &contactdetails::openIdeas },
+        { QCoreApplication::translate("editor", " Preview / Print"), &contactdetails::showPrintPanel },
+        { QCoreApplication::translate("editor", " Email"), &contactdetails::openEmail },
+        { QCoreApplication::translate("editor", " Select Template"), &contactdetails::selectTemplate },
+        { QCoreApplication::translate("editor", " Help"), &contactdetails::openHelp },
     };
     for (const auto &[text, handler] : commands) {
         QPushButton *command = addCommand(text, handler);
-        if (text == QLatin1String(" Select Template"))
+        if (handler == &contactdetails::selectTemplate)
             layout->addWidget(makeTemplateRow(command, column));
         else
             layout->addWidget(command);

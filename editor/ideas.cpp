@@ -97,31 +97,36 @@ ideas *ideas::showIdeas(QWidget *parent)
 
 const QStringList &ideas::holidays()
 {
-    static const QStringList lines { "New Years", "Valentine's Day", "St. Patrick's Day", "Easter",
-        "Passover", "Mother's Day", "Father's Day", "Memorial Day", "Fourth of July", "Labor Day",
-        "Grandparent's Day", "Halloween", "Thanksgiving", "Christmas" };
+    static const QStringList lines { QT_TR_NOOP("New Years"), QT_TR_NOOP("Valentine's Day"),
+        QT_TR_NOOP("St. Patrick's Day"), QT_TR_NOOP("Easter"), QT_TR_NOOP("Passover"),
+        QT_TR_NOOP("Mother's Day"), QT_TR_NOOP("Father's Day"), QT_TR_NOOP("Memorial Day"),
+        QT_TR_NOOP("Fourth of July"), QT_TR_NOOP("Labor Day"), QT_TR_NOOP("Grandparent's Day"),
+        QT_TR_NOOP("Halloween"), QT_TR_NOOP("Thanksgiving"), QT_TR_NOOP("Christmas") };
     return lines;
 }
 
 const QStringList &ideas::events()
 {
-    static const QStringList lines { "New Baby", "Engagement", "Wedding", "Graduation", "Sporting Events",
-        "Anniversary", "Religious" };
+    static const QStringList lines { QT_TR_NOOP("New Baby"), QT_TR_NOOP("Engagement"), QT_TR_NOOP("Wedding"),
+        QT_TR_NOOP("Graduation"), QT_TR_NOOP("Sporting Events"), QT_TR_NOOP("Anniversary"),
+        QT_TR_NOOP("Religious") };
     return lines;
 }
 
 const QStringList &ideas::periodic()
 {
-    static const QStringList lines { "Quarterly", "Monthly", "Seasonal" };
+    static const QStringList lines { QT_TR_NOOP("Quarterly"), QT_TR_NOOP("Monthly"), QT_TR_NOOP("Seasonal") };
     return lines;
 }
 
 const QStringList &ideas::invitations()
 {
-    static const QStringList lines { "Birthday Party", "Baby Shower", "Bachelorette Party",
-        "Baptism/Christening", "Bridal Shower", "Brunch/Luncheon", "Cocktails/Dinner", "Engagement Party",
-        "Family Reunion", "Picnic/Outdoor", "Wedding", "Anniversary", "Bachelor Party", "House Warming",
-        "Holiday Party", "New Years Party" };
+    static const QStringList lines { QT_TR_NOOP("Birthday Party"), QT_TR_NOOP("Baby Shower"),
+        QT_TR_NOOP("Bachelorette Party"), QT_TR_NOOP("Baptism/Christening"), QT_TR_NOOP("Bridal Shower"),
+        QT_TR_NOOP("Brunch/Luncheon"), QT_TR_NOOP("Cocktails/Dinner"), QT_TR_NOOP("Engagement Party"),
+        QT_TR_NOOP("Family Reunion"), QT_TR_NOOP("Picnic/Outdoor"), QT_TR_NOOP("Wedding"),
+        QT_TR_NOOP("Anniversary"), QT_TR_NOOP("Bachelor Party"), QT_TR_NOOP("House Warming"),
+        QT_TR_NOOP("Holiday Party"), QT_TR_NOOP("New Years Party") };
     return lines;
 }
 
@@ -147,7 +152,7 @@ QWidget *ideas::makeBox(const QString &heading, const QStringList &lines, int co
     grid->setVerticalSpacing(3);
     const int rows = int((lines.size() + columns - 1) / columns);
     for (int i = 0; i < lines.size(); ++i)
-        grid->addWidget(shell::plainLabel(lines.at(i), box), i % rows, i / rows);
+        grid->addWidget(shell::plainLabel(tr(lines.at(i).toUtf8().constData()), box), i % rows, i / rows);
     auto *column = new QVBoxLayout(group);
     column->setContentsMargins(0, 0, 0, 4);
     column->setSpacing(3);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QCoreApplication>
 #include <functional>
 
 namespace editor {
@@ -68,12 +69,12 @@ QWidget *sidetitlewindow::makeButtons()
         { QStringLiteral("<"), move(&TitleList::previous) },
         { QStringLiteral(">"), move(&TitleList::next) },
         { QStringLiteral(">>"), move(&TitleList::last) },
-        { QStringLiteral("&Find"), [this] { startFind(); } },
-        { QStringLiteral("&Print"), [this] { printTitles(); } },
-        { QStringLiteral("&Add"), [this] { startAdd(); } },
-        { QStringLiteral("&Edit"), [this] { startEdit(); } },
-        { QStringLiteral("&Delete"), [this] { deleteShown(); } },
-        { QStringLiteral("Close"), [this] { accept(); } },
+        { QCoreApplication::translate("editor", "&Find"), [this] { startFind(); } },
+        { QCoreApplication::translate("editor", "&Print"), [this] { printTitles(); } },
+        { QCoreApplication::translate("editor", "&Add"), [this] { startAdd(); } },
+        { QCoreApplication::translate("editor", "&Edit"), [this] { startEdit(); } },
+        { QCoreApplication::translate("editor", "&Delete"), [this] { deleteShown(); } },
+        { QCoreApplication::translate("editor", "Close"), [this] { accept(); } },
     };
     static const QStringList spoken { tr("First"), tr("Previous"), tr("Next"), tr("Last") };
     for (const auto &[caption, action] : buttons) {
@@ -118,8 +119,8 @@ void sidetitlewindow::redraw()
         any ? tr("Title %1 of %2").arg(m_list.position() + 1).arg(m_list.count()) : tr("No titles"));
     for (int i = 0; i < 4; ++i)
         m_buttons.at(i)->setEnabled(any);
-    button(QStringLiteral("&Edit"))->setEnabled(any);
-    button(QStringLiteral("&Delete"))->setEnabled(any);
+    button(QCoreApplication::translate("editor", "&Edit"))->setEnabled(any);
+    button(QCoreApplication::translate("editor", "&Delete"))->setEnabled(any);
 }
 
 void sidetitlewindow::startAdd()

@@ -125,9 +125,9 @@ QWidget *emailcontacts2::buildList()
     using Column = contacts::ContactChoiceModel::Column;
     m_model = new contacts::ContactChoiceModel(m_view[QStringLiteral("contacts")],
         { Column::tickBox(),
-            Column::textField(QStringLiteral("fname"), QStringLiteral(" First Name"), true,
-                QStringLiteral("NEWSLETTER"), true),
-            Column::textField(QStringLiteral("email"), QStringLiteral(" Email:"), true) },
+            Column::textField(
+                QStringLiteral("fname"), tr(" First Name"), true, QStringLiteral("NEWSLETTER"), true),
+            Column::textField(QStringLiteral("email"), tr(" Email:"), true) },
         this);
     m_list = new contacts::ContactChoiceView(m_model, area);
     m_list->setObjectName(QStringLiteral("contactlist"));

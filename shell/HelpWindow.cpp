@@ -104,12 +104,12 @@ QWidget *HelpWindow::makeToolBar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     auto *contents = new QToolButton(bar);
-    contents->setText(QStringLiteral("&Contents"));
+    contents->setText(QCoreApplication::translate("shell", "&Contents"));
     m_back = new QToolButton(bar);
-    m_back->setText(QStringLiteral("< &Back"));
+    m_back->setText(QCoreApplication::translate("shell", "< &Back"));
     m_back->setEnabled(false);
     m_forward = new QToolButton(bar);
-    m_forward->setText(QStringLiteral("&Forward >"));
+    m_forward->setText(QCoreApplication::translate("shell", "&Forward >"));
     m_forward->setEnabled(false);
     connect(contents, &QToolButton::clicked, this, [this] { m_browser->setSource(m_home); });
     connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);

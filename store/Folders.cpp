@@ -1,5 +1,6 @@
 #include "Folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -121,6 +122,16 @@ QString Folders::resolve(const QString &name)
     local.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isAbsolutePath(local))
         return QFileInfo::exists(local) ? local : QString();
+    // The "Image not available" card is drawn in each language; contacts keep the English name.
+    if (local == QLatin1String("imagenotavailable.jpg")) {
+        const QString own = QCoreApplication::translate("store", "imagenotavailable.jpg",
+            "The file of the \"Image not available\" card in this language: imagenotavailable_de.jpg, ...");
+        if (own != local && !own.contains(u'/')) {
+            const QString found = resolve(own);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
     for (const QString &folder : searchPath()) {
         const QString candidate = QDir(folder).filePath(local);
         if (QFileInfo::exists(candidate))

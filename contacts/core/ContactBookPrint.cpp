@@ -7,19 +7,23 @@
 #include "PageDocument.h"
 #include "ReportEngine.h"
 #include "Scratch.h"
+#include <QCoreApplication>
 
 namespace contacts {
 
 const QList<ContactBookPrint::Choice> &ContactBookPrint::choices()
 {
     static const QList<Choice> all = {
-        { QStringLiteral("Phone Book"), QStringLiteral("phonebook"), false },
-        { QStringLiteral("Phone Book with Images"), QStringLiteral("phonebookpics"), false },
-        { QStringLiteral("Address Book"), QStringLiteral("addressbook"), false },
-        { QStringLiteral("Detailed Address Book"), QStringLiteral("addressbookdetails"), false },
-        { QStringLiteral("Address Labels (1\"x 2 5/8\")"), QStringLiteral("addresslabels"), false },
-        { QStringLiteral("Envelopes"), QStringLiteral("envelope"), false },
-        { QStringLiteral("Birthday List"), QStringLiteral("birthdaylist"), true },
+        { QCoreApplication::translate("contacts", "Phone Book"), QStringLiteral("phonebook"), false },
+        { QCoreApplication::translate("contacts", "Phone Book with Images"), QStringLiteral("phonebookpics"),
+            false },
+        { QCoreApplication::translate("contacts", "Address Book"), QStringLiteral("addressbook"), false },
+        { QCoreApplication::translate("contacts", "Detailed Address Book"),
+            QStringLiteral("addressbookdetails"), false },
+        { QCoreApplication::translate("contacts", "Address Labels (1\"x 2 5/8\")"),
+            QStringLiteral("addresslabels"), false },
+        { QCoreApplication::translate("contacts", "Envelopes"), QStringLiteral("envelope"), false },
+        { QCoreApplication::translate("contacts", "Birthday List"), QStringLiteral("birthdaylist"), true },
     };
     return all;
 }

@@ -1,4 +1,5 @@
 #include "LayoutCatalogue.h"
+#include <QCoreApplication>
 
 namespace editor {
 
@@ -17,8 +18,9 @@ SectionContents pictures(const QString &tab, QList<int> pictureSlots, bool title
 QList<PageContents> buildPages()
 {
     const QList<int> four { 1, 2, 3, 4 };
-    const QString side = QStringLiteral("Side Column");
-    const QString images = QStringLiteral("Images");
+    const QString side = QT_TRANSLATE_NOOP("editor", "Side Column");
+    const QString images = QT_TRANSLATE_NOOP("editor", "Images");
+    // The names and tabs are kept in English here and shown translated.
     // Each page stands as its printed page does: the pictures and side columns where the layout
     // prints them.
     QList<PageContents> pages {
@@ -38,14 +40,19 @@ QList<PageContents> buildPages()
             true },
         { QStringLiteral("C"), { sides({}, { 1 }), pictures({}, four, true) } },
     };
-    const QStringList names { QStringLiteral("Two side columns, the text and four pictures"),
-        QStringLiteral("A side column beside the text, four pictures below"),
-        QStringLiteral("The text over six pictures"), QStringLiteral("Three side columns and four pictures"),
-        QStringLiteral("The text over three side columns"), QStringLiteral("The text alone"),
-        QStringLiteral("A large picture over the text"), QStringLiteral("The text over a large picture"),
-        QStringLiteral("The text beside two pictures"), QStringLiteral("The text over two pictures"),
-        QStringLiteral("A picture over the text, a side column beside"),
-        QStringLiteral("A side column, the text and four pictures") };
+    const QStringList names { QCoreApplication::translate(
+                                  "editor", "Two side columns, the text and four pictures"),
+        QT_TRANSLATE_NOOP("editor", "A side column beside the text, four pictures below"),
+        QT_TRANSLATE_NOOP("editor", "The text over six pictures"),
+        QT_TRANSLATE_NOOP("editor", "Three side columns and four pictures"),
+        QT_TRANSLATE_NOOP("editor", "The text over three side columns"),
+        QT_TRANSLATE_NOOP("editor", "The text alone"),
+        QT_TRANSLATE_NOOP("editor", "A large picture over the text"),
+        QT_TRANSLATE_NOOP("editor", "The text over a large picture"),
+        QT_TRANSLATE_NOOP("editor", "The text beside two pictures"),
+        QT_TRANSLATE_NOOP("editor", "The text over two pictures"),
+        QT_TRANSLATE_NOOP("editor", "A picture over the text, a side column beside"),
+        QT_TRANSLATE_NOOP("editor", "A side column, the text and four pictures") };
     for (int i = 0; i < pages.size(); ++i)
         pages[i].name = names.value(i);
     return pages;
@@ -72,7 +79,8 @@ int LayoutCatalogue::pageIndex(const QString &code)
 QString LayoutCatalogue::name(const QString &code)
 {
     const int index = pageIndex(code);
-    return index < 0 ? QString() : pages().at(index).name;
+    return index < 0 ? QString()
+                     : QCoreApplication::translate("editor", pages().at(index).name.toUtf8().constData());
 }
 
 QString LayoutCatalogue::sideField(int sideText)

@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace editor {
@@ -27,8 +28,9 @@ TitleList::TitleList(int titleBox, const QString &dataFolder)
 
 QString TitleList::caption(int titleBox)
 {
-    static const QStringList captions { QStringLiteral("Side Column One Title"),
-        QStringLiteral("Side Column Two Title"), QStringLiteral("Side Column Three Title") };
+    static const QStringList captions { QCoreApplication::translate("editor", "Side Column One Title"),
+        QCoreApplication::translate("editor", "Side Column Two Title"),
+        QCoreApplication::translate("editor", "Side Column Three Title") };
     return captions.value(titleBox - 1);
 }
 
@@ -192,7 +194,7 @@ bool TitleList::store()
 bool TitleList::keepMine() const
 {
     const auto answer = ask::asker().message(caption(m_titleBox),
-        QStringLiteral(
+        QCoreApplication::translate("editor",
             "Another user changed a title while you were working on it.\nStore your version of it?"),
         ask::Asker::Buttons::YesNo, ask::Asker::Icon::Question, ask::Asker::Button::Yes);
     return answer == ask::Asker::Button::Yes;

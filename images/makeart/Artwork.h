@@ -17,7 +17,8 @@ QImage paymentCard(int variant);
 
 // Larger pictures (Pictures.cpp, Newsletter.cpp).
 QImage lightbulb();
-QImage notAvailable();
+/// The "Image not available" card, with its words in the language given (English by default).
+QImage notAvailable(const QString &words = QStringLiteral("Image not available"));
 
 // Border clipart (Clipart.cpp): every theme has seven pictures, numbered 1 to 7. Pictures 1 to 4 are
 // corner pieces (top left, top right, bottom left, bottom right), 5 to 7 single motifs for the edges.

@@ -1,6 +1,7 @@
 #include "Artwork.h"
 #include "Canvas.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -79,7 +80,7 @@ QImage lightbulb()
     return image;
 }
 
-QImage notAvailable()
+QImage notAvailable(const QString &words)
 {
     QImage image = filledCanvas(320, 240, QColor(236, 237, 240));
     QPainter p(&image);
@@ -105,8 +106,12 @@ QImage notAvailable()
     p.drawEllipse(QPointF(200, 80), 5, 5);
     // The words.
     p.setPen(QColor(110, 114, 124));
-    p.setFont(artFont(24, QFont::DemiBold));
-    p.drawText(QRectF(10, 160, 300, 40), Qt::AlignCenter, QStringLiteral("Image not available"));
+    // Longer words (other languages) are set smaller to stay inside the card.
+    QFont font = artFont(24, QFont::DemiBold);
+    while (font.pointSizeF() > 12 && QFontMetricsF(font).horizontalAdvance(words) > 290)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    p.setFont(font);
+    p.drawText(QRectF(10, 160, 300, 40), Qt::AlignCenter, words);
     return image;
 }
 

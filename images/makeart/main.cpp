@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,12 +110,38 @@ bool saveThemeIcons(const QDir &out)
     return ok;
 }
 
+// The "Image not available" card in each language the program is translated into, from the
+// program's own translations: imagenotavailable_de.jpg and so on, beside the English one.
+bool saveTranslatedCards(const QDir &out, const QString &translations)
+{
+    bool ok = true;
+    for (const QString &language : { QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es") }) {
+        QTranslator translator;
+        if (!translator.load(QStringLiteral("fendry_") + language, translations)) {
+            std::fprintf(
+                stderr, "makeart: no translation %s in %s\n", qPrintable(language), qPrintable(translations));
+            ok = false;
+            continue;
+        }
+        QCoreApplication::installTranslator(&translator);
+        const QString words = QCoreApplication::translate("images", "Image not available");
+        ok = save(makeart::notAvailable(words),
+                 out.filePath(QStringLiteral("imagenotavailable_%1.jpg").arg(language)))
+            && ok;
+        QCoreApplication::removeTranslator(&translator);
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: makeart <output folder>\n");
+    const bool cards = argc == 4 && qstrcmp(argv[1], "--translated-cards") == 0;
+    if (argc != 2 && !cards) {
+        std::fprintf(stderr,
+            "usage: makeart <output folder>\n"
+            "       makeart --translated-cards <translations folder> <output folder>\n");
         return 2;
     }
     // Text needs the font database, which needs a GUI application; offscreen keeps it headless.
@@ -125,6 +152,10 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     if (QFontDatabase::families().isEmpty())
         std::fprintf(stderr, "makeart: warning: no fonts installed, pictures will lack their words\n");
+    if (cards)
+        return saveTranslatedCards(QDir(QString::fromLocal8Bit(argv[3])), QString::fromLocal8Bit(argv[2]))
+            ? 0
+            : 1;
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString images = out.filePath(QStringLiteral("images/"));
 
@@ -138,7 +169,7 @@ int main(int argc, char **argv)
         { images + "visa.gif", [] { return makeart::paymentCard(0); } },
         { images + "mastercard.gif", [] { return makeart::paymentCard(1); } },
         { images + "paypal_logo1.gif", [] { return makeart::paymentCard(2); } },
-        { out.filePath(QStringLiteral("imagenotavailable.jpg")), makeart::notAvailable },
+        { out.filePath(QStringLiteral("imagenotavailable.jpg")), [] { return makeart::notAvailable(); } },
     };
     bool ok = encoderHoldsUp() && saveIcon(images + "icon.ico");
     ok = saveThemeIcons(out) && ok;

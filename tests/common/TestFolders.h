@@ -25,8 +25,11 @@ public:
         QFile::link(QStringLiteral(FENDRY_BINARY_DIR "/images/images"), sources + QStringLiteral("/images"));
         QFile::link(
             QStringLiteral(FENDRY_BINARY_DIR "/images/clipart"), sources + QStringLiteral("/clipart"));
-        QFile::link(QStringLiteral(FENDRY_BINARY_DIR "/images/imagenotavailable.jpg"),
-            sources + QStringLiteral("/imagenotavailable.jpg"));
+        for (const QString card :
+            { QStringLiteral("imagenotavailable.jpg"), QStringLiteral("imagenotavailable_de.jpg"),
+                QStringLiteral("imagenotavailable_fr.jpg"), QStringLiteral("imagenotavailable_es.jpg") })
+            QFile::link(
+                QStringLiteral(FENDRY_BINARY_DIR "/images/") + card, sources + QLatin1Char('/') + card);
         store::Folders::setUp(
             root.filePath(QStringLiteral("bin")), sources, root.filePath(QStringLiteral("data")));
     }

@@ -5,28 +5,61 @@
 
 #include "TestFolders.h"
 
+#include "Asker.h"
 #include "DataFolder.h"
+#include "DataView.h"
+#include "DesignSettings.h"
+#include "Folders.h"
+#include "HelpWindow.h"
 #include "Language.h"
 #include "MainWindow.h"
+#include "PageDocument.h"
+#include "PasswordStore.h"
+#include "Personalisation.h"
+#include "ReportEngine.h"
+#include "Table.h"
+#include "TextPrimitive.h"
 #include "about.h"
+#include "additionalimages.h"
+#include "borderimages.h"
 #include "contactbook.h"
+#include "contactdetails.h"
+#include "editcontact.h"
+#include "emailcontacts2.h"
+#include "emailsettings.h"
+#include "findduplicates.h"
+#include "ideas.h"
+#include "importcontacts.h"
 #include "it.h"
+#include "oneimage.h"
+#include "printcontactbook.h"
+#include "printcontacts.h"
+#include "returnaddress.h"
+#include "sendprogress.h"
 #include "sendresults.h"
+#include "sidetitlewindow.h"
+#include "templates.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -60,8 +93,9 @@ class tst_languages : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
-    void cleanup() { Language::use(translations, {}); }
+    void cleanup();
     void languageFollowsTheLocale_data();
     void languageFollowsTheLocale();
     void windowsReadTheLanguage_data();
@@ -69,17 +103,72 @@ private slots:
     void pseudoLanguageWrapsEveryText_data();
     void pseudoLanguageWrapsEveryText();
     void layoutWordsAreTranslated();
+    void listsNameTheMonthsInTheLanguage_data();
+    void listsNameTheMonthsInTheLanguage();
+    void missingPictureCardInTheLanguage_data();
+    void missingPictureCardInTheLanguage();
 
 private:
     QWidget *open(const QString &window);
+    QString vcardFile() const;
+    QTemporaryDir m_settingsFolder;
+    QTemporaryDir m_config;
     std::unique_ptr<TestFolders> m_folders;
+    std::unique_ptr<ask::ScriptedAsker> m_asker;
+    std::unique_ptr<store::DataView> m_editorView;
+    std::unique_ptr<mail::PasswordStore> m_passwords;
     std::unique_ptr<shell::MainWindow> m_main;
+    QList<QPointer<QWidget>> m_opened;
 };
+
+void tst_languages::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("FendryTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_languages"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
+}
 
 void tst_languages::init()
 {
     m_folders = std::make_unique<TestFolders>();
     store::ensureDataFolder(m_folders->data());
+    {
+        store::DataView view(m_folders->data());
+        store::Table &contacts = view.open(QStringLiteral("contacts"));
+        for (const auto &[first, last] : { std::pair { "Ann", "Lee" }, { "Bob", "Adams" } }) {
+            contacts.append();
+            contacts.setValue(QStringLiteral("fname"), QString::fromLatin1(first));
+            contacts.setValue(QStringLiteral("lname"), QString::fromLatin1(last));
+            contacts.setValue(QStringLiteral("email"), QString::fromLatin1(first).toLower() + "@example.org");
+            contacts.setValue(QStringLiteral("newsletter"), true);
+        }
+    }
+    m_asker = std::make_unique<ask::ScriptedAsker>();
+    m_passwords = std::make_unique<mail::PasswordStore>(2000, m_config.path());
+}
+
+void tst_languages::cleanup()
+{
+    for (const QPointer<QWidget> &window : std::as_const(m_opened))
+        delete window.data();
+    m_opened.clear();
+    m_main.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_editorView.reset();
+    m_asker.reset();
+    m_passwords.reset();
+    m_folders.reset();
+    Language::use(translations, {});
+}
+
+QString tst_languages::vcardFile() const
+{
+    const QString path = m_folders->root() + QStringLiteral("/family.vcf");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ann@example.org\nEND:VCARD\n"
+                   "BEGIN:VCARD\nVERSION:3.0\nN:Berg;Carl;;;\nEND:VCARD\n");
+    return path;
 }
 
 void tst_languages::languageFollowsTheLocale_data()
@@ -117,15 +206,40 @@ void tst_languages::languageFollowsTheLocale()
 
 QWidget *tst_languages::open(const QString &window)
 {
+    const QString data = m_folders->data();
+    const output::DesignSettings design { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"),
+        {} };
     QWidget *shown = nullptr;
     if (window == QLatin1String("main")) {
         m_main = std::make_unique<shell::MainWindow>();
         shell::it::install(m_main.get());
+        m_main->setCentralWidget(new editor::contactdetails(data));
+        m_main->resize(1280, 800);
         shown = m_main.get();
     } else if (window == QLatin1String("about")) {
-        shown = shell::about::display();
+        shown = new shell::about;
     } else if (window == QLatin1String("contactbook")) {
         shown = new contacts::contactbook(QStringLiteral("blue"));
+    } else if (window == QLatin1String("editcontact")) {
+        shown = new contacts::editcontact(1, QStringLiteral("blue"), true);
+    } else if (window == QLatin1String("printcontactbook")) {
+        shown = new contacts::printcontactbook(QStringLiteral("blue"), true);
+    } else if (window == QLatin1String("returnaddress")) {
+        shown = new contacts::returnaddress;
+    } else if (window == QLatin1String("importcontacts")) {
+        shown = contacts::importcontacts::open(vcardFile());
+    } else if (window == QLatin1String("findduplicates")) {
+        shown = new contacts::findduplicates;
+    } else if (window == QLatin1String("printcontacts")) {
+        shown = new output::printcontacts(design);
+    } else if (window == QLatin1String("emailsettings")) {
+        shown = new mail::emailsettings(nullptr, m_passwords.get());
+    } else if (window == QLatin1String("emailcontacts2")) {
+        m_editorView = std::make_unique<store::DataView>(data);
+        m_editorView->open(QStringLiteral("newsletter"));
+        shown = new mail::emailcontacts2(*m_editorView, design);
+    } else if (window == QLatin1String("sendprogress")) {
+        shown = new mail::sendprogress;
     } else if (window == QLatin1String("sendresults")) {
         mail::SendOutcome outcome;
         outcome.contacts = 2;
@@ -141,9 +255,27 @@ QWidget *tst_languages::open(const QString &window)
         failed.error = QStringLiteral("The server refused this address.");
         outcome.results = { sent, failed };
         shown = new mail::sendresults(outcome);
+    } else if (window == QLatin1String("ideas")) {
+        shown = new editor::ideas;
+    } else if (window == QLatin1String("templates")) {
+        shown = new editor::templates(QStringLiteral("1"), QStringLiteral("f"));
+    } else if (window == QLatin1String("sidetitlewindow")) {
+        shown = new editor::sidetitlewindow(1, data);
+    } else if (window == QLatin1String("additionalimages")) {
+        m_editorView = std::make_unique<store::DataView>(data);
+        m_editorView->open(QStringLiteral("newsletter"));
+        shown = new editor::additionalimages(*m_editorView);
+    } else if (window == QLatin1String("borderimages")) {
+        shown = new editor::borderimages;
+    } else if (window == QLatin1String("help")) {
+        shown = new shell::HelpWindow;
+    } else if (window == QLatin1String("oneimage")) {
+        shown = new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"));
     }
-    if (window != QLatin1String("main") && window != QLatin1String("about"))
-        shown->setAttribute(Qt::WA_DeleteOnClose);
+    if (!shown)
+        return nullptr;
+    if (window != QLatin1String("main"))
+        m_opened << shown;
     shown->show();
     return shown;
 }
@@ -216,9 +348,6 @@ void tst_languages::windowsReadTheLanguage()
             seen << shown->findChild<QLabel *>(QStringLiteral("language"))->text();
     }
     QCOMPARE(seen, texts);
-    if (shown && shown != m_main.get())
-        shown->close();
-    m_main.reset();
 }
 
 void tst_languages::pseudoLanguageWrapsEveryText_data()
@@ -226,10 +355,26 @@ void tst_languages::pseudoLanguageWrapsEveryText_data()
     QTest::addColumn<QString>("window");
     // The objects whose text is the person's data or the program's own numbers, not a text of the program.
     QTest::addColumn<QStringList>("data");
-    QTest::newRow("main window and its menus") << "main" << QStringList {};
+    QTest::newRow("main window, its menus and the editor") << "main" << QStringList {};
     QTest::newRow("About") << "about" << QStringList { "version" };
     QTest::newRow("contact book") << "contactbook" << QStringList {};
+    QTest::newRow("contact editor") << "editcontact" << QStringList {};
+    QTest::newRow("contact-book printing") << "printcontactbook" << QStringList {};
+    QTest::newRow("return address") << "returnaddress" << QStringList {};
+    QTest::newRow("contact import") << "importcontacts" << QStringList {};
+    QTest::newRow("duplicates") << "findduplicates" << QStringList {};
+    QTest::newRow("print to contacts") << "printcontacts" << QStringList {};
+    QTest::newRow("e-mail settings") << "emailsettings" << QStringList {};
+    QTest::newRow("e-mail window") << "emailcontacts2" << QStringList {};
+    QTest::newRow("send progress") << "sendprogress" << QStringList {};
     QTest::newRow("e-mail results") << "sendresults" << QStringList { "detail" };
+    QTest::newRow("ideas") << "ideas" << QStringList {};
+    QTest::newRow("templates") << "templates" << QStringList {};
+    QTest::newRow("side titles") << "sidetitlewindow" << QStringList {};
+    QTest::newRow("additional images") << "additionalimages" << QStringList {};
+    QTest::newRow("borders") << "borderimages" << QStringList {};
+    QTest::newRow("help") << "help" << QStringList {};
+    QTest::newRow("enlarged picture") << "oneimage" << QStringList {};
 }
 
 void tst_languages::pseudoLanguageWrapsEveryText()
@@ -242,8 +387,11 @@ void tst_languages::pseudoLanguageWrapsEveryText()
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     QStringList escaped;
     QStringList cut;
+    // A caption without letters ("...", "<<") needs no translation; a picture's tool tip is its file.
+    const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    auto words = [&](const QString &text) { return text.contains(letter) && !QFileInfo(text).isAbsolute(); };
     auto look = [&](const QString &text, const QString &where) {
-        if (!text.trimmed().isEmpty() && !text.contains(u'\u27e6'))
+        if (words(text) && !text.contains(u'\u27e6'))
             escaped << where + QStringLiteral(": ") + text;
     };
     look(shown->windowTitle(), QStringLiteral("title"));
@@ -258,10 +406,17 @@ void tst_languages::pseudoLanguageWrapsEveryText()
                 cut << where + QStringLiteral(": ") + label->text();
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             look(button->text(), where);
-            if (!button->text().isEmpty() && button->width() < button->minimumSizeHint().width())
+            if (words(button->text()) && button->width() < button->minimumSizeHint().width())
                 cut << where + QStringLiteral(": ") + button->text();
         } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
             look(group->title(), where);
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                look(tabs->tabText(tab), where);
+                look(tabs->tabToolTip(tab), where + QStringLiteral(" tool tip"));
+            }
+        } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            look(line->placeholderText(), where + QStringLiteral(" placeholder"));
         } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
             for (int section = 0; section < header->count(); ++section)
                 look(header->model()->headerData(section, header->orientation()).toString(), where);
@@ -274,11 +429,12 @@ void tst_languages::pseudoLanguageWrapsEveryText()
             if (!action->isSeparator())
                 look(action->text(), QStringLiteral("menu ") + menu->title());
     }
+    for (const QString &text : std::as_const(escaped))
+        qInfo().noquote() << "escaped translation:" << text;
+    for (const QString &text : std::as_const(cut))
+        qInfo().noquote() << "cut:" << text;
     QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(u'\n')));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
-    if (shown && shown != m_main.get())
-        shown->close();
-    m_main.reset();
 }
 
 // The words the report layouts print themselves ("Phone Book", "Page {page}") reach the translators
@@ -317,6 +473,70 @@ void tst_languages::layoutWordsAreTranslated()
     missing.removeDuplicates();
     QVERIFY2(missing.isEmpty(),
         qPrintable(QStringLiteral("Add these to output/core/LayoutWords.cpp:\n") + missing.join(u'\n')));
+}
+
+void tst_languages::listsNameTheMonthsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("dates"); ///< as the birthday list prints them, in its order
+    QTest::newRow("English") << "C.UTF-8" << QStringList { "March 5, 1961", "August 17" };
+    QTest::newRow("German") << "de_DE.UTF-8" << QStringList { "5. März 1961", "17. August" };
+    QTest::newRow("French") << "fr_FR.UTF-8" << QStringList { "5 mars 1961", "17 août" };
+    QTest::newRow("Spanish") << "es_ES.UTF-8" << QStringList { "5 de marzo de 1961", "17 de agosto" };
+}
+
+// The birthday list writes the month in the program's language; the stored birthday stays MM/DD/YYYY.
+void tst_languages::listsNameTheMonthsInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, dates);
+    Language::use(translations, Language::wanted(environment({ QStringLiteral("LC_ALL=") + locale })));
+    store::DataView view(m_folders->data());
+    store::Table &contacts = view.open(QStringLiteral("contacts"));
+    contacts.first();
+    contacts.setValue(QStringLiteral("birthday"), QStringLiteral("03/05/1961"));
+    QVERIFY(contacts.commit(true));
+    contacts.next();
+    contacts.setValue(QStringLiteral("birthday"), QStringLiteral("08/17"));
+    QVERIFY(contacts.commit(true));
+    output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
+    const auto document = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"));
+    QStringList shown;
+    for (const auto *date : document->find(0, QStringLiteral("birthday")))
+        shown << static_cast<const output::TextPrimitive *>(date)->text();
+    QCOMPARE(shown, dates);
+    contacts.first();
+    QCOMPARE(contacts.value(QStringLiteral("birthday")).toString(), QStringLiteral("03/05/1961"));
+}
+
+void tst_languages::missingPictureCardInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("card");
+    QTest::newRow("English") << "C.UTF-8"
+                             << "imagenotavailable.jpg";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "imagenotavailable_de.jpg";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "imagenotavailable_fr.jpg";
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << "imagenotavailable_es.jpg";
+    QTest::newRow("pseudo-language: the English card") << "pseudo"
+                                                       << "imagenotavailable.jpg";
+}
+
+// A contact without a photo keeps "imagenotavailable.jpg"; what shows is the card in the program's language.
+void tst_languages::missingPictureCardInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, card);
+    if (locale == QLatin1String("pseudo"))
+        Language::use(translations, { locale });
+    else
+        Language::use(translations, Language::wanted(environment({ QStringLiteral("LC_ALL=") + locale })));
+    const QString found = store::Folders::resolve(QStringLiteral("imagenotavailable.jpg"));
+    QCOMPARE(QFileInfo(found).fileName(), card);
+    QVERIFY(!QImage(found).isNull());
 }
 
 QTEST_MAIN(tst_languages)

@@ -79,6 +79,10 @@ void tst_artwork::namedPicture_data()
                                << QSize(100, 64);
     QTest::newRow("contact placeholder")
         << "imagenotavailable.jpg" << QByteArray("jpeg") << QSize(160, 120) << QSize(640, 480);
+    for (const char *language : { "de", "fr", "es" })
+        QTest::newRow(qPrintable(QStringLiteral("contact placeholder, %1").arg(QLatin1String(language))))
+            << QStringLiteral("imagenotavailable_%1.jpg").arg(QLatin1String(language)) << QByteArray("jpeg")
+            << QSize(160, 120) << QSize(640, 480);
 }
 
 void tst_artwork::namedPicture()
