@@ -57,13 +57,13 @@ private:
     void stopTest();
     void showTestIdle();
 
+    std::shared_ptr<MailJobs> m_jobs; ///< before the form: it may hold the jobs' password store
     std::unique_ptr<MailSettingsForm> m_form;
     QLineEdit *m_password = nullptr;
     QLabel *m_passwordProblem = nullptr;
     QCheckBox *m_inline = nullptr;
     KeyringWaitRow *m_waiting = nullptr;
     QPushButton *m_test = nullptr;
-    std::shared_ptr<MailJobs> m_jobs;
     bool m_finishing = false;
     bool m_finished = false;
     bool m_testing = false;
