@@ -96,18 +96,19 @@ std::optional<QByteArray> fileBytes(const QString &path, QString &error, const I
 
 } // namespace
 
-ContactImport::File ContactImport::readFile(const QString &path, const ImportProgress &progress)
+ContactImport::File ContactImport::readFile(
+    const QString &path, const ImportProgress &progress, bool keepRows)
 {
     File failed;
     failed.path = path;
-    const std::optional<QByteArray> data = fileBytes(path, failed.read.error, progress.part(0, 100));
+    std::optional<QByteArray> data = fileBytes(path, failed.read.error, progress.part(0, 100));
     if (!data)
         return failed;
-    return readData(*data, path, progress.part(100, 1000));
+    return readData(std::move(*data), path, progress.part(100, 1000), keepRows);
 }
 
 ContactImport::File ContactImport::readData(
-    const QByteArray &data, const QString &name, const ImportProgress &progress)
+    QByteArray data, const QString &name, const ImportProgress &progress, bool keepRows)
 {
     File file;
     file.path = name;
@@ -118,7 +119,7 @@ ContactImport::File ContactImport::readData(
         const bool csvName = name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
             || name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)
             || name.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive);
-        file.csv = CsvReader::parse(data, progress.part(0, 500));
+        file.csv = CsvReader::parse(std::move(data), progress.part(0, 500));
         file.csv.folder = QFileInfo(name).absolutePath();
         file.isCsv = true;
         if (file.csv.error.isEmpty() && !progress.cancelled()) {
@@ -135,7 +136,8 @@ ContactImport::File ContactImport::readData(
             return file;
         if (!file.mappingNeeded)
             file.read = file.csv.error.isEmpty()
-                ? CsvReader::cards(file.csv, file.mapping, progress.part(500, 1000))
+                ? (keepRows ? CsvReader::cards(file.csv, file.mapping, progress.part(500, 1000))
+                            : CsvReader::takeCards(file.csv, file.mapping, progress.part(500, 1000)))
                 : CardsRead { {}, file.csv.error, {} };
         else
             file.read.error = file.csv.error;
@@ -234,7 +236,7 @@ ContactImport::Preview previewOf(
 ContactImport::Preview ContactImport::preview(
     const QString &path, const StoredContacts &stored, const ImportProgress &progress)
 {
-    return previewOf(readFile(path, progress.part(0, 900)), stored, progress.part(900, 1000));
+    return previewOf(readFile(path, progress.part(0, 900), false), stored, progress.part(900, 1000));
 }
 
 ContactImport::Preview ContactImport::previewAgain(File file, const QStringList &mapping,

@@ -74,8 +74,11 @@ public:
     /// one, or one that cannot be read gives File::error() naming the file and what to do. A CSV file
     /// whose columns the person maps first (mappingNeeded) has no contacts yet. A cancelled read gives
     /// what it had; the caller asks the progress whether it was cancelled.
-    static File readFile(const QString &path, const ImportProgress &progress = {});
-    static File readData(const QByteArray &data, const QString &name, const ImportProgress &progress = {});
+    /// With `keepRows` false a CSV file's table keeps only its first rows once the contacts are made
+    /// (see CsvReader::takeCards()), for the import window, which reads the file again for other columns.
+    static File readFile(const QString &path, const ImportProgress &progress = {}, bool keepRows = true);
+    static File readData(
+        QByteArray data, const QString &name, const ImportProgress &progress = {}, bool keepRows = true);
     /// Turns a CSV file's rows into contacts again under another mapping; with `firstLineIsContact` the
     /// first line is a contact too (a file without a header row); without it, as guessed when read.
     static void remap(File &file, const QStringList &mapping, std::optional<bool> firstLineIsContact = {},

@@ -215,7 +215,7 @@ void RecordReader::endRecord()
 
 } // namespace
 
-CsvTable CsvReader::parse(const QByteArray &data, const ImportProgress &progress)
+CsvTable CsvReader::parse(QByteArray data, const ImportProgress &progress)
 {
     CsvTable table;
     if (data.contains('\0') && !data.startsWith("\xFF\xFE") && !data.startsWith("\xFE\xFF")) {
@@ -224,6 +224,7 @@ CsvTable CsvReader::parse(const QByteArray &data, const ImportProgress &progress
     }
     // CR LF, CR CR LF and a lone CR all end a line.
     QString text = withPlainLineBreaks(decode(data));
+    data = QByteArray(); // the bytes go once they are text (when the caller gave them up)
     int skipped = 0;
     // Spreadsheets may write their separator on a line of its own first: "sep=;".
     if (text.startsWith(QLatin1String("sep="), Qt::CaseInsensitive) && text.size() > 4) {
@@ -600,7 +601,37 @@ bool CsvReader::looksLikeData(const QStringList &record)
     });
 }
 
+namespace {
+
+// The contacts of the rows; with `release` (the same table) each row after the first few is let go once
+// its contact is made.
+CardsRead cardsOf(
+    const CsvTable &table, const QStringList &mapping, const ImportProgress &progress, CsvTable *release);
+
+} // namespace
+
 CardsRead CsvReader::cards(const CsvTable &table, const QStringList &mapping, const ImportProgress &progress)
+{
+    return cardsOf(table, mapping, progress, nullptr);
+}
+
+CardsRead CsvReader::takeCards(CsvTable &table, const QStringList &mapping, const ImportProgress &progress)
+{
+    CardsRead result = cardsOf(table, mapping, progress, &table);
+    constexpr qsizetype kept = 3;
+    if (table.rows.size() > kept) {
+        table.rows.resize(kept);
+        table.rows.squeeze();
+        table.lines.resize(kept);
+        table.rowsDropped = true;
+    }
+    return result;
+}
+
+namespace {
+
+CardsRead cardsOf(
+    const CsvTable &table, const QStringList &mapping, const ImportProgress &progress, CsvTable *release)
 {
     CardsRead result;
     if (!table.error.isEmpty()) {
@@ -620,6 +651,8 @@ CardsRead CsvReader::cards(const CsvTable &table, const QStringList &mapping, co
         ContactCard card;
         card.line = r < 0 ? table.headerLine : table.lines.value(r);
         RowFiller(card, table, headers, mapping).fill(r < 0 ? table.headers : table.rows[r]);
+        if (release && r >= 3)
+            release->rows[r] = QStringList();
         if (card.isEmpty())
             continue;
         card.check();
@@ -629,13 +662,15 @@ CardsRead CsvReader::cards(const CsvTable &table, const QStringList &mapping, co
         result.notices << QObject::tr("The file has %1 columns: only the first %2 are imported, the other %3 "
                                       "are left out.")
                               .arg(table.widest)
-                              .arg(maxColumns)
+                              .arg(CsvReader::maxColumns)
                               .arg(left);
     if (result.cards.isEmpty())
         result.error = table.headerless ? QObject::tr("The file holds no contacts.")
                                         : QObject::tr("The file holds no contacts under its header row.");
     return result;
 }
+
+} // namespace
 
 QStringList CsvReader::exportHeaders()
 {

@@ -50,7 +50,7 @@ public:
     static constexpr int maxColumns = 200;
 
     /// A cancelled parse gives an empty table without an error.
-    static CsvTable parse(const QByteArray &data, const ImportProgress &progress = {});
+    static CsvTable parse(QByteArray data, const ImportProgress &progress = {});
     /// Whether a first record that names no known column holds a contact (an e-mail address, a phone
     /// number or a date among its values) rather than the columns' names.
     static bool looksLikeData(const QStringList &record);
@@ -63,6 +63,10 @@ public:
     /// A cancelled run gives no cards and no error.
     static CardsRead cards(
         const CsvTable &table, const QStringList &mapping, const ImportProgress &progress = {});
+    /// The same, letting go of each row once its contact is made: the table keeps its first rows only
+    /// (rowsDropped), for the mapping step.
+    static CardsRead takeCards(
+        CsvTable &table, const QStringList &mapping, const ImportProgress &progress = {});
 
     /// The header row export writes; guessMapping() maps each to its field.
     static QStringList exportHeaders();

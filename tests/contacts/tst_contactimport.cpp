@@ -385,6 +385,9 @@ private slots:
             path, stored, ImportProgress(&never, [&](int permille) { reported << permille; }));
         QVERIFY(!whole.cancelled);
         QCOMPARE(whole.entries.size(), 40000);
+        // A CSV file's rows go once their contacts are made; the first stay for the mapping step.
+        QCOMPARE(whole.file.csv.rowsDropped, whole.file.isCsv);
+        QVERIFY(whole.file.csv.rows.size() <= 3);
         QVERIFY(reported.size() > 20);
         QVERIFY(std::is_sorted(reported.cbegin(), reported.cend()));
         QCOMPARE(reported.last(), 1000);
