@@ -3869,7 +3869,7 @@ Ohne Speichern beenden?</translation>
     </message>
     <message>
         <source>Select A&amp;ll	Ctrl+A</source>
-        <translation>Alles aus&amp;wählen	Strg+A</translation>
+        <translation>Alles a&amp;uswählen	Strg+A</translation>
     </message>
     <message>
         <source>&amp;Order Stationery</source>

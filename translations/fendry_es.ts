@@ -3869,7 +3869,7 @@ Puede que el disco esté lleno o que no se pueda escribir en la carpeta de datos
     </message>
     <message>
         <source>Select A&amp;ll	Ctrl+A</source>
-        <translation>Seleccionar &amp;todo	Ctrl+A</translation>
+        <translation>Seleccionar t&amp;odo	Ctrl+A</translation>
     </message>
     <message>
         <source>&amp;Order Stationery</source>

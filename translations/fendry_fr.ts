@@ -3783,7 +3783,7 @@ Quitter sans enregistrer ?</translation>
     </message>
     <message>
         <source>&amp;Forward &gt;</source>
-        <translation>&amp;Suivant &gt;</translation>
+        <translation>Sui&amp;vant &gt;</translation>
     </message>
 </context>
 <context>
@@ -3917,7 +3917,7 @@ Quitter sans enregistrer ?</translation>
     </message>
     <message>
         <source>&amp;Other</source>
-        <translation>&amp;Autres</translation>
+        <translation>A&amp;utres</translation>
     </message>
     <message>
         <source>&amp;Print Preview…</source>

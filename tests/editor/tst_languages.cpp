@@ -53,6 +53,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMultiMap>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
@@ -103,6 +104,8 @@ private slots:
     void pseudoLanguageWrapsEveryText_data();
     void pseudoLanguageWrapsEveryText();
     void layoutWordsAreTranslated();
+    void accessKeysStayOneEachInEveryLanguage_data();
+    void accessKeysStayOneEachInEveryLanguage();
     void listsNameTheMonthsInTheLanguage_data();
     void listsNameTheMonthsInTheLanguage();
     void missingPictureCardInTheLanguage_data();
@@ -292,7 +295,7 @@ void tst_languages::windowsReadTheLanguage_data()
         << "" << QStringList { "&Datei", "&Bearbeiten", "&Sonstiges", "&Hilfe" };
     QTest::newRow("French main menu") << "fr_FR.UTF-8"
                                       << "main"
-                                      << "" << QStringList { "&Fichier", "&Édition", "&Autres", "&Aide" };
+                                      << "" << QStringList { "&Fichier", "&Édition", "A&utres", "&Aide" };
     QTest::newRow("English main menu") << "C.UTF-8"
                                        << "main"
                                        << "" << QStringList { "&File", "&Edit", "&Other", "&Help" };
@@ -435,6 +438,75 @@ void tst_languages::pseudoLanguageWrapsEveryText()
         qInfo().noquote() << "cut:" << text;
     QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(u'\n')));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+void tst_languages::accessKeysStayOneEachInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("window");
+    for (const char *locale : { "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8" }) {
+        for (const char *window : { "main", "about", "contactbook", "editcontact", "printcontactbook",
+                 "returnaddress", "importcontacts", "findduplicates", "printcontacts", "emailsettings",
+                 "emailcontacts2", "sendprogress", "sendresults", "ideas", "templates", "sidetitlewindow",
+                 "additionalimages", "borderimages", "help", "oneimage" })
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(locale).left(2), QLatin1String(window))))
+                << QString::fromLatin1(locale) << QString::fromLatin1(window);
+    }
+}
+
+// A translation chooses its own access keys (Alt+letter): no two controls of a window, and no two
+// entries of a menu, may share one.
+void tst_languages::accessKeysStayOneEachInEveryLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, window);
+    Language::use(translations, Language::wanted(environment({ QStringLiteral("LC_ALL=") + locale })));
+    QPointer<QWidget> shown = open(window);
+    QVERIFY(shown);
+    const QRegularExpression mark(QStringLiteral("&([^&])"));
+    QStringList twice;
+    auto unique = [&](const QStringList &texts, const QString &where) {
+        QMultiMap<QChar, QString> keys;
+        for (const QString &text : texts) {
+            const QRegularExpressionMatch found = mark.match(text.section(u'\t', 0, 0));
+            if (found.hasMatch())
+                keys.insert(found.captured(1).at(0).toLower(), text);
+        }
+        for (const QChar key : keys.uniqueKeys()) {
+            if (keys.count(key) > 1)
+                twice << QStringLiteral("%1 Alt+%2: %3")
+                             .arg(where, key.toUpper(),
+                                 QStringList(keys.values(key)).join(QStringLiteral(", ")));
+        }
+    };
+    QStringList controls;
+    for (QWidget *widget : shown->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(shown))
+            continue;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            controls << button->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+            controls << label->text();
+        else if (auto *box = qobject_cast<QGroupBox *>(widget))
+            controls << box->title();
+        else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                controls << tabs->tabText(i);
+        } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+            for (QAction *action : bar->actions())
+                controls << action->text();
+        }
+    }
+    unique(controls, QStringLiteral("window"));
+    for (QMenu *menu : shown->findChildren<QMenu *>()) {
+        QStringList entries;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                entries << action->text();
+        unique(entries, menu->title());
+    }
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
 }
 
 // The words the report layouts print themselves ("Phone Book", "Page {page}") reach the translators
