@@ -28,7 +28,10 @@ void LineUnderline::recheck()
 {
     if (!m_box)
         return;
-    m_misspelt = m_spelling.misspelt(m_spelling.language(m_family), m_box->text());
+    const QString language = m_spelling.language(m_family);
+    // Until the dictionary is read nothing is underlined; its arrival rechecks the box.
+    m_misspelt
+        = m_spelling.isReady(language) ? m_spelling.misspelt(language, m_box->text()) : QList<WordRange>();
     show(); // a change of the text drops the box's formats: they are given again each time
 }
 

@@ -36,6 +36,11 @@ SpellHighlighter::SpellHighlighter(QTextDocument *document, Spelling &spelling, 
 
 QString SpellHighlighter::language() const { return m_spelling.language(m_family); }
 
+bool SpellHighlighter::isPending() const
+{
+    return m_background.isActive() || !m_spelling.isReady(language());
+}
+
 QTextCharFormat SpellHighlighter::misspeltFormat()
 {
     QTextCharFormat format;
@@ -74,6 +79,11 @@ void SpellHighlighter::changed(int position, int, int added)
 void SpellHighlighter::check(const QTextBlock &block)
 {
     const QString language = this->language();
+    if (!m_spelling.isReady(language)) { // its arrival rechecks every paragraph
+        QTextBlock writable = block;
+        writable.setUserData(new Pending);
+        return;
+    }
     const QString text = block.text();
     QTextCharFormat wrong = misspeltFormat();
     QList<QTextLayout::FormatRange> formats;
@@ -114,6 +124,8 @@ bool SpellHighlighter::checkIfPending(const QTextBlock &block)
 
 void SpellHighlighter::workInBackground()
 {
+    if (!m_spelling.isReady(language()))
+        return; // the dictionary's arrival rechecks every paragraph
     m_sliceOpen = false;
     mayLookUp(); // opens this turn's slice
     if (m_visible) {

@@ -34,7 +34,8 @@ public:
     QString language() const;
     /// The first and last paragraph (block numbers) on screen, checked before the others.
     void setVisibleBlocks(std::function<std::pair<int, int>()> visible) { m_visible = std::move(visible); }
-    bool isPending() const { return m_background.isActive(); } ///< background checking left to do
+    /// Checking left to do: in the background, or once the dictionary is read.
+    bool isPending() const;
     /// The words underlined in a paragraph, as its layout holds them.
     static QList<WordRange> underlined(const QTextBlock &block);
     static QTextCharFormat misspeltFormat();

@@ -35,7 +35,11 @@ Spelling::Spelling(const QString &dataFolder)
         });
 }
 
-Spelling::~Spelling() = default;
+Spelling::~Spelling()
+{
+    for (auto &[language, reading] : m_reading)
+        reading.wait();
+}
 
 Spelling &Spelling::shared()
 {
@@ -115,9 +119,43 @@ QString Spelling::languageName(const QString &language)
 SpellDictionary &Spelling::dictionary(const QString &language)
 {
     auto &slot = m_dictionaries[language];
-    if (!slot)
-        slot = std::make_unique<SpellDictionary>(language);
+    if (!slot) {
+        if (auto reading = m_reading.find(language); reading != m_reading.end()) {
+            slot = reading->second.get();
+            m_reading.erase(reading);
+        } else {
+            slot = std::make_unique<SpellDictionary>(language);
+        }
+    }
     return *slot;
+}
+
+bool Spelling::isReady(const QString &language)
+{
+    if (m_dictionaries.count(language) > 0)
+        return true;
+    auto reading = m_reading.find(language);
+    if (reading == m_reading.end()) {
+        // A dictionary is plain data once read: it is made on the reading thread and then used here only.
+        m_reading.emplace(language, std::async(std::launch::async, [this, language] {
+            auto read = std::make_unique<SpellDictionary>(language);
+            QMetaObject::invokeMethod(
+                this,
+                [this, language] {
+                    if (m_dictionaries.count(language) == 0 && m_reading.count(language) > 0) {
+                        dictionary(language); // its reading thread is ending: waits a moment at most
+                        emit wordsChanged();
+                    }
+                },
+                Qt::QueuedConnection);
+            return read;
+        }));
+        return false;
+    }
+    if (reading->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    dictionary(language);
+    return true;
 }
 
 Spelling::Answer Spelling::check(const QString &language, QStringView word, bool mayLookUp)

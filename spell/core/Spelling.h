@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -48,6 +49,12 @@ public:
     void setLanguage(const QString &family, const QString &language);
     static QString languageName(const QString &language); ///< "Deutsch (Deutschland)"
 
+    /// Whether the language's dictionary has been read. When not, it is read on a thread of its own
+    /// (reading one takes longer than the program takes to show its first window), and wordsChanged()
+    /// says when it is in. Text boxes, which must not wait, underline only once it is; everything else
+    /// that asks about a word waits for the dictionary.
+    bool isReady(const QString &language);
+
     enum class Answer { Correct, Misspelt, NotLookedUp };
     /// One word's spelling; a word the dictionary was not asked about before is looked up only when
     /// mayLookUp is true (callers that must not wait pass false, and ask again later).
@@ -71,6 +78,7 @@ private:
 
     QString m_dataFolder;
     std::map<QString, std::unique_ptr<SpellDictionary>> m_dictionaries;
+    std::map<QString, std::future<std::unique_ptr<SpellDictionary>>> m_reading; ///< begun by isReady()
     QSet<QString> m_ownWords; ///< folded to lower case, as every known word
     QSet<QString> m_contactWords;
     QSet<QString> m_ignored;

@@ -42,6 +42,7 @@ private slots:
     void contextMenuOffersSuggestionsFirst();
     void longTextIsCheckedToTheEndAndChangedParagraphsAgain();
     void underliningIsNoChangeOfTheText();
+    void boxesMadeBeforeTheDictionaryIsReadAreUnderlinedWhenItIs();
 
 private:
     QStringList underlinedWords(const QString &text, const QString &language);
@@ -280,6 +281,26 @@ void tst_spelling::underliningIsNoChangeOfTheText()
     QCOMPARE(wordsOf(last.text(), spell::SpellHighlighter::underlined(last)), QStringList { "Paragraf" });
     QCOMPARE(changes, 0);
     QCOMPARE(box.toPlainText(), text);
+}
+
+// The dictionary is read on a thread of its own while the first window comes up: boxes made before it
+// is in are underlined when it arrives, without being typed in.
+void tst_spelling::boxesMadeBeforeTheDictionaryIsReadAreUnderlinedWhenItIs()
+{
+    Spelling spelling(m_folders->data()); // nothing read yet
+    spelling.setLanguage(spell::family::mainText, QStringLiteral("en_US"));
+    const QString text = QStringLiteral("We had a lovly day.");
+    QLineEdit line;
+    line.setText(text);
+    auto *underline = spell::checkSpelling(&line, spell::family::mainText, spelling);
+    QPlainTextEdit box;
+    box.setPlainText(text);
+    auto *highlighter = spell::checkSpelling(&box, spell::family::mainText, spelling);
+    box.show();
+    QTRY_COMPARE_WITH_TIMEOUT(wordsOf(text, underline->misspelt()), QStringList { "lovly" }, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!highlighter->isPending(), 20000);
+    QCOMPARE(wordsOf(text, spell::SpellHighlighter::underlined(box.document()->firstBlock())),
+        QStringList { "lovly" });
 }
 
 QTEST_MAIN(tst_spelling)
