@@ -559,14 +559,26 @@ void tst_carddav::changedOnBothSides()
 
 void tst_carddav::serverStoppedMidFetch()
 {
+    // The fetch asks for the next batches while earlier answers are still being read, at most eight
+    // answers ahead, so the first progress (one batch read) can come as late as the ninth request. With
+    // fifteen batches the server is stopped while some are still to be asked for, however slow the
+    // machine.
     RadicaleServer s(false);
     QVERIFY(s.start());
-    fill(s, QStringLiteral("big"), 250);
+    QVERIFY(s.makeBook(QStringLiteral("anna"), QStringLiteral("big"), QStringLiteral("big")));
+    QByteArray all;
+    for (int i = 0; i < 1500; ++i)
+        all += testing::sampleCard(i);
+    QVERIFY(s.putBook(QStringLiteral("anna"), QStringLiteral("big"), all));
+    int stoppedAt = -1;
     const OnlineFetch fetched = OnlineBook::fetchAll(
         account(false, s.address()), book(s, QStringLiteral("big")), nullptr, [&](int done, int) {
-            if (done == 100)
+            if (done > 0 && stoppedAt < 0) {
+                stoppedAt = done;
                 s.stop();
+            }
         });
+    QVERIFY2(stoppedAt > 0 && stoppedAt <= 900, qPrintable(QString::number(stoppedAt)));
     QVERIFY(!fetched.ok());
     QCOMPARE(fetched.failure.kind, DavFailure::Kind::Dropped);
     QVERIFY(fetched.cards.isEmpty()); // nothing half-fetched is offered for storing
