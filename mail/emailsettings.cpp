@@ -40,9 +40,9 @@ QString certificateQuestion(const ServerCheck::Result &result, const QString &se
     const TlsTrust::Certificate &c = result.certificate;
     QString text = result.failed + QStringLiteral("\n\n");
     text += result.certificateChanged
-        ? QStringLiteral(
+        ? emailsettings::tr(
             "If your provider has changed its certificate, you can trust the new one instead.\n\n")
-        : QStringLiteral(
+        : emailsettings::tr(
             "A private or self-made server can still be used if you trust exactly this certificate. "
             "Only do so if it is your own server or your provider confirms the fingerprint.\n\n");
     text += emailsettings::tr("Server: %1\nIssued to: %2\nIssued by: %3\n")

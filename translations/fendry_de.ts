@@ -2117,6 +2117,10 @@ Ihre Fassung speichern?</translation>
         <source>Browse for picture %1</source>
         <translation>Bild %1 suchen</translation>
     </message>
+    <message>
+        <source> Browse</source>
+        <translation> Durchsuchen</translation>
+    </message>
 </context>
 <context>
     <name>editor::PrintPanel</name>
@@ -3256,6 +3260,22 @@ smtp.example.com:25  nutzt Port 25</translation>
     <message>
         <source>Sender Name:</source>
         <translation>Absendername:</translation>
+    </message>
+    <message>
+        <source>If your provider has changed its certificate, you can trust the new one instead.
+
+</source>
+        <translation>Wenn Ihr Anbieter sein Zertifikat geändert hat, können Sie stattdessen dem neuen vertrauen.
+
+</translation>
+    </message>
+    <message>
+        <source>A private or self-made server can still be used if you trust exactly this certificate. Only do so if it is your own server or your provider confirms the fingerprint.
+
+</source>
+        <translation>Ein privater oder selbst eingerichteter Server kann trotzdem verwendet werden, wenn Sie genau diesem Zertifikat vertrauen. Tun Sie das nur, wenn es Ihr eigener Server ist oder Ihr Anbieter den Fingerabdruck bestätigt.
+
+</translation>
     </message>
 </context>
 <context>

@@ -2117,6 +2117,10 @@ Store your version of it?</source>
         <source>Browse for picture %1</source>
         <translation>Buscar la imagen %1</translation>
     </message>
+    <message>
+        <source> Browse</source>
+        <translation> Examinar</translation>
+    </message>
 </context>
 <context>
     <name>editor::PrintPanel</name>
@@ -3256,6 +3260,22 @@ smtp.example.com:25  usa el puerto 25</translation>
     <message>
         <source>Sender Name:</source>
         <translation>Nombre del remitente:</translation>
+    </message>
+    <message>
+        <source>If your provider has changed its certificate, you can trust the new one instead.
+
+</source>
+        <translation>Si su proveedor ha cambiado su certificado, puede confiar en el nuevo en su lugar.
+
+</translation>
+    </message>
+    <message>
+        <source>A private or self-made server can still be used if you trust exactly this certificate. Only do so if it is your own server or your provider confirms the fingerprint.
+
+</source>
+        <translation>Un servidor privado o propio se puede usar igualmente si confía exactamente en este certificado. Hágalo solo si es su propio servidor o si su proveedor confirma la huella digital.
+
+</translation>
     </message>
 </context>
 <context>

@@ -2117,6 +2117,10 @@ Enregistrer votre version ?</translation>
         <source>Browse for picture %1</source>
         <translation>Chercher l’image %1</translation>
     </message>
+    <message>
+        <source> Browse</source>
+        <translation> Parcourir</translation>
+    </message>
 </context>
 <context>
     <name>editor::PrintPanel</name>
@@ -3256,6 +3260,22 @@ smtp.example.com:25  utilise le port 25</translation>
     <message>
         <source>Sender Name:</source>
         <translation>Nom de l’expéditeur :</translation>
+    </message>
+    <message>
+        <source>If your provider has changed its certificate, you can trust the new one instead.
+
+</source>
+        <translation>Si votre fournisseur a changé de certificat, vous pouvez faire confiance au nouveau à la place.
+
+</translation>
+    </message>
+    <message>
+        <source>A private or self-made server can still be used if you trust exactly this certificate. Only do so if it is your own server or your provider confirms the fingerprint.
+
+</source>
+        <translation>Un serveur privé ou installé par vos soins peut quand même être utilisé si vous faites confiance à exactement ce certificat. Ne le faites que s’il s’agit de votre propre serveur ou si votre fournisseur confirme l’empreinte.
+
+</translation>
     </message>
 </context>
 <context>
