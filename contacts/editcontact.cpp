@@ -12,16 +12,20 @@
 #include "printcontactbook.h"
 #include "slabel.h"
 
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <QKeyEvent>
@@ -164,13 +168,23 @@ QWidget *editcontact::makeBirthdayPage(QWidget *parent)
     m_birthday->setMaximumWidth(160);
     birthdayLabel->setBuddy(m_birthday);
     connect(m_birthday, &QLineEdit::editingFinished, this, &editcontact::storeBirthday);
+    auto *calendar = new QToolButton(page);
+    calendar->setObjectName(QStringLiteral("birthdaycalendar"));
+    calendar->setText(tr("Calendar\u2026"));
+    calendar->setToolTip(tr("Choose the birthday from a calendar"));
+    calendar->setAccessibleName(tr("Choose the birthday from a calendar"));
+    connect(calendar, &QToolButton::clicked, this, [this, calendar] { chooseBirthday(calendar); });
     auto *interestLabel = shell::plainLabel(tr("Interest:"), page);
     QPlainTextEdit *interest = addText(QStringLiteral("interest"));
     interest->setParent(page);
     interest->setAccessibleName(tr("Interest"));
     interestLabel->setBuddy(interest);
     grid->addWidget(birthdayLabel, 0, 0);
-    grid->addWidget(m_birthday, 0, 1, Qt::AlignLeft);
+    auto *birthdayRow = new QHBoxLayout;
+    birthdayRow->addWidget(m_birthday);
+    birthdayRow->addWidget(calendar);
+    birthdayRow->addStretch(1);
+    grid->addLayout(birthdayRow, 0, 1);
     grid->addWidget(interestLabel, 1, 0, Qt::AlignTop);
     grid->addWidget(interest, 1, 1);
     return page;
@@ -265,6 +279,49 @@ bool editcontact::offerToKeep(qint64 gone)
         return false;
     }
     return true;
+}
+
+// A calendar drops down below its button, opening on the birthday in the box (today while there is
+// none); the day clicked (or chosen with the keys and Enter) goes into the box as it is stored, and
+// Escape or a click elsewhere leaves the box as it was. Typing is taken as before.
+void editcontact::chooseBirthday(QWidget *button)
+{
+    auto *popup = new QFrame(this, Qt::Popup);
+    popup->setObjectName(QStringLiteral("birthdaypopup"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setFrameShape(QFrame::StyledPanel);
+    auto *calendar = new QCalendarWidget(popup);
+    calendar->setObjectName(QStringLiteral("birthdaypicker"));
+    calendar->setAccessibleName(tr("Birthday"));
+    calendar->setGridVisible(true);
+    calendar->setMinimumDate(QDate(1900, 1, 1));
+    calendar->setSelectedDate(
+        store::birthdayDate(m_birthday->text(), m_view->settings()).value_or(QDate::currentDate()));
+    auto *layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(calendar);
+    const auto take = [this, popup](QDate date) {
+        popup->close();
+        if (!m_table->hasCurrent())
+            return;
+        m_birthday->setText(store::birthdayText(date));
+        storeBirthday();
+        m_birthday->setFocus();
+    };
+    connect(calendar, &QCalendarWidget::clicked, popup, take);
+    connect(calendar, &QCalendarWidget::activated, popup, take);
+    popup->adjustSize();
+    // Below the button, kept on its screen.
+    QPoint at = button->mapToGlobal(QPoint(0, button->height()));
+    if (const QScreen *screen = button->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(qBound(room.left(), at.x(), qMax(room.left(), room.right() - popup->width())));
+        if (at.y() + popup->height() > room.bottom())
+            at.setY(qMax(room.top(), button->mapToGlobal(QPoint()).y() - popup->height()));
+    }
+    popup->move(at);
+    popup->show();
+    calendar->setFocus();
 }
 
 void editcontact::storeBirthday()

@@ -52,6 +52,7 @@ private:
     QWidget *makeBirthdayPage(QWidget *parent);
     QWidget *makeButtons();
     QLineEdit *addLine(const QString &field);
+    void chooseBirthday(QWidget *button);
     QPlainTextEdit *addText(const QString &field);
     void showContact();
     void storeBirthday();

@@ -16,7 +16,7 @@ PictureSlot::PictureSlot(EditorState &state, int slot, bool keepProportions, QWi
     , m_state(state)
     , m_slot(slot)
     , m_frame(new PictureFrame(this))
-    , m_browse(new QPushButton(QStringLiteral(" Browse"), this))
+    , m_browse(new QPushButton(tr(" Browse"), this))
 {
     // As the page draws it: cut around the faces, or for the single frame of some layouts scaled to fit.
     m_frame->setFit(keepProportions ? PictureFrame::Fit::Keep : PictureFrame::Fit::Cover);

@@ -2,6 +2,7 @@
 
 #include "FallbackSecrets.h"
 #include "KeyringWaitRow.h"
+#include "MailProviders.h"
 #include "MailSettingsForm.h"
 #include "PasswordTask.h"
 #include "ServerCheck.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -22,6 +24,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,9 +40,9 @@ QString certificateQuestion(const ServerCheck::Result &result, const QString &se
     const TlsTrust::Certificate &c = result.certificate;
     QString text = result.failed + QStringLiteral("\n\n");
     text += result.certificateChanged
-        ? QStringLiteral(
+        ? emailsettings::tr(
             "If your provider has changed its certificate, you can trust the new one instead.\n\n")
-        : QStringLiteral(
+        : emailsettings::tr(
             "A private or self-made server can still be used if you trust exactly this certificate. "
             "Only do so if it is your own server or your provider confirms the fingerprint.\n\n");
     text += emailsettings::tr("Server: %1\nIssued to: %2\nIssued by: %3\n")
@@ -73,18 +76,21 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     note->setWordWrap(true);
 
     auto *grid = new QGridLayout;
-    addBox(grid, 0, emailsettings::tr("SMTP:"), QStringLiteral("mailserver"),
+    buildProviderRow(grid, 0);
+    addBox(grid, 2, emailsettings::tr("SMTP:"), QStringLiteral("mailserver"),
         emailsettings::tr("example:  smtp.example.com"));
     QLabel *ports = shell::plainLabel(emailsettings::tr("smtp.example.com  uses port 587 with STARTTLS\n"
                                                         "smtp.example.com:465  uses TLS\n"
                                                         "smtp.example.com:25  uses port 25"),
         this);
     ports->setObjectName(QStringLiteral("serverhint"));
-    grid->addWidget(ports, 1, 1, 1, 2);
-    addBox(grid, 2, emailsettings::tr("Sender Email:"), QStringLiteral("msenderem"));
-    addBox(grid, 3, emailsettings::tr("Sender Name:"), QStringLiteral("msenderna"));
-    addBox(grid, 4, emailsettings::tr("Username:"), QStringLiteral("musername"), optionalHint());
-    m_password = addBox(grid, 5, emailsettings::tr("Password:"), QStringLiteral("mpassword"), optionalHint());
+    grid->addWidget(ports, 3, 1, 1, 2);
+    connect(box(QStringLiteral("mailserver")), &QLineEdit::textEdited, this, &emailsettings::followServer);
+    followServer();
+    addBox(grid, 4, emailsettings::tr("Sender Email:"), QStringLiteral("msenderem"));
+    addBox(grid, 5, emailsettings::tr("Sender Name:"), QStringLiteral("msenderna"));
+    addBox(grid, 6, emailsettings::tr("Username:"), QStringLiteral("musername"), optionalHint());
+    m_password = addBox(grid, 7, emailsettings::tr("Password:"), QStringLiteral("mpassword"), optionalHint());
     m_password->setEchoMode(QLineEdit::Password);
     connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_form->setPassword(text);
@@ -97,13 +103,13 @@ emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     warning.setColor(QPalette::WindowText, QColor(0xa0, 0x20, 0x10));
     m_passwordProblem->setPalette(warning);
     m_passwordProblem->hide();
-    grid->addWidget(m_passwordProblem, 6, 1, 1, 2);
+    grid->addWidget(m_passwordProblem, 8, 1, 1, 2);
     QLabel *protection = shell::plainLabel(FallbackSecrets::protectionNote(), this);
     protection->setObjectName(QStringLiteral("protection"));
     protection->setWordWrap(true);
-    grid->addWidget(protection, 7, 1, 1, 2);
+    grid->addWidget(protection, 9, 1, 1, 2);
     // At most so many messages a minute, for providers that allow only a few; blank is no limit.
-    QLineEdit *limit = addBox(grid, 8, emailsettings::tr("Limit:"), QStringLiteral("mpermin"),
+    QLineEdit *limit = addBox(grid, 10, emailsettings::tr("Limit:"), QStringLiteral("mpermin"),
         emailsettings::tr("messages a minute at most (blank: no limit)"));
     limit->setMaxLength(4);
     limit->setMinimumWidth(limit->fontMetrics().averageCharWidth() * 8);
@@ -179,6 +185,62 @@ QLineEdit *emailsettings::addBox(
 }
 
 QLineEdit *emailsettings::box(const QString &field) const { return findChild<QLineEdit *>(field); }
+
+// "Provider:": choosing a common provider fills the SMTP box with its server, port and security and
+// says what it asks of mail programs; "Other" leaves the box to the person.
+void emailsettings::buildProviderRow(QGridLayout *grid, int row)
+{
+    m_provider = new QComboBox(this);
+    m_provider->setObjectName(QStringLiteral("provider"));
+    m_provider->setAccessibleName(emailsettings::tr("Provider"));
+    for (const MailProvider &provider : MailProviders::all())
+        m_provider->addItem(provider.name);
+    m_provider->addItem(emailsettings::tr("Other"));
+    QLabel *caption = shell::plainLabel(emailsettings::tr("Provider:"), this);
+    caption->setBuddy(m_provider);
+    m_advice = shell::plainLabel(QString(), this);
+    m_advice->setObjectName(QStringLiteral("provideradvice"));
+    m_advice->setWordWrap(true);
+    m_advice->setTextInteractionFlags(Qt::TextSelectableByMouse); // the help address can be copied
+    m_advice->hide();
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(m_provider, row, 1);
+    grid->addWidget(m_advice, row + 1, 1, 1, 2);
+    connect(m_provider, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_followingServer || index < 0 || index >= MailProviders::all().size()) {
+            showAdvice();
+            return;
+        }
+        const QString server = MailProviders::all().at(index).serverText();
+        box(QStringLiteral("mailserver"))->setText(server);
+        m_form->setValue(QStringLiteral("mailserver"), server);
+        showAdvice();
+    });
+}
+
+// The drop-down names the provider whose server the box holds, "Other" for any other.
+void emailsettings::followServer()
+{
+    const int known = MailProviders::indexOfServer(box(QStringLiteral("mailserver"))->text());
+    QScopedValueRollback<bool> following(m_followingServer, true);
+    m_provider->setCurrentIndex(known >= 0 ? known : m_provider->count() - 1);
+    showAdvice();
+}
+
+void emailsettings::showAdvice()
+{
+    const int index = m_provider->currentIndex();
+    const bool known = index >= 0 && index < MailProviders::all().size();
+    m_advice->setText(known ? MailProviders::all().at(index).advice() : QString());
+    m_provider->setAccessibleDescription(m_advice->text());
+    if (m_advice->isHidden() != known)
+        return;
+    m_advice->setVisible(known);
+    if (isVisible() && layout()) { // room for the note, nothing cut
+        layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    }
+}
 
 // The box never shows the stored password, only that there is one.
 void emailsettings::showPasswordState()

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -22,7 +23,8 @@ class PasswordStore;
 /// "Email Settings": the outgoing-mail server and the sender, in a private view of `packrat`. "OK" and
 /// the title-bar close store the edits; the password goes to protected storage, never to the table.
 /// The window never waits frozen for the keyring: while it thinks or asks the person, the window says
-/// so and can stop waiting. "Test Settings" tries the settings without sending anything.
+/// so and can stop waiting. "Test Settings" tries the settings without sending anything. "Provider:" fills
+/// the server of a common provider (MailProviders) and shows its note on passwords for mail programs.
 class emailsettings : public QWidget
 {
     Q_OBJECT
@@ -49,6 +51,9 @@ private:
     QLineEdit *addBox(
         QGridLayout *grid, int row, const QString &label, const QString &field, const QString &hint = {});
     QWidget *buildButtons();
+    void buildProviderRow(QGridLayout *grid, int row);
+    void followServer();
+    void showAdvice();
     void showPasswordState();
     void tellAboutPassword(
         bool ok, bool fellBack, bool written, const QString &problem, const QString &where);
@@ -62,6 +67,9 @@ private:
     QLineEdit *m_password = nullptr;
     QLabel *m_passwordProblem = nullptr;
     QCheckBox *m_inline = nullptr;
+    QComboBox *m_provider = nullptr;
+    QLabel *m_advice = nullptr;
+    bool m_followingServer = false;
     KeyringWaitRow *m_waiting = nullptr;
     QPushButton *m_test = nullptr;
     bool m_finishing = false;

@@ -107,4 +107,24 @@ QString normaliseBirthday(const QString &typed, const DataSettings &settings)
     return typed;
 }
 
+std::optional<QDate> birthdayDate(const QString &text, const DataSettings &settings)
+{
+    const QString normal = normaliseBirthday(text, settings);
+    if (auto date = settings.parseDate(normal))
+        return date;
+    static const QRegularExpression monthDay(QStringLiteral("^(\\d{2})/(\\d{2})$"));
+    if (auto m = monthDay.match(normal); m.hasMatch()) {
+        const int month = m.captured(1).toInt();
+        const int day = m.captured(2).toInt();
+        int year = QDate::currentDate().year();
+        while (!QDate(year, month, day).isValid() && year > 1900)
+            --year; // 02/29: the last leap year
+        if (QDate(year, month, day).isValid())
+            return QDate(year, month, day);
+    }
+    return std::nullopt;
+}
+
+QString birthdayText(const QDate &date) { return date.toString(QStringLiteral("MM/dd/yyyy")); }
+
 } // namespace store

@@ -32,5 +32,10 @@ struct DataSettings
 /// Normalises a typed birthday: a date becomes "MM/DD/YYYY", a month and day "MM/DD"; anything else
 /// is kept as typed.
 QString normaliseBirthday(const QString &typed, const DataSettings &settings = DataSettings::full());
+/// The day a birthday as stored (or typed) stands for, where a calendar opens on it: a whole date, or a
+/// month and day in the current year (the last leap year for 02/29); none for anything else.
+std::optional<QDate> birthdayDate(const QString &text, const DataSettings &settings = DataSettings::full());
+/// A day chosen from the calendar as the birthday is stored: "MM/DD/YYYY".
+QString birthdayText(const QDate &date);
 
 } // namespace store

@@ -2117,6 +2117,10 @@ Ihre Fassung speichern?</translation>
         <source>Browse for picture %1</source>
         <translation>Bild %1 suchen</translation>
     </message>
+    <message>
+        <source> Browse</source>
+        <translation> Durchsuchen</translation>
+    </message>
 </context>
 <context>
     <name>editor::PrintPanel</name>
@@ -2993,6 +2997,68 @@ Nicht gesendet:</translation>
         <source>Not sent: </source>
         <translation>Nicht gesendet: </translation>
     </message>
+    <message>
+        <source>Google lets mail programs send only with an app password: turn on 2-Step Verification in your Google Account, create an app password there and type it as the password. The user name is your whole Gmail address.</source>
+        <translation>Google lässt E-Mail-Programme nur mit einem App-Passwort senden: Schalten Sie in Ihrem Google-Konto die Bestätigung in zwei Schritten ein, legen Sie dort ein App-Passwort an und geben Sie es als Passwort ein. Der Benutzername ist Ihre vollständige Gmail-Adresse.</translation>
+    </message>
+    <message>
+        <source>With two-step verification on, Microsoft asks for an app password, made in your Microsoft account&apos;s security settings. Microsoft may refuse mail programs that sign in with a password at all; if &quot;Test Settings&quot; fails although the password is right, send with another provider. The user name is your whole address.</source>
+        <translation>Mit eingeschalteter Bestätigung in zwei Schritten verlangt Microsoft ein App-Passwort, das Sie in den Sicherheitseinstellungen Ihres Microsoft-Kontos anlegen. Microsoft lehnt E-Mail-Programme, die sich mit einem Passwort anmelden, womöglich ganz ab; wenn „Einstellungen testen“ trotz richtigem Passwort fehlschlägt, senden Sie über einen anderen Anbieter. Der Benutzername ist Ihre vollständige Adresse.</translation>
+    </message>
+    <message>
+        <source>Yahoo asks mail programs for an app password: create one under Account Security in your Yahoo account and type it as the password. The user name is your whole address.</source>
+        <translation>Yahoo verlangt von E-Mail-Programmen ein App-Passwort: Legen Sie es unter „Kontosicherheit“ in Ihrem Yahoo-Konto an und geben Sie es als Passwort ein. Der Benutzername ist Ihre vollständige Adresse.</translation>
+    </message>
+    <message>
+        <source>AOL asks mail programs for an app password: create one in your AOL account&apos;s security settings and type it as the password.</source>
+        <translation>AOL verlangt von E-Mail-Programmen ein App-Passwort: Legen Sie es in den Sicherheitseinstellungen Ihres AOL-Kontos an und geben Sie es als Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Apple asks mail programs for an app-specific password: create one under Sign-In and Security in your Apple Account and type it as the password. The user name is your whole iCloud address.</source>
+        <translation>Apple verlangt von E-Mail-Programmen ein app-spezifisches Passwort: Legen Sie es unter „Anmelden und Sicherheit“ in Ihrem Apple Account an und geben Sie es als Passwort ein. Der Benutzername ist Ihre vollständige iCloud-Adresse.</translation>
+    </message>
+    <message>
+        <source>Turn on &quot;POP3/IMAP access&quot; in the settings of your GMX mailbox first; then your usual GMX password works. The user name is your whole address.</source>
+        <translation>Schalten Sie zuerst in den Einstellungen Ihres GMX-Postfachs „POP3/IMAP Abruf“ ein; dann funktioniert Ihr gewohntes GMX-Passwort. Der Benutzername ist Ihre vollständige Adresse.</translation>
+    </message>
+    <message>
+        <source>Turn on &quot;POP3/IMAP access&quot; in the settings of your WEB.DE mailbox first; then your usual WEB.DE password works. The user name is your whole address.</source>
+        <translation>Schalten Sie zuerst in den Einstellungen Ihres WEB.DE-Postfachs „POP3/IMAP Abruf“ ein; dann funktioniert Ihr gewohntes WEB.DE-Passwort. Der Benutzername ist Ihre vollständige Adresse.</translation>
+    </message>
+    <message>
+        <source>Telekom asks mail programs for a separate e-mail password, set in the Telekom customer centre; the password you sign in with there does not work. The user name is your whole address.</source>
+        <translation>Die Telekom verlangt von E-Mail-Programmen ein eigenes E-Mail-Passwort, das Sie im Telekom Kundencenter festlegen; das Passwort, mit dem Sie sich dort anmelden, funktioniert nicht. Der Benutzername ist Ihre vollständige Adresse.</translation>
+    </message>
+    <message>
+        <source>Use your whole Orange address as the user name and its mailbox password.</source>
+        <translation>Verwenden Sie Ihre vollständige Orange-Adresse als Benutzernamen und das Passwort des Postfachs.</translation>
+    </message>
+    <message>
+        <source>Use your whole Free address as the user name and its mailbox password.</source>
+        <translation>Verwenden Sie Ihre vollständige Free-Adresse als Benutzernamen und das Passwort des Postfachs.</translation>
+    </message>
+    <message>
+        <source>Use your whole Libero address as the user name and its mailbox password.</source>
+        <translation>Verwenden Sie Ihre vollständige Libero-Adresse als Benutzernamen und das Passwort des Postfachs.</translation>
+    </message>
+    <message>
+        <source>BT asks mail programs for a separate security key (an app password), made in My BT under your e-mail settings.</source>
+        <translation>BT verlangt von E-Mail-Programmen einen eigenen Sicherheitsschlüssel (ein App-Passwort), den Sie in „My BT“ bei Ihren E-Mail-Einstellungen anlegen.</translation>
+    </message>
+    <message>
+        <source>Port %1 with STARTTLS</source>
+        <translation>Port %1 mit STARTTLS</translation>
+    </message>
+    <message>
+        <source>Port %1 with TLS</source>
+        <translation>Port %1 mit TLS</translation>
+    </message>
+    <message>
+        <source>%1. %2
+Help: %3</source>
+        <translation>%1. %2
+Hilfe: %3</translation>
+    </message>
 </context>
 <context>
     <name>mail::KeyringWaitRow</name>
@@ -3256,6 +3322,34 @@ smtp.example.com:25  nutzt Port 25</translation>
     <message>
         <source>Sender Name:</source>
         <translation>Absendername:</translation>
+    </message>
+    <message>
+        <source>If your provider has changed its certificate, you can trust the new one instead.
+
+</source>
+        <translation>Wenn Ihr Anbieter sein Zertifikat geändert hat, können Sie stattdessen dem neuen vertrauen.
+
+</translation>
+    </message>
+    <message>
+        <source>A private or self-made server can still be used if you trust exactly this certificate. Only do so if it is your own server or your provider confirms the fingerprint.
+
+</source>
+        <translation>Ein privater oder selbst eingerichteter Server kann trotzdem verwendet werden, wenn Sie genau diesem Zertifikat vertrauen. Tun Sie das nur, wenn es Ihr eigener Server ist oder Ihr Anbieter den Fingerabdruck bestätigt.
+
+</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Anbieter</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Provider:</source>
+        <translation>Anbieter:</translation>
     </message>
 </context>
 <context>

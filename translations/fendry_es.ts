@@ -2117,6 +2117,10 @@ Store your version of it?</source>
         <source>Browse for picture %1</source>
         <translation>Buscar la imagen %1</translation>
     </message>
+    <message>
+        <source> Browse</source>
+        <translation> Examinar</translation>
+    </message>
 </context>
 <context>
     <name>editor::PrintPanel</name>
@@ -2993,6 +2997,68 @@ No enviado:</translation>
         <source>Not sent: </source>
         <translation>No enviado: </translation>
     </message>
+    <message>
+        <source>Google lets mail programs send only with an app password: turn on 2-Step Verification in your Google Account, create an app password there and type it as the password. The user name is your whole Gmail address.</source>
+        <translation>Google solo deja enviar a los programas de correo con una contraseña de aplicación: active la verificación en dos pasos en su cuenta de Google, cree allí una contraseña de aplicación y escríbala como contraseña. El nombre de usuario es su dirección de Gmail completa.</translation>
+    </message>
+    <message>
+        <source>With two-step verification on, Microsoft asks for an app password, made in your Microsoft account&apos;s security settings. Microsoft may refuse mail programs that sign in with a password at all; if &quot;Test Settings&quot; fails although the password is right, send with another provider. The user name is your whole address.</source>
+        <translation>Con la verificación en dos pasos activada, Microsoft pide una contraseña de aplicación, creada en la configuración de seguridad de su cuenta de Microsoft. Microsoft puede rechazar del todo a los programas de correo que inician sesión con contraseña; si «Probar la configuración» falla aunque la contraseña sea correcta, envíe con otro proveedor. El nombre de usuario es su dirección completa.</translation>
+    </message>
+    <message>
+        <source>Yahoo asks mail programs for an app password: create one under Account Security in your Yahoo account and type it as the password. The user name is your whole address.</source>
+        <translation>Yahoo pide a los programas de correo una contraseña de aplicación: cree una en «Seguridad de la cuenta» de su cuenta de Yahoo y escríbala como contraseña. El nombre de usuario es su dirección completa.</translation>
+    </message>
+    <message>
+        <source>AOL asks mail programs for an app password: create one in your AOL account&apos;s security settings and type it as the password.</source>
+        <translation>AOL pide a los programas de correo una contraseña de aplicación: cree una en la configuración de seguridad de su cuenta de AOL y escríbala como contraseña.</translation>
+    </message>
+    <message>
+        <source>Apple asks mail programs for an app-specific password: create one under Sign-In and Security in your Apple Account and type it as the password. The user name is your whole iCloud address.</source>
+        <translation>Apple pide a los programas de correo una contraseña específica de app: cree una en «Inicio de sesión y seguridad» de su cuenta de Apple y escríbala como contraseña. El nombre de usuario es su dirección de iCloud completa.</translation>
+    </message>
+    <message>
+        <source>Turn on &quot;POP3/IMAP access&quot; in the settings of your GMX mailbox first; then your usual GMX password works. The user name is your whole address.</source>
+        <translation>Active primero el «acceso POP3/IMAP» en la configuración de su buzón de GMX; después funciona su contraseña habitual de GMX. El nombre de usuario es su dirección completa.</translation>
+    </message>
+    <message>
+        <source>Turn on &quot;POP3/IMAP access&quot; in the settings of your WEB.DE mailbox first; then your usual WEB.DE password works. The user name is your whole address.</source>
+        <translation>Active primero el «acceso POP3/IMAP» en la configuración de su buzón de WEB.DE; después funciona su contraseña habitual de WEB.DE. El nombre de usuario es su dirección completa.</translation>
+    </message>
+    <message>
+        <source>Telekom asks mail programs for a separate e-mail password, set in the Telekom customer centre; the password you sign in with there does not work. The user name is your whole address.</source>
+        <translation>Telekom pide a los programas de correo una contraseña de correo aparte, que se establece en el área de clientes de Telekom; la contraseña con la que inicia sesión allí no sirve. El nombre de usuario es su dirección completa.</translation>
+    </message>
+    <message>
+        <source>Use your whole Orange address as the user name and its mailbox password.</source>
+        <translation>Use su dirección de Orange completa como nombre de usuario y la contraseña del buzón.</translation>
+    </message>
+    <message>
+        <source>Use your whole Free address as the user name and its mailbox password.</source>
+        <translation>Use su dirección de Free completa como nombre de usuario y la contraseña del buzón.</translation>
+    </message>
+    <message>
+        <source>Use your whole Libero address as the user name and its mailbox password.</source>
+        <translation>Use su dirección de Libero completa como nombre de usuario y la contraseña del buzón.</translation>
+    </message>
+    <message>
+        <source>BT asks mail programs for a separate security key (an app password), made in My BT under your e-mail settings.</source>
+        <translation>BT pide a los programas de correo una clave de seguridad aparte (una contraseña de aplicación), creada en «My BT» en la configuración del correo.</translation>
+    </message>
+    <message>
+        <source>Port %1 with STARTTLS</source>
+        <translation>Puerto %1 con STARTTLS</translation>
+    </message>
+    <message>
+        <source>Port %1 with TLS</source>
+        <translation>Puerto %1 con TLS</translation>
+    </message>
+    <message>
+        <source>%1. %2
+Help: %3</source>
+        <translation>%1. %2
+Ayuda: %3</translation>
+    </message>
 </context>
 <context>
     <name>mail::KeyringWaitRow</name>
@@ -3256,6 +3322,34 @@ smtp.example.com:25  usa el puerto 25</translation>
     <message>
         <source>Sender Name:</source>
         <translation>Nombre del remitente:</translation>
+    </message>
+    <message>
+        <source>If your provider has changed its certificate, you can trust the new one instead.
+
+</source>
+        <translation>Si su proveedor ha cambiado su certificado, puede confiar en el nuevo en su lugar.
+
+</translation>
+    </message>
+    <message>
+        <source>A private or self-made server can still be used if you trust exactly this certificate. Only do so if it is your own server or your provider confirms the fingerprint.
+
+</source>
+        <translation>Un servidor privado o propio se puede usar igualmente si confía exactamente en este certificado. Hágalo solo si es su propio servidor o si su proveedor confirma la huella digital.
+
+</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Provider:</source>
+        <translation>Proveedor:</translation>
     </message>
 </context>
 <context>

@@ -2117,6 +2117,10 @@ Enregistrer votre version ?</translation>
         <source>Browse for picture %1</source>
         <translation>Chercher l’image %1</translation>
     </message>
+    <message>
+        <source> Browse</source>
+        <translation> Parcourir</translation>
+    </message>
 </context>
 <context>
     <name>editor::PrintPanel</name>
@@ -2993,6 +2997,68 @@ Non envoyé :</translation>
         <source>Not sent: </source>
         <translation>Non envoyé : </translation>
     </message>
+    <message>
+        <source>Google lets mail programs send only with an app password: turn on 2-Step Verification in your Google Account, create an app password there and type it as the password. The user name is your whole Gmail address.</source>
+        <translation>Google n’autorise l’envoi par les logiciels de messagerie qu’avec un mot de passe d’application : activez la validation en deux étapes dans votre compte Google, créez-y un mot de passe d’application et saisissez-le comme mot de passe. Le nom d’utilisateur est votre adresse Gmail complète.</translation>
+    </message>
+    <message>
+        <source>With two-step verification on, Microsoft asks for an app password, made in your Microsoft account&apos;s security settings. Microsoft may refuse mail programs that sign in with a password at all; if &quot;Test Settings&quot; fails although the password is right, send with another provider. The user name is your whole address.</source>
+        <translation>Avec la validation en deux étapes, Microsoft demande un mot de passe d’application, créé dans les réglages de sécurité de votre compte Microsoft. Microsoft peut refuser complètement les logiciels de messagerie qui se connectent avec un mot de passe ; si « Tester les réglages » échoue alors que le mot de passe est juste, envoyez avec un autre fournisseur. Le nom d’utilisateur est votre adresse complète.</translation>
+    </message>
+    <message>
+        <source>Yahoo asks mail programs for an app password: create one under Account Security in your Yahoo account and type it as the password. The user name is your whole address.</source>
+        <translation>Yahoo demande un mot de passe d’application aux logiciels de messagerie : créez-en un sous « Sécurité du compte » dans votre compte Yahoo et saisissez-le comme mot de passe. Le nom d’utilisateur est votre adresse complète.</translation>
+    </message>
+    <message>
+        <source>AOL asks mail programs for an app password: create one in your AOL account&apos;s security settings and type it as the password.</source>
+        <translation>AOL demande un mot de passe d’application aux logiciels de messagerie : créez-en un dans les réglages de sécurité de votre compte AOL et saisissez-le comme mot de passe.</translation>
+    </message>
+    <message>
+        <source>Apple asks mail programs for an app-specific password: create one under Sign-In and Security in your Apple Account and type it as the password. The user name is your whole iCloud address.</source>
+        <translation>Apple demande un mot de passe pour application aux logiciels de messagerie : créez-en un sous « Connexion et sécurité » dans votre compte Apple et saisissez-le comme mot de passe. Le nom d’utilisateur est votre adresse iCloud complète.</translation>
+    </message>
+    <message>
+        <source>Turn on &quot;POP3/IMAP access&quot; in the settings of your GMX mailbox first; then your usual GMX password works. The user name is your whole address.</source>
+        <translation>Activez d’abord « l’accès POP3/IMAP » dans les réglages de votre boîte GMX ; votre mot de passe GMX habituel fonctionne alors. Le nom d’utilisateur est votre adresse complète.</translation>
+    </message>
+    <message>
+        <source>Turn on &quot;POP3/IMAP access&quot; in the settings of your WEB.DE mailbox first; then your usual WEB.DE password works. The user name is your whole address.</source>
+        <translation>Activez d’abord « l’accès POP3/IMAP » dans les réglages de votre boîte WEB.DE ; votre mot de passe WEB.DE habituel fonctionne alors. Le nom d’utilisateur est votre adresse complète.</translation>
+    </message>
+    <message>
+        <source>Telekom asks mail programs for a separate e-mail password, set in the Telekom customer centre; the password you sign in with there does not work. The user name is your whole address.</source>
+        <translation>Telekom demande aux logiciels de messagerie un mot de passe e-mail distinct, défini dans l’espace client Telekom ; le mot de passe de connexion à cet espace ne fonctionne pas. Le nom d’utilisateur est votre adresse complète.</translation>
+    </message>
+    <message>
+        <source>Use your whole Orange address as the user name and its mailbox password.</source>
+        <translation>Utilisez votre adresse Orange complète comme nom d’utilisateur, avec le mot de passe de la boîte.</translation>
+    </message>
+    <message>
+        <source>Use your whole Free address as the user name and its mailbox password.</source>
+        <translation>Utilisez votre adresse Free complète comme nom d’utilisateur, avec le mot de passe de la boîte.</translation>
+    </message>
+    <message>
+        <source>Use your whole Libero address as the user name and its mailbox password.</source>
+        <translation>Utilisez votre adresse Libero complète comme nom d’utilisateur, avec le mot de passe de la boîte.</translation>
+    </message>
+    <message>
+        <source>BT asks mail programs for a separate security key (an app password), made in My BT under your e-mail settings.</source>
+        <translation>BT demande aux logiciels de messagerie une clé de sécurité distincte (un mot de passe d’application), créée dans « My BT » parmi vos réglages e-mail.</translation>
+    </message>
+    <message>
+        <source>Port %1 with STARTTLS</source>
+        <translation>Port %1 avec STARTTLS</translation>
+    </message>
+    <message>
+        <source>Port %1 with TLS</source>
+        <translation>Port %1 avec TLS</translation>
+    </message>
+    <message>
+        <source>%1. %2
+Help: %3</source>
+        <translation>%1. %2
+Aide : %3</translation>
+    </message>
 </context>
 <context>
     <name>mail::KeyringWaitRow</name>
@@ -3256,6 +3322,34 @@ smtp.example.com:25  utilise le port 25</translation>
     <message>
         <source>Sender Name:</source>
         <translation>Nom de l’expéditeur :</translation>
+    </message>
+    <message>
+        <source>If your provider has changed its certificate, you can trust the new one instead.
+
+</source>
+        <translation>Si votre fournisseur a changé de certificat, vous pouvez faire confiance au nouveau à la place.
+
+</translation>
+    </message>
+    <message>
+        <source>A private or self-made server can still be used if you trust exactly this certificate. Only do so if it is your own server or your provider confirms the fingerprint.
+
+</source>
+        <translation>Un serveur privé ou installé par vos soins peut quand même être utilisé si vous faites confiance à exactement ce certificat. Ne le faites que s’il s’agit de votre propre serveur ou si votre fournisseur confirme l’empreinte.
+
+</translation>
+    </message>
+    <message>
+        <source>Provider</source>
+        <translation>Fournisseur</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Provider:</source>
+        <translation>Fournisseur :</translation>
     </message>
 </context>
 <context>

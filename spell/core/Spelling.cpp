@@ -132,30 +132,27 @@ SpellDictionary &Spelling::dictionary(const QString &language)
 
 bool Spelling::isReady(const QString &language)
 {
+    if (m_unannounced.contains(language))
+        return false; // being read, or read with its arrival not told yet
     if (m_dictionaries.count(language) > 0)
         return true;
-    auto reading = m_reading.find(language);
-    if (reading == m_reading.end()) {
-        // A dictionary is plain data once read: it is made on the reading thread and then used here only.
-        m_reading.emplace(language, std::async(std::launch::async, [this, language] {
-            auto read = std::make_unique<SpellDictionary>(language);
-            QMetaObject::invokeMethod(
-                this,
-                [this, language] {
-                    if (m_dictionaries.count(language) == 0 && m_reading.count(language) > 0) {
-                        dictionary(language); // its reading thread is ending: waits a moment at most
-                        emit wordsChanged();
-                    }
-                },
-                Qt::QueuedConnection);
-            return read;
-        }));
-        return false;
-    }
-    if (reading->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return false;
-    dictionary(language);
-    return true;
+    m_unannounced.insert(language);
+    // A dictionary is plain data once read: it is made on the reading thread and then used here only.
+    // Its arrival is told once, from the event loop, whoever took it in first.
+    m_reading.emplace(language, std::async(std::launch::async, [this, language] {
+        auto read = std::make_unique<SpellDictionary>(language);
+        QMetaObject::invokeMethod(
+            this,
+            [this, language] {
+                if (!m_unannounced.remove(language))
+                    return;
+                dictionary(language); // its reading thread is ending: waits a moment at most
+                emit wordsChanged();
+            },
+            Qt::QueuedConnection);
+        return read;
+    }));
+    return false;
 }
 
 Spelling::Answer Spelling::check(const QString &language, QStringView word, bool mayLookUp)

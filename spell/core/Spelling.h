@@ -79,6 +79,7 @@ private:
     QString m_dataFolder;
     std::map<QString, std::unique_ptr<SpellDictionary>> m_dictionaries;
     std::map<QString, std::future<std::unique_ptr<SpellDictionary>>> m_reading; ///< begun by isReady()
+    QSet<QString> m_unannounced; ///< languages read in the background whose arrival is not told yet
     QSet<QString> m_ownWords; ///< folded to lower case, as every known word
     QSet<QString> m_contactWords;
     QSet<QString> m_ignored;

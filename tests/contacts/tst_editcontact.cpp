@@ -9,12 +9,16 @@
 #include "printcontactbook.h"
 #include "slabel.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 using contacts::editcontact;
@@ -205,6 +209,59 @@ private slots:
         editor->findChild<QTabWidget *>()->setCurrentIndex(2);
         type(editor, QStringLiteral("birthday"), typed);
         line(editor, QStringLiteral("lname"))->setFocus();
+        QCOMPARE(line(editor, QStringLiteral("birthday"))->text(), stored);
+        ContactsFixture::click(editor, QStringLiteral("ok"));
+        QCOMPARE(fixture.stored(recnos[0], QStringLiteral("birthday")).toString(), stored);
+    }
+
+    // The calendar button beside "Birthday:" opens on the birthday in the box and fills it in the
+    // stored form; Escape leaves it; typing still works as before (birthdayIsStoredNormalisedWhenLeft).
+    void birthdayCalendarFillsTheBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("opensOn");
+        QTest::addColumn<QDate>("chosen");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty box: today") << "" << QDate::currentDate() << QDate(1990, 7, 4) << "07/04/1990";
+        QTest::newRow("a typed date") << "3/7/1990" << QDate(1990, 3, 7) << QDate(1990, 3, 8) << "03/08/1990";
+        QTest::newRow("month and day get a year")
+            << "12-5" << QDate(QDate::currentDate().year(), 12, 5) << QDate(1961, 12, 5) << "12/05/1961";
+        QTest::newRow("Escape keeps the box") << "spring" << QDate::currentDate() << QDate() << "spring";
+    }
+
+    void birthdayCalendarFillsTheBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, opensOn);
+        QFETCH(QDate, chosen);
+        QFETCH(QString, stored);
+        ContactsFixture fixture;
+        const QList<qint64> recnos = fixture.addAll(m_rows);
+        ask::ScriptedAsker asker;
+        editcontact *editor = open(recnos[0]);
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        editor->findChild<QTabWidget *>()->setCurrentIndex(2);
+        type(editor, QStringLiteral("birthday"), typed);
+        auto *button = editor->findChild<QToolButton *>(QStringLiteral("birthdaycalendar"));
+        QVERIFY(button && button->isVisible());
+        QVERIFY(!button->accessibleName().isEmpty());
+        QVERIFY(button->geometry().left() >= line(editor, QStringLiteral("birthday"))->geometry().right());
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *popup = qobject_cast<QFrame *>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        auto *calendar = popup->findChild<QCalendarWidget *>(QStringLiteral("birthdaypicker"));
+        QVERIFY(calendar && calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), opensOn);
+        QTest::qWaitForWindowExposed(popup);
+        auto *days = calendar->findChild<QTableView *>();
+        if (chosen.isValid()) {
+            calendar->setSelectedDate(chosen);
+            QTest::keyClick(days, Qt::Key_Return);
+        } else {
+            QTest::keyClick(days, Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget());
         QCOMPARE(line(editor, QStringLiteral("birthday"))->text(), stored);
         ContactsFixture::click(editor, QStringLiteral("ok"));
         QCOMPARE(fixture.stored(recnos[0], QStringLiteral("birthday")).toString(), stored);

@@ -58,6 +58,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -398,33 +399,50 @@ void tst_languages::pseudoLanguageWrapsEveryText()
             escaped << where + QStringLiteral(": ") + text;
     };
     look(shown->windowTitle(), QStringLiteral("title"));
-    for (QWidget *widget : shown->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(shown) || data.contains(widget->objectName()))
-            continue;
-        const QString where = widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName();
-        look(widget->toolTip(), where + QStringLiteral(" tool tip"));
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            look(label->text(), where);
-            if (!label->wordWrap() && label->width() < label->minimumSizeHint().width())
-                cut << where + QStringLiteral(": ") + label->text();
-        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            look(button->text(), where);
-            if (words(button->text()) && button->width() < button->minimumSizeHint().width())
-                cut << where + QStringLiteral(": ") + button->text();
-        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
-            look(group->title(), where);
-        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
-            for (int tab = 0; tab < tabs->count(); ++tab) {
-                look(tabs->tabText(tab), where);
-                look(tabs->tabToolTip(tab), where + QStringLiteral(" tool tip"));
+    auto lookAtWidgets = [&] {
+        for (QWidget *widget : shown->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(shown) || data.contains(widget->objectName()))
+                continue;
+            const QString where
+                = widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName();
+            look(widget->toolTip(), where + QStringLiteral(" tool tip"));
+            if (auto *label = qobject_cast<QLabel *>(widget)) {
+                look(label->text(), where);
+                if (!label->wordWrap() && label->width() < label->minimumSizeHint().width())
+                    cut << where + QStringLiteral(": ") + label->text();
+            } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                look(button->text(), where);
+                if (words(button->text()) && button->width() < button->minimumSizeHint().width())
+                    cut << where + QStringLiteral(": ") + button->text();
+            } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+                look(group->title(), where);
+            } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+                for (int tab = 0; tab < tabs->count(); ++tab) {
+                    look(tabs->tabText(tab), where);
+                    look(tabs->tabToolTip(tab), where + QStringLiteral(" tool tip"));
+                }
+            } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+                look(line->placeholderText(), where + QStringLiteral(" placeholder"));
+            } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
+                for (int section = 0; section < header->count(); ++section)
+                    look(header->model()->headerData(section, header->orientation()).toString(), where);
             }
-        } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
-            look(line->placeholderText(), where + QStringLiteral(" placeholder"));
-        } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
-            for (int section = 0; section < header->count(); ++section)
-                look(header->model()->headerData(section, header->orientation()).toString(), where);
         }
+    };
+    lookAtWidgets();
+    // What the other pages of a tab box show (the main window's "Images" tab) is looked at too.
+    for (QTabWidget *tabs : shown->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisibleTo(shown))
+            continue;
+        for (int page = 1; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            lookAtWidgets();
+        }
+        tabs->setCurrentIndex(0);
     }
+    escaped.removeDuplicates();
+    cut.removeDuplicates();
     const QList<QMenu *> menus = shown->findChildren<QMenu *>();
     for (QMenu *menu : menus) {
         look(menu->title(), QStringLiteral("menu"));

@@ -1,4 +1,5 @@
 #include "FallbackSecrets.h"
+#include "MailProviders.h"
 #include "MailSettings.h"
 #include "MailSettingsFixture.h"
 #include "MailTestFiles.h"
@@ -13,6 +14,7 @@
 #include "DataView.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
@@ -112,6 +114,72 @@ private slots:
         QVERIFY(guard.isNull() || !guard->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
+    }
+
+    // "Provider:" fills the server of a common provider and shows its note on passwords, as plain text
+    // with its help address; "Other" leaves the box as it is; a server typed by hand names its
+    // provider; only the server is filled.
+    void providerFillsTheServer()
+    {
+        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        QPointer<mail::emailsettings> guard(window);
+        window->show();
+        auto *provider = window->findChild<QComboBox *>(QStringLiteral("provider"));
+        auto *advice = window->findChild<QLabel *>(QStringLiteral("provideradvice"));
+        QVERIFY(provider && advice);
+        QLineEdit *server = window->box(QStringLiteral("mailserver"));
+        bool hasBuddy = false;
+        for (QLabel *label : window->findChildren<QLabel *>())
+            hasBuddy = hasBuddy || (label->buddy() == provider && label->text() == u"Provider:");
+        QVERIFY(hasBuddy);
+        QCOMPARE(provider->count(), int(mail::MailProviders::all().size()) + 1);
+        QCOMPARE(provider->itemText(provider->count() - 1), QStringLiteral("Other"));
+        QCOMPARE(provider->currentText(), QStringLiteral("Other")); // no server yet
+        QVERIFY(!advice->isVisible());
+
+        QTest::keyClicks(window->box(QStringLiteral("msenderem")), QStringLiteral("ann@gmail.com"));
+        provider->setCurrentIndex(provider->findText(QStringLiteral("Gmail")));
+        QCOMPARE(server->text(), QStringLiteral("smtp.gmail.com"));
+        QVERIFY(advice->isVisible());
+        QCOMPARE(advice->textFormat(), Qt::PlainText);
+        QVERIFY2(advice->text().startsWith(QStringLiteral("Port 587 with STARTTLS. ")),
+            qPrintable(advice->text()));
+        QVERIFY(advice->text().contains(QStringLiteral("app password")));
+        QVERIFY(advice->text().contains(QStringLiteral("https://support.google.com/")));
+        QVERIFY(advice->geometry().bottom() < server->geometry().top()); // above the boxes, nothing cut
+        QVERIFY(advice->height() >= advice->heightForWidth(advice->width()));
+
+        provider->setCurrentIndex(provider->findText(QStringLiteral("Yahoo Mail")));
+        QCOMPARE(server->text(), QStringLiteral("smtp.mail.yahoo.com:465"));
+        QVERIFY(advice->text().startsWith(QStringLiteral("Port 465 with TLS. ")));
+        provider->setCurrentIndex(provider->count() - 1); // "Other": the box is the person's
+        QCOMPARE(server->text(), QStringLiteral("smtp.mail.yahoo.com:465"));
+        QVERIFY(!advice->isVisible());
+
+        server->clear();
+        QTest::keyClicks(server, QStringLiteral("smtp.aol.com:465"));
+        QCOMPARE(provider->currentText(), QStringLiteral("AOL Mail"));
+        QVERIFY(advice->isVisible());
+        QTest::keyClicks(server, QStringLiteral("0"));
+        QCOMPARE(provider->currentText(), QStringLiteral("Other"));
+        QCOMPARE(server->text(), QStringLiteral("smtp.aol.com:4650")); // typing is never overwritten
+
+        provider->setCurrentIndex(provider->findText(QStringLiteral("GMX")));
+        window->close();
+        QTRY_COMPARE(stored(QStringLiteral("mailserver")), QStringLiteral("mail.gmx.net"));
+        QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+        QCOMPARE(stored(QStringLiteral("msenderem")), QStringLiteral("ann@gmail.com"));
+        QCOMPARE(stored(QStringLiteral("musername")), QString()); // only the server is filled
+
+        // Opened again, the drop-down names the provider of the stored server.
+        auto *again = new mail::emailsettings(nullptr, &m_mail->passwords);
+        QPointer<mail::emailsettings> againGuard(again);
+        again->show();
+        QCOMPARE(
+            again->findChild<QComboBox *>(QStringLiteral("provider"))->currentText(), QStringLiteral("GMX"));
+        QVERIFY(again->findChild<QLabel *>(QStringLiteral("provideradvice"))->isVisible());
+        again->close();
+        QTRY_VERIFY(againGuard.isNull() || !againGuard->isVisible());
     }
 
     void typedValuesAreStoredOnClosing_data()

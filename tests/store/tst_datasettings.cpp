@@ -95,6 +95,32 @@ private slots:
         QCOMPARE(store::normaliseBirthday(typed), stored);
     }
 
+    // Where the birthday calendar opens, and what a day chosen there stores.
+    void birthdayCalendarDays_data()
+    {
+        const int year = QDate::currentDate().year();
+        int leap = year;
+        while (!QDate::isLeapYear(leap))
+            --leap;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("stored date") << "05/07/1980" << QDate(1980, 5, 7);
+        QTest::newRow("typed date") << "5/7/1980" << QDate(1980, 5, 7);
+        QTest::newRow("month and day: this year") << "12/05" << QDate(year, 12, 5);
+        QTest::newRow("leap day: the last leap year") << "2/29" << QDate(leap, 2, 29);
+        QTest::newRow("words") << "around Easter" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void birthdayCalendarDays()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, day);
+        QCOMPARE(store::birthdayDate(text).value_or(QDate()), day);
+        if (day.isValid())
+            QCOMPARE(store::normaliseBirthday(store::birthdayText(day)), store::birthdayText(day));
+        QCOMPARE(store::birthdayText(QDate(1990, 7, 4)), QStringLiteral("07/04/1990"));
+    }
+
     void storedBirthdaysSortInCalendarOrder()
     {
         QStringList stored;
