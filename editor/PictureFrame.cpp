@@ -121,7 +121,10 @@ QRect PictureFrame::placed(const QRect &area) const
 {
     if (m_fit != Fit::Keep)
         return area;
-    QRect where(QPoint(0, 0), (QSizeF(m_image.size()) / devicePixelRatioF()).toSize());
+    // The size asked for, not the one decoded: a picture is not enlarged when it is decoded (a small
+    // clipart, or any picture on a 200% screen), and the page still shows it at the frame's size.
+    const QSize pixels = m_shown.pixels.isEmpty() ? m_image.size() : m_shown.pixels;
+    QRect where(QPoint(0, 0), (QSizeF(pixels) / devicePixelRatioF()).toSize());
     where.moveCenter(area.center());
     return where;
 }

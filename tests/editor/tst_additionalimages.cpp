@@ -56,6 +56,7 @@ private slots:
     void frameShows();
     void proportionalFrameKeepsTheShape();
     void coverFrameCutsAsThePageDoes();
+    void smallPictureFillsItsKeepFrame();
 
 private:
     QString photo(const QString &name, QSize size = QSize(64, 48), QColor colour = Qt::darkGreen);
@@ -317,6 +318,25 @@ void TestAdditionalImages::coverFrameCutsAsThePageDoes()
     for (const QPoint at : { QPoint(100, 5), QPoint(100, 50), QPoint(100, 95), QPoint(5, 95) })
         QCOMPARE(drawn.pixelColor(at).name(), page.pixelColor(at).name());
     QCOMPARE(drawn.pixelColor(100, 95).name(), QColor(Qt::red).name()); // stretched, the bottom was blue
+}
+
+// A picture smaller than its frame (the border samples' clipart, any picture on a 200% screen, where the
+// frame asks for twice the pixels) is drawn at the frame's size, as the page draws it, not at its own.
+void TestAdditionalImages::smallPictureFillsItsKeepFrame()
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::darkGreen);
+    const QString path = m_folders->root() + "/small.png";
+    QVERIFY(small.save(path));
+    PictureFrame frame;
+    frame.setFrameShape(QFrame::NoFrame);
+    frame.resize(40, 40);
+    frame.setPath(path);
+    frame.setFit(PictureFrame::Fit::Keep);
+    const QImage drawn = drawnWhenReady(frame);
+    QVERIFY(!drawn.isNull());
+    for (const QPoint at : { QPoint(2, 2), QPoint(37, 37), QPoint(20, 20) })
+        QCOMPARE(drawn.pixelColor(at).name(), QColor(Qt::darkGreen).name());
 }
 
 QTEST_MAIN(TestAdditionalImages)
