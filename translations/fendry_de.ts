@@ -1545,6 +1545,14 @@ Your changes are kept: press OK to store them over the other changes, or Cancel 
         <translation>Jemand anderes hat diesen Kontakt geändert, während Sie ihn bearbeitet haben (%1).
 Ihre Änderungen bleiben erhalten: Mit „OK“ speichern Sie sie über die anderen Änderungen, mit „Abbrechen“ verwerfen Sie sie.</translation>
     </message>
+    <message>
+        <source>Calendar…</source>
+        <translation>Kalender…</translation>
+    </message>
+    <message>
+        <source>Choose the birthday from a calendar</source>
+        <translation>Geburtstag aus einem Kalender wählen</translation>
+    </message>
 </context>
 <context>
     <name>contacts::findduplicates</name>

@@ -1545,6 +1545,14 @@ Your changes are kept: press OK to store them over the other changes, or Cancel 
         <translation>Otra persona cambió este contacto mientras usted lo editaba (%1).
 Sus cambios se conservan: pulse Aceptar para guardarlos sobre los otros cambios, o Cancelar para descartarlos.</translation>
     </message>
+    <message>
+        <source>Calendar…</source>
+        <translation>Calendario…</translation>
+    </message>
+    <message>
+        <source>Choose the birthday from a calendar</source>
+        <translation>Elegir el cumpleaños en un calendario</translation>
+    </message>
 </context>
 <context>
     <name>contacts::findduplicates</name>

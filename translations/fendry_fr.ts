@@ -1545,6 +1545,14 @@ Your changes are kept: press OK to store them over the other changes, or Cancel 
         <translation>Quelqu’un d’autre a modifié ce contact pendant que vous le modifiiez (%1).
 Vos modifications sont conservées : OK les enregistre par-dessus les autres, Annuler les abandonne.</translation>
     </message>
+    <message>
+        <source>Calendar…</source>
+        <translation>Calendrier…</translation>
+    </message>
+    <message>
+        <source>Choose the birthday from a calendar</source>
+        <translation>Choisir l’anniversaire dans un calendrier</translation>
+    </message>
 </context>
 <context>
     <name>contacts::findduplicates</name>
