@@ -26,19 +26,69 @@ QString *ContactCard::find(const QString &field)
     return nullptr;
 }
 
-const QString *ContactCard::find(const QString &field) const
+void ContactCard::pack()
 {
-    return const_cast<ContactCard *>(this)->find(field);
+    if (!m_packed.isEmpty() || m_values.isEmpty() || m_values.size() > 0xffff)
+        return;
+    qsizetype length = 1 + 2 * m_values.size();
+    for (const auto &[field, value] : std::as_const(m_values)) {
+        if (!fields().contains(field) || value.size() > 0xffff)
+            return; // kept as it is
+        length += value.size();
+    }
+    QString packed;
+    packed.reserve(length);
+    packed += QChar(char16_t(m_values.size()));
+    for (const auto &[field, value] : std::as_const(m_values)) {
+        packed += QChar(char16_t(fields().indexOf(field)));
+        packed += QChar(char16_t(value.size()));
+    }
+    for (const auto &[field, value] : std::as_const(m_values))
+        packed += value;
+    m_packed = packed;
+    m_values = {};
+}
+
+void ContactCard::unpack()
+{
+    if (m_packed.isEmpty())
+        return;
+    const int count = m_packed[0].unicode();
+    QList<QPair<QString, QString>> values;
+    values.reserve(count);
+    qsizetype at = 1 + 2 * count;
+    for (int i = 0; i < count; ++i) {
+        const int length = m_packed[2 + 2 * i].unicode();
+        values.append({ fields()[m_packed[1 + 2 * i].unicode()], m_packed.mid(at, length) });
+        at += length;
+    }
+    m_values = values;
+    m_packed = QString();
 }
 
 QString ContactCard::value(const QString &field) const
 {
-    const QString *value = find(field);
-    return value ? *value : QString();
+    if (m_packed.isEmpty()) {
+        for (const auto &[key, value] : m_values) {
+            if (key == field)
+                return value;
+        }
+        return {};
+    }
+    const int count = m_packed[0].unicode();
+    qsizetype at = 1 + 2 * count;
+    for (int i = 0; i < count; ++i) {
+        const int length = m_packed[2 + 2 * i].unicode();
+        if (fields()[m_packed[1 + 2 * i].unicode()] == field)
+            return m_packed.mid(at, length);
+        at += length;
+    }
+    return {};
 }
 
 void ContactCard::setValue(const QString &field, const QString &value)
 {
+    unpack();
     if (QString *now = find(field))
         *now = value;
     else
@@ -48,6 +98,7 @@ void ContactCard::setValue(const QString &field, const QString &value)
 void ContactCard::appendLine(const QString &field, const QString &line)
 {
     // In place, so that a card with thousands of note lines costs their length, not its square.
+    unpack();
     QString *found = find(field);
     if (!found) {
         m_values.append({ field, QString() });
@@ -69,6 +120,10 @@ bool ContactCard::isEmpty() const
 {
     if (!photo.isEmpty() || !unmapped.isEmpty())
         return false;
+    if (!m_packed.isEmpty()) {
+        const int count = m_packed[0].unicode();
+        return QStringView(m_packed).mid(1 + 2 * count).trimmed().isEmpty();
+    }
     for (const auto &[field, v] : m_values) {
         if (!v.trimmed().isEmpty())
             return false;
@@ -92,6 +147,7 @@ QString ContactCard::stored(const QString &field) const
 
 void ContactCard::check()
 {
+    unpack();
     QStringList cleaned;
     for (auto &[field, value] : m_values) {
         bool changed = false;
@@ -101,6 +157,7 @@ void ContactCard::check()
             cleaned << field;
     }
     m_values.squeeze();
+    pack();
     bool unmappedChanged = false;
     for (QString &line : unmapped) {
         bool changed = false;

@@ -41,11 +41,16 @@ struct ContactCard
 
 private:
     QString *find(const QString &field);
-    const QString *find(const QString &field) const;
+    void pack();
+    void unpack();
 
     /// A card holds a few fields: a list of them costs a small part of what a hash does, which counts
     /// with a hundred thousand cards in memory at once.
     QList<QPair<QString, QString>> m_values;
+    /// Once checked, the values are kept in one text (a file's cards wait in memory together until
+    /// they are stored): the number of values, then each one's field (its place in fields()) and
+    /// length, then the values one after another. Empty while the values are in m_values.
+    QString m_packed;
 };
 
 /// The texts that hold more than blanks, joined by the separator.

@@ -130,7 +130,7 @@ private:
 
     CsvTable &m_table;
     const ImportProgress &m_progress;
-    QStringList m_record;
+    CsvRow m_record;
     QString m_value;
     bool m_quoted = false;
     bool m_wasQuoted = false;
@@ -192,8 +192,10 @@ void RecordReader::endValue()
 {
     // Each value is copied out at its size, and the buffer it was read into is used again: a file's
     // cells are many, and each would otherwise keep the room its buffer grew to.
-    if (m_width++ < CsvReader::maxColumns)
-        m_record << (m_wasQuoted ? QStringView(m_value) : QStringView(m_value).trimmed()).toString();
+    if (m_width++ < CsvReader::maxColumns) {
+        m_record.text += m_wasQuoted ? QStringView(m_value) : QStringView(m_value).trimmed();
+        m_record.ends << int(m_record.text.size());
+    }
     m_value.resize(0);
     m_wasQuoted = false;
     m_blank = true;
@@ -202,13 +204,16 @@ void RecordReader::endValue()
 void RecordReader::endRecord()
 {
     endValue();
-    if (!(m_record.size() == 1 && m_record.first().isEmpty())) {
+    if (!(m_record.size() == 1 && m_record.ends.first() == 0)) {
         m_table.widest = std::max(m_table.widest, m_width);
-        m_record.squeeze();
-        m_table.rows << m_record;
+        CsvRow kept;
+        kept.text = QString(m_record.text.constData(), m_record.text.size());
+        kept.ends = QList<int>(m_record.ends.cbegin(), m_record.ends.cend());
+        m_table.rows << std::move(kept);
         m_table.lines << m_recordLine;
     }
-    m_record.clear();
+    m_record.text.resize(0);
+    m_record.ends.resize(0);
     m_width = 0;
     m_recordLine = m_line;
 }
@@ -253,7 +258,7 @@ CsvTable CsvReader::parse(QByteArray data, const ImportProgress &progress)
         return table;
     }
     // The first record names the columns; rows are not padded, so a long row costs only its own cells.
-    table.headers = table.rows.takeFirst();
+    table.headers = table.rows.takeFirst().toList();
     table.headerLine = table.lines.takeFirst();
     const int columns = std::min(table.widest, maxColumns);
     for (qsizetype c = table.headers.size(); c < columns; ++c)
@@ -588,6 +593,15 @@ QStringList numberedColumns(int count)
 
 } // namespace
 
+QStringList CsvRow::toList() const
+{
+    QStringList values;
+    values.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        values << (*this)[i];
+    return values;
+}
+
 int CsvTable::columnsLeftOut() const { return std::max(0, widest - CsvReader::maxColumns); }
 
 bool CsvReader::looksLikeData(const QStringList &record)
@@ -650,9 +664,9 @@ CardsRead cardsOf(
         }
         ContactCard card;
         card.line = r < 0 ? table.headerLine : table.lines.value(r);
-        RowFiller(card, table, headers, mapping).fill(r < 0 ? table.headers : table.rows[r]);
+        RowFiller(card, table, headers, mapping).fill(r < 0 ? table.headers : table.rows[r].toList());
         if (release && r >= 3)
-            release->rows[r] = QStringList();
+            release->rows[r] = CsvRow();
         if (card.isEmpty())
             continue;
         card.check();

@@ -8,11 +8,30 @@
 
 namespace contacts {
 
+/// One record of a CSV file: its values one after another in one text, with where each ends. A file's
+/// cells are many, and a text of their own each would cost several times the file.
+struct CsvRow
+{
+    QString text;
+    QList<int> ends; ///< where each value ends in text
+
+    qsizetype size() const { return ends.size(); }
+    bool isEmpty() const { return ends.isEmpty(); }
+    QString operator[](qsizetype i) const { return at(i).toString(); }
+    QString value(qsizetype i) const { return i >= 0 && i < size() ? (*this)[i] : QString(); }
+    QStringView at(qsizetype i) const
+    {
+        const int start = i == 0 ? 0 : ends[i - 1];
+        return QStringView(text).mid(start, ends[i] - start);
+    }
+    QStringList toList() const;
+};
+
 /// A CSV file as rows of texts under a header row.
 struct CsvTable
 {
     QStringList headers; ///< the first record, with a "Column N" for each column it lacks
-    QList<QStringList> rows; ///< the records after it, each with the values it holds (up to maxColumns)
+    QList<CsvRow> rows; ///< the records after it, each with the values it holds (up to maxColumns)
     QList<int> lines; ///< the line each row starts on (1-based)
     int headerLine = 1;
     int widest = 0; ///< values in the widest record, also those beyond maxColumns
