@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -14,5 +15,7 @@ struct Registrar
 
 void report(const QString &name, double value); ///< prints "name: value"
 double rssMegabytes();
+/// A small JPEG as a vCard 3.0 PHOTO value: base64, folded at 74 characters with CRLF and a blank.
+QByteArray foldedCardPhoto();
 
 } // namespace bench

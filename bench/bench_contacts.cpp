@@ -11,10 +11,8 @@
 #include "DirectSqlite.h"
 #include "Table.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -247,16 +245,7 @@ void benchSelectAll(const QString &folder)
 // A phone's export: 10,000 vCard 3.0 cards, every hundredth with an embedded photo.
 QByteArray vCardBook()
 {
-    QImage image(96, 96, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    QByteArray photo = jpeg.toBase64();
-    QByteArray folded;
-    for (int at = 0; at < photo.size(); at += 74)
-        folded += (at == 0 ? "" : "\r\n ") + photo.mid(at, 74);
+    const QByteArray folded = bench::foldedCardPhoto();
     QByteArray out;
     for (int i = 0; i < contactCount; ++i) {
         const QByteArray n = QByteArray::number(i);

@@ -12,30 +12,13 @@
 #include "DataSettings.h"
 #include "DataView.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <malloc.h>
 
 namespace {
-
-QByteArray foldedPhoto()
-{
-    QImage image(96, 96, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    const QByteArray photo = jpeg.toBase64();
-    QByteArray folded;
-    for (int at = 0; at < photo.size(); at += 74)
-        folded += (at == 0 ? "" : "\r\n ") + photo.mid(at, 74);
-    return folded;
-}
 
 QByteArray vCard(int i, const QByteArray &photo)
 {
@@ -53,7 +36,7 @@ QByteArray vCard(int i, const QByteArray &photo)
 // A phone's export of `count` cards (every hundredth with a photo when asked), or one of at least `bytes`.
 QByteArray vCardBook(int count, bool photos, qint64 bytes = 0)
 {
-    const QByteArray photo = photos ? foldedPhoto() : QByteArray();
+    const QByteArray photo = photos ? bench::foldedCardPhoto() : QByteArray();
     QByteArray out;
     for (int i = 0; i < count || out.size() < bytes; ++i)
         out += vCard(i, i % 100 == 0 ? photo : QByteArray());

@@ -1,8 +1,10 @@
 #include "Bench.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStringList>
 
@@ -36,6 +38,21 @@ double rssMegabytes()
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+QByteArray foldedCardPhoto()
+{
+    QImage image(96, 96, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    const QByteArray photo = jpeg.toBase64();
+    QByteArray folded;
+    for (int at = 0; at < photo.size(); at += 74)
+        folded += (at == 0 ? "" : "\r\n ") + photo.mid(at, 74);
+    return folded;
 }
 
 } // namespace bench
