@@ -80,7 +80,6 @@ private:
     void createOrUpgrade();
     bool reopenIfWritableNow();
     void addColumn(const QString &definition);
-    static bool onNetworkFileSystem(const QString &folder);
 
     QString m_file;
     const TableDef &m_def;
