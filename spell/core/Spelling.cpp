@@ -43,8 +43,8 @@ Spelling::~Spelling()
 
 Spelling &Spelling::shared()
 {
-    static Spelling *run = new Spelling(store::Folders::data());
-    run->useDataFolder(store::Folders::data());
+    static Spelling *run = new Spelling(store::Folders::program().data());
+    run->useDataFolder(store::Folders::program().data());
     return *run;
 }
 
