@@ -60,7 +60,7 @@ QString certificateQuestion(const ServerCheck::Result &result, const QString &se
 emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     : QWidget(parent, Qt::Window)
     , m_jobs(std::make_shared<MailJobs>())
-    , m_form(std::make_unique<MailSettingsForm>(store::Folders::data(), passwords))
+    , m_form(std::make_unique<MailSettingsForm>(store::Folders::program().data(), passwords))
 {
     setObjectName(QStringLiteral("emailsettings"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button

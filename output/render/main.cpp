@@ -126,7 +126,7 @@ int render(const QCommandLineParser &parser)
         : installed.isEmpty()
         ? QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../sources"))
         : installed;
-    store::Folders::setUp(QCoreApplication::applicationDirPath(), working, data);
+    store::Folders::setProgram(store::Folders(QCoreApplication::applicationDirPath(), working, data));
     store::ensureDataFolder(data);
     store::DataView view(data);
     applySettings(view, parser.values(QStringLiteral("set")));

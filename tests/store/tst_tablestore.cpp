@@ -778,21 +778,21 @@ private slots:
         QDir().mkpath(root + QStringLiteral("/bin"));
         QDir().mkpath(root + QStringLiteral("/sources/images"));
         QDir().mkpath(root + QStringLiteral("/data"));
-        Folders::setUp(root + QStringLiteral("/bin"));
-        QCOMPARE(Folders::working(), root + QStringLiteral("/sources"));
-        QCOMPARE(Folders::data(), root + QStringLiteral("/data"));
+        const Folders folders(root + QStringLiteral("/bin"));
+        QCOMPARE(folders.working(), root + QStringLiteral("/sources"));
+        QCOMPARE(folders.data(), root + QStringLiteral("/data"));
         for (const QString &file : { root + QStringLiteral("/data/both.jpg"),
                  root + QStringLiteral("/sources/both.jpg"), root + QStringLiteral("/data/dataonly.jpg"),
                  root + QStringLiteral("/sources/images/icon.ico") }) {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(Folders::resolve(QStringLiteral("both.jpg")), root + QStringLiteral("/sources/both.jpg"));
+        QCOMPARE(folders.resolve(QStringLiteral("both.jpg")), root + QStringLiteral("/sources/both.jpg"));
         QCOMPARE(
-            Folders::resolve(QStringLiteral("dataonly.jpg")), root + QStringLiteral("/data/dataonly.jpg"));
-        QCOMPARE(Folders::resolve(QStringLiteral("images\\icon.ico")),
+            folders.resolve(QStringLiteral("dataonly.jpg")), root + QStringLiteral("/data/dataonly.jpg"));
+        QCOMPARE(folders.resolve(QStringLiteral("images\\icon.ico")),
             root + QStringLiteral("/sources/images/icon.ico"));
-        QCOMPARE(Folders::resolve(QStringLiteral("nowhere.jpg")), QString());
+        QCOMPARE(folders.resolve(QStringLiteral("nowhere.jpg")), QString());
     }
 };
 
