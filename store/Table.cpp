@@ -601,10 +601,10 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
         m_heldAppend = {};
         if (join == Connection::Join::Insert) {
             // The appended record is not stored yet: it is stored whole, as it stands here, in one INSERT.
-            const QVariantList values = *m_pending.values(recno);
+            const QVariantList values = *m_pending->values(recno);
             m_connection->exec(m_connection->insertRowSql(), rowBinds(recno, values));
             m_connection->commitWrite();
-            m_pending.remove(recno);
+            m_pending->remove(recno);
             m_cache.put(recno, values);
             changedNow();
             return result;
