@@ -152,6 +152,7 @@ void Connection::connect()
             "The table store cannot start: the SQLite driver for Qt is missing. "
             "Install the package libqt6sql6-sqlite."));
     db.setDatabaseName(m_file);
+    // With the pause between retries, one refused lock costs RowWriter::lockWaitMs.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
     if (!db.open())
         fail(QStringLiteral("open"), db.lastError());

@@ -1,6 +1,6 @@
 #include "OnlineBook.h"
 
-#include "Connection.h"
+#include "RowWriter.h"
 #include "VCardReader.h"
 
 #include <QObject>
@@ -306,17 +306,16 @@ ImportSummary OnlineBook::apply(
             break;
         }
     }
-    ImportSummary summary = ContactImport::store(view, entries, [&](store::Connection &connection) {
+    ImportSummary summary = ContactImport::store(view, entries, [&](store::RowWriter &writer) {
         for (const auto &[recno, etag] : std::as_const(kept))
-            connection.exec(
-                QStringLiteral("UPDATE contacts SET davetag = ? WHERE recno = ?"), { etag, recno });
+            writer.update(recno, { { QStringLiteral("davetag"), etag } });
         for (qint64 recno : std::as_const(deleted))
-            connection.exec(QStringLiteral("UPDATE contacts SET deleted = 1 WHERE recno = ?"), { recno });
+            writer.update(recno, { { QStringLiteral("deleted"), true } });
         // Kept although gone from the server: from now on it lives only here.
         for (qint64 recno : std::as_const(unlinked))
-            connection.exec(QStringLiteral("UPDATE contacts SET davhref = '', davetag = '', davsum = '' "
-                                           "WHERE recno = ?"),
-                { recno });
+            writer.update(recno,
+                { { QStringLiteral("davhref"), QString() }, { QStringLiteral("davetag"), QString() },
+                    { QStringLiteral("davsum"), QString() } });
     });
     if (!summary.ok())
         return summary;

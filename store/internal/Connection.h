@@ -33,8 +33,6 @@ public:
     QSqlDatabase database() const;
     int lockRetries() const { return m_retries; }
     void setLockRetries(int retries) { m_retries = retries; }
-    /// How long one refused lock is waited for before it is retried, in milliseconds.
-    static constexpr int lockWaitMs = 250;
 
     /// Runs one statement and reads its rows whole; refused locks are retried, other failures (a read
     /// that stops on a damaged page included) throw StoreError with a clear text. Statements with
