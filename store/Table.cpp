@@ -447,31 +447,33 @@ void Table::setAllVisible(const QString &field, const QVariant &value)
     changedNow();
 }
 
+QVariantList Table::rowBinds(qint64 recno, const QVariantList &values) const
+{
+    QVariantList binds;
+    binds.reserve(m_def.fields.size() + m_connection->foldedFields().size() + 1);
+    for (int i = 0; i < m_def.fields.size(); ++i)
+        binds << m_connection->toSql(i, values.value(i));
+    for (const QString &f : m_connection->foldedFields())
+        binds << Connection::sortKey(values.value(m_def.fieldIndex(f)).toString());
+    binds << recno;
+    return binds;
+}
+
 qint64 Table::append()
 {
     if (!leaveCurrent())
         return 0;
-    QStringList columns = m_connection->columns();
-    QVariantList binds;
-    for (int i = 0; i < m_def.fields.size(); ++i)
-        binds << m_connection->toSql(i, QVariant());
-    for (const QString &f : m_connection->foldedFields()) {
-        columns << Connection::sortKeyColumn(f);
-        binds << QStringLiteral("");
-    }
-    const QStringList marks(columns.size(), QStringLiteral("?"));
     qint64 recno = 0;
     try {
-        // The blank record is written at once, so that its number is known and every view of this
-        // program sees it; its transaction is held open for a moment, so that the record's first commit,
-        // which usually follows at once, stores it in the same transaction (Connection::holdOpen).
+        // The record's number is reserved under the write lock, and the write is held open for a moment
+        // with the blank record's INSERT not yet run (Connection::holdOpen): the record's first commit,
+        // which usually follows at once, stores the whole record with one INSERT in its place. Anything
+        // else that reads or writes this file first runs the blank INSERT, so every view of this program
+        // sees the record.
         m_connection->beginWrite();
-        recno = m_connection
-                    ->exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                               .arg(m_def.name, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                        binds)
-                    .lastInsertId();
-        m_heldAppend = { recno, m_connection->holdOpen() };
+        const Rows last = m_connection->exec(QStringLiteral("SELECT max(recno) FROM \"%1\"").arg(m_def.name));
+        recno = (last.isEmpty() ? 0 : last.value(0, 0).toLongLong()) + 1;
+        m_heldAppend = { recno, m_connection->holdOpen(m_connection->insertRowSql(), rowBinds(recno, {})) };
     } catch (const StoreError &error) {
         m_connection->rollback();
         failedWith(error, true);
@@ -593,8 +595,21 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
     CommitResult result;
     result.recno = recno;
     try {
-        const bool joined = m_heldAppend.first == recno && m_connection->joinHeld(m_heldAppend.second);
+        const Connection::Join join = m_heldAppend.first == recno
+            ? m_connection->joinHeld(m_heldAppend.second)
+            : Connection::Join::None;
         m_heldAppend = {};
+        if (join == Connection::Join::Insert) {
+            // The appended record is not stored yet: it is stored whole, as it stands here, in one INSERT.
+            const QVariantList values = *m_pending->values(recno);
+            m_connection->exec(m_connection->insertRowSql(), rowBinds(recno, values));
+            m_connection->commitWrite();
+            m_pending->remove(recno);
+            m_cache.put(recno, values);
+            changedNow();
+            return result;
+        }
+        const bool joined = join == Connection::Join::Joined;
         if (!joined)
             m_connection->beginWrite();
         // A record appended in the write this one took over was held under this connection's lock since,

@@ -154,6 +154,8 @@ private:
     bool leaveCurrent();
     CommitResult commitRecord(qint64 recno, bool force);
     CommitResult tryCommitRecord(qint64 recno, bool force);
+    /// The binds of Connection::insertRowSql() for a record with these field values (missing ones blank).
+    QVariantList rowBinds(qint64 recno, const QVariantList &values) const;
     void writeNow(qint64 recno, int fieldIndex, const QVariant &value);
     QVariant normalise(int fieldIndex, const QVariant &value) const;
     int knownField(const QString &field) const; ///< -1 (and a failure told) for a field the table lacks
