@@ -128,7 +128,6 @@ void OnlineUpdateWindow::fetch(const QString &password)
     a.server = m_account.server;
     a.userName = m_account.userName;
     a.password = password;
-    a.caFile = m_caFile;
     const QUrl start = DavHttp::startUrl(m_account.server);
     if (start.isValid())
         a.pinnedKey = mail::TlsTrust::pinFor(m_account.pins, DavHttp::hostKey(start));
