@@ -81,10 +81,10 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setUp(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
-    store::ensureDataFolder(store::Folders::data());
-    store::DataView view(store::Folders::data());
+    store::Folders::setProgram(store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
+    store::ensureDataFolder(store::Folders::program().data());
+    store::DataView view(store::Folders::program().data());
     const std::vector<output::ReportData> pages = personalisedPages(view, root.path());
     if (pages.empty())
         return;

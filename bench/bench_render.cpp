@@ -91,8 +91,8 @@ double worstLayoutMs(const QString &root)
         R"({"base": "newsletterbase", "styles": {"body": {"columns": 12, "gap": 500}}, "elements": [)"
             + QByteArray(mainFrame).replace("%1", "100").replace("%2", "630") + "]}",
     };
-    store::Folders::setUp(root, working, store::Folders::data());
-    store::DataView view(store::Folders::data());
+    store::Folders::setProgram(store::Folders(root, working, store::Folders::program().data()));
+    store::DataView view(store::Folders::program().data());
     store::Table &newsletter = view.open(QStringLiteral("newsletter"));
     newsletter.first();
     newsletter.setValue(QStringLiteral("memo1"), fixture::letter(3000));
@@ -119,10 +119,10 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setUp(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
-    store::ensureDataFolder(store::Folders::data());
-    store::DataView view(store::Folders::data());
+    store::Folders::setProgram(store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
+    store::ensureDataFolder(store::Folders::program().data());
+    store::DataView view(store::Folders::program().data());
     prepare(view, root.path());
 
     store::Table &rows = view[QStringLiteral("tcontacts2")];

@@ -38,7 +38,7 @@ namespace contacts {
 
 printcontactbook::printcontactbook(const QString &themeColour, bool hasThemeColour, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full()))
+    , m_view(std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::full()))
 {
     setObjectName(QStringLiteral("printcontactbook"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button

@@ -40,7 +40,7 @@ BorderThemeArea::BorderThemeArea(QWidget *parent)
     connect(m_no, &QRadioButton::clicked, this, [this] { answer(false); }); // "No" is marked from the start
 
     m_selectImages = new QPushButton(
-        QIcon(store::Folders::image(QStringLiteral("browse.gif"))), tr(" Select Images"), this);
+        QIcon(store::Folders::program().image(QStringLiteral("browse.gif"))), tr(" Select Images"), this);
     m_selectImages->setObjectName(QStringLiteral("selectimages"));
     m_selectImages->hide();
     connect(m_selectImages, &QPushButton::clicked, this, &BorderThemeArea::selectImages);
@@ -86,8 +86,9 @@ void BorderThemeArea::showSamples(const QStringList &borderPictures)
     }
     for (int i = 0; i < m_samples.size(); ++i) {
         const char *pumpkin = i % 2 == 0 ? "pumpkinsmall1.gif" : "pumpkinsmall.gif";
-        m_samples.at(i)->setPath(chosen.isEmpty() ? store::Folders::image(QString::fromLatin1(pumpkin))
-                                                  : chosen.at(i % chosen.size()));
+        m_samples.at(i)->setPath(chosen.isEmpty()
+                ? store::Folders::program().image(QString::fromLatin1(pumpkin))
+                : chosen.at(i % chosen.size()));
     }
 }
 

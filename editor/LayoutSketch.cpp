@@ -123,7 +123,7 @@ QList<Block> sketchC()
 
 QImage readPlaceholder()
 {
-    QImageReader reader(store::Folders::image(QStringLiteral("image.gif")));
+    QImageReader reader(store::Folders::program().image(QStringLiteral("image.gif")));
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && size.width() * size.height() > 4096 * 4096)

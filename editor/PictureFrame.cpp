@@ -19,7 +19,7 @@ QImage notAvailablePicture()
 {
     static QString readFrom;
     static QImage picture;
-    const QString path = store::Folders::resolve(QStringLiteral("imagenotavailable.jpg"));
+    const QString path = store::Folders::program().resolve(QStringLiteral("imagenotavailable.jpg"));
     if (path != readFrom) {
         readFrom = path;
         QImageReader reader(path);

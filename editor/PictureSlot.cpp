@@ -23,7 +23,7 @@ PictureSlot::PictureSlot(EditorState &state, int slot, bool keepProportions, QWi
     m_frame->setAccessibleName(tr("Picture %1").arg(slot));
     m_frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_browse->setAccessibleName(tr("Browse for picture %1").arg(slot));
-    const QString icon = store::Folders::image(QStringLiteral("browse.gif"));
+    const QString icon = store::Folders::program().image(QStringLiteral("browse.gif"));
     if (!icon.isEmpty())
         m_browse->setIcon(QIcon(icon));
     auto *layout = new QVBoxLayout(this);

@@ -18,7 +18,7 @@ PictureFrame *decoration(QWidget *parent)
     auto *picture = new PictureFrame(parent);
     picture->setKeepProportions(true);
     picture->setFrameShape(QFrame::NoFrame);
-    picture->setPath(store::Folders::image(QStringLiteral("image.gif")));
+    picture->setPath(store::Folders::program().image(QStringLiteral("image.gif")));
     picture->setFixedSize(56, 56);
     picture->setAccessibleName(QObject::tr("Picture placeholder"));
     return picture;
@@ -48,8 +48,8 @@ Slot pictureSlot(int slot, const QString &what, int minimumWidth, QWidget *paren
     parts.frame->setObjectName(QStringLiteral("frame%1").arg(slot));
     parts.frame->setAccessibleName(QStringLiteral("%1 %2").arg(what).arg(slot));
     parts.frame->setMinimumSize(minimumWidth, 100);
-    parts.browse = new QPushButton(
-        QIcon(store::Folders::image(QStringLiteral("browse.gif"))), QObject::tr(" Browse"), parts.box);
+    parts.browse = new QPushButton(QIcon(store::Folders::program().image(QStringLiteral("browse.gif"))),
+        QObject::tr(" Browse"), parts.box);
     parts.browse->setObjectName(QStringLiteral("browse%1").arg(slot));
     parts.browse->setAccessibleName(QObject::tr("Browse for %1 %2").arg(what.toLower()).arg(slot));
     parts.column = new QVBoxLayout(parts.box);

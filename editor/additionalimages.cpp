@@ -40,7 +40,7 @@ additionalimages::additionalimages(store::DataView &view, QWidget *parent)
 {
     setObjectName(QStringLiteral("additionalimages"));
     setWindowTitle(tr("Additional Images"));
-    setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
+    setWindowIcon(QIcon(store::Folders::program().image(QStringLiteral("icon.ico"))));
     setModal(true);
 
     auto *grid = new QGridLayout;

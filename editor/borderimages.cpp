@@ -28,12 +28,12 @@ QString pictureField(int slot) { return QStringLiteral("themepic%1").arg(slot); 
 
 borderimages::borderimages(QWidget *parent)
     : QDialog(parent)
-    , m_view(store::Folders::data(), store::DataSettings::brief())
+    , m_view(store::Folders::program().data(), store::DataSettings::brief())
     , m_newsletter(m_view.open(QStringLiteral("newsletter"), store::Buffering::None))
 {
     setObjectName(QStringLiteral("borderimages"));
     setWindowTitle(tr("Border Clipart"));
-    setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
+    setWindowIcon(QIcon(store::Folders::program().image(QStringLiteral("icon.ico"))));
     setModal(true);
 
     QLayout *themeRow = makeThemeRow(); // made first: Tab reaches it first, as it stands above the pictures
@@ -89,8 +89,8 @@ QStringList borderimages::fields()
 QString borderimages::clipartFolder()
 {
     // The clipart is in the working folder, or with the installed content of a system install.
-    const QString clipart = store::Folders::resolve(QStringLiteral("clipart"));
-    return clipart.isEmpty() ? store::Folders::working() + QStringLiteral("/clipart") : clipart;
+    const QString clipart = store::Folders::program().resolve(QStringLiteral("clipart"));
+    return clipart.isEmpty() ? store::Folders::program().working() + QStringLiteral("/clipart") : clipart;
 }
 
 // "Theme:" with every theme of the clipart folder and "Use This Set", which takes all seven of its

@@ -83,7 +83,7 @@ contactdetails::~contactdetails()
 
 QWidget *contactdetails::create(shell::MainWindow *mainWindow)
 {
-    auto *editor = new contactdetails(store::Folders::data(), mainWindow);
+    auto *editor = new contactdetails(store::Folders::program().data(), mainWindow);
     // Nothing typed is lost, whether the run ends by "Exit" or by closing the main window.
     mainWindow->setPendingStore(
         [editor = QPointer<contactdetails>(editor)] { return !editor || editor->storePending(); });
@@ -398,8 +398,8 @@ void contactdetails::selectTemplate()
 
 void contactdetails::openHelp()
 {
-    shell::attempt(
-        this, [&] { ask::asker().openHelp(store::Folders::launch() + QLatin1Char('/') + helpFileName); });
+    shell::attempt(this,
+        [&] { ask::asker().openHelp(store::Folders::program().launch() + QLatin1Char('/') + helpFileName); });
 }
 
 // "   Preview / Print": the run sets the newsletter record again before and after, so the reports print

@@ -30,7 +30,7 @@ PictureFrame *picture(const QString &name, const QString &spoken, QSize size, QW
     frame->setKeepProportions(true);
     frame->setAccessibleName(spoken);
     frame->setFixedSize(size);
-    frame->setPath(store::Folders::image(name));
+    frame->setPath(store::Folders::program().image(name));
     return frame;
 }
 
@@ -55,7 +55,7 @@ ideas::ideas(QWidget *parent)
 {
     setObjectName(QStringLiteral("ideas"));
     setWindowTitle(tr("Newsletter Ideas and Tips"));
-    setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
+    setWindowIcon(QIcon(store::Folders::program().image(QStringLiteral("icon.ico"))));
     setModal(false);
 
     auto *sample

@@ -23,13 +23,13 @@ namespace editor {
 
 templates::templates(const QString &whichpage, const QString &extraimages, QWidget *parent)
     : QDialog(parent)
-    , m_view(store::Folders::data(), store::DataSettings::brief())
+    , m_view(store::Folders::program().data(), store::DataSettings::brief())
     , m_choice(whichpage, extraimages)
 {
     m_view.open(QStringLiteral("newsletter"), store::Buffering::Record);
     setObjectName(QStringLiteral("templates"));
     setWindowTitle(tr("Newsletter Templates"));
-    setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
+    setWindowIcon(QIcon(store::Folders::program().image(QStringLiteral("icon.ico"))));
     setModal(true);
 
     m_layouts = new QButtonGroup(this);
@@ -119,7 +119,7 @@ QWidget *templates::makeAttachArea()
             answerAttach(false);
     });
     m_selectPictures = new QPushButton(
-        QIcon(store::Folders::image(QStringLiteral("browse.gif"))), tr(" Select Pictures"), area);
+        QIcon(store::Folders::program().image(QStringLiteral("browse.gif"))), tr(" Select Pictures"), area);
     m_selectPictures->setObjectName(QStringLiteral("selectpictures"));
     // Hidden, the button keeps its room, so the tabs above stay where they are when it appears.
     QSizePolicy keepPlace = m_selectPictures->sizePolicy();

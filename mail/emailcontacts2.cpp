@@ -53,7 +53,7 @@ QLabel *decoration(QWidget *parent)
     picture->setAccessibleName(emailcontacts2::tr("Newsletter picture"));
     picture->setFixedSize(120, 90);
     picture->setFrameShape(QFrame::StyledPanel);
-    QImageReader reader(store::Folders::image(QStringLiteral("newsletter.jpg")));
+    QImageReader reader(store::Folders::program().image(QStringLiteral("newsletter.jpg")));
     reader.setAutoTransform(true);
     QSize size
         = reader.size().isValid() ? reader.size().scaled(picture->size(), Qt::KeepAspectRatio) : QSize();

@@ -20,7 +20,7 @@ namespace output {
 
 printcontacts::printcontacts(const DesignSettings &design, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full()))
+    , m_view(std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::full()))
     , m_design(design)
 {
     using Column = contacts::ContactChoiceModel::Column;

@@ -145,9 +145,9 @@ QString PictureChooser::startFolder(const QString &asked)
 void PictureChooser::remember(const QString &chosen)
 {
     const QString folder = QFileInfo(chosen).absolutePath();
-    if (chosen.isEmpty() || isInside(chosen, store::Folders::working())
-        || isInside(chosen, store::Folders::data())
-        || isInside(folder, store::Folders::working() + QStringLiteral("/clipart")))
+    if (chosen.isEmpty() || isInside(chosen, store::Folders::program().working())
+        || isInside(chosen, store::Folders::program().data())
+        || isInside(folder, store::Folders::program().working() + QStringLiteral("/clipart")))
         return;
     QSettings().setValue(lastFolderKey, folder);
 }

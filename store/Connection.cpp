@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThread>
@@ -16,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <atomic>
+#include <sqlite3.h>
+#include <utility>
 
 namespace store {
 
@@ -79,6 +82,13 @@ Connection::Connection(const QString &file, const TableDef &def, int retries)
         if (tag.folded && !m_folded.contains(tag.field))
             m_folded << tag.field;
     }
+    QStringList inserted = m_columns;
+    for (const QString &f : m_folded)
+        inserted << sortKeyColumn(f);
+    inserted << QStringLiteral("recno");
+    m_insertRow = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                      .arg(def.name, inserted.join(QLatin1Char(',')),
+                          QStringList(inserted.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     connect();
     createOrUpgrade();
 }
@@ -152,6 +162,7 @@ void Connection::connect()
             "The table store cannot start: the SQLite driver for Qt is missing. "
             "Install the package libqt6sql6-sqlite."));
     db.setDatabaseName(m_file);
+    // With the pause between retries, one refused lock costs RowWriter::lockWaitMs.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
     if (!db.open())
         fail(QStringLiteral("open"), db.lastError());
@@ -268,9 +279,22 @@ void Connection::addColumn(const QString &definition)
 
 Rows Connection::exec(const QString &sql, const QVariantList &binds)
 {
-    // Another write ends a held one first, so that it is not kept waiting behind a write of its own.
-    if (m_held && !sql.startsWith(QLatin1String("SELECT")) && !sql.startsWith(QLatin1String("PRAGMA")))
-        releaseHeld();
+    if (m_held) {
+        if (!sql.startsWith(QLatin1String("SELECT")) && !sql.startsWith(QLatin1String("PRAGMA"))) {
+            // Another write ends a held one first, so that it is not kept waiting behind a write of its own.
+            releaseHeld();
+        } else if (!m_heldSql.isEmpty()) {
+            // A read sees the held record: its statement runs first (the write stays held).
+            const quint64 held = std::exchange(m_held, 0);
+            try {
+                exec(std::exchange(m_heldSql, QString()), std::exchange(m_heldBinds, {}));
+                m_held = held;
+            } catch (const StoreError &error) {
+                rollback();
+                FailureNotifier::instance().notify(error);
+            }
+        }
+    }
     // Statements with parameters and the transaction statements run many times: they are prepared once.
     const bool reuse = !binds.isEmpty() || sql == QLatin1String("BEGIN IMMEDIATE")
         || sql == QLatin1String("COMMIT") || sql == QLatin1String("SAVEPOINT joined")
@@ -346,6 +370,19 @@ void Connection::commitWrite()
     }
     exec(QStringLiteral("COMMIT"));
     m_inWrite = false;
+    if (m_heldTaken) {
+        m_heldTaken = false;
+        m_heldSql.clear();
+        m_heldBinds.clear();
+    }
+}
+
+sqlite3 *Connection::handle() const
+{
+    const QVariant handle = database().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3 *const *>(handle.data());
+    return nullptr;
 }
 
 void Connection::rollback()
@@ -359,39 +396,74 @@ void Connection::rollback()
             return;
         }
     }
+    if (m_heldTaken) {
+        // The write took the held statement's place and failed: the held (blank) record is stored instead,
+        // over whatever the failed part left of its own record. A write that SQLite already ended is begun
+        // again, and then the number is taken only while no other writer took it in between.
+        m_heldTaken = false;
+        QString sql = std::exchange(m_heldSql, QString());
+        const QVariantList binds = std::exchange(m_heldBinds, {});
+        sqlite3 *db = handle();
+        try {
+            if (db && sqlite3_get_autocommit(db))
+                exec(QStringLiteral("BEGIN IMMEDIATE"));
+            else
+                sql.replace(0, 6, QStringLiteral("INSERT OR REPLACE"));
+            exec(sql, binds);
+            exec(QStringLiteral("COMMIT"));
+            m_inWrite = false;
+            return;
+        } catch (const StoreError &) { // nothing of the record can be stored: the write ends below
+        }
+    }
     m_inWrite = false;
     query.exec(QStringLiteral("ROLLBACK"));
 }
 
-quint64 Connection::holdOpen()
+quint64 Connection::holdOpen(const QString &insertSql, const QVariantList &binds)
 {
+    // A file that was read-only when it was opened refuses the write now, while the person is there.
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) {
+    if (!app || QThread::currentThread() != app->thread() || m_openedReadOnly) {
+        exec(insertSql, binds);
         commitWrite();
         return 0;
     }
+    m_heldSql = insertSql;
+    m_heldBinds = binds;
     m_held = ++m_holds;
-    QTimer::singleShot(0, app, [weak = weak_from_this(), token = m_held] {
-        if (auto connection = weak.lock(); connection && connection->m_held == token)
-            connection->releaseHeld();
-    });
+    // One release waits in the queue at a time: whatever is held when the windows' thread next waits for
+    // input is committed then.
+    if (!m_releasePosted) {
+        m_releasePosted = true;
+        QTimer::singleShot(0, app, [weak = weak_from_this()] {
+            if (auto connection = weak.lock()) {
+                connection->m_releasePosted = false;
+                connection->releaseHeld();
+            }
+        });
+    }
     return m_held;
 }
 
-bool Connection::joinHeld(quint64 token)
+Connection::Join Connection::joinHeld(quint64 token)
 {
     if (!m_held || m_held != token)
-        return false;
+        return Join::None;
     m_held = 0;
+    if (!m_heldSql.isEmpty()) {
+        m_heldTaken = true; // its statement is kept until the commit, for rollback()
+        return Join::Insert;
+    }
     try {
         exec(QStringLiteral("SAVEPOINT joined"));
     } catch (const StoreError &) {
         m_held = token;
         releaseHeld();
-        return false;
+        return Join::None;
     }
     m_joined = true;
-    return true;
+    return Join::Joined;
 }
 
 void Connection::releaseHeld()
@@ -400,6 +472,8 @@ void Connection::releaseHeld()
         return;
     m_held = 0;
     try {
+        if (!m_heldSql.isEmpty())
+            exec(std::exchange(m_heldSql, QString()), std::exchange(m_heldBinds, {}));
         commitWrite();
     } catch (const StoreError &error) {
         rollback();

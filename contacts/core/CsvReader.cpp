@@ -95,15 +95,6 @@ const QList<CsvReader::Target> &CsvReader::targets()
     return all;
 }
 
-QString CsvReader::captionOf(const QString &key)
-{
-    for (const Target &t : targets()) {
-        if (t.key == key)
-            return t.caption;
-    }
-    return key;
-}
-
 namespace {
 
 // Reads the records of a CSV text into a table, value by value, in one pass. Only the first

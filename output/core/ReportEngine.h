@@ -3,6 +3,7 @@
 // The report engine: runs a named layout over a data view into a page document, and writes pages out.
 
 #include "Asker.h"
+#include "Failure.h"
 
 #include <QImage>
 #include <QString>
@@ -66,16 +67,17 @@ QImage renderPage(const PageDocument &document, int page, int dpi = 150);
 /// shared with another thread while it is painted.
 bool renderPageInto(const PageDocument &document, int page, int dpi, QImage &canvas);
 
-/// Writes one page (0-based) as a JPEG file at the given resolution. Returns false with a message on failure.
-bool writeJpeg(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
-    int quality = 85, QString *error = nullptr);
+/// Writes one page (0-based) as a JPEG file at the given resolution (through PageFile: a temporary file
+/// renamed over the name). Returns what went wrong, if anything, in words the person can read.
+store::Failure writeJpeg(
+    const PageDocument &document, int page, const QString &fileName, int dpi = 150, int quality = 85);
 
 /// Writes one page as a picture file whose format follows the file name (.png, .jpg, ...).
-bool writeImage(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
-    int quality = 85, QString *error = nullptr);
+store::Failure writeImage(
+    const PageDocument &document, int page, const QString &fileName, int dpi = 150, int quality = 85);
 
 /// Writes every page as a PDF file, each page at its own size. Any thread may call it.
-bool writePdf(const PageDocument &document, const QString &fileName, QString *error = nullptr);
+store::Failure writePdf(const PageDocument &document, const QString &fileName);
 
 /// Report names for a layout code: plain, bordered ("theme" + plain), one contact (+ "a").
 /// Returns an empty text for a code outside the twelve (exact, case-sensitive).

@@ -137,7 +137,7 @@ QJsonObject ReportLayout::read(const QString &name, int depth, LayoutFileCache &
             QCoreApplication::translate("output", "The report layout \"%1\" names its bases in a circle.")
                 .arg(name));
     const QString relative = QStringLiteral("reports/") + name + QStringLiteral(".json");
-    const QString path = store::Folders::resolve(relative);
+    const QString path = store::Folders::program().resolve(relative);
     if (path.isEmpty())
         throw store::StoreError(
             QCoreApplication::translate("output", "The report layout \"%1\" was not found.").arg(name),

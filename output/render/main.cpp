@@ -73,11 +73,10 @@ int renderAll(store::DataView &view, const QString &folder, int dpi)
         view.select(table);
         const QString colour = colours[n++ % colours.size()];
         const auto document = output::runReport(view, name, colour);
-        QString error;
         const QString file = folder + QLatin1Char('/') + name + QLatin1Char('-')
             + (colour.isEmpty() ? QStringLiteral("none") : colour) + QStringLiteral(".png");
-        if (!output::writeImage(*document, 0, file, dpi, 85, &error)) {
-            std::fprintf(stderr, "fendry-render: %s\n", qPrintable(error));
+        if (const store::Failure failed = output::writeImage(*document, 0, file, dpi); failed.failed()) {
+            std::fprintf(stderr, "fendry-render: %s\n", qPrintable(failed.sentence));
             return 1;
         }
     }
@@ -126,7 +125,7 @@ int render(const QCommandLineParser &parser)
         : installed.isEmpty()
         ? QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../sources"))
         : installed;
-    store::Folders::setUp(QCoreApplication::applicationDirPath(), working, data);
+    store::Folders::setProgram(store::Folders(QCoreApplication::applicationDirPath(), working, data));
     store::ensureDataFolder(data);
     store::DataView view(data);
     applySettings(view, parser.values(QStringLiteral("set")));
@@ -136,19 +135,18 @@ int render(const QCommandLineParser &parser)
     prepare(view, table, layout);
     view.select(table);
     const auto document = output::runReport(view, layout, parser.value(QStringLiteral("colour")));
-    QString error;
-    bool ok = true;
+    store::Failure failed;
     if (out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        ok = output::writePdf(*document, out, &error);
+        failed = output::writePdf(*document, out);
     } else if (wantedPage > document->pageCount() && document->pageCount() > 0) {
         throw store::StoreError(QStringLiteral("--page takes a page from 1 to %1 of this report, not %2.")
                                     .arg(document->pageCount())
                                     .arg(wantedPage));
     } else {
-        ok = output::writeImage(*document, wantedPage - 1, out, dpi, 85, &error);
+        failed = output::writeImage(*document, wantedPage - 1, out, dpi);
     }
-    if (!ok) {
-        std::fprintf(stderr, "fendry-render: %s\n", qPrintable(error));
+    if (failed.failed()) {
+        std::fprintf(stderr, "fendry-render: %s\n", qPrintable(failed.sentence));
         return 1;
     }
     std::printf("%s: %d page(s)\n", qPrintable(layout), document->pageCount());

@@ -93,7 +93,7 @@ QString TestAdditionalImages::photo(const QString &name, QSize size, QColor colo
 // What a fresh data view, as after a restart, reads from the newsletter record.
 QString TestAdditionalImages::stored(const QString &field)
 {
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     return view.open(QStringLiteral("newsletter")).text(field);
 }
 
@@ -154,7 +154,7 @@ void TestAdditionalImages::answeringNoKeepsThePicturesStored()
 
 void TestAdditionalImages::captionWrittenWhenTheBoxIsLeft()
 {
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     store::Table &newsletter = view.open("newsletter", store::Buffering::Record);
     additionalimages window(view);
     window.show();
@@ -170,10 +170,10 @@ void TestAdditionalImages::captionWrittenWhenTheBoxIsLeft()
 void TestAdditionalImages::captionEmptiedByDeletingItsText()
 {
     {
-        store::DataView view(store::Folders::data());
+        store::DataView view(store::Folders::program().data());
         view.open("newsletter").setValue("caption7", "Old caption");
     }
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     store::Table &newsletter = view.open("newsletter", store::Buffering::Record);
     additionalimages window(view);
     auto *caption = window.findChild<QLineEdit *>("caption7");
@@ -187,7 +187,7 @@ void TestAdditionalImages::captionEmptiedByDeletingItsText()
 void TestAdditionalImages::cancelledChooserKeepsThePicture()
 {
     const QString first = photo("first.jpg");
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     store::Table &newsletter = view.open("newsletter", store::Buffering::Record);
     additionalimages window(view);
     m_asker->answerPicture(first);
@@ -203,12 +203,12 @@ void TestAdditionalImages::openingShowsTheStoredSlots()
 {
     const QString picture = photo("stored.jpg");
     {
-        store::DataView view(store::Folders::data());
+        store::DataView view(store::Folders::program().data());
         store::Table &newsletter = view.open("newsletter");
         newsletter.setValue("bimage9", picture);
         newsletter.setValue("caption9", "Harvest");
     }
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     view.open("newsletter", store::Buffering::Record);
     additionalimages window(view);
     window.resize(900, 700);
@@ -224,7 +224,7 @@ void TestAdditionalImages::openingShowsTheStoredSlots()
 
 void TestAdditionalImages::chooserAskedOncePerBrowse()
 {
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     view.open("newsletter", store::Buffering::Record);
     additionalimages window(view);
     QTest::mouseClick(window.findChild<QPushButton *>("browse6"), Qt::LeftButton);

@@ -114,7 +114,7 @@ void tst_contactdetails_commands::helpOpensTheHelpFile()
 {
     m_editor->button(QStringLiteral(" Help"))->click();
     QCOMPARE(m_asker->texts(QStringLiteral("help")),
-        QStringList { store::Folders::launch() + QStringLiteral("/fendryfamilynewsletter.chm") });
+        QStringList { store::Folders::program().launch() + QStringLiteral("/fendryfamilynewsletter.chm") });
 }
 
 void tst_contactdetails_commands::previewPrintRunsTheLayoutsReports_data()

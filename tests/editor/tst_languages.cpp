@@ -624,7 +624,7 @@ void tst_languages::missingPictureCardInTheLanguage()
         Language::use(translations, { locale });
     else
         Language::use(translations, Language::wanted(environment({ QStringLiteral("LC_ALL=") + locale })));
-    const QString found = store::Folders::resolve(QStringLiteral("imagenotavailable.jpg"));
+    const QString found = store::Folders::program().resolve(QStringLiteral("imagenotavailable.jpg"));
     QCOMPARE(QFileInfo(found).fileName(), card);
     QVERIFY(!QImage(found).isNull());
 }

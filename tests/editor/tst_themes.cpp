@@ -101,7 +101,7 @@ QString TestThemes::photo(const QString &name)
 
 QString TestThemes::stored(const QString &field)
 {
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     return view.open(QStringLiteral("newsletter")).text(field);
 }
 

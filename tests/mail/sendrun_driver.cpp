@@ -25,7 +25,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: sendrun-driver <bin> <sources> <data> <pictures> send|resume\n");
         return 2;
     }
-    store::Folders::setUp(args[1], args[2], args[3]);
+    store::Folders::setProgram(store::Folders(args[1], args[2], args[3]));
     store::DataView editor(args[3]);
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);

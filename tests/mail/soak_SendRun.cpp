@@ -91,7 +91,7 @@ private slots:
         QTemporaryDir root;
         const QString data = root.filePath(QStringLiteral("data"));
         QDir(root.path()).mkpath(QStringLiteral("pages"));
-        store::Folders::setUp(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data);
+        store::Folders::setProgram(store::Folders(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data));
         store::ensureDataFolder(data);
         {
             store::DataView setUp(data);

@@ -457,7 +457,7 @@ private slots:
         stored.password = found ? options.password : QString();
         stored.timedOut = timedOut;
         stored.fellBack = timedOut;
-        stored.problem
+        stored.problem.sentence
             = timedOut ? QStringLiteral("The desktop's keyring did not answer in time.") : QString();
         settings.takePassword(stored);
         SendPlanner sending = loop(QStringLiteral("f"), server.caFile());

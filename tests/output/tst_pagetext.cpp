@@ -303,15 +303,15 @@ void tst_PageText::jpegAndPdfFiles()
     fixture::fillNewsletter(view, folders.root() + QStringLiteral("/pictures"), QSize(300, 200));
     const auto document = output::runReport(view, QStringLiteral("themestyle1"), QStringLiteral("red"));
     const QString jpeg = folders.root() + QStringLiteral("/newsletter1.jpg");
-    QVERIFY(output::writeJpeg(*document, 0, jpeg));
+    QVERIFY(!output::writeJpeg(*document, 0, jpeg).failed());
     QImageReader reader(jpeg);
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     QCOMPARE(reader.size(), QSize(1275, 1650)); // Letter at 150 dpi
-    QString error;
-    QVERIFY(!output::writeJpeg(*document, 1, jpeg, 150, 85, &error));
-    QVERIFY(!error.isEmpty());
+    const store::Failure noPage = output::writeJpeg(*document, 1, jpeg, 150, 85);
+    QVERIFY(noPage.failed());
+    QVERIFY(!noPage.sentence.isEmpty());
     const QString pdf = folders.root() + QStringLiteral("/page.pdf");
-    QVERIFY(output::writePdf(*document, pdf));
+    QVERIFY(!output::writePdf(*document, pdf).failed());
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -334,7 +334,8 @@ void tst_PageText::jpegAndPdfFiles()
     newsletter.setValue(QStringLiteral("memo1"),
         QStringLiteral("The coffee was fine in the first week; officially the afflicted fjord flowed."));
     QVERIFY(newsletter.commit(true));
-    QVERIFY(output::writePdf(*output::runReport(view, QStringLiteral("style1"), QStringLiteral("red")), pdf));
+    QVERIFY(!output::writePdf(*output::runReport(view, QStringLiteral("style1"), QStringLiteral("red")), pdf)
+                 .failed());
     reading.start(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
     QVERIFY(reading.waitForFinished(20000));
     const QString ligatures = QString::fromUtf8(reading.readAllStandardOutput()).simplified();

@@ -29,8 +29,9 @@ private slots:
         store::DataView view(folders.data());
         view.open(QStringLiteral("newsletter"));
         const auto document = output::runReport(view, QStringLiteral("style7"), QStringLiteral("blue"));
-        QString error;
-        QVERIFY(!output::writeJpeg(*document, 0, QStringLiteral("/dev/full"), 72, 80, &error));
+        const store::Failure failed = output::writeJpeg(*document, 0, QStringLiteral("/dev/full"), 72, 80);
+        QVERIFY(failed.failed());
+        const QString error = failed.sentence;
         QVERIFY2(error.contains(QStringLiteral("/dev/full")), qPrintable(error));
         QVERIFY2(!error.contains(QStringLiteral("Unknown error")), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("full")) && error.contains(QStringLiteral("try again")),

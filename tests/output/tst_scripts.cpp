@@ -126,7 +126,7 @@ void tst_Scripts::emojiInThePdf()
     const int dpi = 72;
     const QImage raster = output::renderPage(document, 0, dpi);
     const QString pdf = folders.root() + QStringLiteral("/emoji.pdf");
-    QVERIFY(output::writePdf(document, pdf));
+    QVERIFY(!output::writePdf(document, pdf).failed());
     const QString prefix = folders.root() + QStringLiteral("/emoji");
     QCOMPARE(QProcess::execute(pdftoppm,
                  { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),

@@ -59,8 +59,9 @@ int main(int argc, char **argv)
                 QTest::keyClicks(headline, args.value(2));
             } else {
                 std::printf("launch=%s\nworking=%s\ndata=%s\nheadline=%s\n",
-                    qPrintable(store::Folders::launch()), qPrintable(store::Folders::working()),
-                    qPrintable(store::Folders::data()), qPrintable(headline->text()));
+                    qPrintable(store::Folders::program().launch()),
+                    qPrintable(store::Folders::program().working()),
+                    qPrintable(store::Folders::program().data()), qPrintable(headline->text()));
                 std::fflush(stdout);
             }
             exitFromTheMenu(window);
