@@ -22,6 +22,7 @@
 //     1,000, as a fraction. Goal <= 0.05.
 
 #include "Bench.h"
+#include "RenderContext.h"
 
 #include "../tests/mail/MailTestFiles.h"
 #include "../tests/mail/SmtpTestServer.h"
@@ -178,8 +179,9 @@ void wholeRun()
     store::DataView editor(store::Folders::program().data());
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-    mail::SendPlanner loop(
-        editor, { QStringLiteral("1"), QStringLiteral("t"), QStringLiteral("blue"), QStringLiteral("t") });
+    mail::SendPlanner loop(editor,
+        { QStringLiteral("1"), QStringLiteral("t"), QStringLiteral("blue"), QStringLiteral("t") },
+        std::make_shared<output::RenderContext>(store::Folders::program()));
     mail::PasswordStore passwords(5000, root.filePath(QStringLiteral("config")));
     loop.setPasswordStore(&passwords);
     QElapsedTimer timer;
@@ -224,8 +226,9 @@ mail::SendPlanner designLoop(store::DataView &editor, mail::PasswordStore &passw
 {
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-    mail::SendPlanner loop(
-        editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+    mail::SendPlanner loop(editor,
+        { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() },
+        std::make_shared<output::RenderContext>(store::Folders::program()));
     loop.setPasswordStore(&passwords);
     return loop;
 }

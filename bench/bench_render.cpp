@@ -55,7 +55,7 @@ std::unique_ptr<output::PageDocument> builtFor(store::DataView &view, const QStr
 {
     output::ReportData data = output::gatherReportData(view, QStringLiteral("blue"));
     data.paintDpi = dpi;
-    return output::buildReport(report, data, 1, 1, context);
+    return output::buildReport(report, data, context, 1, 1);
 }
 
 void prepare(store::DataView &view, const QString &root)
@@ -107,8 +107,8 @@ double worstLayoutMs(const QString &root)
         file.close();
         QElapsedTimer timer;
         timer.start();
-        const auto document = output::runReport(
-            view, name, QStringLiteral("blue"), 1, 1, std::make_shared<output::RenderContext>());
+        const auto document = output::runReport(view, name, QStringLiteral("blue"),
+            std::make_shared<output::RenderContext>(store::Folders::program()), 1, 1);
         output::writeJpeg(*document, 0, root + QStringLiteral("/worst.jpg"), 150);
         worst = std::max(worst, timer.nsecsElapsed() / 1e6);
     }
@@ -155,7 +155,7 @@ void run()
     // One bordered page at 300 dpi (print resolution), faces looked for in the four photographs: first
     // in a fresh render context (every photograph decoded and searched), then the next contacts' pages.
     rows.first();
-    auto context = std::make_shared<output::RenderContext>();
+    auto context = std::make_shared<output::RenderContext>(store::Folders::program());
     std::vector<double> printed;
     std::vector<double> printBaselines;
     QImage printSize;

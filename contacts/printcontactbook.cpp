@@ -10,6 +10,7 @@
 #include "Folders.h"
 #include "PageDocument.h"
 #include "PlainLabel.h"
+#include "RenderContext.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ThemePalette.h"
@@ -300,15 +301,15 @@ void printcontactbook::printAlignmentTest()
     shell::attempt(this, [&] {
         output::SheetPlacement placement;
         placement.offsetMillimetres = offset();
-        ask::asker().preview(*output::labelAlignmentPage(placement));
+        ask::asker().preview(*output::labelAlignmentPage(placement, output::RenderContext::standard()));
     });
 }
 
 void printcontactbook::previewPrint()
 {
     shell::attempt(this, [&] {
-        ContactBookPrint::run(
-            *m_view, ContactBookPrint::choices().at(reportChoice()), m_colour, firstLabel(), offset());
+        ContactBookPrint::run(*m_view, ContactBookPrint::choices().at(reportChoice()), m_colour,
+            output::RenderContext::standard(), firstLabel(), offset());
     });
 }
 

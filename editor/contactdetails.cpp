@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "PlainLabel.h"
 #include "PrintPanel.h"
+#include "RenderContext.h"
 #include "TitleBox.h"
 #include "templates.h"
 
@@ -353,7 +354,7 @@ void contactdetails::previewPrint()
             m_state.setSwhatbackcolor(colour);
         m_state.setTborder(m_borderArea->borderFlag());
         storePending();
-        output::NewsletterPrint(dataView()).run(m_state.design());
+        output::NewsletterPrint(dataView(), output::RenderContext::standard()).run(m_state.design());
         storePending();
     });
 }

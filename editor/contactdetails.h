@@ -2,6 +2,7 @@
 
 #include "EditorState.h"
 #include "MainTextFitWatch.h"
+#include "RenderContext.h"
 
 #include <QList>
 #include <QWidget>
@@ -90,7 +91,7 @@ private:
     void takeDesignSettings();
 
     EditorState m_state;
-    MainTextFitWatch m_fit { m_state };
+    MainTextFitWatch m_fit { m_state, output::RenderContext::standard() };
     QStackedWidget *m_pages = nullptr;
     PrintPanel *m_panel = nullptr;
     ColorThemeArea *m_colourArea = nullptr;

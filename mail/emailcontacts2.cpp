@@ -5,6 +5,7 @@
 #include "PasswordStore.h"
 #include "PlainLabel.h"
 #include "PreSendCheck.h"
+#include "RenderContext.h"
 #include "ResumeBar.h"
 #include "SendPlanner.h"
 #include "SendRun.h"
@@ -217,7 +218,8 @@ QString emailcontacts2::body() const { return m_body->toPlainText(); }
 
 SendPlanner emailcontacts2::makePlanner()
 {
-    return SendPlanner(m_view, { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder });
+    return SendPlanner(m_view, { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder },
+        output::RenderContext::standard());
 }
 
 bool emailcontacts2::isWaitingForKeyring() const { return m_job && m_job->keyringQuestion(); }

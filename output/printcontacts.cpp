@@ -8,6 +8,7 @@
 #include "DataView.h"
 #include "Folders.h"
 #include "PlainLabel.h"
+#include "RenderContext.h"
 #include "WindowKeys.h"
 #include "editcontact.h"
 
@@ -84,7 +85,7 @@ QWidget *printcontacts::makeButtons()
 
 void printcontacts::previewPrint()
 {
-    shell::attempt(this, [&] { ContactsPrint(*m_view).run(m_design); });
+    shell::attempt(this, [&] { ContactsPrint(*m_view, RenderContext::standard()).run(m_design); });
 }
 
 } // namespace output

@@ -82,38 +82,34 @@ ReportData gatherReportData(store::DataView &view, const QString &themeColour)
     return data;
 }
 
-std::unique_ptr<PageDocument> buildReport(const QString &reportName, const ReportData &data, int firstPage,
-    int lastPage, std::shared_ptr<RenderContext> context)
+std::unique_ptr<PageDocument> buildReport(const QString &reportName, const ReportData &data,
+    std::shared_ptr<RenderContext> context, int firstPage, int lastPage)
 {
-    if (!context)
-        context = RenderContext::standard();
-    const ReportLayout layout = ReportLayout::load(reportName, context.get());
-    return ReportBuilder(layout, data, context).build(firstPage, lastPage);
+    const ReportLayout layout = ReportLayout::load(reportName, *context);
+    return ReportBuilder(layout, data, std::move(context)).build(firstPage, lastPage);
 }
 
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
-    const QString &themeColour, int firstPage, int lastPage, std::shared_ptr<RenderContext> context)
+    const QString &themeColour, std::shared_ptr<RenderContext> context, int firstPage, int lastPage)
 {
-    if (!context)
-        context = RenderContext::standard();
-    const ReportLayout layout = ReportLayout::load(reportName, context.get());
+    const ReportLayout layout = ReportLayout::load(reportName, *context);
     const ReportData data = gatherReportData(view, themeColour);
-    return ReportBuilder(layout, data, context).build(firstPage, lastPage);
+    return ReportBuilder(layout, data, std::move(context)).build(firstPage, lastPage);
 }
 
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
-    const QString &themeColour, const SheetPlacement &placement)
+    const QString &themeColour, std::shared_ptr<RenderContext> context, const SheetPlacement &placement)
 {
-    auto context = RenderContext::standard();
-    const ReportLayout layout = ReportLayout::load(reportName, context.get());
+    const ReportLayout layout = ReportLayout::load(reportName, *context);
     ReportData data = gatherReportData(view, themeColour);
     data.placement = placement;
-    return ReportBuilder(layout, data, context).build(1, -1);
+    return ReportBuilder(layout, data, std::move(context)).build(1, -1);
 }
 
-std::unique_ptr<PageDocument> labelAlignmentPage(const SheetPlacement &placement)
+std::unique_ptr<PageDocument> labelAlignmentPage(
+    const SheetPlacement &placement, std::shared_ptr<RenderContext> context)
 {
-    const ReportLayout layout = ReportLayout::load(QStringLiteral("addresslabels"));
+    const ReportLayout layout = ReportLayout::load(QStringLiteral("addresslabels"), *context);
     const QJsonObject sheet = layout.json().value(QLatin1String("sheet")).toObject();
     const int columns = std::max(1, sheet.value(QLatin1String("columns")).toInt(3));
     const int rows = std::max(1, sheet.value(QLatin1String("rows")).toInt(10));
@@ -124,7 +120,7 @@ std::unique_ptr<PageDocument> labelAlignmentPage(const SheetPlacement &placement
     const QSizeF label(sheet.value(QLatin1String("width")).toDouble(pitchX),
         sheet.value(QLatin1String("height")).toDouble(pitchY));
     auto document = std::make_unique<PageDocument>(QStringLiteral("alignment"),
-        QCoreApplication::translate("output", "Label Alignment Test"), RenderContext::standard());
+        QCoreApplication::translate("output", "Label Alignment Test"), std::move(context));
     document->setPrintOffset(placement.offsetMillimetres * 72.0 / 25.4);
     Page &page = document->addPage(layout.pageSize());
     TextStyle numberStyle;
@@ -259,15 +255,15 @@ store::Failure writePdf(const PageDocument &document, const QString &fileName)
     return {};
 }
 
-QStringList previewNewsletter(
-    store::DataView &view, const QString &report, const QString &extraImages, const QString &themeColour)
+QStringList previewNewsletter(store::DataView &view, const QString &report, const QString &extraImages,
+    const QString &themeColour, const std::shared_ptr<RenderContext> &context)
 {
     if (report.isEmpty())
         return {};
     QStringList shown { report };
-    ask::asker().preview(*runReport(view, report, themeColour));
+    ask::asker().preview(*runReport(view, report, themeColour, context));
     if (extraImages == QLatin1String("t")) {
-        ask::asker().preview(*runReport(view, QStringLiteral("additionalimages"), themeColour));
+        ask::asker().preview(*runReport(view, QStringLiteral("additionalimages"), themeColour, context));
         shown << QStringLiteral("additionalimages");
     }
     return shown;

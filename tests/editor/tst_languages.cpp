@@ -4,6 +4,7 @@
 // are cut at their widget's size.
 
 #include "TestFolders.h"
+#include "TestRender.h"
 
 #include "Asker.h"
 #include "DataFolder.h"
@@ -590,7 +591,8 @@ void tst_languages::listsNameTheMonthsInTheLanguage()
     contacts.setValue(QStringLiteral("birthday"), QStringLiteral("08/17"));
     QVERIFY(contacts.commit(true));
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
-    const auto document = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"));
+    const auto document
+        = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"), testContext());
     QStringList shown;
     for (const auto *date : document->find(0, QStringLiteral("birthday")))
         shown << static_cast<const output::TextPrimitive *>(date)->text();

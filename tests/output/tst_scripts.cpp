@@ -5,6 +5,7 @@
 #include "RenderContext.h"
 #include "ReportEngine.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TextFitter.h"
 
 #include <QFontDatabase>
@@ -113,7 +114,7 @@ void tst_Scripts::emojiInThePdf()
     if (pdftoppm.isEmpty())
         QSKIP("pdftoppm (poppler-utils) is not installed");
     TestFolders folders;
-    auto context = std::make_shared<output::RenderContext>();
+    auto context = testContext();
     output::PageDocument document(QStringLiteral("emoji"), context);
     output::Page &page = document.addPage(QSizeF(300, 80));
     TextStyle style = bodyStyle();
