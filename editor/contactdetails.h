@@ -51,7 +51,8 @@ public:
     MainTextFitWatch &fit() { return m_fit; }
     store::DataView &dataView() { return m_state.view(); }
     int pageCount() const;
-    LayoutPage *page(int index) const;
+    /// The page of the layout at `index`, built when first asked for; nullptr past the last layout.
+    LayoutPage *page(int index);
     LayoutPage *currentPage() const;
     PrintPanel *printPanel() const { return m_panel; }
     ColorThemeArea *colourArea() const { return m_colourArea; }
@@ -88,6 +89,8 @@ private:
     void printToContacts();
 
     QString markedColour() const;
+    QList<LayoutPage *> builtPages() const;
+    void placeInTabOrder(LayoutPage *built, QWidget *standIn);
     void takeDesignSettings();
 
     EditorState m_state;
@@ -99,6 +102,7 @@ private:
     QList<QPushButton *> m_commands;
     LayoutSketch *m_currentSketch = nullptr;
     QLabel *m_currentName = nullptr;
+    QString m_fitText; ///< what the fit line says, for a page built later
 };
 
 } // namespace editor
