@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -70,8 +71,9 @@ contactdetails::contactdetails(std::shared_ptr<output::RenderContext> context, Q
     });
     currentPage()->bringUpToDate();
     connect(&m_fit, &MainTextFitWatch::fitChanged, this, [this](const QString &text) {
-        for (int i = 0; i < pageCount(); ++i)
-            page(i)->showFit(text);
+        m_fitText = text;
+        for (LayoutPage *built : builtPages())
+            built->showFit(text);
     });
     m_fit.measureNow();
 }
@@ -104,11 +106,10 @@ QWidget *contactdetails::makePageArea()
         shell::headingLabel(QCoreApplication::translate("editor", "  Newsletter  "), area, areaHeading));
     m_pages = new QStackedWidget(area);
     m_pages->setObjectName(QStringLiteral("layoutpages"));
-    for (const PageContents &contents : LayoutCatalogue::pages()) {
-        auto *page = new LayoutPage(m_state, m_context, contents, m_pages);
-        connect(page, &LayoutPage::backgroundClicked, this, &contactdetails::hidePanel);
-        m_pages->addWidget(page);
-    }
+    // Each layout's page holds its place with an empty stand-in until it is first wanted (page()).
+    for (qsizetype i = 0; i < LayoutCatalogue::pages().size(); ++i)
+        m_pages->addWidget(new QWidget(m_pages));
+    page(0);
     layout->addWidget(m_pages, 1);
     return area;
 }
@@ -234,9 +235,69 @@ QWidget *contactdetails::makeThemeAreas()
 
 int contactdetails::pageCount() const { return m_pages->count(); }
 
-LayoutPage *contactdetails::page(int index) const
+// A layout's page is built the first time it is wanted: eleven pages nobody sees yet are not built
+// before the first window can show.
+LayoutPage *contactdetails::page(int index)
 {
-    return qobject_cast<LayoutPage *>(m_pages->widget(index));
+    QWidget *held = m_pages->widget(index);
+    if (!held)
+        return nullptr;
+    if (auto *built = qobject_cast<LayoutPage *>(held))
+        return built;
+    auto *built = new LayoutPage(m_state, m_context, LayoutCatalogue::pages().at(index), m_pages);
+    connect(built, &LayoutPage::backgroundClicked, this, &contactdetails::hidePanel);
+    built->showFit(m_fitText);
+    const bool shown = m_pages->currentWidget() == held;
+    {
+        // The stand-in makes way without the stack saying the shown page changed.
+        const QSignalBlocker quiet(m_pages);
+        m_pages->insertWidget(index, built);
+        if (shown)
+            m_pages->setCurrentWidget(built);
+        m_pages->removeWidget(held);
+    }
+    placeInTabOrder(built, held);
+    delete held;
+    if (shown)
+        built->bringUpToDate();
+    return built;
+}
+
+// A page built after the rest of the window comes last in its focus chain. Its controls are moved to
+// where its stand-in stands, so that Tab goes through the page where it is, and the window's first
+// control is still the shown page's first.
+void contactdetails::placeInTabOrder(LayoutPage *built, QWidget *standIn)
+{
+    QList<QWidget *> controls;
+    for (QWidget *next = built->nextInFocusChain(); built->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus)
+            controls.append(next);
+    }
+    // Nothing after the stand-in takes focus yet (the first page, built with the window): they are in place.
+    bool followed = false;
+    for (QWidget *next = standIn->nextInFocusChain(); next != window() && next != built && !followed;
+         next = next->nextInFocusChain())
+        followed = next->focusPolicy() != Qt::NoFocus;
+    if (!followed)
+        return;
+    // The stand-in, deleted next, takes focus only so that the page's controls can be put after it.
+    standIn->setFocusPolicy(Qt::TabFocus);
+    QWidget *before = standIn;
+    for (QWidget *control : std::as_const(controls)) {
+        QWidget::setTabOrder(before, control);
+        before = control;
+    }
+}
+
+QList<LayoutPage *> contactdetails::builtPages() const
+{
+    QList<LayoutPage *> built;
+    for (int i = 0; i < m_pages->count(); ++i) {
+        if (auto *one = qobject_cast<LayoutPage *>(m_pages->widget(i)))
+            built.append(one);
+    }
+    return built;
 }
 
 LayoutPage *contactdetails::currentPage() const
@@ -280,11 +341,11 @@ void contactdetails::applyTemplateAnswer(const QString &answer)
 {
     const int index = m_state.applyTemplateAnswer(answer);
     hidePanel();
-    if (index >= 0)
+    if (index >= 0 && page(index))
         m_pages->setCurrentIndex(index);
-    for (int i = 0; i < pageCount(); ++i) {
-        page(i)->reloadMainText();
-        page(i)->reloadPictures();
+    for (LayoutPage *built : builtPages()) {
+        built->reloadMainText();
+        built->reloadPictures();
     }
     showCurrentLayout();
     m_fit.measureNow();

@@ -58,7 +58,8 @@ public:
     MainTextFitWatch &fit() { return m_fit; }
     store::DataView &dataView() { return m_state.view(); }
     int pageCount() const;
-    LayoutPage *page(int index) const;
+    /// The page of the layout at `index`, built when first asked for; nullptr past the last layout.
+    LayoutPage *page(int index);
     LayoutPage *currentPage() const;
     PrintPanel *printPanel() const { return m_panel; }
     ColorThemeArea *colourArea() const { return m_colourArea; }
@@ -95,6 +96,8 @@ private:
     void printToContacts();
 
     QString markedColour() const;
+    QList<LayoutPage *> builtPages() const;
+    void placeInTabOrder(LayoutPage *built, QWidget *standIn);
     void takeDesignSettings();
 
     std::shared_ptr<output::RenderContext> m_context;
@@ -107,6 +110,7 @@ private:
     QList<QPushButton *> m_commands;
     LayoutSketch *m_currentSketch = nullptr;
     QLabel *m_currentName = nullptr;
+    QString m_fitText; ///< what the fit line says, for a page built later
 };
 
 } // namespace editor

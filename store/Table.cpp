@@ -471,7 +471,7 @@ qint64 Table::append()
         // else that reads or writes this file first runs the blank INSERT, so every view of this program
         // sees the record.
         m_connection->beginWrite();
-        const Rows last = m_connection->exec(QStringLiteral("SELECT max(recno) FROM \"%1\"").arg(m_def.name));
+        const Rows last = m_connection->exec(m_connection->lastRecnoSql());
         recno = (last.isEmpty() ? 0 : last.value(0, 0).toLongLong()) + 1;
         m_heldAppend = { recno, m_connection->holdOpen(m_connection->insertRowSql(), rowBinds(recno, {})) };
     } catch (const StoreError &error) {
@@ -489,7 +489,8 @@ qint64 Table::append()
     for (int i = 0; i < m_def.fields.size(); ++i)
         blanks << m_connection->blank(i);
     m_cache.put(recno, blanks);
-    m_cursor.setPosition(m_cursor.indexOf(recno));
+    // In the stored order the new record is the last one (it has the highest number).
+    m_cursor.setPosition(m_order.isEmpty() ? m_cursor.count() - 1 : m_cursor.indexOf(recno));
     emit currentChanged(recno);
     changedNow();
     return recno;

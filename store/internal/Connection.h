@@ -10,9 +10,8 @@
 #include <QVariant>
 
 #include <memory>
+#include <sqlite3.h>
 #include <unordered_map>
-
-struct sqlite3;
 
 namespace store {
 
@@ -33,7 +32,7 @@ public:
     QString file() const { return m_file; }
     const TableDef &def() const { return m_def; }
     QSqlDatabase database() const;
-    sqlite3 *handle() const; ///< the SQLite connection under the Qt one; nullptr without one
+    sqlite3 *handle() const { return m_db; } ///< the SQLite connection under the Qt one; nullptr without one
     int lockRetries() const { return m_retries; }
     void setLockRetries(int retries) { m_retries = retries; }
 
@@ -69,6 +68,7 @@ public:
     /// The INSERT of one whole record, its number included: the fields, then the stored sort keys, then
     /// recno.
     const QString &insertRowSql() const { return m_insertRow; }
+    const QString &lastRecnoSql() const { return m_lastRecno; } ///< the highest record number, NULL for none
 
     /// Column values to and from SQLite for a field of this table.
     QVariant toSql(int field, const QVariant &value) const;
@@ -117,13 +117,20 @@ private:
     QString m_columnList;
     QString m_selectRow;
     QString m_insertRow;
+    QString m_lastRecno;
     QStringList m_folded;
-    struct Prepared
+    struct Finalize
     {
-        QSqlQuery query;
-        int columns = -1; ///< learnt at the first run
+        void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
     };
-    std::unordered_map<QString, Prepared> m_prepared; ///< statements with parameters, prepared once
+    using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+    int prepare(const QString &sql, Statement &into) const; ///< an SQLite result code
+    static void bind(sqlite3_stmt *statement, int at, const QVariant &value);
+    static QVariant columnValue(sqlite3_stmt *statement, int column);
+
+    sqlite3 *m_db = nullptr; ///< the SQLite connection under m_name, while it is open
+    /// Statements with parameters and those of every write, prepared once.
+    std::unordered_map<QString, Statement> m_prepared;
 };
 
 } // namespace store

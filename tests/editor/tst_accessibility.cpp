@@ -341,10 +341,11 @@ void tst_accessibility::cleanup()
 void tst_accessibility::everyWindow()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : { "main window", "contactbook", "editcontact", "printcontactbook",
-             "returnaddress", "importcontacts", "findduplicates", "printcontacts", "emailsettings",
-             "emailcontacts2", "sendprogress", "sendresults", "ideas", "templates", "sidetitlewindow",
-             "additionalimages", "borderimages", "about", "help" })
+    // The main window also with pages built after it is: another layout chosen once it is up.
+    for (const char *name : { "main window", "main window, layout 2", "main window, layout 7", "contactbook",
+             "editcontact", "printcontactbook", "returnaddress", "importcontacts", "findduplicates",
+             "printcontacts", "emailsettings", "emailcontacts2", "sendprogress", "sendresults", "ideas",
+             "templates", "sidetitlewindow", "additionalimages", "borderimages", "about", "help" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -364,11 +365,15 @@ QWidget *tst_accessibility::open(const QString &name)
     const output::DesignSettings design { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"),
         {} };
     QWidget *window = nullptr;
-    if (name == u"main window") {
+    if (name.startsWith(u"main window")) {
         auto *frame = new shell::MainWindow;
         shell::it::install(frame);
-        frame->setCentralWidget(new editor::contactdetails(testContext()));
+        auto *editor = new editor::contactdetails(testContext());
+        frame->setCentralWidget(editor);
         frame->resize(1280, 800);
+        // Another layout's page, built when that layout is first chosen.
+        if (name.contains(u"layout "))
+            editor->applyTemplateAnswer(name.right(1) + QStringLiteral("f"));
         window = frame;
     } else if (name == u"contactbook") {
         window = new contacts::contactbook(QStringLiteral("blue"));
