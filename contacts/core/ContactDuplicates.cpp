@@ -9,7 +9,6 @@
 
 #include <QObject>
 
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <numeric>
