@@ -367,7 +367,7 @@ QWidget *tst_accessibility::open(const QString &name)
     QWidget *window = nullptr;
     if (name.startsWith(u"main window")) {
         auto *frame = new shell::MainWindow;
-        shell::it::install(frame);
+        shell::it::install(frame, testFolders());
         auto *editor = new editor::contactdetails(testContext());
         frame->setCentralWidget(editor);
         frame->resize(1280, 800);
@@ -376,23 +376,23 @@ QWidget *tst_accessibility::open(const QString &name)
             editor->applyTemplateAnswer(name.right(1) + QStringLiteral("f"));
         window = frame;
     } else if (name == u"contactbook") {
-        window = new contacts::contactbook(QStringLiteral("blue"));
+        window = new contacts::contactbook(QStringLiteral("blue"), testContext());
     } else if (name == u"editcontact") {
-        window = new contacts::editcontact(1, QStringLiteral("blue"), true);
+        window = new contacts::editcontact(testContext(), 1, QStringLiteral("blue"), true);
     } else if (name == u"printcontactbook") {
-        window = new contacts::printcontactbook(QStringLiteral("blue"), true);
+        window = new contacts::printcontactbook(QStringLiteral("blue"), true, testContext());
     } else if (name == u"returnaddress") {
-        window = new contacts::returnaddress;
+        window = new contacts::returnaddress(testFolders());
     } else if (name == u"importcontacts") {
-        auto *import = contacts::importcontacts::open(vcardFile());
+        auto *import = contacts::importcontacts::open(testFolders(), vcardFile());
         QTest::qWaitFor([import] { return !import->isReading(); }, 60000); // read on a worker thread
         window = import;
     } else if (name == u"findduplicates") {
-        window = new contacts::findduplicates;
+        window = new contacts::findduplicates(testFolders());
     } else if (name == u"printcontacts") {
         window = new output::printcontacts(design, testContext());
     } else if (name == u"emailsettings") {
-        window = new mail::emailsettings(nullptr, m_passwords.get());
+        window = new mail::emailsettings(testFolders().data(), nullptr, m_passwords.get());
     } else if (name == u"emailcontacts2") {
         m_editorView = std::make_unique<store::DataView>(data);
         m_editorView->open(QStringLiteral("newsletter"));
@@ -417,11 +417,11 @@ QWidget *tst_accessibility::open(const QString &name)
     } else if (name == u"borderimages") {
         window = new editor::borderimages(testContext());
     } else if (name == u"about") {
-        window = new shell::about;
+        window = new shell::about(testFolders());
     } else if (name == u"help") {
         window = new shell::HelpWindow;
     } else if (name == u"oneimage") {
-        window = new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"));
+        window = new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"), testFolders());
     }
     if (!window)
         return nullptr;
@@ -605,7 +605,7 @@ void tst_accessibility::textsStandOut()
 void tst_accessibility::menusHaveOneAccessKeyEach()
 {
     shell::MainWindow frame;
-    shell::it::install(&frame);
+    shell::it::install(&frame, testFolders());
     for (QAction *pad : frame.menuBar()->actions()) {
         QMenu *menu = pad->menu();
         QVERIFY(menu);
@@ -761,7 +761,7 @@ void tst_accessibility::pictureChooserSpeaksAsItReads()
         previewName = spokenName(preview);
         dialog->reject();
     });
-    shell::PictureChooser::choose(nullptr, folder);
+    shell::PictureChooser::choose(nullptr, folder, testFolders());
     QCOMPARE(asRead(folderName), QStringLiteral("Look in"));
     QCOMPARE(previewName, QStringLiteral("Preview of garden.jpg"));
 }

@@ -217,28 +217,28 @@ QWidget *tst_languages::open(const QString &window)
     QWidget *shown = nullptr;
     if (window == QLatin1String("main")) {
         m_main = std::make_unique<shell::MainWindow>();
-        shell::it::install(m_main.get());
+        shell::it::install(m_main.get(), testFolders());
         m_main->setCentralWidget(new editor::contactdetails(testContext()));
         m_main->resize(1280, 800);
         shown = m_main.get();
     } else if (window == QLatin1String("about")) {
-        shown = new shell::about;
+        shown = new shell::about(testFolders());
     } else if (window == QLatin1String("contactbook")) {
-        shown = new contacts::contactbook(QStringLiteral("blue"));
+        shown = new contacts::contactbook(QStringLiteral("blue"), testContext());
     } else if (window == QLatin1String("editcontact")) {
-        shown = new contacts::editcontact(1, QStringLiteral("blue"), true);
+        shown = new contacts::editcontact(testContext(), 1, QStringLiteral("blue"), true);
     } else if (window == QLatin1String("printcontactbook")) {
-        shown = new contacts::printcontactbook(QStringLiteral("blue"), true);
+        shown = new contacts::printcontactbook(QStringLiteral("blue"), true, testContext());
     } else if (window == QLatin1String("returnaddress")) {
-        shown = new contacts::returnaddress;
+        shown = new contacts::returnaddress(testFolders());
     } else if (window == QLatin1String("importcontacts")) {
-        shown = contacts::importcontacts::open(vcardFile());
+        shown = contacts::importcontacts::open(testFolders(), vcardFile());
     } else if (window == QLatin1String("findduplicates")) {
-        shown = new contacts::findduplicates;
+        shown = new contacts::findduplicates(testFolders());
     } else if (window == QLatin1String("printcontacts")) {
         shown = new output::printcontacts(design, testContext());
     } else if (window == QLatin1String("emailsettings")) {
-        shown = new mail::emailsettings(nullptr, m_passwords.get());
+        shown = new mail::emailsettings(testFolders().data(), nullptr, m_passwords.get());
     } else if (window == QLatin1String("emailcontacts2")) {
         m_editorView = std::make_unique<store::DataView>(data);
         m_editorView->open(QStringLiteral("newsletter"));
@@ -275,7 +275,7 @@ QWidget *tst_languages::open(const QString &window)
     } else if (window == QLatin1String("help")) {
         shown = new shell::HelpWindow;
     } else if (window == QLatin1String("oneimage")) {
-        shown = new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"));
+        shown = new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"), testFolders());
     }
     if (!shown)
         return nullptr;
