@@ -37,8 +37,9 @@ public:
     void setLockRetries(int retries) { m_retries = retries; }
 
     /// Runs one statement and reads its rows whole; refused locks are retried, other failures (a read
-    /// that stops on a damaged page included) throw StoreError with a clear text. Statements with
-    /// parameters are prepared once and reused.
+    /// that stops on a damaged page included) throw StoreError with a clear text. Statements run on
+    /// SQLite's own connection under the Qt one; those with parameters and those every write runs are
+    /// prepared once and reused. One statement a call: a second one in the text is refused.
     Rows exec(const QString &sql, const QVariantList &binds = {});
     /// BEGIN IMMEDIATE, retried while another writer holds the lock. A file that was read-only when it
     /// was opened and may be written now is opened again first, so a fixed permission takes effect.
