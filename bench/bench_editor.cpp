@@ -3,6 +3,7 @@
 // Compared with the same keystroke in a bare QPlainTextEdit holding the same text, in the same run.
 
 #include "Bench.h"
+#include "RenderContext.h"
 
 #include "BoundTextEdit.h"
 #include "DataFolder.h"
@@ -80,7 +81,7 @@ void run()
         view.open(QStringLiteral("newsletter")).setValue(QStringLiteral("memo1"), text);
     }
 
-    editor::contactdetails editor(store::Folders::program().data());
+    editor::contactdetails editor(std::make_shared<output::RenderContext>(store::Folders::program()));
     editor.resize(1280, 760);
     editor.show();
     QApplication::processEvents();

@@ -46,9 +46,11 @@ constexpr double areaHeading = 1.25;
 
 } // namespace
 
-contactdetails::contactdetails(const QString &dataFolder, QWidget *parent)
+contactdetails::contactdetails(std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QWidget(parent)
-    , m_state(dataFolder)
+    , m_context(std::move(context))
+    , m_state(m_context->folders().data())
+    , m_fit(m_state, m_context)
 {
     setObjectName(QStringLiteral("contactdetails"));
     setAccessibleName(tr("Newsletter editor"));
@@ -82,9 +84,9 @@ contactdetails::~contactdetails()
     qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-QWidget *contactdetails::create(shell::MainWindow *mainWindow)
+QWidget *contactdetails::create(shell::MainWindow *mainWindow, std::shared_ptr<output::RenderContext> context)
 {
-    auto *editor = new contactdetails(store::Folders::program().data(), mainWindow);
+    auto *editor = new contactdetails(std::move(context), mainWindow);
     // Nothing typed is lost, whether the run ends by "Exit" or by closing the main window.
     mainWindow->setPendingStore(
         [editor = QPointer<contactdetails>(editor)] { return !editor || editor->storePending(); });
@@ -168,7 +170,7 @@ QWidget *contactdetails::makeTemplateRow(QPushButton *selectTemplate, QWidget *p
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    m_currentSketch = new LayoutSketch(whichpage(), row);
+    m_currentSketch = new LayoutSketch(whichpage(), m_context->folders(), row);
     m_currentSketch->setObjectName(QStringLiteral("currentlayout"));
     m_currentSketch->setFixedSize(44, 56);
     m_currentSketch->setToolTip(tr("The layout of the newsletter. Click to choose another."));
@@ -201,7 +203,7 @@ QWidget *contactdetails::makeThemeAreas()
     auto *layout = new QVBoxLayout(areas);
     layout->setContentsMargins(0, 8, 0, 0);
     m_colourArea = new ColorThemeArea(areas);
-    m_borderArea = new BorderThemeArea(areas);
+    m_borderArea = new BorderThemeArea(m_context, areas);
     layout->addWidget(m_colourArea);
     layout->addWidget(m_borderArea);
     // The theme colour always names the marked option; the border flag follows "Yes" and "No".
@@ -242,7 +244,7 @@ LayoutPage *contactdetails::page(int index)
         return nullptr;
     if (auto *built = qobject_cast<LayoutPage *>(held))
         return built;
-    auto *built = new LayoutPage(m_state, LayoutCatalogue::pages().at(index), m_pages);
+    auto *built = new LayoutPage(m_state, m_context, LayoutCatalogue::pages().at(index), m_pages);
     connect(built, &LayoutPage::backgroundClicked, this, &contactdetails::hidePanel);
     built->showFit(m_fitText);
     const bool shown = m_pages->currentWidget() == held;
@@ -373,7 +375,7 @@ void contactdetails::openContactBook()
 
 void contactdetails::openIdeas()
 {
-    shell::attempt(this, [&] { ideas::showIdeas(this); });
+    shell::attempt(this, [&] { ideas::showIdeas(m_context, this); });
 }
 
 void contactdetails::showPrintPanel() { m_panel->show(); }
@@ -386,7 +388,7 @@ void contactdetails::openEmail()
             return;
         }
         takeDesignSettings();
-        auto *window = new mail::emailcontacts2(dataView(), m_state.design(), this);
+        auto *window = new mail::emailcontacts2(dataView(), m_state.design(), m_context, this);
         window->show();
         hidePanel();
     });
@@ -394,13 +396,14 @@ void contactdetails::openEmail()
 
 void contactdetails::selectTemplate()
 {
-    shell::attempt(this, [&] { applyTemplateAnswer(templates::choose(this, whichpage(), extraimages())); });
+    shell::attempt(
+        this, [&] { applyTemplateAnswer(templates::choose(this, whichpage(), extraimages(), m_context)); });
 }
 
 void contactdetails::openHelp()
 {
     shell::attempt(this,
-        [&] { ask::asker().openHelp(store::Folders::program().launch() + QLatin1Char('/') + helpFileName); });
+        [&] { ask::asker().openHelp(m_context->folders().launch() + QLatin1Char('/') + helpFileName); });
 }
 
 // "   Preview / Print": the run sets the newsletter record again before and after, so the reports print
@@ -415,7 +418,7 @@ void contactdetails::previewPrint()
             m_state.setSwhatbackcolor(colour);
         m_state.setTborder(m_borderArea->borderFlag());
         storePending();
-        output::NewsletterPrint(dataView(), output::RenderContext::standard()).run(m_state.design());
+        output::NewsletterPrint(dataView(), m_context).run(m_state.design());
         storePending();
     });
 }
@@ -427,7 +430,7 @@ void contactdetails::printToContacts()
         hidePanel();
         takeDesignSettings();
         storePending();
-        auto *window = new output::printcontacts(m_state.design(), this);
+        auto *window = new output::printcontacts(m_state.design(), m_context, this);
         window->show();
     });
 }

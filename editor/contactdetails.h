@@ -2,14 +2,19 @@
 
 #include "EditorState.h"
 #include "MainTextFitWatch.h"
-#include "RenderContext.h"
 
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+
+namespace output {
+class RenderContext;
+}
 
 namespace shell {
 class MainWindow;
@@ -35,11 +40,13 @@ class contactdetails : public QWidget
     Q_PROPERTY(QString picturelocation READ picturelocation)
 
 public:
-    explicit contactdetails(const QString &dataFolder, QWidget *parent = nullptr);
+    /// Works in the data folder of the context's folders; the pages and pictures draw through the context,
+    /// which the editor hands to every window it opens.
+    explicit contactdetails(std::shared_ptr<output::RenderContext> context, QWidget *parent = nullptr);
     ~contactdetails() override;
 
     /// The editor as the main window's central widget; pending edits are stored when the run ends.
-    static QWidget *create(shell::MainWindow *mainWindow);
+    static QWidget *create(shell::MainWindow *mainWindow, std::shared_ptr<output::RenderContext> context);
 
     QString whichpage() const { return m_state.whichpage(); }
     QString extraimages() const { return m_state.extraimages(); }
@@ -93,8 +100,9 @@ private:
     void placeInTabOrder(LayoutPage *built, QWidget *standIn);
     void takeDesignSettings();
 
+    std::shared_ptr<output::RenderContext> m_context;
     EditorState m_state;
-    MainTextFitWatch m_fit { m_state, output::RenderContext::standard() };
+    MainTextFitWatch m_fit;
     QStackedWidget *m_pages = nullptr;
     PrintPanel *m_panel = nullptr;
     ColorThemeArea *m_colourArea = nullptr;

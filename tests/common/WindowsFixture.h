@@ -6,6 +6,7 @@
 // cleanup() from the test's own; windows made here are deleted by cleanup().
 
 #include "TestFolders.h"
+#include "TestRender.h"
 
 #include "Asker.h"
 #include "DataFolder.h"
@@ -121,7 +122,7 @@ private:
         if (name == u"main window") {
             auto *frame = new shell::MainWindow;
             shell::it::install(frame);
-            frame->setCentralWidget(new editor::contactdetails(data));
+            frame->setCentralWidget(new editor::contactdetails(testContext()));
             frame->resize(1280, 800);
             return frame;
         }
@@ -138,23 +139,23 @@ private:
         if (name == u"findduplicates")
             return new contacts::findduplicates;
         if (name == u"printcontacts")
-            return new output::printcontacts(design);
+            return new output::printcontacts(design, testContext());
         if (name == u"emailsettings")
             return new mail::emailsettings(nullptr, m_passwords.get());
         if (name == u"emailcontacts2")
-            return new mail::emailcontacts2(editorView(), design);
+            return new mail::emailcontacts2(editorView(), design, testContext());
         if (name == u"sendprogress")
             return new mail::sendprogress;
         if (name == u"ideas")
-            return new editor::ideas;
+            return new editor::ideas(testContext());
         if (name == u"templates")
-            return new editor::templates(QStringLiteral("1"), QStringLiteral("f"));
+            return new editor::templates(QStringLiteral("1"), QStringLiteral("f"), testContext());
         if (name == u"sidetitlewindow")
             return new editor::sidetitlewindow(1, data);
         if (name == u"additionalimages")
-            return new editor::additionalimages(editorView());
+            return new editor::additionalimages(editorView(), testContext());
         if (name == u"borderimages")
-            return new editor::borderimages;
+            return new editor::borderimages(testContext());
         if (name == u"about")
             return new shell::about;
         if (name == u"help")

@@ -14,6 +14,7 @@
 #include "PictureChooser.h"
 #include "QtAsker.h"
 #include "Table.h"
+#include "TestRender.h"
 #include "WindowsFixture.h"
 #include "about.h"
 #include "additionalimages.h"

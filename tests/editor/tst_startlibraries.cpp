@@ -31,8 +31,8 @@ QByteArray mapped()
 int runChild(int argc, char **argv)
 {
     shell::Application app(argc, argv);
-    return shell::starter(app, [](shell::MainWindow *window) {
-        auto *editor = editor::contactdetails::create(window);
+    return shell::starter(app, [](shell::MainWindow *window, std::shared_ptr<output::RenderContext> context) {
+        auto *editor = editor::contactdetails::create(window, std::move(context));
         QTimer::singleShot(0, editor, [] {
             std::printf("shown: %s\n", mapped().constData());
             output::FaceFinder::faces(QImage(64, 64, QImage::Format_RGB32));
