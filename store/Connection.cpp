@@ -405,12 +405,14 @@ void Connection::bind(sqlite3_stmt *statement, int at, const QVariant &value)
     default:
         break;
     }
+    // Texts go in as UTF-8, the file's own encoding: SQLite does not convert them again.
     const QString text = value.isValid() ? value.toString() : QString();
-    if (text.isNull())
+    if (text.isNull()) {
         sqlite3_bind_null(statement, at);
-    else
-        sqlite3_bind_text16(
-            statement, at, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    } else {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(statement, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
 }
 
 QVariant Connection::columnValue(sqlite3_stmt *statement, int column)
@@ -426,8 +428,8 @@ QVariant Connection::columnValue(sqlite3_stmt *statement, int column)
         return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
             sqlite3_column_bytes(statement, column));
     default: {
-        const auto *text = static_cast<const QChar *>(sqlite3_column_text16(statement, column));
-        return QString(text, sqlite3_column_bytes16(statement, column) / int(sizeof(QChar)));
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
     }
     }
 }

@@ -482,6 +482,31 @@ private slots:
         QCOMPARE(c.append(), qint64(3)); // the next number follows
     }
 
+    // Texts reach the file as the person typed them, every character (accents, other scripts, emoji)
+    // included, and come back the same through another view and through another program's connection.
+    void textsKeepEveryCharacter()
+    {
+        const QString typed = QStringLiteral("Zoë Ångström 日本 😀 \u00a0end");
+        {
+            DataView view(m_data);
+            Table &c = view.open(QStringLiteral("contacts"), Buffering::Record);
+            c.append();
+            c.setValue(QStringLiteral("fname"), typed);
+            QVERIFY(c.commit());
+            c.append();
+            c.setValue(QStringLiteral("notes"), typed + QStringLiteral("\n") + typed);
+            QVERIFY(c.commit());
+        }
+        QCOMPARE(rawColumn(m_data, QStringLiteral("SELECT fname FROM contacts ORDER BY recno")),
+            QStringList({ typed, QString() }));
+        DataView later(m_data);
+        Table &c = later.open(QStringLiteral("contacts"));
+        QVERIFY(c.first());
+        QCOMPARE(c.text(QStringLiteral("fname")), typed);
+        QVERIFY(c.next());
+        QCOMPARE(c.text(QStringLiteral("notes")), typed + QStringLiteral("\n") + typed);
+    }
+
     // A program killed between an append and its first commit leaves the file whole and unlocked, without
     // the record: the write it held open never ended.
     void aKillBetweenAppendAndCommitLeavesTheFileWhole()
