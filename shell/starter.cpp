@@ -92,6 +92,7 @@ QMetaObject::Connection tellStoreFailures()
 
 int starter(Application &app, const EditorFactory &makeEditor)
 {
+    // The program's one asker, installed for the whole run (see ask::Asker::install).
     static QtAsker asker;
     if (!ask::Asker::isInstalled())
         ask::Asker::install(&asker);
@@ -104,6 +105,7 @@ int starter(Application &app, const EditorFactory &makeEditor)
     const store::Folders folders
         = store::Folders::chosen(QDir::currentPath(), QCoreApplication::applicationDirPath());
     store::Folders::setProgram(folders);
+    asker.setFolders(folders);
     QDir().mkpath(folders.working());
     // What a kill left half-written last time: hidden pages in the working folder, tables being built.
     store::removeLeftovers(folders.working());
@@ -131,7 +133,7 @@ int starter(Application &app, const EditorFactory &makeEditor)
     Application::setHandlerEnabled(true);
 
     // The main menu, the fixed-pitch frame font at 9 points, the title and the icon.
-    it::install(window);
+    it::install(window, folders);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     window->setFont(font);

@@ -121,27 +121,27 @@ private:
             QStringLiteral("blue"), {} };
         if (name == u"main window") {
             auto *frame = new shell::MainWindow;
-            shell::it::install(frame);
+            shell::it::install(frame, testFolders());
             frame->setCentralWidget(new editor::contactdetails(testContext()));
             frame->resize(1280, 800);
             return frame;
         }
         if (name == u"contactbook")
-            return new contacts::contactbook(QStringLiteral("blue"));
+            return new contacts::contactbook(QStringLiteral("blue"), testContext());
         if (name == u"editcontact")
-            return new contacts::editcontact(1, QStringLiteral("blue"), true);
+            return new contacts::editcontact(testContext(), 1, QStringLiteral("blue"), true);
         if (name == u"printcontactbook")
-            return new contacts::printcontactbook(QStringLiteral("blue"), true);
+            return new contacts::printcontactbook(QStringLiteral("blue"), true, testContext());
         if (name == u"returnaddress")
-            return new contacts::returnaddress;
+            return new contacts::returnaddress(testFolders());
         if (name == u"importcontacts")
-            return contacts::importcontacts::open(vcardFile());
+            return contacts::importcontacts::open(testFolders(), vcardFile());
         if (name == u"findduplicates")
-            return new contacts::findduplicates;
+            return new contacts::findduplicates(testFolders());
         if (name == u"printcontacts")
             return new output::printcontacts(design, testContext());
         if (name == u"emailsettings")
-            return new mail::emailsettings(nullptr, m_passwords.get());
+            return new mail::emailsettings(testFolders().data(), nullptr, m_passwords.get());
         if (name == u"emailcontacts2")
             return new mail::emailcontacts2(editorView(), design, testContext());
         if (name == u"sendprogress")
@@ -157,11 +157,11 @@ private:
         if (name == u"borderimages")
             return new editor::borderimages(testContext());
         if (name == u"about")
-            return new shell::about;
+            return new shell::about(testFolders());
         if (name == u"help")
             return new shell::HelpWindow;
         if (name == u"oneimage")
-            return new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"));
+            return new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"), testFolders());
         return nullptr;
     }
 

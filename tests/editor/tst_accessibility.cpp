@@ -522,7 +522,7 @@ void tst_accessibility::textsStandOut()
 void tst_accessibility::menusHaveOneAccessKeyEach()
 {
     shell::MainWindow frame;
-    shell::it::install(&frame);
+    shell::it::install(&frame, testFolders());
     for (QAction *pad : frame.menuBar()->actions()) {
         QMenu *menu = pad->menu();
         QVERIFY(menu);
@@ -678,7 +678,7 @@ void tst_accessibility::pictureChooserSpeaksAsItReads()
         previewName = spokenName(preview);
         dialog->reject();
     });
-    shell::PictureChooser::choose(nullptr, folder);
+    shell::PictureChooser::choose(nullptr, folder, testFolders());
     QCOMPARE(asRead(folderName), QStringLiteral("Look in"));
     QCOMPARE(previewName, QStringLiteral("Preview of garden.jpg"));
 }
