@@ -111,8 +111,10 @@ int starter(Application &app, const EditorFactory &makeEditor)
     store::removeLeftovers(folders.working());
     store::removeLeftovers(folders.data());
     std::unique_ptr<store::DataView> mainView;
+    // The tables just checked stay open until the editor has opened its own on the same connections.
+    std::vector<std::shared_ptr<void>> checked;
     try {
-        const QStringList created = store::ensureDataFolder(folders.data());
+        const QStringList created = store::ensureDataFolder(folders.data(), &checked);
         if (const QString notice = store::remadeTablesNotice(folders.data(), created); !notice.isEmpty())
             ask::asker().message(
                 QString::fromLatin1(title), notice, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
@@ -154,6 +156,7 @@ int starter(Application &app, const EditorFactory &makeEditor)
         delete window;
         return 1;
     }
+    checked.clear();
     // The fixed-pitch font is the frame's own; the menu keeps the desktop's font.
     window->menuBar()->setFont(QApplication::font(window->menuBar()));
     window->setCentralWidget(editor);
