@@ -368,7 +368,7 @@ void contactdetails::openContactBook()
             return;
         const QString colour = markedColour();
         m_state.setSwhatbackcolor(colour.isEmpty() ? QStringLiteral(" ") : colour);
-        auto *book = new contacts::contactbook(swhatbackcolor(), this);
+        auto *book = new contacts::contactbook(swhatbackcolor(), m_context, this);
         book->show();
     });
 }

@@ -142,12 +142,11 @@ QString PictureChooser::startFolder(const QString &asked)
     return QDir::homePath();
 }
 
-void PictureChooser::remember(const QString &chosen)
+void PictureChooser::remember(const store::Folders &folders, const QString &chosen)
 {
     const QString folder = QFileInfo(chosen).absolutePath();
-    if (chosen.isEmpty() || isInside(chosen, store::Folders::program().working())
-        || isInside(chosen, store::Folders::program().data())
-        || isInside(folder, store::Folders::program().working() + QStringLiteral("/clipart")))
+    if (chosen.isEmpty() || isInside(chosen, folders.working()) || isInside(chosen, folders.data())
+        || isInside(folder, folders.working() + QStringLiteral("/clipart")))
         return;
     QSettings().setValue(lastFolderKey, folder);
 }
@@ -159,7 +158,7 @@ QString PictureChooser::filter()
         "Pictures (*.jpg *.jpeg *.png *.heic *.heif *.tif *.tiff *.webp *.gif *.bmp);;All files (*)");
 }
 
-QString PictureChooser::choose(QWidget *parent, const QString &asked)
+QString PictureChooser::choose(QWidget *parent, const QString &asked, const store::Folders &folders)
 {
     QFileDialog dialog(
         parent, QCoreApplication::translate("shell", "Choose a Picture"), startFolder(asked), filter());
@@ -195,7 +194,7 @@ QString PictureChooser::choose(QWidget *parent, const QString &asked)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().constFirst();
-    remember(chosen);
+    remember(folders, chosen);
     return chosen;
 }
 

@@ -41,3 +41,6 @@ public:
 private:
     QTemporaryDir m_root;
 };
+
+/// The folders the present TestFolders set up, for the windows and runs a test hands them to.
+inline const store::Folders &testFolders() { return store::Folders::program(); }
