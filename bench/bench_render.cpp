@@ -130,14 +130,15 @@ void run()
     std::vector<double> pages;
     std::vector<double> baselines; // measured between the pages, so both see the same machine load
     QImage sameSize;
+    // One context for the run, as the program keeps one: its caches stay warm from contact to contact.
+    const auto runContext = std::make_shared<output::RenderContext>(store::Folders::program());
     for (int n = 1; n <= contacts; ++n) {
         store::refillOneRecord(view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
         view.select(QStringLiteral("tcontacts"));
         const QString file = root.filePath(QStringLiteral("newsletter%1.jpg").arg(n));
         QElapsedTimer timer;
         timer.start();
-        const auto document
-            = builtFor(view, QStringLiteral("style1a"), 150, output::RenderContext::standard());
+        const auto document = builtFor(view, QStringLiteral("style1a"), 150, runContext);
         output::writeJpeg(*document, 0, file, 150);
         pages.push_back(timer.nsecsElapsed() / 1e6);
         if (n == 1)
