@@ -104,7 +104,6 @@ int starter(Application &app, const EditorFactory &makeEditor)
     // becomes current only after that, so relative names given at launch still resolve.
     const store::Folders folders
         = store::Folders::chosen(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    store::Folders::setProgram(folders);
     asker.setFolders(folders);
     QDir().mkpath(folders.working());
     // What a kill left half-written last time: hidden pages in the working folder, tables being built.

@@ -2,6 +2,7 @@
 #include "ContactChoiceModel.h"
 #include "ContactChoiceView.h"
 #include "ContactsFixture.h"
+#include "TestFolders.h"
 #include "TestRender.h"
 #include "contactbook.h"
 #include "editcontact.h"
@@ -275,8 +276,8 @@ private slots:
         book->show();
         ContactsFixture::click(book, QStringLiteral("import"));
         QCOMPARE(startedIn(), elsewhere.path());
-        for (const QString &folder : { store::Folders::program().launch(),
-                 store::Folders::program().working(), store::Folders::program().data() })
+        for (const QString &folder :
+            { testFolders().launch(), testFolders().working(), testFolders().data() })
             QVERIFY2(!startedIn().startsWith(folder), qPrintable(startedIn()));
         QSettings().remove(QStringLiteral("files/lastFolder"));
     }

@@ -116,7 +116,7 @@ void tst_contactdetails_commands::helpOpensTheHelpFile()
 {
     m_editor->button(QStringLiteral(" Help"))->click();
     QCOMPARE(m_asker->texts(QStringLiteral("help")),
-        QStringList { store::Folders::program().launch() + QStringLiteral("/fendryfamilynewsletter.chm") });
+        QStringList { testFolders().launch() + QStringLiteral("/fendryfamilynewsletter.chm") });
 }
 
 void tst_contactdetails_commands::previewPrintRunsTheLayoutsReports_data()

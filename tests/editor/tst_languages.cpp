@@ -3,6 +3,7 @@
 // (every text wrapped as "⟦…⟧" and a third longer), which finds texts that escape translation or
 // are cut at their widget's size.
 
+#include "TestFolders.h"
 #include "TestRender.h"
 #include "WindowsFixture.h"
 
@@ -539,7 +540,7 @@ void tst_languages::missingPictureCardInTheLanguage()
         Language::use(translations, { locale });
     else
         Language::use(translations, Language::wanted(environment({ QStringLiteral("LC_ALL=") + locale })));
-    const QString found = store::Folders::program().resolve(QStringLiteral("imagenotavailable.jpg"));
+    const QString found = testFolders().resolve(QStringLiteral("imagenotavailable.jpg"));
     QCOMPARE(QFileInfo(found).fileName(), card);
     QVERIFY(!QImage(found).isNull());
 }

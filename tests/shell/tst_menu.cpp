@@ -356,8 +356,7 @@ void tst_menu::helpOpensTheHelpFileOfTheLaunchFolder()
 {
     bar(QStringLiteral("&Help"), QStringLiteral("Help"))->trigger();
     QCOMPARE(m_asker->texts(QStringLiteral("help")),
-        QStringList(
-            QDir(store::Folders::program().launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm"))));
+        QStringList(QDir(testFolders().launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm"))));
 }
 
 void tst_menu::aboutBarOpensOneAboutWindow()
