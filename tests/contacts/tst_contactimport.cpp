@@ -657,10 +657,10 @@ private slots:
         {
             store::DataView view(from.data());
             const auto rows = ContactExport::contacts(view, ContactExport::Which::All);
-            const QString error = vcard
+            const store::Failure failed = vcard
                 ? ContactExport::write(file, ContactExport::vCard(rows, testFolders()))
                 : ContactExport::writeCsv(file, rows, testFolders());
-            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QVERIFY2(!failed.failed(), qPrintable(failed.sentence));
         }
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -717,7 +717,7 @@ private slots:
         QCOMPARE(csv.count('\n'), 2);
         QVERIFY(csv.contains("Ann,Lee"));
         const QString path = fixture.root() + "/no/such/folder/out.csv";
-        QVERIFY(ContactExport::write(path, csv).contains(QDir::toNativeSeparators(path)));
+        QVERIFY(ContactExport::write(path, csv).sentence.contains(QDir::toNativeSeparators(path)));
     }
 };
 
