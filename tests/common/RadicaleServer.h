@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <memory>
+#include <unistd.h>
 
 namespace testing {
 
@@ -48,20 +49,17 @@ public:
         users.close();
         if (m_tls && !makeCertificate())
             return false;
-        m_port = freePort();
-        QFile config(dir + QStringLiteral("/config"));
-        if (!config.open(QIODevice::WriteOnly))
-            return false;
-        QByteArray text = "[server]\nhosts = 127.0.0.1:" + QByteArray::number(m_port) + "\n";
-        if (m_tls)
-            text += "ssl = True\ncertificate = " + certificate().toUtf8() + "\nkey = " + dir.toUtf8()
-                + "/key.pem\n";
-        text += "[auth]\ntype = htpasswd\nhtpasswd_filename = " + dir.toUtf8()
-            + "/users\nhtpasswd_encryption = plain\ndelay = 0\n[storage]\nfilesystem_folder = " + dir.toUtf8()
-            + "/store\n[rights]\ntype = owner_only\n[logging]\nlevel = warning\n";
-        config.write(text);
-        config.close();
-        return launch();
+        // A free port can be taken by another test's server before this one listens on it: then this
+        // server gives up and starts again on another port.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            m_port = freePort();
+            if (!writeConfig())
+                return false;
+            if (launch())
+                return true;
+            stop();
+        }
+        return false;
     }
 
     void stop()
@@ -153,6 +151,45 @@ private:
     {
         return user == u"ben" ? QByteArray("ben:other") : QByteArray("anna:secret");
     }
+    /// Whether the socket listening on the port is this server's own (another test's server may have
+    /// taken the port first, and answer in its place).
+    bool listensHere() const
+    {
+        QFile table(QStringLiteral("/proc/net/tcp"));
+        if (!table.open(QIODevice::ReadOnly))
+            return true; // nothing to tell by: taken as ours, as before
+        const QByteArray port = ':' + QByteArray::number(m_port, 16).toUpper().rightJustified(4, '0');
+        QByteArray inode;
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 9 && fields[1].endsWith(port) && fields[3] == "0A")
+                inode = "socket:[" + fields[9] + ']';
+        }
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(m_process->processId());
+        for (const QString &fd : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+            char target[64] = {};
+            const QByteArray path = QFile::encodeName(fds + QLatin1Char('/') + fd);
+            if (::readlink(path.constData(), target, sizeof target - 1) > 0 && inode == target)
+                return true;
+        }
+        return false;
+    }
+    bool writeConfig()
+    {
+        const QString dir = m_folder.path();
+        QFile config(dir + QStringLiteral("/config"));
+        if (!config.open(QIODevice::WriteOnly))
+            return false;
+        QByteArray text = "[server]\nhosts = 127.0.0.1:" + QByteArray::number(m_port) + "\n";
+        if (m_tls)
+            text += "ssl = True\ncertificate = " + certificate().toUtf8() + "\nkey = " + dir.toUtf8()
+                + "/key.pem\n";
+        text += "[auth]\ntype = htpasswd\nhtpasswd_filename = " + dir.toUtf8()
+            + "/users\nhtpasswd_encryption = plain\ndelay = 0\n[storage]\nfilesystem_folder = " + dir.toUtf8()
+            + "/store\n[rights]\ntype = owner_only\n[logging]\nlevel = warning\n";
+        config.write(text);
+        return config.flush();
+    }
     static int freePort()
     {
         QTcpServer probe;
@@ -184,7 +221,7 @@ private:
             QTcpSocket probe;
             probe.connectToHost(QStringLiteral("127.0.0.1"), quint16(m_port));
             if (probe.waitForConnected(100))
-                return true;
+                return listensHere();
             if (m_process->state() != QProcess::Running)
                 return false;
             QThread::msleep(100);
