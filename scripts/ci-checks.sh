@@ -12,8 +12,9 @@ jobs="$(nproc)"
 # Most tests spend their time waiting for a server, a child process or a timer: twice as many at once
 # as there are cores keeps the cores busy.
 test_jobs=$((2 * jobs))
-# The sanitizer and fuzzer trees need line tables for their reports, not full debugging information.
-sanitizer_flags=(-DCMAKE_CXX_FLAGS_DEBUG=-g1 -DFENDRY_BENCH=OFF)
+# The sanitizer trees need line tables for their reports, not full debugging information, and no
+# benchmarks.
+sanitizer_flags=(-DFENDRY_LINE_TABLES=ON -DFENDRY_BENCH=OFF)
 failed=()
 step() { echo; echo "==== $1"; }
 check() {
@@ -111,7 +112,7 @@ soak() {
 fuzz() {
   local seconds="${FENDRY_FUZZ_SECONDS:-60}"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENDRY_FUZZ=ON \
-    "-DFENDRY_SANITIZE=address;undefined" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null &&
+    "-DFENDRY_SANITIZE=address;undefined" -DFENDRY_LINE_TABLES=ON >/dev/null &&
     cmake --build build-fuzz --target fuzz-vcard fuzz-csv || return 1
   mkdir -p build-fuzz/crashes
   # The two readers side by side, each in a process of its own (each fuzzes on one core); the output of
