@@ -3,12 +3,12 @@
 // records, each against the same reads done directly with the sqlite3 library.
 
 #include "Bench.h"
-#include "Connection.h"
 #include "ContactChoiceModel.h"
 #include "ContactImport.h"
 #include "DataFolder.h"
 #include "DataView.h"
 #include "DirectSqlite.h"
+#include "RowWriter.h"
 #include "Table.h"
 
 #include <QElapsedTimer>
@@ -70,8 +70,8 @@ void seed(const QString &file, int count = contactCount)
         const QByteArray f = (first.at(random.bounded(int(first.size()))) + QString::number(i % 97)).toUtf8();
         const QByteArray l = (last.at(random.bounded(int(last.size()))) + QString::number(i % 89)).toUtf8();
         const QByteArray email = f.toLower() + "@example.org";
-        const QByteArray fk = store::Connection::sortKey(QString::fromUtf8(f)).toUtf8();
-        const QByteArray lk = store::Connection::sortKey(QString::fromUtf8(l)).toUtf8();
+        const QByteArray fk = store::RowWriter::sortKey(QString::fromUtf8(f)).toUtf8();
+        const QByteArray lk = store::RowWriter::sortKey(QString::fromUtf8(l)).toUtf8();
         sqlite3_bind_text(insert, 1, f.constData(), int(f.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 2, l.constData(), int(l.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 3, email.constData(), int(email.size()), SQLITE_TRANSIENT);

@@ -3,6 +3,7 @@
 // Compared with the same keystroke in a bare QPlainTextEdit holding the same text, in the same run.
 
 #include "Bench.h"
+#include "RenderContext.h"
 
 #include "BoundTextEdit.h"
 #include "DataFolder.h"
@@ -71,16 +72,16 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setUp(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
-    store::ensureDataFolder(store::Folders::data());
+    store::Folders::setProgram(store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
+    store::ensureDataFolder(store::Folders::program().data());
     const QString text = longText();
     {
-        store::DataView view(store::Folders::data());
+        store::DataView view(store::Folders::program().data());
         view.open(QStringLiteral("newsletter")).setValue(QStringLiteral("memo1"), text);
     }
 
-    editor::contactdetails editor(store::Folders::data());
+    editor::contactdetails editor(std::make_shared<output::RenderContext>(store::Folders::program()));
     editor.resize(1280, 760);
     editor.show();
     QApplication::processEvents();

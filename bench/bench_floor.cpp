@@ -42,11 +42,11 @@ output::ReportData pageData(store::DataView &view, const QString &root)
 // Milliseconds for the first page as a run makes it: built for its resolution, painted and written.
 double firstPageMs(output::ReportData data, int dpi, const QString &file)
 {
-    auto fresh = std::make_shared<output::RenderContext>();
+    auto fresh = std::make_shared<output::RenderContext>(store::Folders::program());
     data.paintDpi = dpi;
     QElapsedTimer timer;
     timer.start();
-    const auto document = output::buildReport(report, data, 1, 1, fresh);
+    const auto document = output::buildReport(report, data, fresh, 1, 1);
     output::writeJpeg(*document, 0, file, dpi);
     return timer.nsecsElapsed() / 1e6;
 }
@@ -54,7 +54,8 @@ double firstPageMs(output::ReportData data, int dpi, const QString &file)
 // Milliseconds for the floor: the page's photographs decoded at their drawn sizes, and one page encoded.
 double floorMs(const output::ReportData &data, int dpi, const QString &file)
 {
-    const auto document = output::buildReport(report, data, 1, 1, std::make_shared<output::RenderContext>());
+    const auto document = output::buildReport(
+        report, data, std::make_shared<output::RenderContext>(store::Folders::program()), 1, 1);
     const QSizeF points = document->pageSizePoints(0);
     const QSize pixels = output::PageDocument::pixelSize(points, dpi);
     const QTransform transform
@@ -85,10 +86,10 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setUp(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
-    store::ensureDataFolder(store::Folders::data());
-    store::DataView view(store::Folders::data());
+    store::Folders::setProgram(store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
+    store::ensureDataFolder(store::Folders::program().data());
+    store::DataView view(store::Folders::program().data());
     const output::ReportData data = pageData(view, root.path());
     const QString file = root.filePath(QStringLiteral("page.jpg"));
     for (int dpi : { 150, 300 }) {

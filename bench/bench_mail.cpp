@@ -22,6 +22,7 @@
 //     1,000, as a fraction. Goal <= 0.05.
 
 #include "Bench.h"
+#include "RenderContext.h"
 
 #include "../tests/mail/MailTestFiles.h"
 #include "../tests/mail/SmtpTestServer.h"
@@ -156,11 +157,11 @@ void wholeRun()
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
     QDir(root.path()).mkpath(QStringLiteral("pages"));
-    store::Folders::setUp(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
-    store::ensureDataFolder(store::Folders::data());
+    store::Folders::setProgram(store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
+    store::ensureDataFolder(store::Folders::program().data());
     {
-        store::DataView setUp(store::Folders::data());
+        store::DataView setUp(store::Folders::program().data());
         fixture::fillNewsletter(setUp, root.filePath(QStringLiteral("photos")), QSize(1600, 1200));
         fixture::addContacts(setUp, messages, root.filePath(QStringLiteral("faces")));
     }
@@ -170,16 +171,17 @@ void wholeRun()
     if (!server.isRunning())
         return;
     {
-        store::DataView settings(store::Folders::data());
+        store::DataView settings(store::Folders::program().data());
         store::Table &packrat = settings.open(QStringLiteral("packrat"));
         packrat.setValue(QStringLiteral("mailserver"), server.server());
         packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com"));
     }
-    store::DataView editor(store::Folders::data());
+    store::DataView editor(store::Folders::program().data());
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-    mail::SendPlanner loop(
-        editor, { QStringLiteral("1"), QStringLiteral("t"), QStringLiteral("blue"), QStringLiteral("t") });
+    mail::SendPlanner loop(editor,
+        { QStringLiteral("1"), QStringLiteral("t"), QStringLiteral("blue"), QStringLiteral("t") },
+        std::make_shared<output::RenderContext>(store::Folders::program()));
     mail::PasswordStore passwords(5000, root.filePath(QStringLiteral("config")));
     loop.setPasswordStore(&passwords);
     QElapsedTimer timer;
@@ -199,7 +201,7 @@ struct RunFolders
     {
         QDir(root.path()).mkpath(QStringLiteral("data"));
         QDir(root.path()).mkpath(QStringLiteral("pages"));
-        store::Folders::setUp(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data());
+        store::Folders::setProgram(store::Folders(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data()));
         store::ensureDataFolder(data());
         store::DataView setUp(data());
         fixture::fillNewsletter(setUp, root.filePath(QStringLiteral("photos")), QSize(1600, 1200));
@@ -224,8 +226,9 @@ mail::SendPlanner designLoop(store::DataView &editor, mail::PasswordStore &passw
 {
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-    mail::SendPlanner loop(
-        editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+    mail::SendPlanner loop(editor,
+        { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() },
+        std::make_shared<output::RenderContext>(store::Folders::program()));
     loop.setPasswordStore(&passwords);
     return loop;
 }

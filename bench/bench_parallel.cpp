@@ -66,7 +66,7 @@ double pagesPerSecond(const std::vector<output::ReportData> &pages, int workers,
         threads.emplace_back([&, w] {
             for (int n = next++; n < total; n = next++) {
                 const auto document = output::buildReport(
-                    QStringLiteral("style1a"), pages[size_t(n) % pages.size()], 1, 1, context);
+                    QStringLiteral("style1a"), pages[size_t(n) % pages.size()], context, 1, 1);
                 output::writeJpeg(
                     *document, 0, folder + QStringLiteral("/page%1-%2.jpg").arg(w).arg(n % 4), 150);
             }
@@ -81,14 +81,14 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setUp(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
-    store::ensureDataFolder(store::Folders::data());
-    store::DataView view(store::Folders::data());
+    store::Folders::setProgram(store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
+    store::ensureDataFolder(store::Folders::program().data());
+    store::DataView view(store::Folders::program().data());
     const std::vector<output::ReportData> pages = personalisedPages(view, root.path());
     if (pages.empty())
         return;
-    auto context = std::make_shared<output::RenderContext>();
+    auto context = std::make_shared<output::RenderContext>(store::Folders::program());
     // The photographs are decoded and searched once per run: that first page is not what is measured.
     pagesPerSecond(pages, 1, 2, context, root.path());
     const double one = pagesPerSecond(pages, 1, pagesPerWorker, context, root.path());

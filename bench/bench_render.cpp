@@ -55,7 +55,7 @@ std::unique_ptr<output::PageDocument> builtFor(store::DataView &view, const QStr
 {
     output::ReportData data = output::gatherReportData(view, QStringLiteral("blue"));
     data.paintDpi = dpi;
-    return output::buildReport(report, data, 1, 1, context);
+    return output::buildReport(report, data, context, 1, 1);
 }
 
 void prepare(store::DataView &view, const QString &root)
@@ -91,8 +91,8 @@ double worstLayoutMs(const QString &root)
         R"({"base": "newsletterbase", "styles": {"body": {"columns": 12, "gap": 500}}, "elements": [)"
             + QByteArray(mainFrame).replace("%1", "100").replace("%2", "630") + "]}",
     };
-    store::Folders::setUp(root, working, store::Folders::data());
-    store::DataView view(store::Folders::data());
+    store::Folders::setProgram(store::Folders(root, working, store::Folders::program().data()));
+    store::DataView view(store::Folders::program().data());
     store::Table &newsletter = view.open(QStringLiteral("newsletter"));
     newsletter.first();
     newsletter.setValue(QStringLiteral("memo1"), fixture::letter(3000));
@@ -107,8 +107,8 @@ double worstLayoutMs(const QString &root)
         file.close();
         QElapsedTimer timer;
         timer.start();
-        const auto document = output::runReport(
-            view, name, QStringLiteral("blue"), 1, 1, std::make_shared<output::RenderContext>());
+        const auto document = output::runReport(view, name, QStringLiteral("blue"),
+            std::make_shared<output::RenderContext>(store::Folders::program()), 1, 1);
         output::writeJpeg(*document, 0, root + QStringLiteral("/worst.jpg"), 150);
         worst = std::max(worst, timer.nsecsElapsed() / 1e6);
     }
@@ -119,10 +119,10 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setUp(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
-    store::ensureDataFolder(store::Folders::data());
-    store::DataView view(store::Folders::data());
+    store::Folders::setProgram(store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
+    store::ensureDataFolder(store::Folders::program().data());
+    store::DataView view(store::Folders::program().data());
     prepare(view, root.path());
 
     store::Table &rows = view[QStringLiteral("tcontacts2")];
@@ -155,7 +155,7 @@ void run()
     // One bordered page at 300 dpi (print resolution), faces looked for in the four photographs: first
     // in a fresh render context (every photograph decoded and searched), then the next contacts' pages.
     rows.first();
-    auto context = std::make_shared<output::RenderContext>();
+    auto context = std::make_shared<output::RenderContext>(store::Folders::program());
     std::vector<double> printed;
     std::vector<double> printBaselines;
     QImage printSize;

@@ -45,7 +45,7 @@ QString hvmethods::hvaddrec(const QString &keyName)
     if (RecordForm *form = RecordForm::active())
         return KeyGenerator::hvaddrec(form->dataView(), keyName);
     if (!m_keysView)
-        m_keysView = std::make_unique<store::DataView>(store::Folders::data());
+        m_keysView = std::make_unique<store::DataView>(store::Folders::program().data());
     return KeyGenerator::hvaddrec(*m_keysView, keyName);
 }
 

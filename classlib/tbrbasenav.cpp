@@ -28,7 +28,7 @@ void tbrbasenav::addButton(const QString &text, const QString &picture, void (Fo
 {
     QAction *button = addAction(text);
     button->setObjectName(text.toLower());
-    const QString file = store::Folders::image(picture);
+    const QString file = store::Folders::program().image(picture);
     if (!file.isEmpty() && QFileInfo(file).isFile())
         button->setIcon(QIcon(file));
     connect(button, &QAction::triggered, this, [action] {

@@ -34,13 +34,15 @@ Each person's newsletter and contact book are kept in their own data folder
 (~/.local/share/fendry-newsletter), which stays when the package is removed.")
 # The libraries the programs link are found by dpkg-shlibdeps; these are loaded at run time: the
 # SQLite driver of Qt SQL (every table), the secret store behind QtKeychain (the mail password), the
-# image-format plugins (photos in TIFF, WebP and the like), and the fonts the layouts name. On a Wayland
-# desktop (Debian's GNOME) Qt's Wayland plugin runs the program natively instead of through XWayland.
+# image-format plugins (photos in TIFF, WebP and the like), libcurl and OpenSSL's libcrypto (opened
+# when mail is first sent or an online address book first reached, mail/core/LateLibrary.h), and the
+# fonts the layouts name. On a Wayland desktop (Debian's GNOME) Qt's Wayland plugin runs the program
+# natively instead of through XWayland.
 # The spelling dictionaries are recommended (without them nothing is underlined), and Qt's own
 # translations (without them the print and file dialogs speak English in a translated program).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6sql6-sqlite, libsecret-1-0, qt6-image-formats-plugins, fonts-dejavu-core")
+    "libqt6sql6-sqlite, libsecret-1-0, qt6-image-formats-plugins, libcurl4, libssl3, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji, fonts-lato, fonts-open-sans, fonts-ebgaramond, fonts-lobster, hyphen-en-us, opencv-data, qt6-translations-l10n, hunspell-en-us, hunspell-en-gb, hunspell-de-de, hunspell-fr, hunspell-es")
 # The mail password is kept by the desktop's secret service; web pages open through xdg-open, which

@@ -18,7 +18,6 @@ class ContactChoiceView : public QTableView
 public:
     explicit ContactChoiceView(ContactChoiceModel *model, QWidget *parent = nullptr);
 
-    ContactChoiceModel *contactModel() const { return m_model; }
     qint64 currentRecno() const; ///< the highlighted contact, 0 when none
 
 signals:

@@ -29,8 +29,9 @@ bool ContactPicture::showsPlaceholder() const { return m_placeholder; }
 
 QImage ContactPicture::load(const QString &storedPath, const QSize &box)
 {
-    const QString path
-        = storedPath.trimmed().isEmpty() ? QString() : store::Folders::resolve(storedPath.trimmed());
+    const QString path = storedPath.trimmed().isEmpty()
+        ? QString()
+        : store::Folders::program().resolve(storedPath.trimmed());
     if (path.isEmpty() || box.isEmpty())
         return {};
     QImageReader reader(path);

@@ -43,7 +43,8 @@ QString certificateQuestion(const DavFailure &failure, const QString &server)
 
 OnlineBookWindow::OnlineBookWindow(QWidget *parent, mail::PasswordStore *passwords)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::brief()))
+    , m_view(
+          std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::brief()))
     , m_passwords(passwords)
 {
     if (!m_passwords) {

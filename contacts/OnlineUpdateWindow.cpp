@@ -24,7 +24,8 @@ namespace contacts {
 
 OnlineUpdateWindow::OnlineUpdateWindow(OnlineAccount account, QWidget *parent, mail::PasswordStore *passwords)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::brief()))
+    , m_view(
+          std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::brief()))
     , m_passwords(passwords)
     , m_account(std::move(account))
 {
@@ -94,7 +95,7 @@ OnlineUpdateWindow::~OnlineUpdateWindow() = default;
 
 OnlineUpdateWindow *OnlineUpdateWindow::open(QWidget *parent, mail::PasswordStore *passwords)
 {
-    store::DataView view(store::Folders::data(), store::DataSettings::brief());
+    store::DataView view(store::Folders::program().data(), store::DataSettings::brief());
     const OnlineAccount account = OnlineAccount::load(view);
     if (!account.isSet()) {
         ask::asker().message(tr("Update from Online Address Book"),
@@ -127,7 +128,6 @@ void OnlineUpdateWindow::fetch(const QString &password)
     a.server = m_account.server;
     a.userName = m_account.userName;
     a.password = password;
-    a.caFile = m_caFile;
     const QUrl start = DavHttp::startUrl(m_account.server);
     if (start.isValid())
         a.pinnedKey = mail::TlsTrust::pinFor(m_account.pins, DavHttp::hostKey(start));

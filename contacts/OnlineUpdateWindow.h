@@ -42,7 +42,6 @@ public:
     QTableWidget *changes() const { return m_table; }
     QProgressBar *progressBar() const { return m_progress; }
     const QList<UpdateItem> &items() const { return m_items; }
-    void setCaFile(const QString &file) { m_caFile = file; }
     void start(); ///< reads the password, then fetches
 
     /// The captions of the two choices of a line: what `take` false and true do.
@@ -67,7 +66,6 @@ private:
     QPushButton *m_cancel = nullptr;
     QList<UpdateItem> m_items;
     QString m_newToken;
-    QString m_caFile;
 };
 
 } // namespace contacts

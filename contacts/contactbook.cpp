@@ -43,7 +43,8 @@ void contactbook::removeUnfinishedImportPhotos()
 
 contactbook::contactbook(const QString &themeColour, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::brief()))
+    , m_view(
+          std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::brief()))
     , m_themeColour(themeColour)
 {
     using Column = ContactChoiceModel::Column;

@@ -37,7 +37,7 @@ namespace contacts {
 
 editcontact::editcontact(qint64 recno, const QString &themeColour, bool hasThemeColour, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data()))
+    , m_view(std::make_unique<store::DataView>(store::Folders::program().data()))
     , m_themeColour(themeColour)
     , m_hasThemeColour(hasThemeColour)
 {

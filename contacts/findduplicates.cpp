@@ -43,7 +43,8 @@ QString caption(const QString &field)
 
 findduplicates::findduplicates(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::brief()))
+    , m_view(
+          std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::brief()))
 {
     setObjectName(QStringLiteral("findduplicates"));
     setWindowTitle(tr("Find Duplicates"));

@@ -67,7 +67,8 @@ public:
 
 importcontacts::importcontacts(const QString &source, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::brief()))
+    , m_view(
+          std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::brief()))
 {
     m_file.path = source;
     setObjectName(QStringLiteral("importcontacts"));
@@ -103,7 +104,7 @@ importcontacts::~importcontacts() { m_task->cancel(); }
 
 importcontacts *importcontacts::open(const QString &path, QWidget *parent)
 {
-    store::DataView view(store::Folders::data(), store::DataSettings::brief());
+    store::DataView view(store::Folders::program().data(), store::DataSettings::brief());
     auto stored = std::make_shared<const StoredContacts>(view);
     auto *window = new importcontacts(path, parent);
     window->read(

@@ -10,6 +10,7 @@
 #include "Folders.h"
 #include "PageDocument.h"
 #include "PlainLabel.h"
+#include "RenderContext.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ThemePalette.h"
@@ -38,7 +39,7 @@ namespace contacts {
 
 printcontactbook::printcontactbook(const QString &themeColour, bool hasThemeColour, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full()))
+    , m_view(std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::full()))
 {
     setObjectName(QStringLiteral("printcontactbook"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
@@ -300,15 +301,15 @@ void printcontactbook::printAlignmentTest()
     shell::attempt(this, [&] {
         output::SheetPlacement placement;
         placement.offsetMillimetres = offset();
-        ask::asker().preview(*output::labelAlignmentPage(placement));
+        ask::asker().preview(*output::labelAlignmentPage(placement, output::RenderContext::standard()));
     });
 }
 
 void printcontactbook::previewPrint()
 {
     shell::attempt(this, [&] {
-        ContactBookPrint::run(
-            *m_view, ContactBookPrint::choices().at(reportChoice()), m_colour, firstLabel(), offset());
+        ContactBookPrint::run(*m_view, ContactBookPrint::choices().at(reportChoice()), m_colour,
+            output::RenderContext::standard(), firstLabel(), offset());
     });
 }
 

@@ -17,7 +17,7 @@ namespace contacts {
 
 returnaddress::returnaddress(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full()))
+    , m_view(std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::full()))
     , m_address(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("returnaddress"));

@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "PictureFrame.h"
 #include "PlainLabel.h"
+#include "RenderContext.h"
 #include "borderimages.h"
 
 #include <QButtonGroup>
@@ -15,8 +16,9 @@
 
 namespace editor {
 
-BorderThemeArea::BorderThemeArea(QWidget *parent)
+BorderThemeArea::BorderThemeArea(std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QWidget(parent)
+    , m_context(std::move(context))
 {
     setObjectName(QStringLiteral("bordertheme"));
     auto *label = shell::plainLabel(tr("  Border Theme  "), this);
@@ -40,7 +42,7 @@ BorderThemeArea::BorderThemeArea(QWidget *parent)
     connect(m_no, &QRadioButton::clicked, this, [this] { answer(false); }); // "No" is marked from the start
 
     m_selectImages = new QPushButton(
-        QIcon(store::Folders::image(QStringLiteral("browse.gif"))), tr(" Select Images"), this);
+        QIcon(m_context->folders().image(QStringLiteral("browse.gif"))), tr(" Select Images"), this);
     m_selectImages->setObjectName(QStringLiteral("selectimages"));
     m_selectImages->hide();
     connect(m_selectImages, &QPushButton::clicked, this, &BorderThemeArea::selectImages);
@@ -63,7 +65,7 @@ QLayout *BorderThemeArea::makeSamples()
     auto *row = new QHBoxLayout;
     row->setSpacing(4);
     for (int i = 0; i < 4; ++i) {
-        auto *sample = new PictureFrame(this);
+        auto *sample = new PictureFrame(m_context, this);
         sample->setObjectName(QStringLiteral("sample%1").arg(i + 1));
         sample->setAccessibleName(tr("Border theme sample %1").arg(i + 1));
         sample->setFrameShape(QFrame::NoFrame);
@@ -86,7 +88,7 @@ void BorderThemeArea::showSamples(const QStringList &borderPictures)
     }
     for (int i = 0; i < m_samples.size(); ++i) {
         const char *pumpkin = i % 2 == 0 ? "pumpkinsmall1.gif" : "pumpkinsmall.gif";
-        m_samples.at(i)->setPath(chosen.isEmpty() ? store::Folders::image(QString::fromLatin1(pumpkin))
+        m_samples.at(i)->setPath(chosen.isEmpty() ? m_context->folders().image(QString::fromLatin1(pumpkin))
                                                   : chosen.at(i % chosen.size()));
     }
 }
@@ -104,7 +106,7 @@ void BorderThemeArea::answer(bool bordered)
 void BorderThemeArea::selectImages()
 {
     shell::attempt(this, [&] {
-        borderimages pictures(window());
+        borderimages pictures(m_context, window());
         pictures.exec();
         emit borderImagesClosed();
     });

@@ -3,8 +3,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 class QRadioButton;
+
+namespace output {
+class RenderContext;
+}
 
 namespace editor {
 
@@ -17,7 +23,7 @@ class BorderThemeArea : public QWidget
     Q_OBJECT
 
 public:
-    explicit BorderThemeArea(QWidget *parent = nullptr);
+    explicit BorderThemeArea(std::shared_ptr<output::RenderContext> context, QWidget *parent = nullptr);
 
     /// Empty until Yes or No is chosen, then "t" or "f".
     QString borderFlag() const { return m_flag; }
@@ -39,6 +45,7 @@ private:
     void answer(bool bordered);
     void selectImages();
 
+    std::shared_ptr<output::RenderContext> m_context; ///< the samples draw through it
     QString m_flag;
     QRadioButton *m_yes = nullptr;
     QRadioButton *m_no = nullptr;

@@ -42,9 +42,11 @@ bool hasTabs(const PageContents &contents)
 
 } // namespace
 
-LayoutPage::LayoutPage(EditorState &state, const PageContents &contents, QWidget *parent)
+LayoutPage::LayoutPage(EditorState &state, std::shared_ptr<output::RenderContext> context,
+    const PageContents &contents, QWidget *parent)
     : QWidget(parent)
     , m_state(state)
+    , m_context(std::move(context))
     , m_contents(contents)
     , m_headline(new BoundLineEdit(state, QStringLiteral("title1"), this))
     , m_mainText(new BoundTextEdit(state, QStringLiteral("memo1"), BoundTextEdit::Bars::Shown, this))
@@ -181,7 +183,8 @@ QWidget *LayoutPage::makePictures(const SectionContents &section)
     const bool strip = m_contents.placement != Placement::Beside;
     const int perRow = strip ? int(section.pictureSlots.size()) : qMax(1, m_contents.pictureColumns);
     for (int i = 0; i < section.pictureSlots.size(); ++i) {
-        auto *slot = new PictureSlot(m_state, section.pictureSlots.at(i), m_contents.keepProportions, group);
+        auto *slot = new PictureSlot(
+            m_state, m_context, section.pictureSlots.at(i), m_contents.keepProportions, group);
         slot->setObjectName(QStringLiteral("slot%1").arg(section.pictureSlots.at(i)));
         grid->addWidget(slot, i / perRow, i % perRow);
     }

@@ -4,8 +4,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QTabWidget;
+
+namespace output {
+class RenderContext;
+}
 
 namespace editor {
 
@@ -22,7 +28,9 @@ class LayoutPage : public QWidget
     Q_OBJECT
 
 public:
-    LayoutPage(EditorState &state, const PageContents &contents, QWidget *parent = nullptr);
+    /// The page's pictures draw through the context.
+    LayoutPage(EditorState &state, std::shared_ptr<output::RenderContext> context,
+        const PageContents &contents, QWidget *parent = nullptr);
 
     const PageContents &contents() const { return m_contents; }
     BoundLineEdit *headline() const { return m_headline; }
@@ -52,6 +60,7 @@ private:
     QWidget *makePictures(const SectionContents &section);
 
     EditorState &m_state;
+    std::shared_ptr<output::RenderContext> m_context;
     PageContents m_contents;
     BoundLineEdit *m_headline;
     BoundTextEdit *m_mainText;

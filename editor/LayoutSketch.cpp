@@ -121,9 +121,9 @@ QList<Block> sketchC()
         + fourPictures(0.06, 0.64, 0.56, 0.31));
 }
 
-QImage readPlaceholder()
+QImage readPlaceholder(const store::Folders &folders)
 {
-    QImageReader reader(store::Folders::image(QStringLiteral("image.gif")));
+    QImageReader reader(folders.image(QStringLiteral("image.gif")));
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && size.width() * size.height() > 4096 * 4096)
@@ -133,10 +133,10 @@ QImage readPlaceholder()
 
 } // namespace
 
-LayoutSketch::LayoutSketch(const QString &code, QWidget *parent)
+LayoutSketch::LayoutSketch(const QString &code, const store::Folders &folders, QWidget *parent)
     : QWidget(parent)
     , m_code(code)
-    , m_placeholder(readPlaceholder())
+    , m_placeholder(readPlaceholder(folders))
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(tr("Sketch of layout %1").arg(code));

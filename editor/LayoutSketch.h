@@ -5,6 +5,10 @@
 #include <QRectF>
 #include <QWidget>
 
+namespace store {
+class Folders;
+}
+
 namespace editor {
 
 /// A small drawing of one newsletter layout: the headline band, the text columns as grey lines, the
@@ -24,7 +28,8 @@ public:
         QRectF place; ///< fractions of the page (0..1)
     };
 
-    explicit LayoutSketch(const QString &code, QWidget *parent = nullptr);
+    /// The placeholder picture is read along the folders.
+    LayoutSketch(const QString &code, const store::Folders &folders, QWidget *parent = nullptr);
 
     QString code() const { return m_code; }
     void setCode(const QString &code); ///< draws another layout

@@ -15,11 +15,12 @@ namespace editor {
 namespace {
 
 // The program's "Image not available" picture along the search path; read once per installed file.
-QImage notAvailablePicture()
+// Process-wide because every frame of every window shows the same card; the windows' thread only.
+QImage notAvailablePicture(const store::Folders &folders)
 {
     static QString readFrom;
     static QImage picture;
-    const QString path = store::Folders::resolve(QStringLiteral("imagenotavailable.jpg"));
+    const QString path = folders.resolve(QStringLiteral("imagenotavailable.jpg"));
     if (path != readFrom) {
         readFrom = path;
         QImageReader reader(path);
@@ -30,12 +31,11 @@ QImage notAvailablePicture()
     return picture;
 }
 
-output::PictureCache &pictures() { return output::RenderContext::standard()->pictures(); }
-
 } // namespace
 
-PictureFrame::PictureFrame(QWidget *parent)
+PictureFrame::PictureFrame(std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QFrame(parent)
+    , m_context(std::move(context))
 {
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Sunken);
@@ -64,7 +64,7 @@ PictureFrame::State PictureFrame::state() const
 {
     if (m_path.trimmed().isEmpty())
         return State::Empty;
-    return pictures().info(m_path).ok ? State::Picture : State::Placeholder;
+    return m_context->pictures().info(m_path).ok ? State::Picture : State::Placeholder;
 }
 
 bool PictureFrame::pictureReady() const
@@ -86,7 +86,7 @@ PictureFrame::Wanted PictureFrame::wantedFor(const QRect &area) const
         return wanted;
     const QSize device = (QSizeF(area.size()) * devicePixelRatioF()).toSize().expandedTo(QSize(1, 1));
     wanted.pixels = m_fit == Fit::Keep
-        ? pictures().info(m_path).size.scaled(device, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
+        ? m_context->pictures().info(m_path).size.scaled(device, Qt::KeepAspectRatio).expandedTo(QSize(1, 1))
         : device;
     return wanted;
 }
@@ -100,7 +100,7 @@ void PictureFrame::startDecode(const Wanted &wanted)
     m_watcher = new QFutureWatcher<QImage>(this);
     connect(m_watcher, &QFutureWatcher<QImage>::finished, this, &PictureFrame::decodeFinished);
     // The context stays alive for the decode however long the frame lives.
-    m_watcher->setFuture(QtConcurrent::run([context = output::RenderContext::standard(), wanted] {
+    m_watcher->setFuture(QtConcurrent::run([context = m_context, wanted] {
         return context->pictures().image(wanted.path, wanted.pixels, wanted.fit == Fit::Cover);
     }));
 }
@@ -156,7 +156,7 @@ void PictureFrame::paintEvent(QPaintEvent *event)
 void PictureFrame::drawPlaceholder(QPainter &painter, const QRect &area) const
 {
     painter.fillRect(area, QColor(0xe4, 0xe4, 0xe4));
-    const QImage notAvailable = notAvailablePicture();
+    const QImage notAvailable = notAvailablePicture(m_context->folders());
     if (!notAvailable.isNull()) {
         QRect where(QPoint(0, 0), notAvailable.size().scaled(area.size(), Qt::KeepAspectRatio));
         where.moveCenter(area.center());

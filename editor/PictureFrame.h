@@ -5,6 +5,12 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+namespace output {
+class RenderContext;
+}
+
 template <typename T> class QFutureWatcher;
 
 namespace editor {
@@ -23,7 +29,8 @@ public:
     enum class State { Empty, Picture, Placeholder };
     enum class Fit { Stretch, Keep, Cover };
 
-    explicit PictureFrame(QWidget *parent = nullptr);
+    /// Pictures are decoded through the context's picture cache, the one the pages draw with.
+    explicit PictureFrame(std::shared_ptr<output::RenderContext> context, QWidget *parent = nullptr);
     ~PictureFrame() override;
 
     void setPath(const QString &path);
@@ -65,6 +72,7 @@ private:
     QRect placed(const QRect &area) const;
     void drawPlaceholder(QPainter &painter, const QRect &area) const;
 
+    std::shared_ptr<output::RenderContext> m_context;
     QString m_path;
     Fit m_fit = Fit::Stretch;
     QImage m_image; ///< the picture as last decoded, for m_shown

@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "LayoutCatalogue.h"
 #include "PictureFrame.h"
+#include "RenderContext.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -11,11 +12,12 @@
 
 namespace editor {
 
-PictureSlot::PictureSlot(EditorState &state, int slot, bool keepProportions, QWidget *parent)
+PictureSlot::PictureSlot(EditorState &state, const std::shared_ptr<output::RenderContext> &context, int slot,
+    bool keepProportions, QWidget *parent)
     : QWidget(parent)
     , m_state(state)
     , m_slot(slot)
-    , m_frame(new PictureFrame(this))
+    , m_frame(new PictureFrame(context, this))
     , m_browse(new QPushButton(tr(" Browse"), this))
 {
     // As the page draws it: cut around the faces, or for the single frame of some layouts scaled to fit.
@@ -23,7 +25,7 @@ PictureSlot::PictureSlot(EditorState &state, int slot, bool keepProportions, QWi
     m_frame->setAccessibleName(tr("Picture %1").arg(slot));
     m_frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_browse->setAccessibleName(tr("Browse for picture %1").arg(slot));
-    const QString icon = store::Folders::image(QStringLiteral("browse.gif"));
+    const QString icon = context->folders().image(QStringLiteral("browse.gif"));
     if (!icon.isEmpty())
         m_browse->setIcon(QIcon(icon));
     auto *layout = new QVBoxLayout(this);

@@ -2,7 +2,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
+
+namespace output {
+class RenderContext;
+}
 
 namespace editor {
 
@@ -15,7 +21,9 @@ class PictureSlot : public QWidget
     Q_OBJECT
 
 public:
-    PictureSlot(EditorState &state, int slot, bool keepProportions, QWidget *parent = nullptr);
+    /// The frame draws through the context.
+    PictureSlot(EditorState &state, const std::shared_ptr<output::RenderContext> &context, int slot,
+        bool keepProportions, QWidget *parent = nullptr);
 
     int slot() const { return m_slot; }
     PictureFrame *frame() const { return m_frame; }

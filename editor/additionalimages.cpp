@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "PictureFrame.h"
 #include "PictureWindowParts.h"
+#include "RenderContext.h"
 #include "SpellCheck.h"
 
 #include <QFileInfo>
@@ -34,13 +35,15 @@ store::Table &openNewsletter(store::DataView &view)
 
 } // namespace
 
-additionalimages::additionalimages(store::DataView &view, QWidget *parent)
+additionalimages::additionalimages(
+    store::DataView &view, std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QDialog(parent)
+    , m_context(std::move(context))
     , m_newsletter(openNewsletter(view))
 {
     setObjectName(QStringLiteral("additionalimages"));
     setWindowTitle(tr("Additional Images"));
-    setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
+    setWindowIcon(QIcon(m_context->folders().image(QStringLiteral("icon.ico"))));
     setModal(true);
 
     auto *grid = new QGridLayout;
@@ -57,7 +60,7 @@ additionalimages::additionalimages(store::DataView &view, QWidget *parent)
     bottom->addWidget(close);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PictureWindowParts::decoratedHeading(tr("Additional Images"), this));
+    layout->addWidget(PictureWindowParts::decoratedHeading(tr("Additional Images"), m_context, this));
     layout->addLayout(grid, 1);
     layout->addLayout(bottom);
 }
@@ -72,7 +75,7 @@ QStringList additionalimages::fields()
 
 QWidget *additionalimages::makeSlot(int slot)
 {
-    const auto parts = PictureWindowParts::pictureSlot(slot, tr("Additional picture"), 140, this);
+    const auto parts = PictureWindowParts::pictureSlot(slot, tr("Additional picture"), 140, m_context, this);
     parts.frame->setFit(PictureFrame::Fit::Cover); // the page cuts its pictures around the faces
     m_frames.append(parts.frame);
     connect(parts.browse, &QPushButton::clicked, this, [this, slot] { browse(slot); });

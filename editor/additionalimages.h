@@ -4,7 +4,13 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+
 class QLineEdit;
+
+namespace output {
+class RenderContext;
+}
 
 namespace store {
 class DataView;
@@ -25,7 +31,8 @@ class additionalimages : public QDialog
 public:
     static constexpr int slotCount = 12;
 
-    explicit additionalimages(store::DataView &view, QWidget *parent = nullptr);
+    additionalimages(
+        store::DataView &view, std::shared_ptr<output::RenderContext> context, QWidget *parent = nullptr);
 
     /// The fields this window writes: a view that read the newsletter record earlier takes them anew.
     static QStringList fields();
@@ -42,6 +49,7 @@ private:
     void storeCaption(int slot);
     void loadPicture(int slot);
 
+    std::shared_ptr<output::RenderContext> m_context; ///< the frames draw through it
     store::Table &m_newsletter;
     QList<PictureFrame *> m_frames;
     QList<QLineEdit *> m_captions;

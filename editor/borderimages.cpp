@@ -6,6 +6,7 @@
 #include "PictureFrame.h"
 #include "PictureWindowParts.h"
 #include "PlainLabel.h"
+#include "RenderContext.h"
 #include "WebLinks.h"
 
 #include <QComboBox>
@@ -26,14 +27,15 @@ QString themePictureField(int slot) { return QStringLiteral("themepic%1").arg(sl
 
 } // namespace
 
-borderimages::borderimages(QWidget *parent)
+borderimages::borderimages(std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QDialog(parent)
-    , m_view(store::Folders::data(), store::DataSettings::brief())
+    , m_context(std::move(context))
+    , m_view(m_context->folders().data(), store::DataSettings::brief())
     , m_newsletter(m_view.open(QStringLiteral("newsletter"), store::Buffering::None))
 {
     setObjectName(QStringLiteral("borderimages"));
     setWindowTitle(tr("Border Clipart"));
-    setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
+    setWindowIcon(QIcon(m_context->folders().image(QStringLiteral("icon.ico"))));
     setModal(true);
 
     QLayout *themeRow = makeThemeRow(); // made first: Tab reaches it first, as it stands above the pictures
@@ -46,7 +48,7 @@ borderimages::borderimages(QWidget *parent)
     auto *clipart = shell::plainLabel(tr("Royalty Free Clipart available in the clipart folder"), this);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(PictureWindowParts::decoratedHeading(tr("Border Clipart"), this));
+    layout->addWidget(PictureWindowParts::decoratedHeading(tr("Border Clipart"), m_context, this));
     layout->addLayout(themeRow);
     layout->addLayout(pictures, 1);
     layout->addWidget(clipart);
@@ -55,7 +57,7 @@ borderimages::borderimages(QWidget *parent)
 
 QWidget *borderimages::makePicture(int slot)
 {
-    const auto parts = PictureWindowParts::pictureSlot(slot, tr("Border picture"), 120, this);
+    const auto parts = PictureWindowParts::pictureSlot(slot, tr("Border picture"), 120, m_context, this);
     m_frames.append(parts.frame);
     connect(parts.browse, &QPushButton::clicked, this, [this, slot] { browse(slot); });
     loadPicture(slot);
@@ -86,11 +88,11 @@ QStringList borderimages::fields()
     return names;
 }
 
-QString borderimages::clipartFolder()
+QString borderimages::clipartFolder(const store::Folders &folders)
 {
     // The clipart is in the working folder, or with the installed content of a system install.
-    const QString clipart = store::Folders::resolve(QStringLiteral("clipart"));
-    return clipart.isEmpty() ? store::Folders::working() + QStringLiteral("/clipart") : clipart;
+    const QString clipart = folders.resolve(QStringLiteral("clipart"));
+    return clipart.isEmpty() ? folders.working() + QStringLiteral("/clipart") : clipart;
 }
 
 // "Theme:" with every theme of the clipart folder and "Use This Set", which takes all seven of its
@@ -99,8 +101,8 @@ QLayout *borderimages::makeThemeRow()
 {
     m_themes = new QComboBox(this);
     m_themes->setObjectName(QStringLiteral("themes"));
-    const QStringList themes
-        = QDir(clipartFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name);
+    const QStringList themes = QDir(clipartFolder(m_context->folders()))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name);
     for (const QString &theme : themes)
         m_themes->addItem(theme.left(1).toUpper() + theme.mid(1), theme);
     const int current = m_themes->findData(QDir(currentThemeFolder()).dirName());
@@ -126,7 +128,7 @@ void borderimages::useSet(const QString &theme)
 {
     if (theme.isEmpty())
         return;
-    const QDir folder(QDir(clipartFolder()).filePath(theme));
+    const QDir folder(QDir(clipartFolder(m_context->folders())).filePath(theme));
     for (int slot = 1; slot <= pictureCount; ++slot) {
         const QStringList found = folder.entryList(
             { theme + QString::number(slot) + QStringLiteral(".*") }, QDir::Files, QDir::Name);
@@ -144,7 +146,7 @@ QString borderimages::currentThemeFolder() const
         if (!picture.filePath().isEmpty() && picture.dir().exists())
             return picture.absolutePath();
     }
-    return clipartFolder();
+    return clipartFolder(m_context->folders());
 }
 
 void borderimages::browse(int slot)

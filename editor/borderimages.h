@@ -8,6 +8,16 @@ class QComboBox;
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+
+namespace output {
+class RenderContext;
+}
+
+namespace store {
+class Folders;
+}
+
 namespace editor {
 
 class PictureFrame;
@@ -21,14 +31,15 @@ class borderimages : public QDialog
 public:
     static constexpr int pictureCount = 7;
 
-    explicit borderimages(QWidget *parent = nullptr);
+    /// The window's pictures come along the context's folders and its frames draw through it.
+    explicit borderimages(std::shared_ptr<output::RenderContext> context, QWidget *parent = nullptr);
 
     /// The fields this window writes: a view that read the newsletter record earlier takes them anew.
     static QStringList fields();
 
     store::DataView &dataView() { return m_view; }
     /// The folder of border clipart: a folder per theme (leaves, snowflakes, ...) with its seven pictures.
-    static QString clipartFolder();
+    static QString clipartFolder(const store::Folders &folders);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -42,6 +53,7 @@ private:
     void useSet(const QString &theme);
     QString currentThemeFolder() const;
 
+    std::shared_ptr<output::RenderContext> m_context;
     store::DataView m_view;
     store::Table &m_newsletter;
     QList<PictureFrame *> m_frames;

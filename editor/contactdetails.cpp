@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "PlainLabel.h"
 #include "PrintPanel.h"
+#include "RenderContext.h"
 #include "TitleBox.h"
 #include "templates.h"
 
@@ -30,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -44,9 +46,11 @@ constexpr double areaHeading = 1.25;
 
 } // namespace
 
-contactdetails::contactdetails(const QString &dataFolder, QWidget *parent)
+contactdetails::contactdetails(std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QWidget(parent)
-    , m_state(dataFolder)
+    , m_context(std::move(context))
+    , m_state(m_context->folders().data())
+    , m_fit(m_state, m_context)
 {
     setObjectName(QStringLiteral("contactdetails"));
     setAccessibleName(tr("Newsletter editor"));
@@ -67,8 +71,9 @@ contactdetails::contactdetails(const QString &dataFolder, QWidget *parent)
     });
     currentPage()->bringUpToDate();
     connect(&m_fit, &MainTextFitWatch::fitChanged, this, [this](const QString &text) {
-        for (int i = 0; i < pageCount(); ++i)
-            page(i)->showFit(text);
+        m_fitText = text;
+        for (LayoutPage *built : builtPages())
+            built->showFit(text);
     });
     m_fit.measureNow();
 }
@@ -79,9 +84,9 @@ contactdetails::~contactdetails()
     qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
-QWidget *contactdetails::create(shell::MainWindow *mainWindow)
+QWidget *contactdetails::create(shell::MainWindow *mainWindow, std::shared_ptr<output::RenderContext> context)
 {
-    auto *editor = new contactdetails(store::Folders::data(), mainWindow);
+    auto *editor = new contactdetails(std::move(context), mainWindow);
     // Nothing typed is lost, whether the run ends by "Exit" or by closing the main window.
     mainWindow->setPendingStore(
         [editor = QPointer<contactdetails>(editor)] { return !editor || editor->storePending(); });
@@ -101,11 +106,10 @@ QWidget *contactdetails::makePageArea()
         shell::headingLabel(QCoreApplication::translate("editor", "  Newsletter  "), area, areaHeading));
     m_pages = new QStackedWidget(area);
     m_pages->setObjectName(QStringLiteral("layoutpages"));
-    for (const PageContents &contents : LayoutCatalogue::pages()) {
-        auto *page = new LayoutPage(m_state, contents, m_pages);
-        connect(page, &LayoutPage::backgroundClicked, this, &contactdetails::hidePanel);
-        m_pages->addWidget(page);
-    }
+    // Each layout's page holds its place with an empty stand-in until it is first wanted (page()).
+    for (qsizetype i = 0; i < LayoutCatalogue::pages().size(); ++i)
+        m_pages->addWidget(new QWidget(m_pages));
+    page(0);
     layout->addWidget(m_pages, 1);
     return area;
 }
@@ -166,7 +170,7 @@ QWidget *contactdetails::makeTemplateRow(QPushButton *selectTemplate, QWidget *p
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    m_currentSketch = new LayoutSketch(whichpage(), row);
+    m_currentSketch = new LayoutSketch(whichpage(), m_context->folders(), row);
     m_currentSketch->setObjectName(QStringLiteral("currentlayout"));
     m_currentSketch->setFixedSize(44, 56);
     m_currentSketch->setToolTip(tr("The layout of the newsletter. Click to choose another."));
@@ -199,7 +203,7 @@ QWidget *contactdetails::makeThemeAreas()
     auto *layout = new QVBoxLayout(areas);
     layout->setContentsMargins(0, 8, 0, 0);
     m_colourArea = new ColorThemeArea(areas);
-    m_borderArea = new BorderThemeArea(areas);
+    m_borderArea = new BorderThemeArea(m_context, areas);
     layout->addWidget(m_colourArea);
     layout->addWidget(m_borderArea);
     // The theme colour always names the marked option; the border flag follows "Yes" and "No".
@@ -231,9 +235,69 @@ QWidget *contactdetails::makeThemeAreas()
 
 int contactdetails::pageCount() const { return m_pages->count(); }
 
-LayoutPage *contactdetails::page(int index) const
+// A layout's page is built the first time it is wanted: eleven pages nobody sees yet are not built
+// before the first window can show.
+LayoutPage *contactdetails::page(int index)
 {
-    return qobject_cast<LayoutPage *>(m_pages->widget(index));
+    QWidget *held = m_pages->widget(index);
+    if (!held)
+        return nullptr;
+    if (auto *built = qobject_cast<LayoutPage *>(held))
+        return built;
+    auto *built = new LayoutPage(m_state, m_context, LayoutCatalogue::pages().at(index), m_pages);
+    connect(built, &LayoutPage::backgroundClicked, this, &contactdetails::hidePanel);
+    built->showFit(m_fitText);
+    const bool shown = m_pages->currentWidget() == held;
+    {
+        // The stand-in makes way without the stack saying the shown page changed.
+        const QSignalBlocker quiet(m_pages);
+        m_pages->insertWidget(index, built);
+        if (shown)
+            m_pages->setCurrentWidget(built);
+        m_pages->removeWidget(held);
+    }
+    placeInTabOrder(built, held);
+    delete held;
+    if (shown)
+        built->bringUpToDate();
+    return built;
+}
+
+// A page built after the rest of the window comes last in its focus chain. Its controls are moved to
+// where its stand-in stands, so that Tab goes through the page where it is, and the window's first
+// control is still the shown page's first.
+void contactdetails::placeInTabOrder(LayoutPage *built, QWidget *standIn)
+{
+    QList<QWidget *> controls;
+    for (QWidget *next = built->nextInFocusChain(); built->isAncestorOf(next);
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus)
+            controls.append(next);
+    }
+    // Nothing after the stand-in takes focus yet (the first page, built with the window): they are in place.
+    bool followed = false;
+    for (QWidget *next = standIn->nextInFocusChain(); next != window() && next != built && !followed;
+         next = next->nextInFocusChain())
+        followed = next->focusPolicy() != Qt::NoFocus;
+    if (!followed)
+        return;
+    // The stand-in, deleted next, takes focus only so that the page's controls can be put after it.
+    standIn->setFocusPolicy(Qt::TabFocus);
+    QWidget *before = standIn;
+    for (QWidget *control : std::as_const(controls)) {
+        QWidget::setTabOrder(before, control);
+        before = control;
+    }
+}
+
+QList<LayoutPage *> contactdetails::builtPages() const
+{
+    QList<LayoutPage *> built;
+    for (int i = 0; i < m_pages->count(); ++i) {
+        if (auto *one = qobject_cast<LayoutPage *>(m_pages->widget(i)))
+            built.append(one);
+    }
+    return built;
 }
 
 LayoutPage *contactdetails::currentPage() const
@@ -277,11 +341,11 @@ void contactdetails::applyTemplateAnswer(const QString &answer)
 {
     const int index = m_state.applyTemplateAnswer(answer);
     hidePanel();
-    if (index >= 0)
+    if (index >= 0 && page(index))
         m_pages->setCurrentIndex(index);
-    for (int i = 0; i < pageCount(); ++i) {
-        page(i)->reloadMainText();
-        page(i)->reloadPictures();
+    for (LayoutPage *built : builtPages()) {
+        built->reloadMainText();
+        built->reloadPictures();
     }
     showCurrentLayout();
     m_fit.measureNow();
@@ -311,7 +375,7 @@ void contactdetails::openContactBook()
 
 void contactdetails::openIdeas()
 {
-    shell::attempt(this, [&] { ideas::showIdeas(this); });
+    shell::attempt(this, [&] { ideas::showIdeas(m_context, this); });
 }
 
 void contactdetails::showPrintPanel() { m_panel->show(); }
@@ -324,7 +388,7 @@ void contactdetails::openEmail()
             return;
         }
         takeDesignSettings();
-        auto *window = new mail::emailcontacts2(dataView(), m_state.design(), this);
+        auto *window = new mail::emailcontacts2(dataView(), m_state.design(), m_context, this);
         window->show();
         hidePanel();
     });
@@ -332,13 +396,14 @@ void contactdetails::openEmail()
 
 void contactdetails::selectTemplate()
 {
-    shell::attempt(this, [&] { applyTemplateAnswer(templates::choose(this, whichpage(), extraimages())); });
+    shell::attempt(
+        this, [&] { applyTemplateAnswer(templates::choose(this, whichpage(), extraimages(), m_context)); });
 }
 
 void contactdetails::openHelp()
 {
-    shell::attempt(
-        this, [&] { ask::asker().openHelp(store::Folders::launch() + QLatin1Char('/') + helpFileName); });
+    shell::attempt(this,
+        [&] { ask::asker().openHelp(m_context->folders().launch() + QLatin1Char('/') + helpFileName); });
 }
 
 // "   Preview / Print": the run sets the newsletter record again before and after, so the reports print
@@ -353,7 +418,7 @@ void contactdetails::previewPrint()
             m_state.setSwhatbackcolor(colour);
         m_state.setTborder(m_borderArea->borderFlag());
         storePending();
-        output::NewsletterPrint(dataView()).run(m_state.design());
+        output::NewsletterPrint(dataView(), m_context).run(m_state.design());
         storePending();
     });
 }
@@ -365,7 +430,7 @@ void contactdetails::printToContacts()
         hidePanel();
         takeDesignSettings();
         storePending();
-        auto *window = new output::printcontacts(m_state.design(), this);
+        auto *window = new output::printcontacts(m_state.design(), m_context, this);
         window->show();
     });
 }

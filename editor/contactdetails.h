@@ -6,9 +6,15 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+
+namespace output {
+class RenderContext;
+}
 
 namespace shell {
 class MainWindow;
@@ -34,11 +40,13 @@ class contactdetails : public QWidget
     Q_PROPERTY(QString picturelocation READ picturelocation)
 
 public:
-    explicit contactdetails(const QString &dataFolder, QWidget *parent = nullptr);
+    /// Works in the data folder of the context's folders; the pages and pictures draw through the context,
+    /// which the editor hands to every window it opens.
+    explicit contactdetails(std::shared_ptr<output::RenderContext> context, QWidget *parent = nullptr);
     ~contactdetails() override;
 
     /// The editor as the main window's central widget; pending edits are stored when the run ends.
-    static QWidget *create(shell::MainWindow *mainWindow);
+    static QWidget *create(shell::MainWindow *mainWindow, std::shared_ptr<output::RenderContext> context);
 
     QString whichpage() const { return m_state.whichpage(); }
     QString extraimages() const { return m_state.extraimages(); }
@@ -50,7 +58,8 @@ public:
     MainTextFitWatch &fit() { return m_fit; }
     store::DataView &dataView() { return m_state.view(); }
     int pageCount() const;
-    LayoutPage *page(int index) const;
+    /// The page of the layout at `index`, built when first asked for; nullptr past the last layout.
+    LayoutPage *page(int index);
     LayoutPage *currentPage() const;
     PrintPanel *printPanel() const { return m_panel; }
     ColorThemeArea *colourArea() const { return m_colourArea; }
@@ -87,10 +96,13 @@ private:
     void printToContacts();
 
     QString markedColour() const;
+    QList<LayoutPage *> builtPages() const;
+    void placeInTabOrder(LayoutPage *built, QWidget *standIn);
     void takeDesignSettings();
 
+    std::shared_ptr<output::RenderContext> m_context;
     EditorState m_state;
-    MainTextFitWatch m_fit { m_state };
+    MainTextFitWatch m_fit;
     QStackedWidget *m_pages = nullptr;
     PrintPanel *m_panel = nullptr;
     ColorThemeArea *m_colourArea = nullptr;
@@ -98,6 +110,7 @@ private:
     QList<QPushButton *> m_commands;
     LayoutSketch *m_currentSketch = nullptr;
     QLabel *m_currentName = nullptr;
+    QString m_fitText; ///< what the fit line says, for a page built later
 };
 
 } // namespace editor

@@ -5,6 +5,7 @@
 #include "Folders.h"
 #include "PictureFrame.h"
 #include "PlainLabel.h"
+#include "RenderContext.h"
 #include "WebLinks.h"
 
 #include <QGridLayout>
@@ -22,15 +23,16 @@ namespace {
 // The size of the group headings.
 constexpr double groupHeading = 1.15;
 
-PictureFrame *picture(const QString &name, const QString &spoken, QSize size, QWidget *parent)
+PictureFrame *picture(const std::shared_ptr<output::RenderContext> &context, const QString &name,
+    const QString &spoken, QSize size, QWidget *parent)
 {
-    auto *frame = new PictureFrame(parent);
+    auto *frame = new PictureFrame(context, parent);
     frame->setObjectName(name);
     frame->setFrameShape(QFrame::NoFrame);
     frame->setKeepProportions(true);
     frame->setAccessibleName(spoken);
     frame->setFixedSize(size);
-    frame->setPath(store::Folders::image(name));
+    frame->setPath(context->folders().image(name));
     return frame;
 }
 
@@ -50,16 +52,17 @@ QFrame *roundedFrame(QWidget *parent)
 
 } // namespace
 
-ideas::ideas(QWidget *parent)
+ideas::ideas(std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QDialog(parent)
+    , m_context(std::move(context))
 {
     setObjectName(QStringLiteral("ideas"));
     setWindowTitle(tr("Newsletter Ideas and Tips"));
-    setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
+    setWindowIcon(QIcon(m_context->folders().image(QStringLiteral("icon.ico"))));
     setModal(false);
 
-    auto *sample
-        = picture(QStringLiteral("newsletter.jpg"), tr("A sample newsletter"), QSize(230, 298), this);
+    auto *sample = picture(
+        m_context, QStringLiteral("newsletter.jpg"), tr("A sample newsletter"), QSize(230, 298), this);
     auto *first = new QVBoxLayout;
     first->addWidget(makeBox(tr("Holiday Newsletters"), holidays(), 2));
     first->addWidget(makeBox(tr("Periodic Newsletters"), periodic(), 1));
@@ -80,11 +83,12 @@ ideas::ideas(QWidget *parent)
     layout->addLayout(makeButtons());
 }
 
-ideas *ideas::showIdeas(QWidget *parent)
+ideas *ideas::showIdeas(const std::shared_ptr<output::RenderContext> &context, QWidget *parent)
 {
+    // The one window of tips for the whole run, raised when asked for again; the windows' thread only.
     static QPointer<ideas> open;
     if (!open) {
-        open = new ideas(parent);
+        open = new ideas(context, parent);
         open->setAttribute(Qt::WA_DeleteOnClose);
     }
     if (open->isMinimized())
@@ -135,7 +139,8 @@ QWidget *ideas::makeHeading()
     auto *heading = new QWidget(this);
     auto *row = new QHBoxLayout(heading);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(picture(QStringLiteral("ideas.jpg"), tr("A light bulb"), QSize(64, 64), heading));
+    row->addWidget(
+        picture(m_context, QStringLiteral("ideas.jpg"), tr("A light bulb"), QSize(64, 64), heading));
     row->addWidget(shell::headingLabel(tr("Ideas and Tips"), heading, 1.8));
     row->addStretch(1);
     return heading;
@@ -173,10 +178,12 @@ QWidget *ideas::makeStationery()
     row->setContentsMargins(14, 8, 14, 8);
     row->addWidget(clickHere);
     row->addSpacing(16);
-    row->addWidget(picture(QStringLiteral("visa.gif"), tr("A blue payment card"), QSize(60, 38), box));
-    row->addWidget(picture(QStringLiteral("mastercard.gif"), tr("A red payment card"), QSize(60, 38), box));
     row->addWidget(
-        picture(QStringLiteral("paypal_logo1.gif"), tr("A teal card for paying online"), QSize(90, 38), box));
+        picture(m_context, QStringLiteral("visa.gif"), tr("A blue payment card"), QSize(60, 38), box));
+    row->addWidget(
+        picture(m_context, QStringLiteral("mastercard.gif"), tr("A red payment card"), QSize(60, 38), box));
+    row->addWidget(picture(m_context, QStringLiteral("paypal_logo1.gif"), tr("A teal card for paying online"),
+        QSize(90, 38), box));
     row->addStretch(1);
     auto *column = new QVBoxLayout(group);
     column->setContentsMargins(0, 0, 0, 0);

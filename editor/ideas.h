@@ -3,7 +3,13 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <memory>
+
 class QGridLayout;
+
+namespace output {
+class RenderContext;
+}
 
 namespace editor {
 
@@ -14,10 +20,11 @@ class ideas : public QDialog
     Q_OBJECT
 
 public:
-    explicit ideas(QWidget *parent = nullptr);
+    /// The window's pictures come along the context's folders and draw through it.
+    explicit ideas(std::shared_ptr<output::RenderContext> context, QWidget *parent = nullptr);
 
     /// Opens the window, or brings the one already open to the front.
-    static ideas *showIdeas(QWidget *parent);
+    static ideas *showIdeas(const std::shared_ptr<output::RenderContext> &context, QWidget *parent);
 
     static const QStringList &holidays();
     static const QStringList &events();
@@ -28,6 +35,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    std::shared_ptr<output::RenderContext> m_context;
     QWidget *makeHeading();
     QWidget *makeBox(const QString &heading, const QStringList &lines, int columns);
     QWidget *makeStationery();

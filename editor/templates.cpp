@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "LayoutSketch.h"
 #include "PlainLabel.h"
+#include "RenderContext.h"
 #include "additionalimages.h"
 
 #include <QButtonGroup>
@@ -21,15 +22,17 @@
 
 namespace editor {
 
-templates::templates(const QString &whichpage, const QString &extraimages, QWidget *parent)
+templates::templates(const QString &whichpage, const QString &extraimages,
+    std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QDialog(parent)
-    , m_view(store::Folders::data(), store::DataSettings::brief())
+    , m_context(std::move(context))
+    , m_view(m_context->folders().data(), store::DataSettings::brief())
     , m_choice(whichpage, extraimages)
 {
     m_view.open(QStringLiteral("newsletter"), store::Buffering::Record);
     setObjectName(QStringLiteral("templates"));
     setWindowTitle(tr("Newsletter Templates"));
-    setWindowIcon(QIcon(store::Folders::image(QStringLiteral("icon.ico"))));
+    setWindowIcon(QIcon(m_context->folders().image(QStringLiteral("icon.ico"))));
     setModal(true);
 
     m_layouts = new QButtonGroup(this);
@@ -60,9 +63,10 @@ templates::templates(const QString &whichpage, const QString &extraimages, QWidg
 
 templates::~templates() = default;
 
-QString templates::choose(QWidget *parent, const QString &whichpage, const QString &extraimages)
+QString templates::choose(QWidget *parent, const QString &whichpage, const QString &extraimages,
+    const std::shared_ptr<output::RenderContext> &context)
 {
-    templates picker(whichpage, extraimages, parent);
+    templates picker(whichpage, extraimages, context, parent);
     picker.exec();
     return picker.answer();
 }
@@ -87,7 +91,7 @@ QWidget *templates::makeSketchCell(int index)
     option->setAccessibleName(tr("Layout %1").arg(code));
     m_layouts->addButton(option, index);
     m_options.append(option);
-    auto *sketch = new LayoutSketch(code, cell);
+    auto *sketch = new LayoutSketch(code, m_context->folders(), cell);
     sketch->setObjectName(QStringLiteral("sketch") + code);
     connect(sketch, &LayoutSketch::clicked, option, [option] { option->setChecked(true); });
     connect(option, &QRadioButton::toggled, sketch, &LayoutSketch::setMarked);
@@ -119,7 +123,7 @@ QWidget *templates::makeAttachArea()
             answerAttach(false);
     });
     m_selectPictures = new QPushButton(
-        QIcon(store::Folders::image(QStringLiteral("browse.gif"))), tr(" Select Pictures"), area);
+        QIcon(m_context->folders().image(QStringLiteral("browse.gif"))), tr(" Select Pictures"), area);
     m_selectPictures->setObjectName(QStringLiteral("selectpictures"));
     // Hidden, the button keeps its room, so the tabs above stay where they are when it appears.
     QSizePolicy keepPlace = m_selectPictures->sizePolicy();
@@ -164,7 +168,7 @@ void templates::answerAttach(bool attach)
 void templates::selectPictures()
 {
     shell::attempt(this, [&] {
-        additionalimages pictures(m_view, this);
+        additionalimages pictures(m_view, m_context, this);
         pictures.exec();
     });
 }

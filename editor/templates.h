@@ -6,10 +6,16 @@
 #include <QDialog>
 #include <QList>
 
+#include <memory>
+
 class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+
+namespace output {
+class RenderContext;
+}
 
 namespace editor {
 
@@ -22,11 +28,14 @@ class templates : public QDialog
     Q_OBJECT
 
 public:
-    templates(const QString &whichpage, const QString &extraimages, QWidget *parent = nullptr);
+    /// Works along the context's folders; the pictures it opens draw through the context.
+    templates(const QString &whichpage, const QString &extraimages,
+        std::shared_ptr<output::RenderContext> context, QWidget *parent = nullptr);
     ~templates() override;
 
     /// Shows the picker modally and returns the layout code followed by "t" or "f".
-    static QString choose(QWidget *parent, const QString &whichpage, const QString &extraimages);
+    static QString choose(QWidget *parent, const QString &whichpage, const QString &extraimages,
+        const std::shared_ptr<output::RenderContext> &context);
 
     QString answer() const { return m_choice.answer(); }
     const TemplateChoice &choice() const { return m_choice; }
@@ -49,6 +58,7 @@ private:
     void selectPictures();
     void storePictures();
 
+    std::shared_ptr<output::RenderContext> m_context;
     store::DataView m_view;
     TemplateChoice m_choice;
     QTabWidget *m_tabs = nullptr;

@@ -5,6 +5,7 @@
 #include "PasswordStore.h"
 #include "PlainLabel.h"
 #include "PreSendCheck.h"
+#include "RenderContext.h"
 #include "ResumeBar.h"
 #include "SendPlanner.h"
 #include "SendRun.h"
@@ -46,14 +47,14 @@ namespace mail {
 namespace {
 
 // The decorative picture; a picture that cannot be read leaves an empty frame.
-QLabel *decoration(QWidget *parent)
+QLabel *decoration(const store::Folders &folders, QWidget *parent)
 {
     auto *picture = new QLabel(parent);
     picture->setObjectName(QStringLiteral("picture"));
     picture->setAccessibleName(emailcontacts2::tr("Newsletter picture"));
     picture->setFixedSize(120, 90);
     picture->setFrameShape(QFrame::StyledPanel);
-    QImageReader reader(store::Folders::image(QStringLiteral("newsletter.jpg")));
+    QImageReader reader(folders.image(QStringLiteral("newsletter.jpg")));
     reader.setAutoTransform(true);
     QSize size
         = reader.size().isValid() ? reader.size().scaled(picture->size(), Qt::KeepAspectRatio) : QSize();
@@ -69,10 +70,11 @@ QLabel *decoration(QWidget *parent)
 
 } // namespace
 
-emailcontacts2::emailcontacts2(
-    store::DataView &editorView, const output::DesignSettings &design, QWidget *parent)
+emailcontacts2::emailcontacts2(store::DataView &editorView, const output::DesignSettings &design,
+    std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_view(editorView)
+    , m_context(std::move(context))
     , m_whichpage(design.whichpage)
     , m_extraimages(design.extraimages)
     , m_swhatbackcolor(design.swhatbackcolor)
@@ -92,7 +94,7 @@ emailcontacts2::emailcontacts2(
     }
 
     auto *top = new QHBoxLayout;
-    top->addWidget(decoration(this), 0, Qt::AlignTop);
+    top->addWidget(decoration(m_context->folders(), this), 0, Qt::AlignTop);
     top->addWidget(buildList(), 1);
     auto *layout = new QVBoxLayout(this);
     // Tells what the last run left undone and offers to go on.
@@ -217,7 +219,7 @@ QString emailcontacts2::body() const { return m_body->toPlainText(); }
 
 SendPlanner emailcontacts2::makePlanner()
 {
-    return SendPlanner(m_view, { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder });
+    return SendPlanner(m_view, { m_whichpage, m_extraimages, m_swhatbackcolor, m_tborder }, m_context);
 }
 
 bool emailcontacts2::isWaitingForKeyring() const { return m_job && m_job->keyringQuestion(); }

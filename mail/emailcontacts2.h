@@ -17,6 +17,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace output {
+class RenderContext;
+}
+
 namespace store {
 class DataView;
 }
@@ -46,9 +50,9 @@ class emailcontacts2 : public QWidget
     Q_PROPERTY(QString emailto MEMBER m_emailto)
 
 public:
-    /// The design settings are copied: the window keeps its own.
-    emailcontacts2(
-        store::DataView &editorView, const output::DesignSettings &design, QWidget *parent = nullptr);
+    /// The design settings are copied: the window keeps its own. The pages are made through the context.
+    emailcontacts2(store::DataView &editorView, const output::DesignSettings &design,
+        std::shared_ptr<output::RenderContext> context, QWidget *parent = nullptr);
     ~emailcontacts2() override;
 
     QString subject() const;
@@ -100,6 +104,7 @@ private:
     void openContact(qint64 recno);
 
     store::DataView &m_view;
+    std::shared_ptr<output::RenderContext> m_context;
     QString m_whichpage;
     QString m_extraimages;
     QString m_swhatbackcolor;

@@ -60,7 +60,7 @@ QString certificateQuestion(const ServerCheck::Result &result, const QString &se
 emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
     : QWidget(parent, Qt::Window)
     , m_jobs(std::make_shared<MailJobs>())
-    , m_form(std::make_unique<MailSettingsForm>(store::Folders::data(), passwords))
+    , m_form(std::make_unique<MailSettingsForm>(store::Folders::program().data(), passwords))
 {
     setObjectName(QStringLiteral("emailsettings"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
@@ -277,8 +277,7 @@ void emailsettings::closeEvent(QCloseEvent *event)
     m_form->finishLater(this, [this, answeredNow, inside](const MailSettingsForm::Finished &finished) {
         m_finished = true;
         m_waiting->hide();
-        tellAboutPassword(
-            finished.ok, finished.fellBack, finished.passwordWritten, finished.problem, finished.where);
+        tellAboutPassword(finished);
         if (*inside)
             *answeredNow = true;
         else
@@ -292,19 +291,20 @@ void emailsettings::closeEvent(QCloseEvent *event)
     m_waiting->watch();
 }
 
-void emailsettings::tellAboutPassword(
-    bool ok, bool fellBack, bool written, const QString &problem, const QString &where)
+void emailsettings::tellAboutPassword(const MailSettingsForm::Finished &finished)
 {
-    if (!ok) {
+    if (!finished.ok) {
         ask::asker().message(windowTitle(),
-            emailsettings::tr("The mail settings could not all be stored.\n%1").arg(problem),
+            emailsettings::tr("The mail settings could not all be stored.\n%1")
+                .arg(finished.problem.sentence),
             ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
-    } else if (fellBack && written) {
+    } else if (finished.fellBack && finished.passwordWritten) {
         ask::asker().message(windowTitle(),
-            QStringLiteral("%1\n%2\n\n%3").arg(problem, where, FallbackSecrets::protectionNote()),
+            QStringLiteral("%1\n%2\n\n%3")
+                .arg(finished.problem.sentence, finished.where, FallbackSecrets::protectionNote()),
             ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
-    } else if (written) {
-        ask::asker().notice(where);
+    } else if (finished.passwordWritten) {
+        ask::asker().notice(finished.where);
     }
 }
 

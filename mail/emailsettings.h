@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MailJob.h"
+#include "MailSettingsForm.h"
 
 #include <QWidget>
 
@@ -17,7 +18,6 @@ class QTimer;
 namespace mail {
 
 class KeyringWaitRow;
-class MailSettingsForm;
 class PasswordStore;
 
 /// "Email Settings": the outgoing-mail server and the sender, in a private view of `packrat`. "OK" and
@@ -55,8 +55,7 @@ private:
     void followServer();
     void showAdvice();
     void showPasswordState();
-    void tellAboutPassword(
-        bool ok, bool fellBack, bool written, const QString &problem, const QString &where);
+    void tellAboutPassword(const MailSettingsForm::Finished &finished);
     void runTest();
     void testFinished(const MailJob::Result &result);
     void stopTest();

@@ -8,6 +8,7 @@
 #include "DataView.h"
 #include "Folders.h"
 #include "PlainLabel.h"
+#include "RenderContext.h"
 #include "WindowKeys.h"
 #include "editcontact.h"
 
@@ -18,9 +19,11 @@
 
 namespace output {
 
-printcontacts::printcontacts(const DesignSettings &design, QWidget *parent)
+printcontacts::printcontacts(
+    const DesignSettings &design, std::shared_ptr<RenderContext> context, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full()))
+    , m_context(std::move(context))
+    , m_view(std::make_unique<store::DataView>(m_context->folders().data(), store::DataSettings::full()))
     , m_design(design)
 {
     using Column = contacts::ContactChoiceModel::Column;
@@ -84,7 +87,7 @@ QWidget *printcontacts::makeButtons()
 
 void printcontacts::previewPrint()
 {
-    shell::attempt(this, [&] { ContactsPrint(*m_view).run(m_design); });
+    shell::attempt(this, [&] { ContactsPrint(*m_view, m_context).run(m_design); });
 }
 
 } // namespace output

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace output {
+class RenderContext;
+}
+
 namespace store {
 class DataView;
 }
@@ -25,7 +29,9 @@ class printcontacts : public QWidget
 
 public:
     /// The design settings, copied: layout code, additional-images flag, theme colour, border flag.
-    explicit printcontacts(const DesignSettings &design, QWidget *parent = nullptr);
+    /// Works in the data folder of the context's folders; the pages draw through the context.
+    printcontacts(
+        const DesignSettings &design, std::shared_ptr<RenderContext> context, QWidget *parent = nullptr);
     ~printcontacts() override;
 
     const DesignSettings &design() const { return m_design; }
@@ -40,6 +46,7 @@ private:
     QWidget *makeButtons();
     void previewPrint();
 
+    std::shared_ptr<RenderContext> m_context;
     std::unique_ptr<store::DataView> m_view;
     DesignSettings m_design;
     contacts::ContactChoiceModel *m_model = nullptr;

@@ -24,8 +24,9 @@ bool isInside(const QString &path, const QString &folder)
 
 bool isProgramFolder(const QString &folder)
 {
-    return isInside(folder, store::Folders::launch()) || isInside(folder, store::Folders::working())
-        || isInside(folder, store::Folders::data());
+    return isInside(folder, store::Folders::program().launch())
+        || isInside(folder, store::Folders::program().working())
+        || isInside(folder, store::Folders::program().data());
 }
 
 } // namespace

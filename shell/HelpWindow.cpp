@@ -76,7 +76,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(QCoreApplication::translate("shell", "Help"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString iconFile = store::Folders::image(QStringLiteral("icon.png"));
+    const QString iconFile = store::Folders::program().image(QStringLiteral("icon.png"));
     if (!iconFile.isEmpty())
         setWindowIcon(QIcon(iconFile));
 

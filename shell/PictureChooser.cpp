@@ -145,9 +145,9 @@ QString PictureChooser::startFolder(const QString &asked)
 void PictureChooser::remember(const QString &chosen)
 {
     const QString folder = QFileInfo(chosen).absolutePath();
-    if (chosen.isEmpty() || isInsideFolder(chosen, store::Folders::working())
-        || isInsideFolder(chosen, store::Folders::data())
-        || isInsideFolder(folder, store::Folders::working() + QStringLiteral("/clipart")))
+    if (chosen.isEmpty() || isInsideFolder(chosen, store::Folders::program().working())
+        || isInsideFolder(chosen, store::Folders::program().data())
+        || isInsideFolder(folder, store::Folders::program().working() + QStringLiteral("/clipart")))
         return;
     QSettings().setValue(lastPictureFolderKey, folder);
 }

@@ -33,7 +33,7 @@ about::about(QWidget *parent)
 
     auto *top = new QHBoxLayout;
     top->setSpacing(18);
-    const QString iconFile = store::Folders::image(QStringLiteral("icon.png"));
+    const QString iconFile = store::Folders::program().image(QStringLiteral("icon.png"));
     if (!iconFile.isEmpty()) {
         const QPixmap icon(iconFile);
         setWindowIcon(icon);

@@ -101,7 +101,7 @@ void fillHelp(QMenu *help, MainWindow *window)
         help, it::tr("&Help"), QStringLiteral("F1"), QKeySequence(Qt::Key_F1), Qt::ApplicationShortcut);
     QObject::connect(helpBar, &QAction::triggered, help, [] {
         ask::asker().openHelp(
-            QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
+            QDir(store::Folders::program().launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
     });
     help->addSeparator();
     addWebBar(help, it::tr("&Tech Support"), QStringLiteral("fendrysupport.htm"));

@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 #include "Notice.h"
 #include "QtAsker.h"
+#include "RenderContext.h"
 #include "StoreError.h"
 #include "it.h"
 
@@ -100,25 +101,26 @@ int starter(Application &app, const EditorFactory &makeEditor)
     // person's own folders when the program is installed for the whole computer. The data folder gets its
     // tables on the first start, and a table file lost since then is named once. The working folder
     // becomes current only after that, so relative names given at launch still resolve.
-    store::Folders::choose(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    QDir().mkpath(store::Folders::working());
+    const store::Folders folders
+        = store::Folders::chosen(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    store::Folders::setProgram(folders);
+    QDir().mkpath(folders.working());
     // What a kill left half-written last time: hidden pages in the working folder, tables being built.
-    store::removeLeftovers(store::Folders::working());
-    store::removeLeftovers(store::Folders::data());
+    store::removeLeftovers(folders.working());
+    store::removeLeftovers(folders.data());
     std::unique_ptr<store::DataView> mainView;
     try {
-        const QStringList created = store::ensureDataFolder(store::Folders::data());
-        if (const QString notice = store::remadeTablesNotice(store::Folders::data(), created);
-            !notice.isEmpty())
+        const QStringList created = store::ensureDataFolder(folders.data());
+        if (const QString notice = store::remadeTablesNotice(folders.data(), created); !notice.isEmpty())
             ask::asker().message(
                 QString::fromLatin1(title), notice, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
-        mainView = std::make_unique<store::DataView>(store::Folders::data(), store::DataSettings::full());
+        mainView = std::make_unique<store::DataView>(folders.data(), store::DataSettings::full());
     } catch (const store::StoreError &error) {
         ask::asker().message(
             QString::fromLatin1(title), error.message(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
         return 1;
     }
-    QDir::setCurrent(store::Folders::working());
+    QDir::setCurrent(folders.working());
     const QMetaObject::Connection told = tellStoreFailures();
     const auto untell = qScopeGuard([&told] { QObject::disconnect(told); });
 
@@ -135,14 +137,15 @@ int starter(Application &app, const EditorFactory &makeEditor)
     window->setFont(font);
     window->setWindowTitle(QString::fromLatin1(title));
     // The desktop's icon theme has the installed icon under the desktop entry's name.
-    const QString icon = store::Folders::image(QStringLiteral("icon.png"));
+    const QString icon = folders.image(QStringLiteral("icon.png"));
     app.setWindowIcon(
         QIcon::fromTheme(QGuiApplication::desktopFileName(), icon.isEmpty() ? QIcon() : QIcon(icon)));
 
-    // The editor lives inside the main window for the whole run.
+    // The editor lives inside the main window for the whole run. The run's one render context (the
+    // pictures, layouts and paragraphs the pages keep) goes to it, and from it to every window it opens.
     QWidget *editor = nullptr;
     try {
-        editor = makeEditor(window);
+        editor = makeEditor(window, std::make_shared<output::RenderContext>(folders));
     } catch (const store::StoreError &error) {
         ask::asker().message(
             QString::fromLatin1(title), error.message(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThread>
@@ -16,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <atomic>
+#include <sqlite3.h>
+#include <utility>
 
 namespace store {
 
@@ -79,6 +82,14 @@ Connection::Connection(const QString &file, const TableDef &def, int retries)
         if (tag.folded && !m_folded.contains(tag.field))
             m_folded << tag.field;
     }
+    QStringList inserted = m_columns;
+    for (const QString &f : m_folded)
+        inserted << sortKeyColumn(f);
+    inserted << QStringLiteral("recno");
+    m_insertRow = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                      .arg(def.name, inserted.join(QLatin1Char(',')),
+                          QStringList(inserted.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    m_lastRecno = QStringLiteral("SELECT max(recno) FROM \"%1\"").arg(def.name);
     connect();
     createOrUpgrade();
 }
@@ -95,7 +106,8 @@ Connection::~Connection()
 
 void Connection::disconnect()
 {
-    m_prepared.clear();
+    m_prepared.clear(); // before the connection closes: SQLite keeps it open while a statement lives
+    m_db = nullptr;
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         db.close();
@@ -152,9 +164,13 @@ void Connection::connect()
             "The table store cannot start: the SQLite driver for Qt is missing. "
             "Install the package libqt6sql6-sqlite."));
     db.setDatabaseName(m_file);
+    // With the pause between retries, one refused lock costs RowWriter::lockWaitMs.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
     if (!db.open())
         fail(QStringLiteral("open"), db.lastError());
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_db = *static_cast<sqlite3 *const *>(handle.data());
     // The first statements read the file header and its list of tables: a file that is no table of this
     // program fails here, before anything (the journal mode included) is written to it.
     refuseForeignFile(existed);
@@ -268,65 +284,153 @@ void Connection::addColumn(const QString &definition)
 
 Rows Connection::exec(const QString &sql, const QVariantList &binds)
 {
-    // Another write ends a held one first, so that it is not kept waiting behind a write of its own.
-    if (m_held && !sql.startsWith(QLatin1String("SELECT")) && !sql.startsWith(QLatin1String("PRAGMA")))
-        releaseHeld();
-    // Statements with parameters and the transaction statements run many times: they are prepared once.
+    if (m_held) {
+        if (!sql.startsWith(QLatin1String("SELECT")) && !sql.startsWith(QLatin1String("PRAGMA"))) {
+            // Another write ends a held one first, so that it is not kept waiting behind a write of its own.
+            releaseHeld();
+        } else if (!m_heldSql.isEmpty()) {
+            // A read sees the held record: its statement runs first (the write stays held).
+            const quint64 held = std::exchange(m_held, 0);
+            try {
+                exec(std::exchange(m_heldSql, QString()), std::exchange(m_heldBinds, {}));
+                m_held = held;
+            } catch (const StoreError &error) {
+                rollback();
+                FailureNotifier::instance().notify(error);
+            }
+        }
+    }
+    // Statements with parameters and the statements of every write run many times: they are prepared
+    // once. Statements run on SQLite's own connection, without the SQL layer's per-statement work.
     const bool reuse = !binds.isEmpty() || sql == QLatin1String("BEGIN IMMEDIATE")
         || sql == QLatin1String("COMMIT") || sql == QLatin1String("SAVEPOINT joined")
-        || sql == QLatin1String("RELEASE joined");
+        || sql == QLatin1String("RELEASE joined") || sql == m_lastRecno;
     for (int attempt = 0;; ++attempt) {
-        QSqlQuery once;
-        QSqlQuery *query = &once;
-        int *columns = nullptr;
+        Statement once;
+        sqlite3_stmt *statement = nullptr;
+        int rc = SQLITE_OK;
         if (reuse) {
             auto prepared = m_prepared.find(sql);
             if (prepared == m_prepared.end()) {
-                QSqlQuery fresh(database());
-                fresh.setForwardOnly(true);
-                if (!fresh.prepare(sql))
-                    fail(sql.section(QLatin1Char(' '), 0, 0).toLower(), fresh.lastError());
-                prepared = m_prepared.emplace(sql, Prepared { std::move(fresh), -1 }).first;
+                rc = prepare(sql, once);
+                if (rc == SQLITE_OK)
+                    prepared = m_prepared.emplace(sql, std::move(once)).first;
             }
-            query = &prepared->second.query;
-            columns = &prepared->second.columns;
-            for (int i = 0; i < binds.size(); ++i)
-                query->bindValue(i, binds[i]);
+            if (rc == SQLITE_OK)
+                statement = prepared->second.get();
         } else {
-            once = QSqlQuery(database());
-            once.setForwardOnly(true);
+            rc = prepare(sql, once);
+            statement = once.get();
         }
-        bool ok = reuse ? query->exec() : query->exec(sql);
-        Rows rows;
-        if (ok && query->isSelect()) {
-            if (!columns || *columns < 0) {
-                rows.m_columns = query->record().count();
-                if (columns)
-                    *columns = rows.m_columns;
-            } else {
-                rows.m_columns = *columns;
-            }
-            while (query->next()) {
+        const bool prepared = rc == SQLITE_OK;
+        if (prepared) {
+            for (int i = 0; i < binds.size(); ++i)
+                bind(statement, i + 1, binds[i]);
+            Rows rows;
+            rows.m_columns = sqlite3_column_count(statement);
+            // A read that stops early (a damaged page, a lock) ends in its error; a partial list is no list.
+            while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
                 for (int c = 0; c < rows.m_columns; ++c)
-                    rows.m_values << query->value(c);
+                    rows.m_values << columnValue(statement, c);
             }
-            // A read that stops early (a damaged page, a lock) leaves its error; a partial list is no list.
-            ok = !query->lastError().isValid();
+            if (rc == SQLITE_DONE) {
+                rows.m_lastInsertId = sqlite3_last_insert_rowid(m_db);
+                rows.m_changed = rows.m_columns > 0 ? 0 : sqlite3_changes(m_db);
+                // A statement left running would hold a read snapshot and hide other writers' changes.
+                sqlite3_reset(statement);
+                return rows;
+            }
         }
-        if (ok) {
-            rows.m_lastInsertId = query->lastInsertId().toLongLong();
-            rows.m_changed = query->isSelect() ? 0 : query->numRowsAffected();
-            // An open statement would hold a read snapshot and hide other writers' later changes.
-            query->finish();
-            return rows;
-        }
-        const QSqlError error = query->lastError();
-        query->finish();
-        if (error.nativeErrorCode() == QLatin1String("8") && reopenIfWritableNow())
+        const QSqlError error(
+            prepared ? QStringLiteral("Unable to fetch row") : QStringLiteral("Unable to execute statement"),
+            m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString(), QSqlError::StatementError,
+            QString::number(rc & 0xff));
+        if (statement)
+            sqlite3_reset(statement);
+        once.reset();
+        if ((rc & 0xff) == SQLITE_READONLY && reopenIfWritableNow())
             continue; // the file was read-only when it was opened and may be written now
         if (!isBusy(error) || attempt >= m_retries)
             fail(sql.section(QLatin1Char(' '), 0, 0).toLower(), error);
         QThread::msleep(50);
+    }
+}
+
+int Connection::prepare(const QString &sql, Statement &into) const
+{
+    if (!m_db)
+        return SQLITE_MISUSE;
+    sqlite3_stmt *statement = nullptr;
+    const void *tail = nullptr;
+    const int rc
+        = sqlite3_prepare16_v2(m_db, sql.utf16(), int(sql.size() * sizeof(char16_t)), &statement, &tail);
+    into.reset(statement);
+    if (rc != SQLITE_OK)
+        return rc;
+    if (!statement)
+        return SQLITE_MISUSE; // nothing but blanks or a comment
+    // One statement a call: anything after the first would silently not run.
+    const QString rest = QString(reinterpret_cast<const QChar *>(tail),
+        sql.size() - (static_cast<const char16_t *>(tail) - reinterpret_cast<const char16_t *>(sql.utf16())));
+    return rest.trimmed().isEmpty() ? SQLITE_OK : SQLITE_MISUSE;
+}
+
+void Connection::bind(sqlite3_stmt *statement, int at, const QVariant &value)
+{
+    // As the SQL layer binds them: a null value, or a null text, is NULL.
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        sqlite3_bind_int64(statement, at, value.toLongLong());
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(statement, at, value.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        if (bytes.isNull())
+            sqlite3_bind_null(statement, at);
+        else
+            sqlite3_bind_blob(statement, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default:
+        break;
+    }
+    // Texts go in as UTF-8, the file's own encoding: SQLite does not convert them again.
+    const QString text = value.isValid() ? value.toString() : QString();
+    if (text.isNull()) {
+        sqlite3_bind_null(statement, at);
+    } else {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(statement, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+}
+
+QVariant Connection::columnValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+            sqlite3_column_bytes(statement, column));
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    }
     }
 }
 
@@ -346,6 +450,11 @@ void Connection::commitWrite()
     }
     exec(QStringLiteral("COMMIT"));
     m_inWrite = false;
+    if (m_heldTaken) {
+        m_heldTaken = false;
+        m_heldSql.clear();
+        m_heldBinds.clear();
+    }
 }
 
 void Connection::rollback()
@@ -359,39 +468,74 @@ void Connection::rollback()
             return;
         }
     }
+    if (m_heldTaken) {
+        // The write took the held statement's place and failed: the held (blank) record is stored instead,
+        // over whatever the failed part left of its own record. A write that SQLite already ended is begun
+        // again, and then the number is taken only while no other writer took it in between.
+        m_heldTaken = false;
+        QString sql = std::exchange(m_heldSql, QString());
+        const QVariantList binds = std::exchange(m_heldBinds, {});
+        sqlite3 *db = m_db;
+        try {
+            if (db && sqlite3_get_autocommit(db))
+                exec(QStringLiteral("BEGIN IMMEDIATE"));
+            else
+                sql.replace(0, 6, QStringLiteral("INSERT OR REPLACE"));
+            exec(sql, binds);
+            exec(QStringLiteral("COMMIT"));
+            m_inWrite = false;
+            return;
+        } catch (const StoreError &) { // nothing of the record can be stored: the write ends below
+        }
+    }
     m_inWrite = false;
     query.exec(QStringLiteral("ROLLBACK"));
 }
 
-quint64 Connection::holdOpen()
+quint64 Connection::holdOpen(const QString &insertSql, const QVariantList &binds)
 {
+    // A file that was read-only when it was opened refuses the write now, while the person is there.
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread()) {
+    if (!app || QThread::currentThread() != app->thread() || m_openedReadOnly) {
+        exec(insertSql, binds);
         commitWrite();
         return 0;
     }
+    m_heldSql = insertSql;
+    m_heldBinds = binds;
     m_held = ++m_holds;
-    QTimer::singleShot(0, app, [weak = weak_from_this(), token = m_held] {
-        if (auto connection = weak.lock(); connection && connection->m_held == token)
-            connection->releaseHeld();
-    });
+    // One release waits in the queue at a time: whatever is held when the windows' thread next waits for
+    // input is committed then.
+    if (!m_releasePosted) {
+        m_releasePosted = true;
+        QTimer::singleShot(0, app, [weak = weak_from_this()] {
+            if (auto connection = weak.lock()) {
+                connection->m_releasePosted = false;
+                connection->releaseHeld();
+            }
+        });
+    }
     return m_held;
 }
 
-bool Connection::joinHeld(quint64 token)
+Connection::Join Connection::joinHeld(quint64 token)
 {
     if (!m_held || m_held != token)
-        return false;
+        return Join::None;
     m_held = 0;
+    if (!m_heldSql.isEmpty()) {
+        m_heldTaken = true; // its statement is kept until the commit, for rollback()
+        return Join::Insert;
+    }
     try {
         exec(QStringLiteral("SAVEPOINT joined"));
     } catch (const StoreError &) {
         m_held = token;
         releaseHeld();
-        return false;
+        return Join::None;
     }
     m_joined = true;
-    return true;
+    return Join::Joined;
 }
 
 void Connection::releaseHeld()
@@ -400,6 +544,8 @@ void Connection::releaseHeld()
         return;
     m_held = 0;
     try {
+        if (!m_heldSql.isEmpty())
+            exec(std::exchange(m_heldSql, QString()), std::exchange(m_heldBinds, {}));
         commitWrite();
     } catch (const StoreError &error) {
         rollback();

@@ -9,41 +9,34 @@ namespace store {
 
 namespace {
 
-struct Paths
-{
-    QString launch;
-    QString working;
-    QString data;
-    QString installed; // searched last; only in a per-user run
-    bool perUser = false;
-};
-
 // Where a system install puts what the portable one keeps beside bin/ (the package's install rules
 // use the same folders).
 const char *const sharedFolder = "/../share/fendry-newsletter";
 
-// Thread rule: written once by setUp() at start-up (or by a test before it opens anything), read from
-// any thread afterwards; never written while other threads run.
-Paths &paths()
-{
-    static Paths p;
-    return p;
-}
-
 QString clean(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+// Thread rule: written once by setProgram() at start-up (or by a test before it opens anything), read
+// from any thread afterwards; never written while other threads run.
+Folders &programFolders()
+{
+    static Folders folders;
+    return folders;
+}
 
 } // namespace
 
-void Folders::setUp(const QString &launchFolder)
+Folders::Folders(const QString &launchFolder)
 {
     const QString launch = clean(launchFolder);
     const QString working = clean(launch + QStringLiteral("/../sources"));
-    setUp(launch, working, clean(working + QStringLiteral("/../data")));
+    *this = Folders(launch, working, clean(working + QStringLiteral("/../data")));
 }
 
-void Folders::setUp(const QString &launchFolder, const QString &workingFolder, const QString &dataFolder)
+Folders::Folders(const QString &launchFolder, const QString &workingFolder, const QString &dataFolder)
+    : m_launch(clean(launchFolder))
+    , m_working(clean(workingFolder))
+    , m_data(clean(dataFolder))
 {
-    paths() = { clean(launchFolder), clean(workingFolder), clean(dataFolder), QString(), false };
 }
 
 QString Folders::installedWorking(const QString &programFolder)
@@ -56,7 +49,7 @@ QString Folders::installedWorking(const QString &programFolder)
     return {};
 }
 
-void Folders::choose(const QString &launchFolder, const QString &programFolder)
+Folders Folders::chosen(const QString &launchFolder, const QString &programFolder)
 {
     const QString launch = clean(launchFolder);
     const QString program = clean(programFolder);
@@ -64,10 +57,8 @@ void Folders::choose(const QString &launchFolder, const QString &programFolder)
     // to its own tree, where its layouts, pictures, help and data are: the folder it was started in
     // has no "sources" of its own.
     if (launch != program && !QFileInfo(clean(launch + QStringLiteral("/../sources"))).isDir()
-        && QFileInfo(clean(program + QStringLiteral("/../sources"))).isDir()) {
-        choose(program, program);
-        return;
-    }
+        && QFileInfo(clean(program + QStringLiteral("/../sources"))).isDir())
+        return chosen(program, program);
     const QString parent = clean(launch + QStringLiteral("/.."));
     const QString beside = parent + QStringLiteral("/sources");
     const QString shared = clean(programFolder + QLatin1String(sharedFolder));
@@ -77,44 +68,35 @@ void Folders::choose(const QString &launchFolder, const QString &programFolder)
     const bool portable = QFileInfo(parent).isWritable()
         && (QFileInfo(beside).isDir() || !QFileInfo(shared + QStringLiteral("/sources")).isDir());
     if (portable) {
-        setUp(launch);
+        Folders folders(launch);
         // The layouts and pictures installed with the program are found even when the working folder
         // beside the launch folder is some other one (an empty one left behind, an older copy).
-        if (const QString own = installedWorking(programFolder); !own.isEmpty() && own != working())
-            paths().installed = own;
-        return;
+        if (const QString own = installedWorking(programFolder); !own.isEmpty() && own != folders.working())
+            folders.m_installed = own;
+        return folders;
     }
     const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/fendry-newsletter");
     const QString help = shared + QStringLiteral("/help");
-    setUp(QFileInfo(help).isDir() ? help : launch, own + QStringLiteral("/sources"),
+    Folders folders(QFileInfo(help).isDir() ? help : launch, own + QStringLiteral("/sources"),
         own + QStringLiteral("/data"));
-    paths().installed = QFileInfo(beside).isDir() ? beside : installedWorking(programFolder);
-    paths().perUser = true;
+    folders.m_installed = QFileInfo(beside).isDir() ? beside : installedWorking(programFolder);
+    folders.m_perUser = true;
+    return folders;
 }
 
-bool Folders::perUser() { return paths().perUser; }
+QString Folders::images() const { return m_working + QStringLiteral("/images"); }
 
-QString Folders::installed() { return paths().installed; }
-
-QString Folders::launch() { return paths().launch; }
-
-QString Folders::working() { return paths().working; }
-
-QString Folders::data() { return paths().data; }
-
-QString Folders::images() { return paths().working + QStringLiteral("/images"); }
-
-QStringList Folders::searchPath()
+QStringList Folders::searchPath() const
 {
     // A person's own copy in the working or data folder wins over what was installed.
-    QStringList path { paths().working, paths().data };
-    if (!paths().installed.isEmpty())
-        path << paths().installed;
+    QStringList path { m_working, m_data };
+    if (!m_installed.isEmpty())
+        path << m_installed;
     return path;
 }
 
-QString Folders::resolve(const QString &name)
+QString Folders::resolve(const QString &name) const
 {
     if (name.trimmed().isEmpty())
         return {};
@@ -140,6 +122,10 @@ QString Folders::resolve(const QString &name)
     return {};
 }
 
-QString Folders::image(const QString &name) { return resolve(QStringLiteral("images/") + name); }
+QString Folders::image(const QString &name) const { return resolve(QStringLiteral("images/") + name); }
+
+const Folders &Folders::program() { return programFolders(); }
+
+void Folders::setProgram(const Folders &folders) { programFolders() = folders; }
 
 } // namespace store

@@ -72,6 +72,9 @@ RowWriter::RowWriter(const QString &dataFolder, const QString &table, int lockRe
 {
     const TableDef &def = Schema::table(table);
     m_connection = Connection::open(tableFile(dataFolder, def.name), def, lockRetries);
+    // The connection may be the one the data views of this thread share: their setting comes back.
+    m_retriesBefore = m_connection->lockRetries();
+    m_connection->setLockRetries(lockRetries);
 }
 
 RowWriter::~RowWriter()
@@ -83,7 +86,12 @@ RowWriter::~RowWriter()
         } catch (...) { // a rollback that fails leaves the file as SQLite's journal left it: unchanged
         }
     }
+    m_connection->setLockRetries(m_retriesBefore);
 }
+
+const TableDef &RowWriter::def() const { return m_connection->def(); }
+
+QString RowWriter::sortKey(const QString &text) { return Connection::sortKey(text); }
 
 QVariantList RowWriter::newRow(const QHash<QString, QVariant> &values) const
 {
@@ -164,6 +172,56 @@ QVariantList RowWriter::column(const QString &field)
     for (int r = 0; r < read.size(); ++r)
         all << m_connection->fromSql(index, read.value(r, 0));
     return all;
+}
+
+QList<RowWriter::Record> RowWriter::select(const QStringList &fields, const QList<Match> &where)
+{
+    const TableDef &def = m_connection->def();
+    const auto known = [&](const QString &field) {
+        const int index = def.fieldIndex(field);
+        if (index < 0 && field != QLatin1String("deleted"))
+            throw StoreError(
+                QCoreApplication::translate("store", "The table %1 has no field %2.").arg(def.name, field),
+                m_connection->file());
+        return index;
+    };
+    QList<int> indexes;
+    QStringList columns { QStringLiteral("recno") };
+    for (const QString &f : fields) {
+        indexes << known(f);
+        columns << QStringLiteral("\"%1\"").arg(f);
+    }
+    QStringList conditions;
+    QVariantList binds;
+    for (const Match &m : where) {
+        const int index = known(m.field);
+        const QVariant value
+            = index < 0 ? QVariant(m.value.toBool() ? 1 : 0) : m_connection->toSql(index, m.value);
+        const QString column = QStringLiteral("\"%1\"").arg(m.field);
+        if (m.equal && value.typeId() == QMetaType::QString && value.toString().isEmpty())
+            conditions << QStringLiteral("(%1 = ? OR %1 IS NULL)").arg(column);
+        else
+            conditions << column + (m.equal ? QStringLiteral(" = ?") : QStringLiteral(" <> ?"));
+        binds << value;
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM \"%2\"").arg(columns.join(QLatin1Char(',')), def.name);
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY recno");
+    Rows read = m_connection->exec(sql, binds);
+    QList<Record> records;
+    records.reserve(read.size());
+    for (int r = 0; r < read.size(); ++r) {
+        Record record { read.value(r, 0).toLongLong(), {} };
+        record.values.reserve(indexes.size());
+        for (int c = 0; c < indexes.size(); ++c) {
+            QVariant value = read.take(r, c + 1);
+            record.values << (indexes[c] < 0 ? QVariant(value.toLongLong() != 0)
+                                             : m_connection->fromSql(indexes[c], value));
+        }
+        records << std::move(record);
+    }
+    return records;
 }
 
 void RowWriter::commit()

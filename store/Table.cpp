@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DataView.h"
 #include "FailureNotifier.h"
+#include "PendingEdits.h"
 #include "StoreError.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ Table::Table(DataView &view, const TableDef &def, std::shared_ptr<Connection> co
     : m_view(view)
     , m_def(def)
     , m_connection(std::move(connection))
-    , m_pending(def)
+    , m_pending(std::make_unique<PendingEdits>(def))
 {
     connect(&ChangeNotifier::instance(), &ChangeNotifier::tableChanged, this, [this](const QString &table) {
         if (table == m_def.name)
@@ -192,7 +193,7 @@ QVariant Table::valueAt(qint64 recno, const QString &field) const
     const int index = knownField(field);
     if (index < 0)
         return {};
-    if (const QVariantList *pending = m_pending.values(recno))
+    if (const QVariantList *pending = m_pending->values(recno))
         return pending->at(index);
     const QVariantList *values = cached(recno);
     return values && index < values->size() ? values->at(index) : m_connection->blank(index);
@@ -233,8 +234,8 @@ QStringList Table::catchUp()
     }
     if (stored.isEmpty())
         return {};
-    if (m_pending.contains(current))
-        m_pending.takeUntouched(current, m_pending.conflicts(current, stored));
+    if (m_pending->contains(current))
+        m_pending->takeUntouched(current, m_pending->conflicts(current, stored));
     m_cache.put(current, stored);
     QStringList changed;
     const QVariantList after = values();
@@ -253,7 +254,7 @@ bool Table::leaveCurrent()
 {
     if (!m_lastConflict.ok)
         m_lastConflict = {};
-    if (m_buffering != Buffering::Record || !m_pending.contains(recno()))
+    if (m_buffering != Buffering::Record || !m_pending->contains(recno()))
         return true;
     CommitResult result = tryCommitRecord(recno(), false);
     if (result)
@@ -268,7 +269,7 @@ bool Table::moveTo(int pos, bool rereadNow)
     if (pos >= 0 && !leaveCurrent())
         return false;
     m_cursor.setPosition(pos);
-    if (pos >= 0 && !m_pending.contains(recno())) {
+    if (pos >= 0 && !m_pending->contains(recno())) {
         // A record that becomes current is read afresh unless it was read a moment ago (a list reads
         // records in runs). Its edits are compared with this reading when they are committed, so an older
         // reading can only cause a reported conflict, never a lost change.
@@ -378,7 +379,7 @@ void Table::setValueAt(qint64 recno, const QString &field, const QVariant &value
         writeNow(recno, index, normalised);
         return;
     }
-    if (!m_pending.contains(recno)) {
+    if (!m_pending->contains(recno)) {
         // The first edit of a record reads it afresh (unless it was read a moment ago): later commits are
         // compared with this reading.
         const QVariantList *fresh = m_cache.isFresh(recno) ? m_cache.find(recno) : nullptr;
@@ -393,9 +394,9 @@ void Table::setValueAt(qint64 recno, const QString &field, const QVariant &value
         }
         if (read.isEmpty())
             return;
-        m_pending.begin(recno, read);
+        m_pending->begin(recno, read);
     }
-    if (m_pending.set(recno, index, normalised))
+    if (m_pending->set(recno, index, normalised))
         emit dataChanged();
 }
 
@@ -442,35 +443,37 @@ void Table::setAllVisible(const QString &field, const QVariant &value)
         return;
     }
     m_cache.setFieldOfAll(index, normalised);
-    m_pending.storedForAll(index, normalised);
+    m_pending->storedForAll(index, normalised);
     changedNow();
+}
+
+QVariantList Table::rowBinds(qint64 recno, const QVariantList &values) const
+{
+    QVariantList binds;
+    binds.reserve(m_def.fields.size() + m_connection->foldedFields().size() + 1);
+    for (int i = 0; i < m_def.fields.size(); ++i)
+        binds << m_connection->toSql(i, values.value(i));
+    for (const QString &f : m_connection->foldedFields())
+        binds << Connection::sortKey(values.value(m_def.fieldIndex(f)).toString());
+    binds << recno;
+    return binds;
 }
 
 qint64 Table::append()
 {
     if (!leaveCurrent())
         return 0;
-    QStringList columns = m_connection->columns();
-    QVariantList binds;
-    for (int i = 0; i < m_def.fields.size(); ++i)
-        binds << m_connection->toSql(i, QVariant());
-    for (const QString &f : m_connection->foldedFields()) {
-        columns << Connection::sortKeyColumn(f);
-        binds << QStringLiteral("");
-    }
-    const QStringList marks(columns.size(), QStringLiteral("?"));
     qint64 recno = 0;
     try {
-        // The blank record is written at once, so that its number is known and every view of this
-        // program sees it; its transaction is held open for a moment, so that the record's first commit,
-        // which usually follows at once, stores it in the same transaction (Connection::holdOpen).
+        // The record's number is reserved under the write lock, and the write is held open for a moment
+        // with the blank record's INSERT not yet run (Connection::holdOpen): the record's first commit,
+        // which usually follows at once, stores the whole record with one INSERT in its place. Anything
+        // else that reads or writes this file first runs the blank INSERT, so every view of this program
+        // sees the record.
         m_connection->beginWrite();
-        recno = m_connection
-                    ->exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                               .arg(m_def.name, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                        binds)
-                    .lastInsertId();
-        m_heldAppend = { recno, m_connection->holdOpen() };
+        const Rows last = m_connection->exec(m_connection->lastRecnoSql());
+        recno = (last.isEmpty() ? 0 : last.value(0, 0).toLongLong()) + 1;
+        m_heldAppend = { recno, m_connection->holdOpen(m_connection->insertRowSql(), rowBinds(recno, {})) };
     } catch (const StoreError &error) {
         m_connection->rollback();
         failedWith(error, true);
@@ -486,7 +489,8 @@ qint64 Table::append()
     for (int i = 0; i < m_def.fields.size(); ++i)
         blanks << m_connection->blank(i);
     m_cache.put(recno, blanks);
-    m_cursor.setPosition(m_cursor.indexOf(recno));
+    // In the stored order the new record is the last one (it has the highest number).
+    m_cursor.setPosition(m_order.isEmpty() ? m_cursor.count() - 1 : m_cursor.indexOf(recno));
     emit currentChanged(recno);
     changedNow();
     return recno;
@@ -504,7 +508,7 @@ void Table::markDeleted()
         failedWith(error, true);
         return;
     }
-    m_pending.remove(gone);
+    m_pending->remove(gone);
     if (m_view.settings().deletedHidden) {
         m_cursor.removeCurrent();
         if (hasCurrent())
@@ -522,24 +526,28 @@ void Table::markAllDeleted()
         failedWith(error, true);
         return;
     }
-    m_pending.clear();
+    m_pending->clear();
     if (m_view.settings().deletedHidden)
         m_cursor.clear();
     emit currentChanged(0);
     changedNow();
 }
 
+bool Table::hasPending() const { return !m_pending->isEmpty(); }
+
+bool Table::isPending(qint64 recno) const { return m_pending->contains(recno); }
+
 void Table::revert()
 {
-    if (m_pending.remove(recno()))
+    if (m_pending->remove(recno()))
         emit dataChanged();
 }
 
 void Table::revertAll()
 {
-    if (m_pending.isEmpty())
+    if (m_pending->isEmpty())
         return;
-    m_pending.clear();
+    m_pending->clear();
     emit dataChanged();
 }
 
@@ -549,21 +557,21 @@ void Table::takeStored(const QString &field)
     if (index < 0 || !hasCurrent())
         return;
     const QVariant stored = storedValue(field);
-    m_pending.takeStored(recno(), index, stored);
+    m_pending->takeStored(recno(), index, stored);
     m_cache.setField(recno(), index, stored);
     emit dataChanged();
 }
 
 CommitResult Table::commit(bool force)
 {
-    if (!hasCurrent() || !m_pending.contains(recno()))
+    if (!hasCurrent() || !m_pending->contains(recno()))
         return {};
     return commitRecord(recno(), force);
 }
 
 CommitResult Table::commitAll(bool force)
 {
-    for (qint64 r : m_pending.records()) {
+    for (qint64 r : m_pending->records()) {
         CommitResult result = commitRecord(r, force);
         if (!result)
             return result;
@@ -576,20 +584,33 @@ CommitResult Table::tryCommitRecord(qint64 recno, bool force)
     // Another writer's change to a field this view never touched is taken over and the commit tried
     // again; only a field both changed is left for the person.
     CommitResult result = commitRecord(recno, force);
-    if (!result && result.error.isEmpty() && m_pending.takeUntouched(recno, result.conflicts))
+    if (!result && result.error.isEmpty() && m_pending->takeUntouched(recno, result.conflicts))
         result = commitRecord(recno, force);
     return result;
 }
 
 CommitResult Table::commitRecord(qint64 recno, bool force)
 {
-    if (!m_pending.contains(recno))
+    if (!m_pending->contains(recno))
         return {};
     CommitResult result;
     result.recno = recno;
     try {
-        const bool joined = m_heldAppend.first == recno && m_connection->joinHeld(m_heldAppend.second);
+        const Connection::Join join = m_heldAppend.first == recno
+            ? m_connection->joinHeld(m_heldAppend.second)
+            : Connection::Join::None;
         m_heldAppend = {};
+        if (join == Connection::Join::Insert) {
+            // The appended record is not stored yet: it is stored whole, as it stands here, in one INSERT.
+            const QVariantList values = *m_pending->values(recno);
+            m_connection->exec(m_connection->insertRowSql(), rowBinds(recno, values));
+            m_connection->commitWrite();
+            m_pending->remove(recno);
+            m_cache.put(recno, values);
+            changedNow();
+            return result;
+        }
+        const bool joined = join == Connection::Join::Joined;
         if (!joined)
             m_connection->beginWrite();
         // A record appended in the write this one took over was held under this connection's lock since,
@@ -597,7 +618,7 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
         if (!joined) {
             const QVariantList stored = readRecord(recno);
             if (!force)
-                result.conflicts = m_pending.conflicts(recno, stored);
+                result.conflicts = m_pending->conflicts(recno, stored);
         }
         if (!result.conflicts.isEmpty()) {
             m_connection->rollback();
@@ -607,7 +628,7 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
         // Only the fields changed here are written: another writer's change to any other field stays.
         QStringList sets;
         QVariantList binds;
-        for (const auto &[i, value] : m_pending.changes(recno)) {
+        for (const auto &[i, value] : m_pending->changes(recno)) {
             sets << QStringLiteral("\"%1\" = ?").arg(m_def.fields[i].name);
             binds << m_connection->toSql(i, value);
             if (m_connection->foldedFields().contains(m_def.fields[i].name)) {
@@ -629,7 +650,7 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
         result.file = error.file();
         return result;
     }
-    m_pending.remove(recno);
+    m_pending->remove(recno);
     reread(recno);
     changedNow();
     return result;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Cursor.h"
-#include "PendingEdits.h"
+#include "FieldConflict.h"
 #include "RowCache.h"
 #include "Schema.h"
 
@@ -16,6 +16,7 @@ namespace store {
 
 class Connection;
 class DataView;
+class PendingEdits;
 class StoreError;
 
 enum class Buffering { None, Record, Table };
@@ -109,8 +110,8 @@ public:
     CommitResult commitAll(bool force = false); ///< every pending record; stops at the first conflict
     void revert(); ///< drops the current record's pending edits
     void revertAll();
-    bool hasPending() const { return !m_pending.isEmpty(); }
-    bool isPending(qint64 recno) const { return m_pending.contains(recno); }
+    bool hasPending() const;
+    bool isPending(qint64 recno) const;
 
     /// Conflict resolution: takes the stored value of a field into this view's copy of the current record
     /// as if it had been read so, dropping any pending edit of that field.
@@ -153,6 +154,8 @@ private:
     bool leaveCurrent();
     CommitResult commitRecord(qint64 recno, bool force);
     CommitResult tryCommitRecord(qint64 recno, bool force);
+    /// The binds of Connection::insertRowSql() for a record with these field values (missing ones blank).
+    QVariantList rowBinds(qint64 recno, const QVariantList &values) const;
     void writeNow(qint64 recno, int fieldIndex, const QVariant &value);
     QVariant normalise(int fieldIndex, const QVariant &value) const;
     int knownField(const QString &field) const; ///< -1 (and a failure told) for a field the table lacks
@@ -167,7 +170,7 @@ private:
     Cursor m_cursor;
     QString m_order;
     Buffering m_buffering = Buffering::None;
-    PendingEdits m_pending;
+    std::unique_ptr<PendingEdits> m_pending;
     mutable RowCache m_cache; ///< values read, by record, for the records shown
     CommitResult m_lastConflict;
     bool m_changedElsewhere = false;

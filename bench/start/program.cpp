@@ -12,8 +12,8 @@
 int main(int argc, char **argv)
 {
     shell::Application app(argc, argv);
-    return shell::starter(app, [](shell::MainWindow *window) {
-        auto *editor = editor::contactdetails::create(window);
+    return shell::starter(app, [](shell::MainWindow *window, std::shared_ptr<output::RenderContext> context) {
+        auto *editor = editor::contactdetails::create(window, std::move(context));
         QTimer::singleShot(0, editor, [] {
             std::puts("shown");
             std::fflush(stdout);

@@ -1,10 +1,9 @@
 #include "KeyGenerator.h"
 
 #include "Asker.h"
-#include "Connection.h"
-#include "DataFolder.h"
 #include "DataView.h"
 #include "KeySequence.h"
+#include "RowWriter.h"
 #include "Schema.h"
 #include "StoreError.h"
 
@@ -32,9 +31,11 @@ QString KeyGenerator::hvaddrec(store::DataView &view, const QString &name)
     try {
         store::Table &keys = view.open(keysTable, store::Buffering::Record);
         keys.setBuffering(store::Buffering::Record);
-        auto connection = store::Connection::open(
-            store::tableFile(view.dataFolder(), keysTable), keys.def(), view.settings().lockRetries);
-        drawn = draw(*connection, name);
+        {
+            // Waits for another copy of the program up to lockWaitMs; the view's own setting comes back.
+            store::RowWriter writer(view.dataFolder(), keysTable, lockWaitMs / store::RowWriter::lockWaitMs);
+            drawn = draw(writer, name);
+        }
         keys.refresh();
     } catch (const store::StoreError &error) {
         drawn = { Step::Failed, error.message() };
@@ -70,51 +71,43 @@ QString KeyGenerator::hvaddrec(store::DataView &view, const QString &name)
     return drawn.key;
 }
 
-KeyGenerator::Drawn KeyGenerator::draw(store::Connection &keys, const QString &name)
+KeyGenerator::Drawn KeyGenerator::draw(store::RowWriter &keys, const QString &name)
 {
     // The store's commits compare and write one record at a time; issuing a key must read, step and
     // write the last key, or create the name's record, as one step that no other copy of the program
-    // can interleave with. SQLite's write lock, taken with BEGIN IMMEDIATE, is that step's lock; it is
-    // waited for up to lockWaitMs, and the connection's own retry setting is put back afterwards.
-    const int retries = keys.lockRetries();
-    keys.setLockRetries(lockWaitMs / store::Connection::lockWaitMs);
-    Drawn drawn;
+    // can interleave with. SQLite's write lock, taken when the writer begins, is that step's lock; a key
+    // that is not issued leaves nothing behind (the writer rolls back what it did not commit).
     try {
-        keys.beginWrite();
-        drawn = drawLocked(keys, name);
+        keys.begin();
+        const Drawn drawn = drawLocked(keys, name);
         if (drawn.step == Step::Issued || drawn.step == Step::Created)
-            keys.commitWrite();
-        else
-            keys.rollback();
+            keys.commit();
+        return drawn;
     } catch (const store::StoreError &error) {
-        keys.rollback();
-        drawn = error.kind() == store::StoreError::Kind::Locked ? Drawn { Step::Locked, {} }
-                                                                : Drawn { Step::Failed, error.message() };
+        return error.kind() == store::StoreError::Kind::Locked ? Drawn { Step::Locked, {} }
+                                                               : Drawn { Step::Failed, error.message() };
     }
-    keys.setLockRetries(retries);
-    return drawn;
 }
 
-KeyGenerator::Drawn KeyGenerator::drawLocked(store::Connection &keys, const QString &name)
+KeyGenerator::Drawn KeyGenerator::drawLocked(store::RowWriter &keys, const QString &name)
 {
     const QString wanted = storedName(name);
-    const store::Rows found = keys.exec(
-        QStringLiteral("SELECT recno, ckeyname, clastkey FROM tblkeys WHERE deleted = 0 ORDER BY recno"));
-    for (int row = 0; row < found.size(); ++row) {
-        if (found.value(row, 1).toString().trimmed().toUpper() != wanted)
+    const QList<store::RowWriter::Record> found = keys.select(
+        { QStringLiteral("ckeyname"), QStringLiteral("clastkey") }, { { QStringLiteral("deleted"), false } });
+    for (const store::RowWriter::Record &record : found) {
+        if (record.values[0].toString().trimmed().toUpper() != wanted)
             continue;
-        const QString last = found.value(row, 2).toString();
+        const QString last = record.values[1].toString();
         if (!KeySequence::isValid(last))
             return { Step::Invalid, last };
         const QString next = KeySequence::next(last);
-        keys.exec(
-            QStringLiteral("UPDATE tblkeys SET clastkey = ? WHERE recno = ?"), { next, found.value(row, 0) });
+        keys.update(record.recno, { { QStringLiteral("clastkey"), next } });
         return { Step::Issued, next };
     }
-    keys.exec(QStringLiteral("INSERT INTO tblkeys (deleted, ckeyname, clastkey, clmodwho, clmoddat) "
-                             "VALUES (0, ?, ?, ?, ?)"),
-        { wanted, KeySequence::firstKey(), QStringLiteral("init value"),
-            QDateTime::currentDateTime().toString(Qt::ISODateWithMs) });
+    keys.append(keys.newRow(
+        { { QStringLiteral("ckeyname"), wanted }, { QStringLiteral("clastkey"), KeySequence::firstKey() },
+            { QStringLiteral("clmodwho"), QStringLiteral("init value") },
+            { QStringLiteral("clmoddat"), QDateTime::currentDateTime() } }));
     return { Step::Created, KeySequence::firstKey() };
 }
 

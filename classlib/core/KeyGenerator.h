@@ -4,8 +4,8 @@
 #include <QString>
 
 namespace store {
-class Connection;
 class DataView;
+class RowWriter;
 } // namespace store
 
 namespace classlib {
@@ -22,7 +22,7 @@ public:
     /// The next key for `name` (compared as the whole name, trimmed and in capitals), or an empty text
     /// when no key could be issued; the person has then been told why. An unknown name starts its
     /// sequence at "AAAAA". Opens `tblkeys` in `view` (it stays open) and selects the table that was
-    /// selected before again. Works through the store's own connection to the keys file; a keys file
+    /// selected before again. Works through the store's own writer of the keys file; a keys file
     /// that cannot be read (damaged, foreign, a full disk) is told as such, not as a lock.
     static QString hvaddrec(store::DataView &view, const QString &name);
 
@@ -38,8 +38,8 @@ private:
         Step step = Step::Locked;
         QString key; ///< the key; the stored key for Invalid; the store's message for Failed
     };
-    static Drawn draw(store::Connection &keys, const QString &name);
-    static Drawn drawLocked(store::Connection &keys, const QString &name);
+    static Drawn draw(store::RowWriter &keys, const QString &name);
+    static Drawn drawLocked(store::RowWriter &keys, const QString &name);
 };
 
 } // namespace classlib

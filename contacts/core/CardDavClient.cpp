@@ -71,10 +71,11 @@ Batch readBatch(const QByteArray &body, const CardDavClient::Prepare &prepare)
 CardDavClient::CardDavClient(DavAccount account, const std::atomic<bool> *cancel)
     : m_http(std::move(account), cancel)
 {
-    QString error;
-    m_start = DavHttp::startUrl(m_http.account().server, &error);
-    if (!m_start.isValid())
-        m_failure = DavFailure::make(DavFailure::Kind::Address, m_http.account().server, error);
+    const DavHttp::Start start = DavHttp::start(m_http.account().server);
+    m_start = start.url;
+    if (start.failure.failed())
+        m_failure
+            = DavFailure::make(DavFailure::Kind::Address, m_http.account().server, start.failure.sentence);
 }
 
 QString CardDavClient::server() const

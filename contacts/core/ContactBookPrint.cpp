@@ -64,23 +64,24 @@ int ContactBookPrint::prepare(store::DataView &view, const Choice &choice)
     return rows;
 }
 
-void ContactBookPrint::run(store::DataView &view, const Choice &choice, const QString &themeColour)
+void ContactBookPrint::run(store::DataView &view, const Choice &choice, const QString &themeColour,
+    const std::shared_ptr<output::RenderContext> &context)
 {
     prepare(view, choice);
     const std::unique_ptr<output::PageDocument> pages
-        = output::runReport(view, choice.report, themeColour.trimmed());
+        = output::runReport(view, choice.report, themeColour.trimmed(), context);
     ask::asker().preview(*pages);
 }
 
 void ContactBookPrint::run(store::DataView &view, const Choice &choice, const QString &themeColour,
-    int firstLabel, const QPointF &offsetMillimetres)
+    const std::shared_ptr<output::RenderContext> &context, int firstLabel, const QPointF &offsetMillimetres)
 {
     prepare(view, choice);
     output::SheetPlacement placement;
     placement.firstLabel = firstLabel;
     placement.offsetMillimetres = offsetMillimetres;
     const std::unique_ptr<output::PageDocument> pages
-        = output::runReport(view, choice.report, themeColour.trimmed(), placement);
+        = output::runReport(view, choice.report, themeColour.trimmed(), context, placement);
     ask::asker().preview(*pages);
 }
 

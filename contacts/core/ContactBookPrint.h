@@ -4,8 +4,14 @@
 #include <QPointF>
 #include <QString>
 
+#include <memory>
+
 namespace store {
 class DataView;
+}
+
+namespace output {
+class RenderContext;
 }
 
 namespace contacts {
@@ -36,11 +42,14 @@ public:
     static int prepare(store::DataView &view, const Choice &choice);
 
     /// The whole run: prepare, then the report of the choice over `tcontacts5` in the theme colour (a blank
-    /// or empty colour prints without colour), shown through the Asker's preview.
-    static void run(store::DataView &view, const Choice &choice, const QString &themeColour);
+    /// or empty colour prints without colour), shown through the Asker's preview; the pages paint through
+    /// the context.
+    static void run(store::DataView &view, const Choice &choice, const QString &themeColour,
+        const std::shared_ptr<output::RenderContext> &context);
     /// The same with labels from the first free label of a partly used sheet (1-30) and everything
     /// moved by the printer's offset (millimetres right and down).
-    static void run(store::DataView &view, const Choice &choice, const QString &themeColour, int firstLabel,
+    static void run(store::DataView &view, const Choice &choice, const QString &themeColour,
+        const std::shared_ptr<output::RenderContext> &context, int firstLabel,
         const QPointF &offsetMillimetres);
 };
 

@@ -59,7 +59,7 @@ QString photoValue(const QString &stored)
 {
     if (stored.trimmed().isEmpty() || stored.trimmed() == QLatin1String("imagenotavailable.jpg"))
         return {};
-    QFile file(store::Folders::resolve(stored.trimmed()));
+    QFile file(store::Folders::program().resolve(stored.trimmed()));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
@@ -185,7 +185,7 @@ ContactExport::CsvFile ContactExport::csv(const QList<QVariantMap> &contacts, co
             if (f == QLatin1String("cimage") && value == QLatin1String("imagenotavailable.jpg"))
                 value.clear();
             if (f == QLatin1String("cimage") && !value.isEmpty() && !photoFolder.isEmpty()) {
-                const QString source = store::Folders::resolve(value.trimmed());
+                const QString source = store::Folders::program().resolve(value.trimmed());
                 const QString name = photoFolder + QLatin1Char('/') + exportedPhotoName(row, source, taken);
                 out.photos.append({ source, name });
                 value = name;

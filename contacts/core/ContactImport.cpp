@@ -1,7 +1,6 @@
 #include "ContactImport.h"
 
 #include "ChangeNotifier.h"
-#include "Connection.h"
 #include "ContactDuplicates.h"
 #include "DataView.h"
 #include "ImportPhotos.h"
@@ -337,7 +336,7 @@ void ContactImport::removeUnfinishedPhotos(const QString &dataFolder, int lockRe
 }
 
 ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntry> &entries,
-    const std::function<void(store::Connection &)> &alsoInside)
+    const std::function<void(store::RowWriter &)> &alsoInside)
 {
     ImportSummary summary;
     try {
@@ -352,7 +351,7 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
         }
         // The new rows are put together side by side, a few thousand at a time so that they never cost
         // more than a part of the contacts they come from.
-        const store::TableDef &def = writer.connection().def();
+        const store::TableDef &def = writer.def();
         const auto newRow = [&](int i) {
             QVariantList row = writer.newRow(newContact(storedValues(entries[i], paths[i])));
             if (!entries[i].origin.isEmpty())
@@ -372,17 +371,17 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
                 ++summary.skipped;
             } else if (e.action == ImportAction::Update && e.duplicateOf > 0) {
                 if (e.replace)
-                    OnlineContacts::replace(writer.connection(), e.duplicateOf, storedValues(e, paths[i]));
+                    OnlineContacts::replace(writer, e.duplicateOf, storedValues(e, paths[i]));
                 else
                     StoredContacts::update(writer, e.duplicateOf, storedValues(e, paths[i]));
                 ++summary.updated;
             }
         }
         if (alsoInside)
-            alsoInside(writer.connection());
+            alsoInside(writer);
         if (std::any_of(
                 entries.cbegin(), entries.cend(), [](const ImportEntry &e) { return !e.origin.isEmpty(); }))
-            OnlineContacts::seal(writer.connection());
+            OnlineContacts::seal(writer);
         writer.commit();
         photos.keep();
     } catch (const std::exception &failure) {

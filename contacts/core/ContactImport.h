@@ -11,8 +11,8 @@
 #include <optional>
 
 namespace store {
-class Connection;
 class DataView;
+class RowWriter;
 } // namespace store
 
 namespace contacts {
@@ -110,9 +110,9 @@ public:
     /// Stores the entries in one transaction: Add appends a contact (not ticked), Update writes the
     /// imported values that are not empty over the stored contact's (notes are added below its own),
     /// Skip stores nothing. On a failure nothing is stored and no photo file is left behind.
-    /// `alsoInside` runs in the same transaction, after the entries are written.
+    /// `alsoInside` runs in the same transaction, with the same writer, after the entries are written.
     static ImportSummary store(store::DataView &view, const QList<ImportEntry> &entries,
-        const std::function<void(store::Connection &)> &alsoInside = {});
+        const std::function<void(store::RowWriter &)> &alsoInside = {});
 
     static QString photoFolder(const QString &dataFolder); ///< <data>/contactphotos
     /// Removes the photo files an import that was killed wrote and no contact names (see ImportPhotos).

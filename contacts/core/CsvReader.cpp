@@ -95,15 +95,6 @@ const QList<CsvReader::Target> &CsvReader::targets()
     return all;
 }
 
-QString CsvReader::captionOf(const QString &key)
-{
-    for (const Target &t : targets()) {
-        if (t.key == key)
-            return t.caption;
-    }
-    return key;
-}
-
 namespace {
 
 // Reads the records of a CSV text into a table, value by value, in one pass. Only the first
@@ -220,6 +211,34 @@ void RecordReader::endRecord()
 
 } // namespace
 
+namespace {
+
+// Spreadsheets may write their separator on a line of its own first: "sep=;". Sets the table's
+// delimiter, from that line (taken off the text) or guessed; returns the lines taken off.
+int takeDelimiter(QString &text, CsvTable &table)
+{
+    if (text.startsWith(QLatin1String("sep="), Qt::CaseInsensitive) && text.size() > 4) {
+        table.delimiter = text[4];
+        const qsizetype end = text.indexOf(QLatin1Char('\n'));
+        text = end < 0 ? QString() : text.mid(end + 1);
+        return 1;
+    }
+    table.delimiter = guessDelimiter(text);
+    return 0;
+}
+
+// The first record names the columns; rows are not padded, so a long row costs only its own cells.
+void takeHeaders(CsvTable &table)
+{
+    table.headers = table.rows.takeFirst().toList();
+    table.headerLine = table.lines.takeFirst();
+    const int columns = std::min(table.widest, CsvReader::maxColumns);
+    for (qsizetype c = table.headers.size(); c < columns; ++c)
+        table.headers << QObject::tr("Column %1").arg(c + 1);
+}
+
+} // namespace
+
 CsvTable CsvReader::parse(QByteArray data, const ImportProgress &progress)
 {
     CsvTable table;
@@ -230,16 +249,7 @@ CsvTable CsvReader::parse(QByteArray data, const ImportProgress &progress)
     // CR LF, CR CR LF and a lone CR all end a line.
     QString text = withPlainLineBreaks(decode(data));
     data = QByteArray(); // the bytes go once they are text (when the caller gave them up)
-    int skipped = 0;
-    // Spreadsheets may write their separator on a line of its own first: "sep=;".
-    if (text.startsWith(QLatin1String("sep="), Qt::CaseInsensitive) && text.size() > 4) {
-        table.delimiter = text[4];
-        const qsizetype end = text.indexOf(QLatin1Char('\n'));
-        text = end < 0 ? QString() : text.mid(end + 1);
-        skipped = 1;
-    } else {
-        table.delimiter = guessDelimiter(text);
-    }
+    const int skipped = takeDelimiter(text, table);
     RecordReader reader(table, 1 + skipped, progress);
     reader.read(text);
     text.clear();
@@ -257,16 +267,15 @@ CsvTable CsvReader::parse(QByteArray data, const ImportProgress &progress)
         table.error = QObject::tr("The file is empty.");
         return table;
     }
-    // The first record names the columns; rows are not padded, so a long row costs only its own cells.
-    table.headers = table.rows.takeFirst().toList();
-    table.headerLine = table.lines.takeFirst();
-    const int columns = std::min(table.widest, maxColumns);
-    for (qsizetype c = table.headers.size(); c < columns; ++c)
-        table.headers << QObject::tr("Column %1").arg(c + 1);
+    takeHeaders(table);
     return table;
 }
 
-QStringList CsvReader::guessMapping(const QStringList &headers)
+namespace {
+
+// Column names other programs write, normalised (lower case, letters and digits only), and the field
+// each stands for.
+const QHash<QString, QString> &knownColumns()
 {
     static const QHash<QString, QString> known = [] {
         QHash<QString, QString> k;
@@ -312,31 +321,56 @@ QStringList CsvReader::guessMapping(const QStringList &headers)
         add(QStringLiteral("cimage"), { "photo", "picture", "image", "photopath", "picturefile" });
         return k;
     }();
+    return known;
+}
+
+// What the columns of one file say about each other. Thunderbird's "Home Address" is the street when
+// the town has a column of its own, and its "Birth Day" is a day of the month beside "Birth Year" and
+// "Birth Month".
+struct ColumnSet
+{
+    explicit ColumnSet(const QStringList &norms)
+        : addressInParts(norms.contains(QStringLiteral("homecity")))
+        , splitBirthday(
+              norms.contains(QStringLiteral("birthyear")) || norms.contains(QStringLiteral("birthmonth")))
+    {
+    }
+    bool addressInParts;
+    bool splitBirthday;
+};
+
+// The field one normalised column name stands for, before repeats are sent to the notes.
+QString targetOf(const QString &n, const ColumnSet &columns)
+{
+    QString target = knownColumns().value(n);
+    if (n == QLatin1String("homeaddress"))
+        target = columns.addressInParts ? QStringLiteral("street") : QStringLiteral("address");
+    if (columns.splitBirthday
+        && (n == QLatin1String("birthyear") || n == QLatin1String("birthmonth")
+            || n == QLatin1String("birthday")))
+        target = n == QLatin1String("birthday") ? QStringLiteral("birthdayofmonth") : n;
+    static const QRegularExpression pair(QStringLiteral("^(phone|email)(\\d+)(type|label|value)$"));
+    if (const auto m = pair.match(n); m.hasMatch())
+        target = QStringLiteral("%1-%2:%3")
+                     .arg(m.captured(1),
+                         m.captured(3) == QLatin1String("value") ? QStringLiteral("value")
+                                                                 : QStringLiteral("type"),
+                         m.captured(2));
+    return target;
+}
+
+} // namespace
+
+QStringList CsvReader::guessMapping(const QStringList &headers)
+{
     QStringList norms;
     for (const QString &h : headers)
         norms << normalised(h);
-    // Thunderbird's "Home Address" is the street when the town has a column of its own, and its
-    // "Birth Day" is a day of the month beside "Birth Year" and "Birth Month".
-    const bool parts = norms.contains(QStringLiteral("homecity"));
-    const bool splitBirthday
-        = norms.contains(QStringLiteral("birthyear")) || norms.contains(QStringLiteral("birthmonth"));
-    static const QRegularExpression pair(QStringLiteral("^(phone|email)(\\d+)(type|label|value)$"));
+    const ColumnSet columns(norms);
     QStringList mapping;
     QSet<QString> taken;
     for (const QString &n : std::as_const(norms)) {
-        QString target = known.value(n);
-        if (n == QLatin1String("homeaddress"))
-            target = parts ? QStringLiteral("street") : QStringLiteral("address");
-        if (splitBirthday
-            && (n == QLatin1String("birthyear") || n == QLatin1String("birthmonth")
-                || n == QLatin1String("birthday")))
-            target = n == QLatin1String("birthday") ? QStringLiteral("birthdayofmonth") : n;
-        if (const auto m = pair.match(n); m.hasMatch())
-            target = QStringLiteral("%1-%2:%3")
-                         .arg(m.captured(1),
-                             m.captured(3) == QLatin1String("value") ? QStringLiteral("value")
-                                                                     : QStringLiteral("type"),
-                             m.captured(2));
+        QString target = targetOf(n, columns);
         // One column per field: a second "Fax" or "Phone" goes into the notes under its own name.
         const bool repeatable = target == QLatin1String("street") || target.contains(QLatin1Char(':'));
         if (!target.isEmpty() && !repeatable && taken.contains(target))

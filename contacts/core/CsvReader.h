@@ -63,7 +63,6 @@ public:
     /// (a whole name, split), "middle", the address parts "street", "city", "region", "code",
     /// "country", "" (into the notes, with the column's name) and "-" (left out).
     static const QList<Target> &targets();
-    static QString captionOf(const QString &key);
 
     /// Columns a file may map; the values of any further column are left out, and the preview says so.
     static constexpr int maxColumns = 200;

@@ -56,17 +56,13 @@ QString DavHttp::hostKey(const QUrl &url)
         .arg(url.port(url.scheme() == u"http" ? 80 : 443));
 }
 
-QUrl DavHttp::startUrl(const QString &typed, QString *error)
+DavHttp::Start DavHttp::start(const QString &typed)
 {
     QString text = typed.trimmed();
     if (!text.contains(QLatin1String("://")))
         text = QStringLiteral("https://") + text;
     QUrl url(text, QUrl::StrictMode);
-    auto refuse = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return QUrl();
-    };
+    auto refuse = [&typed](const QString &why) { return Start { QUrl(), { why, typed.trimmed() } }; };
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
         return refuse(
             QObject::tr("\u201c%1\u201d is not the address of a server. Type its host name (such as "
@@ -81,7 +77,7 @@ QUrl DavHttp::startUrl(const QString &typed, QString *error)
     if (url.path().isEmpty())
         url.setPath(QStringLiteral("/"));
     url.setFragment(QString());
-    return url;
+    return { url, {} };
 }
 
 DavFailure DavHttp::refusal(const QUrl &from, const QUrl &next) const

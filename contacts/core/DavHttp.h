@@ -2,6 +2,7 @@
 
 #include "DavAccount.h"
 #include "DavFailure.h"
+#include "Failure.h"
 
 #include <QByteArray>
 #include <QUrl>
@@ -38,9 +39,16 @@ public:
     /// PROPFIND or REPORT with an XML body and a Depth header (-1: none).
     DavReply request(const QByteArray &method, const QUrl &url, const QByteArray &body, int depth);
 
-    /// The address to start from: "host" becomes https://host/; plain http:// is refused unless to
-    /// 127.0.0.1 or ::1. Invalid with `error` set when the text cannot be used.
-    static QUrl startUrl(const QString &typed, QString *error = nullptr);
+    /// The address to start from, or why the text typed cannot be used (the address is invalid then).
+    struct Start
+    {
+        QUrl url;
+        store::Failure failure;
+    };
+    /// "host" becomes https://host/; plain http:// is refused unless to 127.0.0.1 or ::1.
+    static Start start(const QString &typed);
+    /// The address to start from; invalid when the text cannot be used (start() says why).
+    static QUrl startUrl(const QString &typed) { return start(typed).url; }
     static bool isLoopback(const QUrl &url);
     static QString hostKey(const QUrl &url); ///< "host:port", for the allowed hosts and the pins
 

@@ -1,6 +1,6 @@
 #include "OnlineBook.h"
 
-#include "Connection.h"
+#include "RowWriter.h"
 #include "VCardReader.h"
 
 #include <QObject>
@@ -112,19 +112,18 @@ void OnlineBook::prepare(QList<DavCard> &cards)
     }
 }
 
-std::optional<ContactCard> OnlineBook::read(const DavCard &card, QString *why)
+OnlineBook::CardRead OnlineBook::read(const DavCard &card)
 {
-    if (isGroup(card.data)) {
-        *why = QObject::tr("A group of contacts on the server, not a person: left out.");
-        return std::nullopt;
-    }
+    if (isGroup(card.data))
+        return { std::nullopt,
+            { QObject::tr("A group of contacts on the server, not a person: left out."), card.href } };
     const CardsRead read = VCardReader::read(card.data);
-    if (!read.ok() || read.cards.size() != 1) {
-        *why = QObject::tr("This card could not be read and is left out: %1")
-                   .arg(read.ok() ? QObject::tr("it holds more than one contact.") : read.error);
-        return std::nullopt;
-    }
-    return read.cards.first();
+    if (!read.ok() || read.cards.size() != 1)
+        return { std::nullopt,
+            { QObject::tr("This card could not be read and is left out: %1")
+                    .arg(read.ok() ? QObject::tr("it holds more than one contact.") : read.error),
+                card.href } };
+    return { read.cards.first(), {} };
 }
 
 OnlineFetch OnlineBook::fetchAll(
@@ -193,11 +192,11 @@ QList<ImportEntry> OnlineBook::entries(
             read[unread[k]] = std::make_shared<const ContactCard>(all->at(k));
     } else {
         for (int i : std::as_const(unread)) {
-            QString why;
-            if (std::optional<ContactCard> card = OnlineBook::read(cards[i], &why))
-                read[i] = std::make_shared<const ContactCard>(std::move(*card));
+            CardRead one = OnlineBook::read(cards[i]);
+            if (one.card)
+                read[i] = std::make_shared<const ContactCard>(std::move(*one.card));
             else
-                unreadable << refused(cards[i], why);
+                unreadable << refused(cards[i], one.failure.sentence);
         }
     }
     QList<ContactCard> readable;
@@ -229,17 +228,12 @@ QList<UpdateItem> OnlineBook::plan(store::DataView &view, const QString &book, c
         UpdateItem item;
         item.local = here.value(card.href);
         item.kind = item.local.changedHere() ? UpdateItem::Kind::Both : UpdateItem::Kind::Changed;
-        QString why;
-        std::optional<ContactCard> read;
-        if (card.read)
-            read = *card.read;
-        else
-            read = OnlineBook::read(card, &why);
-        if (read) {
-            item.entry.card = *read;
+        const CardRead read = card.read ? CardRead { *card.read, {} } : OnlineBook::read(card);
+        if (read.card) {
+            item.entry.card = *read.card;
             item.take = item.kind == UpdateItem::Kind::Changed;
         } else {
-            item.problem = why;
+            item.problem = read.failure.sentence;
         }
         item.entry.origin = originOf(book, card);
         item.entry.duplicateOf = item.local.recno;
@@ -306,17 +300,16 @@ ImportSummary OnlineBook::apply(
             break;
         }
     }
-    ImportSummary summary = ContactImport::store(view, entries, [&](store::Connection &connection) {
+    ImportSummary summary = ContactImport::store(view, entries, [&](store::RowWriter &writer) {
         for (const auto &[recno, etag] : std::as_const(kept))
-            connection.exec(
-                QStringLiteral("UPDATE contacts SET davetag = ? WHERE recno = ?"), { etag, recno });
+            writer.update(recno, { { QStringLiteral("davetag"), etag } });
         for (qint64 recno : std::as_const(deleted))
-            connection.exec(QStringLiteral("UPDATE contacts SET deleted = 1 WHERE recno = ?"), { recno });
+            writer.update(recno, { { QStringLiteral("deleted"), true } });
         // Kept although gone from the server: from now on it lives only here.
         for (qint64 recno : std::as_const(unlinked))
-            connection.exec(QStringLiteral("UPDATE contacts SET davhref = '', davetag = '', davsum = '' "
-                                           "WHERE recno = ?"),
-                { recno });
+            writer.update(recno,
+                { { QStringLiteral("davhref"), QString() }, { QStringLiteral("davetag"), QString() },
+                    { QStringLiteral("davsum"), QString() } });
     });
     if (!summary.ok())
         return summary;

@@ -47,8 +47,13 @@ public:
     /// Reads a batch of fetched cards through the vCard reader (groups left out), setting `read` of each;
     /// leaves them unread when the reader refuses one of them. Any thread.
     static void prepare(QList<DavCard> &cards);
-    /// Reads one card as a file of one card; nullopt with `why` set when the reader refuses it.
-    static std::optional<ContactCard> read(const DavCard &card, QString *why);
+    /// One card read as a file of one card, or why the reader refused it (no card then).
+    struct CardRead
+    {
+        std::optional<ContactCard> card;
+        store::Failure failure;
+    };
+    static CardRead read(const DavCard &card);
 
     /// Every card of the book (blocking: off the GUI thread).
     static OnlineFetch fetchAll(const DavAccount &account, const DavBook &book,

@@ -1,9 +1,9 @@
 #include "OnlineContacts.h"
 
-#include "Connection.h"
 #include "ContactCard.h"
 #include "DataFolder.h"
 #include "DataView.h"
+#include "RowWriter.h"
 #include "Schema.h"
 #include "StoreError.h"
 #include "Table.h"
@@ -18,23 +18,12 @@ namespace OnlineContacts {
 
 namespace {
 
-const QString linkedSql = QStringLiteral("SELECT recno, davhref, davetag, davsum, %1 FROM contacts "
-                                         "WHERE deleted = 0 AND davbook = ? AND davhref <> ''");
-
-QString cardColumns()
-{
-    QStringList quoted;
-    for (const QString &f : ContactCard::fields())
-        quoted << QStringLiteral("\"%1\"").arg(f);
-    return quoted.join(u',');
-}
-
-QHash<QString, QString> valuesOf(const store::Rows &rows, int r, int first)
+QHash<QString, QString> valuesOf(const store::RowWriter::Record &record, int first)
 {
     QHash<QString, QString> values;
     const QStringList &fields = ContactCard::fields();
     for (int f = 0; f < fields.size(); ++f)
-        values.insert(fields[f], rows.value(r, first + f).toString());
+        values.insert(fields[f], record.values.value(first + f).toString());
     return values;
 }
 
@@ -50,34 +39,19 @@ QString digest(const QHash<QString, QString> &values)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-void replace(store::Connection &connection, qint64 recno, const QHash<QString, QString> &given)
+void replace(store::RowWriter &writer, qint64 recno, const QHash<QString, QString> &given)
 {
-    QHash<QString, QString> values = given;
-    if (values.value(QStringLiteral("cimage")).isEmpty())
+    QHash<QString, QVariant> values;
+    for (const QString &f : ContactCard::fields())
+        values.insert(f, given.value(f));
+    for (auto it = given.cbegin(); it != given.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("dav")))
+            values.insert(it.key(), it.value());
+    }
+    if (values.value(QStringLiteral("cimage")).toString().isEmpty())
         values.insert(QStringLiteral("cimage"), QStringLiteral("imagenotavailable.jpg"));
-    const store::TableDef &def = connection.def();
-    QStringList sets;
-    QVariantList binds;
-    QStringList columns = ContactCard::fields();
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (!columns.contains(it.key()) && it.key().startsWith(QLatin1String("dav")))
-            columns << it.key();
-    }
-    for (const QString &f : std::as_const(columns)) {
-        const int index = def.fieldIndex(f);
-        if (index < 0)
-            continue;
-        sets << QStringLiteral("\"%1\" = ?").arg(f);
-        binds << connection.toSql(index, values.value(f));
-        if (connection.foldedFields().contains(f)) {
-            sets << QStringLiteral("%1 = ?").arg(store::Connection::sortKeyColumn(f));
-            binds << store::Connection::sortKey(values.value(f));
-        }
-    }
-    sets << QStringLiteral("davsum = ''");
-    binds << recno;
-    connection.exec(
-        QStringLiteral("UPDATE contacts SET %1 WHERE recno = ?").arg(sets.join(QStringLiteral(", "))), binds);
+    values.insert(QStringLiteral("davsum"), QString());
+    writer.update(recno, values);
 }
 
 void sealRow(const store::TableDef &def, QVariantList &row)
@@ -92,38 +66,33 @@ void sealRow(const store::TableDef &def, QVariantList &row)
     row[sum] = digest(values);
 }
 
-void seal(store::Connection &connection)
+void seal(store::RowWriter &writer)
 {
-    const store::Rows rows = connection.exec(QStringLiteral(
-        "SELECT recno, %1 FROM contacts WHERE davhref <> '' AND (davsum IS NULL OR davsum = '')")
-                                                 .arg(cardColumns()));
-    for (int r = 0; r < rows.size(); ++r)
-        connection.exec(QStringLiteral("UPDATE contacts SET davsum = ? WHERE recno = ?"),
-            { digest(valuesOf(rows, r, 1)), rows.value(r, 0) });
-}
-
-QHash<QString, LinkedContact> linked(store::Connection &connection, const QString &book)
-{
-    QHash<QString, LinkedContact> all;
-    const store::Rows rows = connection.exec(linkedSql.arg(cardColumns()), { book });
-    for (int r = 0; r < rows.size(); ++r) {
-        LinkedContact c;
-        c.recno = rows.value(r, 0).toLongLong();
-        c.href = rows.value(r, 1).toString();
-        c.etag = rows.value(r, 2).toString();
-        c.sum = rows.value(r, 3).toString();
-        c.values = valuesOf(rows, r, 4);
-        all.insert(c.href, c);
-    }
-    return all;
+    const QList<store::RowWriter::Record> records = writer.select(ContactCard::fields(),
+        { { QStringLiteral("davhref"), QString(), false }, { QStringLiteral("davsum"), QString() } });
+    for (const store::RowWriter::Record &record : records)
+        writer.update(record.recno, { { QStringLiteral("davsum"), digest(valuesOf(record, 0)) } });
 }
 
 QHash<QString, LinkedContact> linked(store::DataView &view, const QString &book)
 {
-    const QString table = QStringLiteral("contacts");
-    auto connection = store::Connection::open(
-        store::tableFile(view.dataFolder(), table), store::Schema::table(table), view.settings().lockRetries);
-    return linked(*connection, book);
+    store::RowWriter contacts(view.dataFolder(), QStringLiteral("contacts"), view.settings().lockRetries);
+    QStringList fields { QStringLiteral("davhref"), QStringLiteral("davetag"), QStringLiteral("davsum") };
+    fields += ContactCard::fields();
+    const QList<store::RowWriter::Record> records = contacts.select(fields,
+        { { QStringLiteral("deleted"), false }, { QStringLiteral("davbook"), book },
+            { QStringLiteral("davhref"), QString(), false } });
+    QHash<QString, LinkedContact> all;
+    for (const store::RowWriter::Record &record : records) {
+        LinkedContact c;
+        c.recno = record.recno;
+        c.href = record.values[0].toString();
+        c.etag = record.values[1].toString();
+        c.sum = record.values[2].toString();
+        c.values = valuesOf(record, 3);
+        all.insert(c.href, c);
+    }
+    return all;
 }
 
 } // namespace OnlineContacts

@@ -7,8 +7,8 @@
 #include <QVariantList>
 
 namespace store {
-class Connection;
 class DataView;
+class RowWriter;
 struct TableDef;
 } // namespace store
 
@@ -31,17 +31,15 @@ namespace OnlineContacts {
 /// The digest of a contact's card fields, in the order of ContactCard::fields().
 QString digest(const QHash<QString, QString> &values);
 /// Writes every card field over a stored contact's, empty ones too (a placeholder picture for none),
-/// with the origin columns given; the digest is made again by seal(). Inside the caller's transaction.
-void replace(store::Connection &connection, qint64 recno, const QHash<QString, QString> &values);
+/// with the origin columns given; the digest is made again by seal(). Inside the writer's transaction.
+void replace(store::RowWriter &writer, qint64 recno, const QHash<QString, QString> &values);
 /// Gives a new row of `contacts` that comes from a card (its `davhref` set) the digest of its card
 /// fields as the row will store them, so that seal() need not write it afterwards. Any thread.
 void sealRow(const store::TableDef &def, QVariantList &row);
 /// Gives every linked contact without a digest the digest of its values as stored now.
-void seal(store::Connection &connection);
+void seal(store::RowWriter &writer);
 /// The visible contacts from the book (its address), by href.
 QHash<QString, LinkedContact> linked(store::DataView &view, const QString &book);
-/// The same on the caller's connection.
-QHash<QString, LinkedContact> linked(store::Connection &connection, const QString &book);
 
 } // namespace OnlineContacts
 

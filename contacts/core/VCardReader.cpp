@@ -95,6 +95,7 @@ private:
     void linkedPhoto(const QString &uri);
     void birthday(const VCardProperty &p, const QString &value);
     void other(const VCardProperty &p);
+    QString shownValue(const VCardProperty &p, const QString &value);
     void note(const QString &what, const VCardProperty &p, const QString &value);
 
     QList<VCardProperty> m_properties;
@@ -346,7 +347,8 @@ void CardBuilder::linkedPhoto(const QString &uri)
     }
 }
 
-void CardBuilder::other(const VCardProperty &p)
+// Properties that say how a card is made rather than who it is about: never shown.
+bool isTechnical(const QString &name)
 {
     static const QSet<QString> technical = { QStringLiteral("BEGIN"), QStringLiteral("END"),
         QStringLiteral("VERSION"), QStringLiteral("PRODID"), QStringLiteral("REV"), QStringLiteral("UID"),
@@ -355,48 +357,69 @@ void CardBuilder::other(const VCardProperty &p)
         QStringLiteral("X-ABADR"), QStringLiteral("NAME"), QStringLiteral("PROFILE"),
         QStringLiteral("MAILER"), QStringLiteral("SORT-STRING"), QStringLiteral("LABEL"),
         QStringLiteral("X-MS-OL-DEFAULT-POSTAL-ADDRESS"), QStringLiteral("X-MS-OL-DESIGN") };
+    return technical.contains(name);
+}
+
+// Files inside a card (a logo, a sound, a key): named in the notes, never imported.
+bool isFileInside(const VCardProperty &p)
+{
+    return p.isBinary() || p.name == QLatin1String("LOGO") || p.name == QLatin1String("SOUND")
+        || p.name == QLatin1String("KEY");
+}
+
+// What a property with no field of its own is called in the notes; its own name, in lower case, when
+// it has no caption.
+QString captionOfProperty(const QString &name)
+{
+    static const QHash<QString, QString> names = { { QStringLiteral("ORG"), QObject::tr("Organisation") },
+        { QStringLiteral("TITLE"), QObject::tr("Job title") },
+        { QStringLiteral("ROLE"), QObject::tr("Role") }, { QStringLiteral("URL"), QObject::tr("Web page") },
+        { QStringLiteral("NICKNAME"), QObject::tr("Nickname") },
+        { QStringLiteral("CATEGORIES"), QObject::tr("Groups") },
+        { QStringLiteral("ANNIVERSARY"), QObject::tr("Anniversary") },
+        { QStringLiteral("IMPP"), QObject::tr("Chat") }, { QStringLiteral("GENDER"), QObject::tr("Gender") },
+        { QStringLiteral("RELATED"), QObject::tr("Related") },
+        { QStringLiteral("X-ABRELATEDNAMES"), QObject::tr("Related") },
+        { QStringLiteral("X-ABDATE"), QObject::tr("Date") } };
+    return names.value(name, name.toLower());
+}
+
+void CardBuilder::other(const VCardProperty &p)
+{
     if (p.name == QLatin1String("KIND") || p.name == QLatin1String("X-ABSHOWAS")) {
         const QString kind = QString::fromUtf8(p.raw).trimmed().toLower();
         m_company = m_company || kind == QLatin1String("org") || kind == QLatin1String("company");
     }
-    if (technical.contains(p.name))
+    if (isTechnical(p.name))
         return;
     const QString value = vCardUnescape(vCardText(p)).trimmed();
-    if (p.name == QLatin1String("NOTE")) {
+    if (p.name == QLatin1String("NOTE"))
         m_card.appendLine(QStringLiteral("notes"), value);
-    } else if (p.name == QLatin1String("BDAY")) {
+    else if (p.name == QLatin1String("BDAY"))
         birthday(p, value);
-    } else if (p.name == QLatin1String("X-INTEREST")) {
+    else if (p.name == QLatin1String("X-INTEREST"))
         m_card.appendLine(QStringLiteral("interest"), value);
-    } else if (p.isBinary() || p.name == QLatin1String("LOGO") || p.name == QLatin1String("SOUND")
-        || p.name == QLatin1String("KEY")) {
+    else if (isFileInside(p))
         m_card.unmapped << QObject::tr("%1: (not imported: a file inside the card)").arg(p.name.toLower());
-    } else if (!value.isEmpty()) {
-        static const QHash<QString, QString> names = { { QStringLiteral("ORG"), QObject::tr("Organisation") },
-            { QStringLiteral("TITLE"), QObject::tr("Job title") },
-            { QStringLiteral("ROLE"), QObject::tr("Role") },
-            { QStringLiteral("URL"), QObject::tr("Web page") },
-            { QStringLiteral("NICKNAME"), QObject::tr("Nickname") },
-            { QStringLiteral("CATEGORIES"), QObject::tr("Groups") },
-            { QStringLiteral("ANNIVERSARY"), QObject::tr("Anniversary") },
-            { QStringLiteral("IMPP"), QObject::tr("Chat") },
-            { QStringLiteral("GENDER"), QObject::tr("Gender") },
-            { QStringLiteral("RELATED"), QObject::tr("Related") },
-            { QStringLiteral("X-ABRELATEDNAMES"), QObject::tr("Related") },
-            { QStringLiteral("X-ABDATE"), QObject::tr("Date") } };
+    else if (!value.isEmpty())
+        note(captionOfProperty(p.name), p, shownValue(p, value));
+}
+
+// How a property with no field of its own reads in the notes: an organisation's parts joined by
+// commas (the first one also kept for a card without a person's name), other lines joined by " / ".
+QString CardBuilder::shownValue(const VCardProperty &p, const QString &value)
+{
+    if (p.name != QLatin1String("ORG")) {
         QString shown = value;
-        if (p.name == QLatin1String("ORG")) {
-            QStringList parts = vCardSplit(vCardText(p), QLatin1Char(';'));
-            for (QString &part : parts)
-                part = vCardUnescape(part).trimmed();
-            shown = joinFilled(parts, QStringLiteral(", "));
-            if (m_organisation.isEmpty())
-                m_organisation = shown;
-        } else {
-            shown.replace(QLatin1Char('\n'), QStringLiteral(" / "));
-        }
-        note(names.value(p.name, p.name.toLower()), p, shown);
+        return shown.replace(QLatin1Char('\n'), QStringLiteral(" / "));
     }
+    QStringList parts = vCardSplit(vCardText(p), QLatin1Char(';'));
+    for (QString &part : parts)
+        part = vCardUnescape(part).trimmed();
+    const QString shown = joinFilled(parts, QStringLiteral(", "));
+    if (m_organisation.isEmpty())
+        m_organisation = shown;
+    return shown;
 }
 
 // A birthday given as a date wins over one given as a text, whichever comes first; a text that reads as

@@ -21,21 +21,22 @@ namespace {
 // No page prints more than a few thousand words, so a long text is measured by its beginning: what of
 // that prints is what prints of the whole, and the rest is left out. Laying out a whole book (or one
 // endless word) would keep a processor busy for minutes.
-output::MainTextFit measureCapped(output::ReportData data, const QString &report, const QString &text)
+output::MainTextFit measureCapped(output::ReportData data, const QString &report, const QString &text,
+    const std::shared_ptr<output::RenderContext> &context)
 {
     constexpr int cap = 20000;
     if (text.size() <= cap) {
         data.newsletter.insert(QStringLiteral("memo1"), text);
-        return output::measureMainText(data, report);
+        return output::measureMainText(data, report, context);
     }
     int cut = cap;
     while (cut > cap / 2 && !text.at(cut).isSpace())
         --cut;
     data.newsletter.insert(QStringLiteral("memo1"), text.left(cut > cap / 2 ? cut : cap));
-    output::MainTextFit fit = output::measureMainText(data, report);
+    output::MainTextFit fit = output::measureMainText(data, report, context);
     if (fit.fits) { // a page that holds this much: measure it all after all
         data.newsletter.insert(QStringLiteral("memo1"), text);
-        return output::measureMainText(data, report);
+        return output::measureMainText(data, report, context);
     }
     const int printed = fit.words - fit.wordsLeftOut;
     fit.words = output::wordCount(text);
@@ -53,9 +54,11 @@ struct MainTextFitWatch::Link
     MainTextFitWatch *watch = nullptr;
 };
 
-MainTextFitWatch::MainTextFitWatch(EditorState &state, QObject *parent)
+MainTextFitWatch::MainTextFitWatch(
+    EditorState &state, std::shared_ptr<output::RenderContext> context, QObject *parent)
     : QObject(parent)
     , m_state(state)
+    , m_context(std::move(context))
     , m_link(std::make_shared<Link>())
 {
     m_link->watch = this;
@@ -96,10 +99,10 @@ void MainTextFitWatch::measureNow()
     const QString mainText = m_state.field(QStringLiteral("memo1"));
     ++m_pending;
     QThreadPool::globalInstance()->start(
-        [link = m_link, data = std::move(data), report, generation, mainText] {
+        [link = m_link, context = m_context, data = std::move(data), report, generation, mainText] {
             QString text;
             try {
-                text = output::describeFit(measureCapped(data, report, mainText));
+                text = output::describeFit(measureCapped(data, report, mainText, context));
             } catch (const store::StoreError &error) {
                 qWarning().noquote() << "The fit of the main text could not be measured:" << error.message();
             }

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace output {
+class RenderContext;
+}
+
 namespace editor {
 
 class EditorState;
@@ -19,7 +23,9 @@ class MainTextFitWatch : public QObject
     Q_OBJECT
 
 public:
-    explicit MainTextFitWatch(EditorState &state, QObject *parent = nullptr);
+    /// Measures through the given render context (the one the editor's pages paint with).
+    MainTextFitWatch(
+        EditorState &state, std::shared_ptr<output::RenderContext> context, QObject *parent = nullptr);
     ~MainTextFitWatch() override;
 
     /// Measures again a moment from now (the main text, the layout or the border changed).
@@ -38,6 +44,7 @@ private:
     void take(quint64 generation, const QString &text, bool fromWorker);
 
     EditorState &m_state;
+    std::shared_ptr<output::RenderContext> m_context;
     QTimer m_pause;
     QString m_text;
     quint64 m_generation = 0;

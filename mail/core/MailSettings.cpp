@@ -36,19 +36,19 @@ MailSettings MailSettings::readFields(store::DataView &view)
 void MailSettings::takePassword(const PasswordStore::Result &stored)
 {
     passwordCancelled = stored.cancelled;
-    if (!stored.unreadable.isEmpty()) {
+    if (stored.unreadable.failed()) {
         password.clear();
-        passwordUnreadable = PasswordStore::unreadableText(stored.unreadable);
+        passwordUnreadable = stored.unreadable.sentence;
     } else if (stored.ok) {
         password = stored.password;
         if (stored.timedOut) // a keyring that is there but locked: worth telling; none at all is not
-            passwordNote = stored.problem
+            passwordNote = stored.problem.sentence
                 + QCoreApplication::translate(
                     "mail", " The password kept in your own encrypted settings file was used.");
     } else {
         password = legacyPassword; // older data, clear text
         if (stored.timedOut)
-            passwordNote = stored.problem
+            passwordNote = stored.problem.sentence
                 + (password.isEmpty() ? QCoreApplication::translate("mail",
                        " Your own encrypted settings file holds no password for these settings, so "
                        "none was used.")

@@ -73,7 +73,7 @@ PasswordTask *MailSettingsForm::loadLater(QObject *parent, std::function<void()>
 // but cannot be read is no password at all, and is left as it is until a new one is typed.
 void MailSettingsForm::takeStored(const PasswordStore::Result &stored)
 {
-    m_unreadable = stored.unreadable.isEmpty() ? QString() : PasswordStore::unreadableText(stored.unreadable);
+    m_unreadable = stored.unreadable.sentence;
     m_loadedPassword = stored.ok ? stored.password : (m_unreadable.isEmpty() ? m_legacy : QString());
 }
 
@@ -137,14 +137,14 @@ MailSettingsForm::PasswordPlan MailSettingsForm::plan()
 }
 
 MailSettingsForm::Finished MailSettingsForm::complete(const PasswordPlan &plan, bool written, bool ok,
-    bool fellBack, const QString &problem, const QString &where)
+    bool fellBack, const store::Failure &problem, const QString &where)
 {
     Finished finished;
     store::Table &packrat = (*m_view)[packratName];
     finished.passwordWritten = written && !plan.password.isEmpty();
     finished.ok = ok;
     finished.fellBack = fellBack;
-    finished.problem = problem.trimmed();
+    finished.problem = { problem.sentence.trimmed(), problem.file, problem.kind };
     finished.where = where;
     if (written && ok) {
         if (plan.moved && !m_loadedPassword.isEmpty())
@@ -162,7 +162,7 @@ MailSettingsForm::Finished MailSettingsForm::complete(const PasswordPlan &plan, 
     store::CommitResult stored = packrat.commit(true);
     if (!stored) {
         finished.ok = false;
-        finished.problem = stored.error;
+        finished.problem = { stored.error, QString() };
     }
     return finished;
 }

@@ -40,7 +40,9 @@ public:
         bool ok = true; ///< settings stored and, when changed, the password kept protected
         bool fellBack = false; ///< the keyring did not answer: the password went to the encrypted file
         bool passwordWritten = false; ///< the password was (re)stored in this finish
-        QString problem; ///< for telling the person
+        /// What the person is told: why the settings or the password could not all be stored (with ok
+        /// false), or why the keyring was not used (with fellBack).
+        store::Failure problem;
         QString where; ///< where the password went, when it was written
     };
 
@@ -98,8 +100,8 @@ private:
     };
     PasswordPlan plan();
     void takeStored(const PasswordStore::Result &stored);
-    Finished complete(const PasswordPlan &plan, bool written, bool ok, bool fellBack, const QString &problem,
-        const QString &where);
+    Finished complete(const PasswordPlan &plan, bool written, bool ok, bool fellBack,
+        const store::Failure &problem, const QString &where);
 
     std::unique_ptr<store::DataView> m_view;
     std::unique_ptr<PasswordStore> m_ownPasswords;

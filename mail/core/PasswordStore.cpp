@@ -105,14 +105,16 @@ PasswordStore::Result PasswordStore::afterRead(const PasswordTask &task, const Q
     }
     // Also asked when the keyring works but has nothing: the password may have been stored while it
     // did not answer.
-    result.problem = task.problem();
+    result.problem = { task.problem(), QString() };
     result.fellBack = task.answer() != PasswordTask::Answer::NotFound;
     result.timedOut = task.answer() == PasswordTask::Answer::TimedOut;
     result.cancelled = task.answer() == PasswordTask::Answer::Cancelled;
     const FallbackSecrets::Read stored = m_fallback.read(label);
     result.ok = stored.secret.has_value();
     result.password = stored.secret.value_or(QString());
-    result.unreadable = stored.failure.sentence;
+    if (stored.failure.failed())
+        result.unreadable
+            = { unreadableText(stored.failure.sentence), stored.failure.file, stored.failure.kind };
     return result;
 }
 
@@ -126,14 +128,14 @@ PasswordStore::Result PasswordStore::afterWrite(
         result.where = QCoreApplication::translate("mail", "The password is kept in your desktop's keyring.");
         return result;
     }
-    result.problem = task.problem();
+    result.problem = { task.problem(), QString() };
     result.fellBack = true;
     result.timedOut = task.answer() == PasswordTask::Answer::TimedOut;
     result.cancelled = task.answer() == PasswordTask::Answer::Cancelled;
     const store::Failure failed = m_fallback.write(label, password);
     result.ok = !failed.failed();
     if (failed.failed())
-        result.problem += u' ' + failed.sentence;
+        result.problem = { result.problem.sentence + u' ' + failed.sentence, failed.file, failed.kind };
     result.where = result.ok
         ? QCoreApplication::translate(
             "mail", "The password is kept encrypted in your own settings folder (%1).")

@@ -28,10 +28,13 @@ public:
         bool fellBack = false; ///< the keyring did not answer (or failed) and the fallback was used
         bool timedOut = false; ///< the keyring is there but did not answer in time (locked, prompting)
         bool cancelled = false; ///< the person stopped waiting for the keyring
-        QString problem; ///< why the keyring or the fallback failed, for telling the person
+        /// Why the keyring (and, on a write that kept nothing, the fallback too) failed, for telling the
+        /// person; none when the keyring answered.
+        store::Failure problem;
         /// read: a password is stored but cannot be read back (its encrypted file is damaged, or sealed
-        /// with another key): why, for unreadableText(). Nothing is to be sent with an empty password.
-        QString unreadable;
+        /// with another key): what the person is told (unreadableText). Nothing is to be sent with an
+        /// empty password.
+        store::Failure unreadable;
         QString where; ///< write: the sentence that says where the password went
     };
     using Done = std::function<void(const Result &)>;

@@ -152,10 +152,11 @@ PreSendCheck::Input PreSendCheck::gather(const SendPlanner::Gathered &gathered, 
     input.subject = edition.subject;
     try {
         const QString plain = edition.report(false);
-        if (!plain.isEmpty()) {
+        if (!plain.isEmpty() && gathered.pages) {
             output::ReportData data = edition.reportData(QStringLiteral("newsletter"));
             data.records = { edition.newsletter };
-            input.textOverflow = output::describeFit(output::measureMainText(data, plain));
+            input.textOverflow
+                = output::describeFit(output::measureMainText(data, plain, gathered.pages->context()));
         }
     } catch (const store::StoreError &) {
         // a missing layout is told when the run starts

@@ -38,9 +38,10 @@ int SendOutcome::count(SendState state) const
     return n;
 }
 
-SendPlanner::SendPlanner(store::DataView &view, Design design)
+SendPlanner::SendPlanner(store::DataView &view, Design design, std::shared_ptr<output::RenderContext> context)
     : m_view(view)
     , m_design(std::move(design))
+    , m_context(std::move(context))
 {
 }
 
@@ -49,11 +50,11 @@ QString SendPlanner::reportName() const
     return output::newsletterReport(m_design.whichpage, m_design.tborder, true);
 }
 
-SendPlanner::Gathered SendPlanner::withPages(output::Edition edition)
+SendPlanner::Gathered SendPlanner::withPages(output::Edition edition) const
 {
     Gathered gathered;
     try {
-        gathered.pages = std::make_shared<const output::EditionPages>(edition);
+        gathered.pages = std::make_shared<const output::EditionPages>(edition, m_context);
     } catch (const store::StoreError &error) {
         gathered.failure = store::Failure::of(error);
     }

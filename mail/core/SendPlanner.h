@@ -21,7 +21,8 @@ class DataView;
 
 namespace output {
 class EditionPages;
-}
+class RenderContext;
+} // namespace output
 
 namespace mail {
 
@@ -42,7 +43,8 @@ public:
     using ContactResult = mail::ContactResult;
     using Outcome = SendOutcome;
 
-    SendPlanner(store::DataView &view, Design design);
+    /// The pages are made through the given render context.
+    SendPlanner(store::DataView &view, Design design, std::shared_ptr<output::RenderContext> context);
 
     void setProgress(std::function<void(int done, int total)> progress) { m_progress = std::move(progress); }
     /// Told each recipient address (trimmed) just before its message is handed to the server.
@@ -114,7 +116,7 @@ public:
 
 private:
     SendPlan basePlan(const MailSettings &settings, const QString &pictureFolder);
-    static Gathered withPages(output::Edition edition);
+    Gathered withPages(output::Edition edition) const;
     static store::Failure refusal(const MailSettings &settings, const Gathered &gathered);
     static QHash<qint64, QString> bookAddresses(const QString &dataFolder);
     /// Why a recorded contact is not mailed again: gone from the book, or its address changed; empty
@@ -123,6 +125,7 @@ private:
 
     store::DataView &m_view;
     Design m_design;
+    std::shared_ptr<output::RenderContext> m_context;
     std::function<void(int, int)> m_progress;
     std::function<void()> m_keepPainting;
     std::function<void(const QString &)> m_sending;

@@ -13,19 +13,20 @@
 namespace mail {
 
 TestSend::Result TestSend::run(store::DataView &view, const SendPlanner::Design &design,
-    const QString &subject, const QString &body, PasswordStore *passwords,
-    const std::function<void(SmtpAccount &)> &tuning)
+    const std::shared_ptr<output::RenderContext> &context, const QString &subject, const QString &body,
+    PasswordStore *passwords, const std::function<void(SmtpAccount &)> &tuning)
 {
     PasswordStore defaultPasswords;
-    return run(view, design, subject, body,
+    return run(view, design, context, subject, body,
         MailSettings::read(view, passwords ? *passwords : defaultPasswords), tuning);
 }
 
 TestSend::Result TestSend::run(store::DataView &view, const SendPlanner::Design &design,
-    const QString &subject, const QString &body, const MailSettings &settings,
-    const std::function<void(SmtpAccount &)> &tuning)
+    const std::shared_ptr<output::RenderContext> &context, const QString &subject, const QString &body,
+    const MailSettings &settings, const std::function<void(SmtpAccount &)> &tuning)
 {
-    const Prepared prepared = prepare(SendPlanner(view, design).gather(subject, body), settings, tuning);
+    const Prepared prepared
+        = prepare(SendPlanner(view, design, context).gather(subject, body), settings, tuning);
     if (!prepared.ready)
         return prepared.result;
     SmtpSender sender(prepared.account);

@@ -15,6 +15,10 @@ namespace store {
 class DataView;
 }
 
+namespace output {
+class RenderContext;
+}
+
 namespace mail {
 
 class PasswordStore;
@@ -58,13 +62,13 @@ public:
     static Result send(const Prepared &prepared, SmtpSender &sender, const std::atomic<bool> *stop = nullptr);
 
     /// prepare() and send() in one, with the mail settings as the caller read them (password included).
-    static Result run(store::DataView &view, const SendPlanner::Design &design, const QString &subject,
-        const QString &body, const MailSettings &settings,
-        const std::function<void(SmtpAccount &)> &tuning = {});
+    static Result run(store::DataView &view, const SendPlanner::Design &design,
+        const std::shared_ptr<output::RenderContext> &context, const QString &subject, const QString &body,
+        const MailSettings &settings, const std::function<void(SmtpAccount &)> &tuning = {});
     /// The same with the settings read here, the password waited for (see MailSettings::read).
-    static Result run(store::DataView &view, const SendPlanner::Design &design, const QString &subject,
-        const QString &body, PasswordStore *passwords = nullptr,
-        const std::function<void(SmtpAccount &)> &tuning = {});
+    static Result run(store::DataView &view, const SendPlanner::Design &design,
+        const std::shared_ptr<output::RenderContext> &context, const QString &subject, const QString &body,
+        PasswordStore *passwords = nullptr, const std::function<void(SmtpAccount &)> &tuning = {});
 };
 
 } // namespace mail

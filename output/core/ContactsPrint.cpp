@@ -9,8 +9,9 @@
 
 namespace output {
 
-ContactsPrint::ContactsPrint(store::DataView &view)
+ContactsPrint::ContactsPrint(store::DataView &view, std::shared_ptr<RenderContext> context)
     : m_view(view)
+    , m_context(std::move(context))
 {
 }
 
@@ -19,7 +20,7 @@ QStringList ContactsPrint::run(const DesignSettings &design)
     const Edition edition = EditionGatherer(m_view).forContactPrint(design);
     QStringList shown;
     if (!edition.report(true).isEmpty()) {
-        const EditionPages pages(edition);
+        const EditionPages pages(edition, m_context);
         // One preview and one print job: each contact's page, then that contact's additional page.
         ask::asker().preview(*pages.contactSequence());
         shown << edition.report(true);

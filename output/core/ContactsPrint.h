@@ -5,11 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace store {
 class DataView;
 }
 
 namespace output {
+
+class RenderContext;
 
 /// The print-to-contacts run, without the window: rewrites `tcontacts` from the ticked contacts with each
 /// one's personalised main text, previews the one-contact report's page of each contact, followed by that
@@ -19,13 +23,14 @@ namespace output {
 class ContactsPrint
 {
 public:
-    explicit ContactsPrint(store::DataView &view);
+    ContactsPrint(store::DataView &view, std::shared_ptr<RenderContext> context);
 
     /// Returns the names of the reports previewed, in order.
     QStringList run(const DesignSettings &design);
 
 private:
     store::DataView &m_view;
+    std::shared_ptr<RenderContext> m_context; ///< the pages paint through it
 };
 
 } // namespace output

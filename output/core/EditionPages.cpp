@@ -21,7 +21,7 @@ namespace {
 const QString additionalReport = QStringLiteral("additionalimages");
 const QString contactTable = QStringLiteral("tcontacts");
 
-ReportLayout loadReport(const QString &name, const DesignSettings &design, RenderContext *context)
+ReportLayout loadReport(const QString &name, const DesignSettings &design, RenderContext &context)
 {
     if (name.isEmpty())
         throw store::StoreError(
@@ -33,11 +33,11 @@ ReportLayout loadReport(const QString &name, const DesignSettings &design, Rende
 
 EditionPages::EditionPages(Edition edition, std::shared_ptr<RenderContext> context)
     : m_edition(std::move(edition))
-    , m_context(context ? std::move(context) : RenderContext::standard())
-    , m_contact(loadReport(m_edition.report(true), m_edition.design, m_context.get()))
+    , m_context(std::move(context))
+    , m_contact(loadReport(m_edition.report(true), m_edition.design, *m_context))
 {
     if (m_edition.design.attachesImages())
-        m_additional = ReportLayout::load(additionalReport, m_context.get());
+        m_additional = ReportLayout::load(additionalReport, *m_context);
 }
 
 EditionPages::~EditionPages() = default;
@@ -78,7 +78,7 @@ std::unique_ptr<PageDocument> EditionPages::contactPages() const
 
 std::unique_ptr<PageDocument> EditionPages::newsletterPage() const
 {
-    const ReportLayout plain = loadReport(m_edition.report(false), m_edition.design, m_context.get());
+    const ReportLayout plain = loadReport(m_edition.report(false), m_edition.design, *m_context);
     QVariantHash record = m_edition.newsletter;
     record.insert(QStringLiteral("memo1"),
         Personalisation::plainCopy(record.value(QStringLiteral("memo1")).toString(),

@@ -29,12 +29,12 @@ public:
     static constexpr int jpegQuality = 85;
 
     /// Loads the edition's layouts. Throws store::StoreError for a layout code outside the twelve or a
-    /// layout that is missing or unreadable. The pages paint through the context (the standard one when
-    /// none is given).
-    explicit EditionPages(Edition edition, std::shared_ptr<RenderContext> context = {});
+    /// layout that is missing or unreadable. The pages paint through the context.
+    EditionPages(Edition edition, std::shared_ptr<RenderContext> context);
     ~EditionPages();
 
     const Edition &edition() const { return m_edition; }
+    const std::shared_ptr<RenderContext> &context() const { return m_context; }
     int count() const { return int(m_edition.recipients.size()); }
     bool hasAdditionalPage() const { return m_additional.has_value(); }
 

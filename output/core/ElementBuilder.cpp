@@ -491,7 +491,7 @@ void ElementBuilder::addPicture(
 {
     QString path = value(word(element, "field"), context).trimmed();
     if (!path.isEmpty() && !QFileInfo(path).isAbsolute()) {
-        const QString found = store::Folders::resolve(path);
+        const QString found = m_context.folders().resolve(path);
         if (!found.isEmpty())
             path = found;
     }

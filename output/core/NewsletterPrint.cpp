@@ -9,8 +9,9 @@
 
 namespace output {
 
-NewsletterPrint::NewsletterPrint(store::DataView &view)
+NewsletterPrint::NewsletterPrint(store::DataView &view, std::shared_ptr<RenderContext> context)
     : m_view(view)
+    , m_context(std::move(context))
 {
 }
 
@@ -26,7 +27,7 @@ QStringList NewsletterPrint::run(const DesignSettings &design)
     const Edition edition = EditionGatherer(m_view).forNewsletter(design);
     QStringList shown;
     if (!edition.report(false).isEmpty()) {
-        const EditionPages pages(edition);
+        const EditionPages pages(edition, m_context);
         // The page and its additional page in one preview, printed as one job.
         ask::asker().preview(*pages.newsletterSequence());
         shown << edition.report(false);

@@ -5,11 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace store {
 class DataView;
 }
 
 namespace output {
+
+class RenderContext;
 
 /// The editor's "   Preview / Print" run, without the window: makes the newsletter record current (which
 /// stores the editor's pending edits), previews the layout's report followed by the additional-images
@@ -18,7 +22,7 @@ namespace output {
 class NewsletterPrint
 {
 public:
-    explicit NewsletterPrint(store::DataView &view);
+    NewsletterPrint(store::DataView &view, std::shared_ptr<RenderContext> context);
 
     /// Returns the names of the reports previewed, in order.
     QStringList run(const DesignSettings &design);
@@ -27,6 +31,7 @@ private:
     void positionNewsletter();
 
     store::DataView &m_view;
+    std::shared_ptr<RenderContext> m_context; ///< the pages paint through it
 };
 
 } // namespace output

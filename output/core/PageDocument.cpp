@@ -16,7 +16,7 @@ PageDocument::PageDocument(
     const QString &reportName, const QString &title, std::shared_ptr<RenderContext> context)
     : m_title(title)
     , m_reportName(reportName)
-    , m_context(context ? std::move(context) : RenderContext::standard())
+    , m_context(std::move(context))
 {
 }
 

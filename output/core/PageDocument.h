@@ -27,8 +27,8 @@ struct Page
 class PageDocument : public ask::PageSet
 {
 public:
-    /// The context holds what painting keeps between pages; RenderContext::standard() when none is given.
-    explicit PageDocument(const QString &title, std::shared_ptr<RenderContext> context = {});
+    /// The context holds what painting keeps between pages.
+    PageDocument(const QString &title, std::shared_ptr<RenderContext> context);
     PageDocument(const QString &reportName, const QString &title, std::shared_ptr<RenderContext> context);
 
     QString title() const override { return m_title; } ///< as a person names it ("Envelopes")

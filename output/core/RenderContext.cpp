@@ -61,8 +61,9 @@ int ParagraphCache::count() const
     return m_kept.count();
 }
 
-RenderContext::RenderContext()
-    : m_pictures(&m_decodePool)
+RenderContext::RenderContext(store::Folders folders)
+    : m_folders(std::move(folders))
+    , m_pictures(&m_decodePool)
 {
     m_decodePool.setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
     m_decodePool.setExpiryTimeout(5000);
@@ -72,7 +73,12 @@ RenderContext::~RenderContext() { m_decodePool.waitForDone(); }
 
 std::shared_ptr<RenderContext> RenderContext::standard()
 {
-    static const std::shared_ptr<RenderContext> context = std::make_shared<RenderContext>();
+    // Thread rule: any thread, under the lock.
+    static QMutex lock;
+    static std::shared_ptr<RenderContext> context;
+    QMutexLocker locker(&lock);
+    if (!context || context->folders() != store::Folders::program())
+        context = std::make_shared<RenderContext>(store::Folders::program());
     return context;
 }
 

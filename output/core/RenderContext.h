@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Folders.h"
 #include "PictureCache.h"
 #include "TextLayerCache.h"
 
@@ -64,22 +65,27 @@ private:
 
 /// Everything the report engine keeps between pages: decoded pictures (and the faces found in them),
 /// ready-made layers of large type, layout files and broken paragraphs, plus the threads that decode
-/// pictures. Every page document holds the context it was built with and paints through it.
+/// pictures, and the folders along which it finds layouts and pictures. Every page document holds the
+/// context it was built with and paints through it.
 ///
 /// One context may be shared by several threads that each build and paint their own pages into their
 /// own QImage with their own QPainter: each cache locks itself, and what it hands out is a copy
-/// (QImage copies share their pixels). The program itself uses standard(); tests and the e-mail run
-/// may make their own, so nothing has to be reset by hand.
+/// (QImage copies share their pixels). Start-up makes the program's one context and hands it to what
+/// renders; a test makes its own, so nothing has to be reset by hand.
 class RenderContext
 {
 public:
-    RenderContext();
+    explicit RenderContext(store::Folders folders);
     ~RenderContext(); ///< waits for picture decodes still running
     RenderContext(const RenderContext &) = delete;
     RenderContext &operator=(const RenderContext &) = delete;
 
-    /// The program's own context, used where none is given.
+    /// The program's context over store::Folders::program(), for windows not yet handed one; made
+    /// anew when those folders change.
     static std::shared_ptr<RenderContext> standard();
+
+    /// Where layouts ("reports/<name>.json") and pictures named without a folder are found.
+    const store::Folders &folders() const { return m_folders; }
 
     PictureCache &pictures() { return m_pictures; }
     TextLayerCache &textLayers() { return m_textLayers; }
@@ -92,6 +98,7 @@ public:
     void clear(); ///< empties every cache (waits for running decodes)
 
 private:
+    const store::Folders m_folders;
     QThreadPool m_decodePool;
     PictureCache m_pictures;
     TextLayerCache m_textLayers;

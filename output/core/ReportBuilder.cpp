@@ -34,7 +34,7 @@ ReportBuilder::ReportBuilder(
     const ReportLayout &layout, const ReportData &data, std::shared_ptr<RenderContext> context)
     : m_layout(layout)
     , m_data(data)
-    , m_context(context ? std::move(context) : RenderContext::standard())
+    , m_context(std::move(context))
     , m_elements(
           data, layout.json().value(QLatin1String("styles")).toObject(), layout.isOneContact(), *m_context)
 {

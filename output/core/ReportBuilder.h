@@ -15,9 +15,8 @@ namespace output {
 class ReportBuilder
 {
 public:
-    /// The context is the one the pages will paint with (RenderContext::standard() when none is given).
-    ReportBuilder(
-        const ReportLayout &layout, const ReportData &data, std::shared_ptr<RenderContext> context = {});
+    /// The context is the one the pages will paint with.
+    ReportBuilder(const ReportLayout &layout, const ReportData &data, std::shared_ptr<RenderContext> context);
 
     /// Pages firstPage..lastPage (1-based; lastPage -1 means to the end).
     std::unique_ptr<PageDocument> build(int firstPage = 1, int lastPage = -1) const;

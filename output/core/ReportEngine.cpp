@@ -82,38 +82,34 @@ ReportData gatherReportData(store::DataView &view, const QString &themeColour)
     return data;
 }
 
-std::unique_ptr<PageDocument> buildReport(const QString &reportName, const ReportData &data, int firstPage,
-    int lastPage, std::shared_ptr<RenderContext> context)
+std::unique_ptr<PageDocument> buildReport(const QString &reportName, const ReportData &data,
+    std::shared_ptr<RenderContext> context, int firstPage, int lastPage)
 {
-    if (!context)
-        context = RenderContext::standard();
-    const ReportLayout layout = ReportLayout::load(reportName, context.get());
-    return ReportBuilder(layout, data, context).build(firstPage, lastPage);
+    const ReportLayout layout = ReportLayout::load(reportName, *context);
+    return ReportBuilder(layout, data, std::move(context)).build(firstPage, lastPage);
 }
 
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
-    const QString &themeColour, int firstPage, int lastPage, std::shared_ptr<RenderContext> context)
+    const QString &themeColour, std::shared_ptr<RenderContext> context, int firstPage, int lastPage)
 {
-    if (!context)
-        context = RenderContext::standard();
-    const ReportLayout layout = ReportLayout::load(reportName, context.get());
+    const ReportLayout layout = ReportLayout::load(reportName, *context);
     const ReportData data = gatherReportData(view, themeColour);
-    return ReportBuilder(layout, data, context).build(firstPage, lastPage);
+    return ReportBuilder(layout, data, std::move(context)).build(firstPage, lastPage);
 }
 
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
-    const QString &themeColour, const SheetPlacement &placement)
+    const QString &themeColour, std::shared_ptr<RenderContext> context, const SheetPlacement &placement)
 {
-    auto context = RenderContext::standard();
-    const ReportLayout layout = ReportLayout::load(reportName, context.get());
+    const ReportLayout layout = ReportLayout::load(reportName, *context);
     ReportData data = gatherReportData(view, themeColour);
     data.placement = placement;
-    return ReportBuilder(layout, data, context).build(1, -1);
+    return ReportBuilder(layout, data, std::move(context)).build(1, -1);
 }
 
-std::unique_ptr<PageDocument> labelAlignmentPage(const SheetPlacement &placement)
+std::unique_ptr<PageDocument> labelAlignmentPage(
+    const SheetPlacement &placement, std::shared_ptr<RenderContext> context)
 {
-    const ReportLayout layout = ReportLayout::load(QStringLiteral("addresslabels"));
+    const ReportLayout layout = ReportLayout::load(QStringLiteral("addresslabels"), *context);
     const QJsonObject sheet = layout.json().value(QLatin1String("sheet")).toObject();
     const int columns = std::max(1, sheet.value(QLatin1String("columns")).toInt(3));
     const int rows = std::max(1, sheet.value(QLatin1String("rows")).toInt(10));
@@ -124,7 +120,7 @@ std::unique_ptr<PageDocument> labelAlignmentPage(const SheetPlacement &placement
     const QSizeF label(sheet.value(QLatin1String("width")).toDouble(pitchX),
         sheet.value(QLatin1String("height")).toDouble(pitchY));
     auto document = std::make_unique<PageDocument>(QStringLiteral("alignment"),
-        QCoreApplication::translate("output", "Label Alignment Test"), RenderContext::standard());
+        QCoreApplication::translate("output", "Label Alignment Test"), std::move(context));
     document->setPrintOffset(placement.offsetMillimetres * 72.0 / 25.4);
     Page &page = document->addPage(layout.pageSize());
     TextStyle numberStyle;
@@ -186,8 +182,8 @@ bool renderPageInto(const PageDocument &document, int page, int dpi, QImage &can
 
 namespace {
 
-bool writeRendered(const PageDocument &document, int page, const QString &fileName, int dpi, int quality,
-    const QByteArray &format, QString *error)
+store::Failure writeRendered(const PageDocument &document, int page, const QString &fileName, int dpi,
+    int quality, const QByteArray &format)
 {
     // Each thread paints its pages into one canvas it keeps: a fresh page-sized image costs the
     // system a page fault for every 4 KB of it (at 300 dpi, about a third of the page's time).
@@ -196,53 +192,47 @@ bool writeRendered(const PageDocument &document, int page, const QString &fileNa
         canvas = QImage();
     const QImage &image = canvas;
     if (image.isNull()) {
-        if (error && (dpi < lowestPaintDpi || dpi > highestPaintDpi))
-            *error = QCoreApplication::translate(
-                "output", "A page cannot be painted at %1 dpi: from %2 to %3 dpi.")
+        if (dpi < lowestPaintDpi || dpi > highestPaintDpi)
+            return { QCoreApplication::translate(
+                         "output", "A page cannot be painted at %1 dpi: from %2 to %3 dpi.")
                          .arg(dpi)
                          .arg(lowestPaintDpi)
-                         .arg(highestPaintDpi);
-        else if (error)
-            *error = QCoreApplication::translate("output", "The report \"%1\" has no page %2.")
-                         .arg(document.title())
-                         .arg(page + 1);
-        return false;
+                         .arg(highestPaintDpi),
+                fileName };
+        return { QCoreApplication::translate("output", "The report \"%1\" has no page %2.")
+                     .arg(document.title())
+                     .arg(page + 1),
+            fileName };
     }
     // Through the one page writer: a temporary file renamed over the name.
-    if (const store::Failure failed = PageFile::write(image, fileName, format, quality); failed.failed()) {
-        if (error)
-            *error = failed.sentence;
-        return false;
-    }
-    return true;
+    return PageFile::write(image, fileName, format, quality);
 }
 
 } // namespace
 
-bool writeImage(
-    const PageDocument &document, int page, const QString &fileName, int dpi, int quality, QString *error)
+store::Failure writeImage(
+    const PageDocument &document, int page, const QString &fileName, int dpi, int quality)
 {
     QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
     if (format == "jpg")
         format = "jpeg";
     return writeRendered(
-        document, page, fileName, dpi, quality, format.isEmpty() ? QByteArray("png") : format, error);
+        document, page, fileName, dpi, quality, format.isEmpty() ? QByteArray("png") : format);
 }
 
-bool writeJpeg(
-    const PageDocument &document, int page, const QString &fileName, int dpi, int quality, QString *error)
+store::Failure writeJpeg(
+    const PageDocument &document, int page, const QString &fileName, int dpi, int quality)
 {
-    return writeRendered(document, page, fileName, dpi, quality, "jpeg", error);
+    return writeRendered(document, page, fileName, dpi, quality, "jpeg");
 }
 
-bool writePdf(const PageDocument &document, const QString &fileName, QString *error)
+store::Failure writePdf(const PageDocument &document, const QString &fileName)
 {
-    if (document.pageCount() == 0) {
-        if (error)
-            *error = QCoreApplication::translate("output", "The report \"%1\" has no pages.")
-                         .arg(document.title());
-        return false;
-    }
+    if (document.pageCount() == 0)
+        return {
+            QCoreApplication::translate("output", "The report \"%1\" has no pages.").arg(document.title()),
+            fileName
+        };
     QPdfWriter writer(fileName);
     writer.setResolution(300);
     writer.setTitle(document.title());
@@ -250,11 +240,9 @@ bool writePdf(const PageDocument &document, const QString &fileName, QString *er
     writer.setPageMargins(QMarginsF());
     writer.setPageSize(QPageSize(document.pageSizePoints(0), QPageSize::Point));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        if (error)
-            *error = QCoreApplication::translate("output", "\"%1\" could not be written.").arg(fileName);
-        return false;
-    }
+    if (!painter.begin(&writer))
+        return { QCoreApplication::translate("output", "\"%1\" could not be written.").arg(fileName),
+            fileName };
     for (int page = 0; page < document.pageCount(); ++page) {
         if (page > 0) {
             writer.setPageSize(QPageSize(document.pageSizePoints(page), QPageSize::Point));
@@ -264,18 +252,18 @@ bool writePdf(const PageDocument &document, const QString &fileName, QString *er
         document.paintPage(&painter, page, QRectF(QPointF(), points * writer.resolution() / 72.0));
     }
     painter.end();
-    return true;
+    return {};
 }
 
-QStringList previewNewsletter(
-    store::DataView &view, const QString &report, const QString &extraImages, const QString &themeColour)
+QStringList previewNewsletter(store::DataView &view, const QString &report, const QString &extraImages,
+    const QString &themeColour, const std::shared_ptr<RenderContext> &context)
 {
     if (report.isEmpty())
         return {};
     QStringList shown { report };
-    ask::asker().preview(*runReport(view, report, themeColour));
+    ask::asker().preview(*runReport(view, report, themeColour, context));
     if (extraImages == QLatin1String("t")) {
-        ask::asker().preview(*runReport(view, QStringLiteral("additionalimages"), themeColour));
+        ask::asker().preview(*runReport(view, QStringLiteral("additionalimages"), themeColour, context));
         shown << QStringLiteral("additionalimages");
     }
     return shown;

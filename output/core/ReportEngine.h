@@ -3,6 +3,7 @@
 // The report engine: runs a named layout over a data view into a page document, and writes pages out.
 
 #include "Asker.h"
+#include "Failure.h"
 
 #include <QImage>
 #include <QString>
@@ -27,21 +28,21 @@ struct SheetPlacement;
 /// Tables the report reads that the view does not hold yet are opened; the current table stays current.
 /// Throws store::StoreError (clear message) when the layout is missing or unreadable, or when a record of
 /// the current table could not be read (a damaged file): no pages are made from a partial read.
-/// The pages paint through the given context (RenderContext::standard() when none is given).
+/// The layout is found along the context's folders and the pages paint through the context.
 /// Runs on the thread that owns the view (it reads the tables).
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
-    const QString &themeColour, int firstPage = 1, int lastPage = -1,
-    std::shared_ptr<RenderContext> context = {});
+    const QString &themeColour, std::shared_ptr<RenderContext> context, int firstPage = 1, int lastPage = -1);
 
 /// runReport for labels and envelopes on real stock: from the given first label, moved by the printer's
 /// offset.
 std::unique_ptr<PageDocument> runReport(store::DataView &view, const QString &reportName,
-    const QString &themeColour, const SheetPlacement &placement);
+    const QString &themeColour, std::shared_ptr<RenderContext> context, const SheetPlacement &placement);
 
 /// A one-page alignment test for a sheet of labels (the `addresslabels` sheet): every label's outline
 /// and number, a cross at its top left corner, moved by the printer's offset, so a test print laid on
 /// a sheet shows which way and how far the printer is off.
-std::unique_ptr<PageDocument> labelAlignmentPage(const SheetPlacement &placement);
+std::unique_ptr<PageDocument> labelAlignmentPage(
+    const SheetPlacement &placement, std::shared_ptr<RenderContext> context);
 
 /// The first half of runReport: what a report reads, copied out of the view's tables. Runs on the thread
 /// that owns the view; the result is plain data that may be handed to any thread.
@@ -50,7 +51,7 @@ ReportData gatherReportData(store::DataView &view, const QString &themeColour);
 /// The second half of runReport: lays the named report out over gathered data. Any thread may call it,
 /// several at once (the context's caches lock themselves). Throws store::StoreError like runReport.
 std::unique_ptr<PageDocument> buildReport(const QString &reportName, const ReportData &data,
-    int firstPage = 1, int lastPage = -1, std::shared_ptr<RenderContext> context = {});
+    std::shared_ptr<RenderContext> context, int firstPage = 1, int lastPage = -1);
 
 /// The resolutions pages are painted at: beyond the highest one page would take gigabytes.
 constexpr int lowestPaintDpi = 1;
@@ -66,16 +67,17 @@ QImage renderPage(const PageDocument &document, int page, int dpi = 150);
 /// shared with another thread while it is painted.
 bool renderPageInto(const PageDocument &document, int page, int dpi, QImage &canvas);
 
-/// Writes one page (0-based) as a JPEG file at the given resolution. Returns false with a message on failure.
-bool writeJpeg(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
-    int quality = 85, QString *error = nullptr);
+/// Writes one page (0-based) as a JPEG file at the given resolution (through PageFile: a temporary file
+/// renamed over the name). Returns what went wrong, if anything, in words the person can read.
+store::Failure writeJpeg(
+    const PageDocument &document, int page, const QString &fileName, int dpi = 150, int quality = 85);
 
 /// Writes one page as a picture file whose format follows the file name (.png, .jpg, ...).
-bool writeImage(const PageDocument &document, int page, const QString &fileName, int dpi = 150,
-    int quality = 85, QString *error = nullptr);
+store::Failure writeImage(
+    const PageDocument &document, int page, const QString &fileName, int dpi = 150, int quality = 85);
 
 /// Writes every page as a PDF file, each page at its own size. Any thread may call it.
-bool writePdf(const PageDocument &document, const QString &fileName, QString *error = nullptr);
+store::Failure writePdf(const PageDocument &document, const QString &fileName);
 
 /// Report names for a layout code: plain, bordered ("theme" + plain), one contact (+ "a").
 /// Returns an empty text for a code outside the twelve (exact, case-sensitive).
@@ -83,8 +85,8 @@ QString newsletterReport(const QString &layoutCode, const QString &borderFlag, b
 
 /// Previews a newsletter report over the view's current table and, when the additional-images flag is
 /// "t", the `additionalimages` page after it, the same way. Returns the names previewed, in order.
-QStringList previewNewsletter(
-    store::DataView &view, const QString &report, const QString &extraImages, const QString &themeColour);
+QStringList previewNewsletter(store::DataView &view, const QString &report, const QString &extraImages,
+    const QString &themeColour, const std::shared_ptr<RenderContext> &context);
 
 /// What a person calls a report, for preview windows and PDF titles: "Newsletter", "Envelopes",
 /// "Phone Book with Images", ... (the report name itself for one the program does not know).

@@ -113,13 +113,12 @@ QSizeF namedSize(const QString &name)
 
 } // namespace
 
-ReportLayout ReportLayout::load(const QString &name, RenderContext *context)
+ReportLayout ReportLayout::load(const QString &name, RenderContext &context)
 {
     if (!plainName().match(name).hasMatch())
         throw store::StoreError(
             QCoreApplication::translate("output", "\"%1\" is not a report name.").arg(name));
-    LayoutFileCache &files = (context ? *context : *RenderContext::standard()).layoutFiles();
-    return fromJson(name, read(name, 0, files));
+    return fromJson(name, read(name, 0, context));
 }
 
 ReportLayout ReportLayout::fromJson(const QString &name, const QJsonObject &json)
@@ -130,19 +129,19 @@ ReportLayout ReportLayout::fromJson(const QString &name, const QJsonObject &json
     return layout;
 }
 
-QJsonObject ReportLayout::read(const QString &name, int depth, LayoutFileCache &files)
+QJsonObject ReportLayout::read(const QString &name, int depth, RenderContext &context)
 {
     if (depth > 8)
         throw store::StoreError(
             QCoreApplication::translate("output", "The report layout \"%1\" names its bases in a circle.")
                 .arg(name));
     const QString relative = QStringLiteral("reports/") + name + QStringLiteral(".json");
-    const QString path = store::Folders::resolve(relative);
+    const QString path = context.folders().resolve(relative);
     if (path.isEmpty())
         throw store::StoreError(
             QCoreApplication::translate("output", "The report layout \"%1\" was not found.").arg(name),
             relative);
-    const QJsonObject own = parse(name, path, files);
+    const QJsonObject own = parse(name, path, context.layoutFiles());
     const QString base = own.value(QLatin1String("base")).toString();
     if (base.isEmpty())
         return own;
@@ -153,7 +152,7 @@ QJsonObject ReportLayout::read(const QString &name, int depth, LayoutFileCache &
                 "(bases are other layouts in the reports folder). Correct the file %3.")
                 .arg(name, base, path),
             path);
-    return merge(read(base, depth + 1, files), own);
+    return merge(read(base, depth + 1, context), own);
 }
 
 QJsonObject ReportLayout::parse(const QString &name, const QString &path, LayoutFileCache &files)

@@ -15,10 +15,10 @@ class RenderContext;
 class ReportLayout
 {
 public:
-    /// Throws store::StoreError when the file is missing, unreadable or not a layout. Files already
-    /// read are kept in the context's layout files (RenderContext::standard() when none is given).
-    /// Any thread may load layouts.
-    static ReportLayout load(const QString &name, RenderContext *context = nullptr);
+    /// Throws store::StoreError when the file is missing, unreadable or not a layout. The file is found
+    /// along the context's folders; files already read are kept in its layout files. Any thread may
+    /// load layouts.
+    static ReportLayout load(const QString &name, RenderContext &context);
     static ReportLayout fromJson(const QString &name, const QJsonObject &json); ///< no base resolution
 
     QString name() const { return m_name; }
@@ -29,7 +29,7 @@ public:
     bool isOneContact() const; ///< main text from smemo, one page per record of the current table
 
 private:
-    static QJsonObject read(const QString &name, int depth, LayoutFileCache &files);
+    static QJsonObject read(const QString &name, int depth, RenderContext &context);
     static QJsonObject parse(const QString &name, const QString &path, LayoutFileCache &files);
     static QJsonObject merge(const QJsonObject &base, const QJsonObject &own);
 

@@ -26,7 +26,7 @@ MainTextFit measureMainText(
     const ReportData &data, const QString &reportName, std::shared_ptr<RenderContext> context)
 {
     MainTextFit fit;
-    const auto document = buildReport(reportName, data, 1, 1, std::move(context));
+    const auto document = buildReport(reportName, data, std::move(context), 1, 1);
     if (document->pageCount() == 0)
         return fit;
     const Primitive *found = document->first(0, QStringLiteral("main"));
@@ -47,11 +47,12 @@ MainTextFit measureMainText(
     return fit;
 }
 
-MainTextFit measureMainText(store::DataView &view, const QString &reportName, const QString &mainText)
+MainTextFit measureMainText(store::DataView &view, const QString &reportName, const QString &mainText,
+    std::shared_ptr<RenderContext> context)
 {
     ReportData data = gatherReportData(view, QString());
     data.newsletter.insert(QStringLiteral("memo1"), mainText);
-    return measureMainText(data, reportName);
+    return measureMainText(data, reportName, std::move(context));
 }
 
 QString describeFit(const MainTextFit &fit)

@@ -29,12 +29,13 @@ struct MainTextFit
 /// one-contact report that is the first record's personalised text. Any thread may call it.
 /// Throws store::StoreError when the layout is missing or unreadable.
 MainTextFit measureMainText(
-    const ReportData &data, const QString &reportName, std::shared_ptr<RenderContext> context = {});
+    const ReportData &data, const QString &reportName, std::shared_ptr<RenderContext> context);
 
 /// The same for the view's newsletter record with the main text as it is typed now (mainText replaces
 /// the stored memo1), on a plain (not one-contact) report name such as newsletterReport(code, border,
 /// false) gives. Runs on the thread that owns the view. About 1-5 ms for a normal letter.
-MainTextFit measureMainText(store::DataView &view, const QString &reportName, const QString &mainText);
+MainTextFit measureMainText(store::DataView &view, const QString &reportName, const QString &mainText,
+    std::shared_ptr<RenderContext> context);
 
 /// What the person reads: empty when it fits, otherwise for example "About 120 words (30%) of the main
 /// text will not print in this layout."

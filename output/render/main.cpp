@@ -6,6 +6,7 @@
 #include "Folders.h"
 #include "PageDocument.h"
 #include "Personalisation.h"
+#include "RenderContext.h"
 #include "ReportEngine.h"
 #include "Scratch.h"
 #include "StoreError.h"
@@ -62,7 +63,8 @@ void applySettings(store::DataView &view, const QStringList &settings)
 
 // "all": every report the program runs as PNG pages in the output folder, named
 // <report>-<colour>.png, the theme colour changing from report to report, for looking over the layouts.
-int renderAll(store::DataView &view, const QString &folder, int dpi)
+int renderAll(store::DataView &view, const std::shared_ptr<output::RenderContext> &context,
+    const QString &folder, int dpi)
 {
     QDir().mkpath(folder);
     const QStringList colours { "blue", "orange", "green", "red", "purple", "tan", "gray", "white", "" };
@@ -72,12 +74,11 @@ int renderAll(store::DataView &view, const QString &folder, int dpi)
         prepare(view, table, name);
         view.select(table);
         const QString colour = colours[n++ % colours.size()];
-        const auto document = output::runReport(view, name, colour);
-        QString error;
+        const auto document = output::runReport(view, name, colour, context);
         const QString file = folder + QLatin1Char('/') + name + QLatin1Char('-')
             + (colour.isEmpty() ? QStringLiteral("none") : colour) + QStringLiteral(".png");
-        if (!output::writeImage(*document, 0, file, dpi, 85, &error)) {
-            std::fprintf(stderr, "fendry-render: %s\n", qPrintable(error));
+        if (const store::Failure failed = output::writeImage(*document, 0, file, dpi); failed.failed()) {
+            std::fprintf(stderr, "fendry-render: %s\n", qPrintable(failed.sentence));
             return 1;
         }
     }
@@ -126,29 +127,30 @@ int render(const QCommandLineParser &parser)
         : installed.isEmpty()
         ? QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../sources"))
         : installed;
-    store::Folders::setUp(QCoreApplication::applicationDirPath(), working, data);
+    // The tool's one render context, over its folders.
+    const auto context = std::make_shared<output::RenderContext>(
+        store::Folders(QCoreApplication::applicationDirPath(), working, data));
     store::ensureDataFolder(data);
     store::DataView view(data);
     applySettings(view, parser.values(QStringLiteral("set")));
     if (layout == QLatin1String("all"))
-        return renderAll(view, out, parser.isSet(QStringLiteral("dpi")) ? dpi : 72);
+        return renderAll(view, context, out, parser.isSet(QStringLiteral("dpi")) ? dpi : 72);
     const QString table = tableFor(layout);
     prepare(view, table, layout);
     view.select(table);
-    const auto document = output::runReport(view, layout, parser.value(QStringLiteral("colour")));
-    QString error;
-    bool ok = true;
+    const auto document = output::runReport(view, layout, parser.value(QStringLiteral("colour")), context);
+    store::Failure failed;
     if (out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        ok = output::writePdf(*document, out, &error);
+        failed = output::writePdf(*document, out);
     } else if (wantedPage > document->pageCount() && document->pageCount() > 0) {
         throw store::StoreError(QStringLiteral("--page takes a page from 1 to %1 of this report, not %2.")
                                     .arg(document->pageCount())
                                     .arg(wantedPage));
     } else {
-        ok = output::writeImage(*document, wantedPage - 1, out, dpi, 85, &error);
+        failed = output::writeImage(*document, wantedPage - 1, out, dpi);
     }
-    if (!ok) {
-        std::fprintf(stderr, "fendry-render: %s\n", qPrintable(error));
+    if (failed.failed()) {
+        std::fprintf(stderr, "fendry-render: %s\n", qPrintable(failed.sentence));
         return 1;
     }
     std::printf("%s: %d page(s)\n", qPrintable(layout), document->pageCount());

@@ -1,9 +1,9 @@
 #include "Spelling.h"
 
 #include "ChangeNotifier.h"
-#include "Connection.h"
 #include "DataFolder.h"
 #include "Folders.h"
+#include "RowWriter.h"
 #include "Schema.h"
 #include "StoreError.h"
 
@@ -43,8 +43,8 @@ Spelling::~Spelling()
 
 Spelling &Spelling::shared()
 {
-    static Spelling *run = new Spelling(store::Folders::data());
-    run->useDataFolder(store::Folders::data());
+    static Spelling *run = new Spelling(store::Folders::program().data());
+    run->useDataFolder(store::Folders::program().data());
     return *run;
 }
 
@@ -245,12 +245,13 @@ void Spelling::readContactWords()
     if (m_dataFolder.isEmpty() || !QFileInfo::exists(file))
         return;
     try {
-        auto contacts = store::Connection::open(file, store::Schema::table(QStringLiteral("contacts")), 1);
-        const store::Rows rows
-            = contacts->exec(QStringLiteral("SELECT fname, lname, address FROM contacts WHERE deleted = 0"));
-        for (int row = 0; row < rows.size(); ++row)
-            for (int column = 0; column < 3; ++column)
-                addWordsOf(rows.value(row, column).toString(), &m_contactWords);
+        store::RowWriter contacts(m_dataFolder, QStringLiteral("contacts"), 1);
+        const QList<store::RowWriter::Record> records
+            = contacts.select({ QStringLiteral("fname"), QStringLiteral("lname"), QStringLiteral("address") },
+                { { QStringLiteral("deleted"), false } });
+        for (const store::RowWriter::Record &record : records)
+            for (const QVariant &value : record.values)
+                addWordsOf(value.toString(), &m_contactWords);
     } catch (const store::StoreError &) {
         // The contact book is told about by the windows that use it; spelling just knows no names.
     }

@@ -30,13 +30,13 @@ public:
                 QStringLiteral("imagenotavailable_fr.jpg"), QStringLiteral("imagenotavailable_es.jpg") })
             QFile::link(
                 QStringLiteral(FENDRY_BINARY_DIR "/images/") + card, sources + QLatin1Char('/') + card);
-        store::Folders::setUp(
-            root.filePath(QStringLiteral("bin")), sources, root.filePath(QStringLiteral("data")));
+        store::Folders::setProgram(store::Folders(
+            root.filePath(QStringLiteral("bin")), sources, root.filePath(QStringLiteral("data"))));
     }
 
     QString root() const { return m_root.path(); }
-    QString data() const { return store::Folders::data(); }
-    QString working() const { return store::Folders::working(); }
+    QString data() const { return store::Folders::program().data(); }
+    QString working() const { return store::Folders::program().working(); }
 
 private:
     QTemporaryDir m_root;

@@ -142,10 +142,9 @@ void tst_carddav::addressesTyped()
 {
     QFETCH(QString, typed);
     QFETCH(QString, url);
-    QString error;
-    const QUrl got = DavHttp::startUrl(typed, &error);
-    QCOMPARE(got.toString(), url);
-    QCOMPARE(error.isEmpty(), !url.isEmpty());
+    const DavHttp::Start got = DavHttp::start(typed);
+    QCOMPARE(got.url.toString(), url);
+    QCOMPARE(got.failure.failed(), url.isEmpty());
 }
 
 void tst_carddav::discovery_data()

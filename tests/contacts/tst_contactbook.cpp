@@ -274,8 +274,8 @@ private slots:
         book->show();
         ContactsFixture::click(book, QStringLiteral("import"));
         QCOMPARE(startedIn(), elsewhere.path());
-        for (const QString &folder :
-            { store::Folders::launch(), store::Folders::working(), store::Folders::data() })
+        for (const QString &folder : { store::Folders::program().launch(),
+                 store::Folders::program().working(), store::Folders::program().data() })
             QVERIFY2(!startedIn().startsWith(folder), qPrintable(startedIn()));
         QSettings().remove(QStringLiteral("files/lastFolder"));
     }

@@ -2,6 +2,7 @@
 #include "ContactChoiceModel.h"
 #include "ContactsFixture.h"
 #include "PageText.h"
+#include "TestRender.h"
 #include "printcontactbook.h"
 #include "printcontacts.h"
 
@@ -28,7 +29,8 @@ private:
     }
     static printcontacts *open(const QString &layout, const QString &extra)
     {
-        auto *window = new printcontacts({ layout, extra, QStringLiteral("green"), QStringLiteral("f") });
+        auto *window = new printcontacts(
+            { layout, extra, QStringLiteral("green"), QStringLiteral("f") }, testContext());
         window->show();
         return window;
     }

@@ -15,6 +15,7 @@
 #include "PictureSlot.h"
 #include "PrintPanel.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TitleBox.h"
 #include "contactbook.h"
 #include "contactdetails.h"
@@ -96,7 +97,7 @@ protected:
         m_folders = std::make_unique<TestFolders>();
         store::ensureDataFolder(m_folders->data());
         m_asker = std::make_unique<ask::ScriptedAsker>();
-        m_editor = std::make_unique<editor::contactdetails>(m_folders->data());
+        m_editor = std::make_unique<editor::contactdetails>(testContext());
         m_editor->resize(1280, 760);
         m_editor->show();
         m_editor->activateWindow();

@@ -15,6 +15,7 @@
 #include "QtAsker.h"
 #include "Table.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "about.h"
 #include "additionalimages.h"
 #include "borderimages.h"
@@ -340,10 +341,11 @@ void tst_accessibility::cleanup()
 void tst_accessibility::everyWindow()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : { "main window", "contactbook", "editcontact", "printcontactbook",
-             "returnaddress", "importcontacts", "findduplicates", "printcontacts", "emailsettings",
-             "emailcontacts2", "sendprogress", "sendresults", "ideas", "templates", "sidetitlewindow",
-             "additionalimages", "borderimages", "about", "help" })
+    // The main window also with pages built after it is: another layout chosen once it is up.
+    for (const char *name : { "main window", "main window, layout 2", "main window, layout 7", "contactbook",
+             "editcontact", "printcontactbook", "returnaddress", "importcontacts", "findduplicates",
+             "printcontacts", "emailsettings", "emailcontacts2", "sendprogress", "sendresults", "ideas",
+             "templates", "sidetitlewindow", "additionalimages", "borderimages", "about", "help" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -363,11 +365,15 @@ QWidget *tst_accessibility::open(const QString &name)
     const output::DesignSettings design { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"),
         {} };
     QWidget *window = nullptr;
-    if (name == u"main window") {
+    if (name.startsWith(u"main window")) {
         auto *frame = new shell::MainWindow;
         shell::it::install(frame);
-        frame->setCentralWidget(new editor::contactdetails(data));
+        auto *editor = new editor::contactdetails(testContext());
+        frame->setCentralWidget(editor);
         frame->resize(1280, 800);
+        // Another layout's page, built when that layout is first chosen.
+        if (name.contains(u"layout "))
+            editor->applyTemplateAnswer(name.right(1) + QStringLiteral("f"));
         window = frame;
     } else if (name == u"contactbook") {
         window = new contacts::contactbook(QStringLiteral("blue"));
@@ -384,13 +390,13 @@ QWidget *tst_accessibility::open(const QString &name)
     } else if (name == u"findduplicates") {
         window = new contacts::findduplicates;
     } else if (name == u"printcontacts") {
-        window = new output::printcontacts(design);
+        window = new output::printcontacts(design, testContext());
     } else if (name == u"emailsettings") {
         window = new mail::emailsettings(nullptr, m_passwords.get());
     } else if (name == u"emailcontacts2") {
         m_editorView = std::make_unique<store::DataView>(data);
         m_editorView->open(QStringLiteral("newsletter"));
-        window = new mail::emailcontacts2(*m_editorView, design);
+        window = new mail::emailcontacts2(*m_editorView, design, testContext());
     } else if (name == u"sendprogress") {
         window = new mail::sendprogress;
     } else if (name == u"sendresults") {
@@ -399,17 +405,17 @@ QWidget *tst_accessibility::open(const QString &name)
         outcome.sent = 2;
         window = new mail::sendresults(outcome);
     } else if (name == u"ideas") {
-        window = new editor::ideas;
+        window = new editor::ideas(testContext());
     } else if (name == u"templates") {
-        window = new editor::templates(QStringLiteral("1"), QStringLiteral("f"));
+        window = new editor::templates(QStringLiteral("1"), QStringLiteral("f"), testContext());
     } else if (name == u"sidetitlewindow") {
         window = new editor::sidetitlewindow(1, data);
     } else if (name == u"additionalimages") {
         m_editorView = std::make_unique<store::DataView>(data);
         m_editorView->open(QStringLiteral("newsletter"));
-        window = new editor::additionalimages(*m_editorView);
+        window = new editor::additionalimages(*m_editorView, testContext());
     } else if (name == u"borderimages") {
-        window = new editor::borderimages;
+        window = new editor::borderimages(testContext());
     } else if (name == u"about") {
         window = new shell::about;
     } else if (name == u"help") {

@@ -9,6 +9,7 @@
 #include "PictureFrame.h"
 #include "RenderContext.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "additionalimages.h"
 #include "templates.h"
 
@@ -93,7 +94,7 @@ QString TestAdditionalImages::photo(const QString &name, QSize size, QColor colo
 // What a fresh data view, as after a restart, reads from the newsletter record.
 QString TestAdditionalImages::stored(const QString &field)
 {
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     return view.open(QStringLiteral("newsletter")).text(field);
 }
 
@@ -104,7 +105,7 @@ void TestAdditionalImages::picturesAndCaptionsStoredByThePicker()
     m_asker->answerPicture(third);
     m_asker->answerPicture(twelfth);
 
-    editor::templates picker("1", "t");
+    editor::templates picker("1", "t", testContext());
     picker.show();
     bool done = false;
     QTimer::singleShot(0, qApp, [&done] {
@@ -136,7 +137,7 @@ void TestAdditionalImages::answeringNoKeepsThePicturesStored()
 {
     const QString picture = photo("kept.jpg");
     m_asker->answerPicture(picture);
-    editor::templates picker("5", "f");
+    editor::templates picker("5", "f", testContext());
     picker.show();
     QTest::mouseClick(picker.findChild<QRadioButton *>("yes"), Qt::LeftButton);
     QTimer::singleShot(0, qApp, [] {
@@ -154,9 +155,9 @@ void TestAdditionalImages::answeringNoKeepsThePicturesStored()
 
 void TestAdditionalImages::captionWrittenWhenTheBoxIsLeft()
 {
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     store::Table &newsletter = view.open("newsletter", store::Buffering::Record);
-    additionalimages window(view);
+    additionalimages window(view, testContext());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *caption = window.findChild<QLineEdit *>("caption2");
@@ -170,12 +171,12 @@ void TestAdditionalImages::captionWrittenWhenTheBoxIsLeft()
 void TestAdditionalImages::captionEmptiedByDeletingItsText()
 {
     {
-        store::DataView view(store::Folders::data());
+        store::DataView view(store::Folders::program().data());
         view.open("newsletter").setValue("caption7", "Old caption");
     }
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     store::Table &newsletter = view.open("newsletter", store::Buffering::Record);
-    additionalimages window(view);
+    additionalimages window(view, testContext());
     auto *caption = window.findChild<QLineEdit *>("caption7");
     QCOMPARE(caption->text(), QStringLiteral("Old caption"));
     caption->clear();
@@ -187,9 +188,9 @@ void TestAdditionalImages::captionEmptiedByDeletingItsText()
 void TestAdditionalImages::cancelledChooserKeepsThePicture()
 {
     const QString first = photo("first.jpg");
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     store::Table &newsletter = view.open("newsletter", store::Buffering::Record);
-    additionalimages window(view);
+    additionalimages window(view, testContext());
     m_asker->answerPicture(first);
     m_asker->answerPicture(QString()); // cancelled
     m_asker->answerPicture("   "); // nothing but blanks counts as cancelled too
@@ -203,14 +204,14 @@ void TestAdditionalImages::openingShowsTheStoredSlots()
 {
     const QString picture = photo("stored.jpg");
     {
-        store::DataView view(store::Folders::data());
+        store::DataView view(store::Folders::program().data());
         store::Table &newsletter = view.open("newsletter");
         newsletter.setValue("bimage9", picture);
         newsletter.setValue("caption9", "Harvest");
     }
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     view.open("newsletter", store::Buffering::Record);
-    additionalimages window(view);
+    additionalimages window(view, testContext());
     window.resize(900, 700);
     window.show();
     QCOMPARE(window.windowTitle(), QStringLiteral("Additional Images"));
@@ -224,9 +225,9 @@ void TestAdditionalImages::openingShowsTheStoredSlots()
 
 void TestAdditionalImages::chooserAskedOncePerBrowse()
 {
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     view.open("newsletter", store::Buffering::Record);
-    additionalimages window(view);
+    additionalimages window(view, testContext());
     QTest::mouseClick(window.findChild<QPushButton *>("browse6"), Qt::LeftButton);
     QCOMPARE(m_asker->texts("picture").size(), 1);
 }
@@ -264,7 +265,7 @@ void TestAdditionalImages::frameShows()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(jpegClaimingSize(20000));
     }
-    PictureFrame frame;
+    PictureFrame frame(testContext());
     frame.resize(120, 90);
     frame.setPath(path);
     QCOMPARE(int(frame.state()), state);
@@ -279,7 +280,7 @@ void TestAdditionalImages::proportionalFrameKeepsTheShape()
         const QColor colour = drawn.pixelColor(x, y);
         return colour.red() > 200 && colour.green() < 80;
     };
-    PictureFrame frame;
+    PictureFrame frame(testContext());
     frame.setFrameShape(QFrame::NoFrame);
     frame.resize(200, 200);
     frame.setPath(wide);
@@ -303,7 +304,8 @@ void TestAdditionalImages::coverFrameCutsAsThePageDoes()
             tall.setPixelColor(x, y, Qt::red); // the upper half red
     const QString path = m_folders->root() + "/portrait.png";
     QVERIFY(tall.save(path));
-    PictureFrame frame;
+    const auto context = testContext();
+    PictureFrame frame(context);
     frame.setFrameShape(QFrame::NoFrame);
     frame.resize(200, 100);
     frame.setPath(path);
@@ -311,8 +313,7 @@ void TestAdditionalImages::coverFrameCutsAsThePageDoes()
     const QImage drawn = drawnWhenReady(frame);
     QVERIFY(!drawn.isNull());
     // The engine cuts at most the file's own pixels (here 100 x 50); the frame draws them over its 200 x 100.
-    const QImage page = output::RenderContext::standard()
-                            ->pictures()
+    const QImage page = context->pictures()
                             .image(path, QSize(200, 100), true)
                             .scaled(200, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (const QPoint at : { QPoint(100, 5), QPoint(100, 50), QPoint(100, 95), QPoint(5, 95) })
@@ -328,7 +329,7 @@ void TestAdditionalImages::smallPictureFillsItsKeepFrame()
     small.fill(Qt::darkGreen);
     const QString path = m_folders->root() + "/small.png";
     QVERIFY(small.save(path));
-    PictureFrame frame;
+    PictureFrame frame(testContext());
     frame.setFrameShape(QFrame::NoFrame);
     frame.resize(40, 40);
     frame.setPath(path);

@@ -2,6 +2,7 @@
 #include "ContactDetailsFixture.h"
 #include "PageSequence.h"
 #include "PageWords.h"
+#include "TestRender.h"
 
 using editor::contactdetails;
 using editor::LayoutPage;
@@ -43,7 +44,7 @@ void tst_contactdetails_commands::keysOfTheMainWindow()
     QFETCH(QString, shown);
     m_editor.reset();
     shell::MainWindow window;
-    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window));
+    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window, testContext()));
     window.setCentralWidget(editor);
     shell::it::install(&window);
     window.show();
@@ -114,7 +115,7 @@ void tst_contactdetails_commands::helpOpensTheHelpFile()
 {
     m_editor->button(QStringLiteral(" Help"))->click();
     QCOMPARE(m_asker->texts(QStringLiteral("help")),
-        QStringList { store::Folders::launch() + QStringLiteral("/fendryfamilynewsletter.chm") });
+        QStringList { store::Folders::program().launch() + QStringLiteral("/fendryfamilynewsletter.chm") });
 }
 
 void tst_contactdetails_commands::previewPrintRunsTheLayoutsReports_data()

@@ -1,6 +1,7 @@
 // The newsletter editor: the layout pages: what each holds, the print panel, the template and theme answers,
 // the sketches, small screens.
 #include "ContactDetailsFixture.h"
+#include "TestRender.h"
 
 using editor::contactdetails;
 using editor::LayoutPage;
@@ -301,7 +302,7 @@ void tst_contactdetails_pages::fitsASmallScreenWithTheLongestTitles()
         titles.setValue(QStringLiteral("title1"), longest);
     }
     shell::MainWindow window;
-    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window));
+    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window, testContext()));
     window.setCentralWidget(editor);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

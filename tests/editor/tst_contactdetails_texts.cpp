@@ -1,6 +1,7 @@
 // The newsletter editor: the text boxes: headline, side and main texts, their limits, the fit line, edits
 // reaching the table.
 #include "ContactDetailsFixture.h"
+#include "TestRender.h"
 
 using editor::contactdetails;
 using editor::LayoutPage;
@@ -129,7 +130,7 @@ void tst_contactdetails_texts::tooLongStoredTextIsShownCutAndKept()
         store::Table &newsletter = view.open(QStringLiteral("newsletter"));
         newsletter.setValue(QStringLiteral("memo1"), huge);
     }
-    m_editor = std::make_unique<contactdetails>(m_folders->data());
+    m_editor = std::make_unique<contactdetails>(testContext());
     m_editor->show();
     editor::BoundTextEdit *text = m_editor->page(0)->mainText();
     QCOMPARE(text->toPlainText().size(), text->limit());
@@ -149,7 +150,7 @@ void tst_contactdetails_texts::endlessWordDoesNotFreeze()
         store::DataView view(m_folders->data());
         view.open(QStringLiteral("newsletter")).setValue(QStringLiteral("memo1"), code);
     }
-    m_editor = std::make_unique<contactdetails>(m_folders->data());
+    m_editor = std::make_unique<contactdetails>(testContext());
     m_editor->show();
     QCoreApplication::processEvents();
     editor::BoundTextEdit *text = m_editor->page(0)->mainText();
@@ -196,7 +197,7 @@ void tst_contactdetails_texts::pendingEditsReachTheTable()
 {
     QFETCH(QString, point);
     shell::MainWindow window;
-    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window));
+    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window, testContext()));
     window.setCentralWidget(editor);
     window.show();
     editor->page(0)->mainText()->moveCursor(QTextCursor::End);

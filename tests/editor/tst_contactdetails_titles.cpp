@@ -1,5 +1,6 @@
 // The newsletter editor: the side-title boxes and their lists.
 #include "ContactDetailsFixture.h"
+#include "TestRender.h"
 
 using editor::contactdetails;
 using editor::LayoutPage;
@@ -26,7 +27,7 @@ private slots:
 void tst_contactdetails_titles::titleTypedButNotLeftIsStoredAtExit()
 {
     shell::MainWindow window;
-    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window));
+    auto *editor = static_cast<contactdetails *>(contactdetails::create(&window, testContext()));
     window.setCentralWidget(editor);
     QLineEdit *edit = editor->page(0)->titleBoxes(1).first()->combo()->lineEdit();
     edit->selectAll();

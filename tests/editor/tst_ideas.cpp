@@ -2,6 +2,7 @@
 
 #include "Asker.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "ideas.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ private:
 
 void TestIdeas::everyTextIsShown()
 {
-    ideas window;
+    ideas window(testContext());
     QStringList texts;
     for (QLabel *label : window.findChildren<QLabel *>()) {
         QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -48,7 +49,7 @@ void TestIdeas::everyTextIsShown()
 
 void TestIdeas::clickHereOpensTheStationeryPage()
 {
-    ideas window;
+    ideas window(testContext());
     QTest::mouseClick(window.findChild<QPushButton *>("clickhere"), Qt::LeftButton);
     const QStringList pages = m_asker.texts("web");
     QCOMPARE(pages.size(), 1);
@@ -57,9 +58,9 @@ void TestIdeas::clickHereOpensTheStationeryPage()
 
 void TestIdeas::secondAskBringsTheOpenWindowForward()
 {
-    ideas *first = ideas::showIdeas(nullptr);
+    ideas *first = ideas::showIdeas(testContext(), nullptr);
     QVERIFY(first->isVisible());
-    ideas *second = ideas::showIdeas(nullptr);
+    ideas *second = ideas::showIdeas(testContext(), nullptr);
     QCOMPARE(second, first);
     int open = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -67,7 +68,7 @@ void TestIdeas::secondAskBringsTheOpenWindowForward()
     QCOMPARE(open, 1);
     QTest::mouseClick(first->findChild<QPushButton *>("close"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ideas *third = ideas::showIdeas(nullptr); // after closing, a new one
+    ideas *third = ideas::showIdeas(testContext(), nullptr); // after closing, a new one
     QVERIFY(third->isVisible());
     third->close();
 }

@@ -4,6 +4,7 @@
 // are cut at their widget's size.
 
 #include "TestFolders.h"
+#include "TestRender.h"
 
 #include "Asker.h"
 #include "DataFolder.h"
@@ -217,7 +218,7 @@ QWidget *tst_languages::open(const QString &window)
     if (window == QLatin1String("main")) {
         m_main = std::make_unique<shell::MainWindow>();
         shell::it::install(m_main.get());
-        m_main->setCentralWidget(new editor::contactdetails(data));
+        m_main->setCentralWidget(new editor::contactdetails(testContext()));
         m_main->resize(1280, 800);
         shown = m_main.get();
     } else if (window == QLatin1String("about")) {
@@ -235,13 +236,13 @@ QWidget *tst_languages::open(const QString &window)
     } else if (window == QLatin1String("findduplicates")) {
         shown = new contacts::findduplicates;
     } else if (window == QLatin1String("printcontacts")) {
-        shown = new output::printcontacts(design);
+        shown = new output::printcontacts(design, testContext());
     } else if (window == QLatin1String("emailsettings")) {
         shown = new mail::emailsettings(nullptr, m_passwords.get());
     } else if (window == QLatin1String("emailcontacts2")) {
         m_editorView = std::make_unique<store::DataView>(data);
         m_editorView->open(QStringLiteral("newsletter"));
-        shown = new mail::emailcontacts2(*m_editorView, design);
+        shown = new mail::emailcontacts2(*m_editorView, design, testContext());
     } else if (window == QLatin1String("sendprogress")) {
         shown = new mail::sendprogress;
     } else if (window == QLatin1String("sendresults")) {
@@ -260,17 +261,17 @@ QWidget *tst_languages::open(const QString &window)
         outcome.results = { sent, failed };
         shown = new mail::sendresults(outcome);
     } else if (window == QLatin1String("ideas")) {
-        shown = new editor::ideas;
+        shown = new editor::ideas(testContext());
     } else if (window == QLatin1String("templates")) {
-        shown = new editor::templates(QStringLiteral("1"), QStringLiteral("f"));
+        shown = new editor::templates(QStringLiteral("1"), QStringLiteral("f"), testContext());
     } else if (window == QLatin1String("sidetitlewindow")) {
         shown = new editor::sidetitlewindow(1, data);
     } else if (window == QLatin1String("additionalimages")) {
         m_editorView = std::make_unique<store::DataView>(data);
         m_editorView->open(QStringLiteral("newsletter"));
-        shown = new editor::additionalimages(*m_editorView);
+        shown = new editor::additionalimages(*m_editorView, testContext());
     } else if (window == QLatin1String("borderimages")) {
-        shown = new editor::borderimages;
+        shown = new editor::borderimages(testContext());
     } else if (window == QLatin1String("help")) {
         shown = new shell::HelpWindow;
     } else if (window == QLatin1String("oneimage")) {
@@ -590,7 +591,8 @@ void tst_languages::listsNameTheMonthsInTheLanguage()
     contacts.setValue(QStringLiteral("birthday"), QStringLiteral("08/17"));
     QVERIFY(contacts.commit(true));
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
-    const auto document = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"));
+    const auto document
+        = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"), testContext());
     QStringList shown;
     for (const auto *date : document->find(0, QStringLiteral("birthday")))
         shown << static_cast<const output::TextPrimitive *>(date)->text();
@@ -624,7 +626,7 @@ void tst_languages::missingPictureCardInTheLanguage()
         Language::use(translations, { locale });
     else
         Language::use(translations, Language::wanted(environment({ QStringLiteral("LC_ALL=") + locale })));
-    const QString found = store::Folders::resolve(QStringLiteral("imagenotavailable.jpg"));
+    const QString found = store::Folders::program().resolve(QStringLiteral("imagenotavailable.jpg"));
     QCOMPARE(QFileInfo(found).fileName(), card);
     QVERIFY(!QImage(found).isNull());
 }

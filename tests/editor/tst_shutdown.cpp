@@ -26,8 +26,9 @@ const QString typedHeadline = QStringLiteral("Typed a moment before the end");
 int runChild(int argc, char **argv)
 {
     shell::Application app(argc, argv);
-    return shell::starter(app, [](shell::MainWindow *window) {
-        auto *editor = static_cast<editor::contactdetails *>(editor::contactdetails::create(window));
+    return shell::starter(app, [](shell::MainWindow *window, std::shared_ptr<output::RenderContext> context) {
+        auto *editor = static_cast<editor::contactdetails *>(
+            editor::contactdetails::create(window, std::move(context)));
         QTimer::singleShot(0, editor, [editor] {
             editor::BoundLineEdit *headline = editor->page(0)->headline();
             headline->selectAll();

@@ -5,6 +5,7 @@
 #include "LayoutSketch.h"
 #include "TemplateChoice.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "additionalimages.h"
 #include "templates.h"
 
@@ -195,7 +196,7 @@ void TestTemplates::closedAtOnceAnswersWhatItWasGiven()
     QFETCH(QString, whichpage);
     QFETCH(QString, extraimages);
     QFETCH(QString, answer);
-    templates picker(whichpage, extraimages);
+    templates picker(whichpage, extraimages, testContext());
     picker.show();
     QTest::mouseClick(picker.findChild<QPushButton *>("ok"), Qt::LeftButton);
     QVERIFY(!picker.isVisible());
@@ -213,7 +214,7 @@ void TestTemplates::everyWayOfClosingAnswersTheSame_data()
 void TestTemplates::everyWayOfClosingAnswersTheSame()
 {
     QFETCH(QString, how);
-    templates picker("2", "f");
+    templates picker("2", "f", testContext());
     picker.show();
     picker.findChild<QTabWidget *>()->setCurrentIndex(1);
     QTest::mouseClick(picker.findChild<QRadioButton *>("option8"), Qt::LeftButton);
@@ -231,12 +232,12 @@ void TestTemplates::everyWayOfClosingAnswersTheSame()
 void TestTemplates::chooseWaitsForTheAnswer()
 {
     closeModalSoon(); // the close box of the picker
-    QCOMPARE(templates::choose(nullptr, "9", "t"), QStringLiteral("9t"));
+    QCOMPARE(templates::choose(nullptr, "9", "t", testContext()), QStringLiteral("9t"));
 }
 
 void TestTemplates::layoutOfSecondTabMarkedOnlyThere()
 {
-    templates picker("9", "f");
+    templates picker("9", "f", testContext());
     picker.show();
     auto *tabs = picker.findChild<QTabWidget *>();
     QCOMPARE(tabs->currentIndex(), 0);
@@ -252,7 +253,7 @@ void TestTemplates::layoutOfSecondTabMarkedOnlyThere()
 
 void TestTemplates::tabsStayStillWhenSelectPicturesAppears()
 {
-    templates picker("1", "f");
+    templates picker("1", "f", testContext());
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     auto *tabs = picker.findChild<QTabWidget *>();
@@ -267,7 +268,7 @@ void TestTemplates::tabsStayStillWhenSelectPicturesAppears()
 
 void TestTemplates::oneMarkAcrossBothTabs()
 {
-    templates picker("1", "f");
+    templates picker("1", "f", testContext());
     picker.show();
     auto *tabs = picker.findChild<QTabWidget *>();
     tabs->setCurrentIndex(1);
@@ -282,7 +283,7 @@ void TestTemplates::oneMarkAcrossBothTabs()
 
 void TestTemplates::sketchClickMarksItsLayout()
 {
-    templates picker("1", "f");
+    templates picker("1", "f", testContext());
     picker.show();
     picker.findChild<QTabWidget *>()->setCurrentIndex(1);
     auto *sketch = picker.findChild<editor::LayoutSketch *>("sketchB");
@@ -304,7 +305,7 @@ void TestTemplates::selectPicturesFollowsTheFlag()
 {
     QFETCH(QString, extraimages);
     QFETCH(bool, yes);
-    templates picker("3", extraimages);
+    templates picker("3", extraimages, testContext());
     auto *selectPictures = picker.findChild<QPushButton *>("selectpictures");
     QCOMPARE(selectPictures->text(), QStringLiteral(" Select Pictures"));
     picker.show();
@@ -318,7 +319,7 @@ void TestTemplates::selectPicturesFollowsTheFlag()
 
 void TestTemplates::marksSurviveAdditionalImages()
 {
-    templates picker("2", "f");
+    templates picker("2", "f", testContext());
     picker.show();
     picker.findChild<QTabWidget *>()->setCurrentIndex(1);
     QTest::mouseClick(picker.findChild<QRadioButton *>("optionA"), Qt::LeftButton);

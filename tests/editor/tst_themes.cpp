@@ -7,6 +7,7 @@
 #include "DataView.h"
 #include "PictureFrame.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "borderimages.h"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ QString TestThemes::photo(const QString &name)
 
 QString TestThemes::stored(const QString &field)
 {
-    store::DataView view(store::Folders::data());
+    store::DataView view(store::Folders::program().data());
     return view.open(QStringLiteral("newsletter")).text(field);
 }
 
@@ -171,14 +172,14 @@ void TestThemes::everyOptionAndSwatchIsNamed()
             qPrintable(option->objectName()));
     for (QToolButton *swatch : colours.swatches())
         QVERIFY2(!swatch->accessibleName().isEmpty(), qPrintable(swatch->objectName()));
-    BorderThemeArea borders;
+    BorderThemeArea borders(testContext());
     for (auto *sample : borders.findChildren<editor::PictureFrame *>())
         QVERIFY2(!sample->accessibleName().isEmpty(), qPrintable(sample->objectName()));
 }
 
 void TestThemes::borderAreaOpensUnanswered()
 {
-    BorderThemeArea area;
+    BorderThemeArea area(testContext());
     area.show();
     QCOMPARE(area.borderFlag(), QString());
     QVERIFY(area.noOption()->isChecked());
@@ -194,7 +195,7 @@ void TestThemes::borderAreaOpensUnanswered()
 
 void TestThemes::borderAnswers()
 {
-    BorderThemeArea area;
+    BorderThemeArea area(testContext());
     area.show();
     QSignalSpy changed(&area, &BorderThemeArea::borderFlagChanged);
     clickOption(area.noOption()); // answering "No" while it is marked
@@ -211,7 +212,7 @@ void TestThemes::borderAnswers()
 
 void TestThemes::selectImagesOpensTheBorderWindow()
 {
-    BorderThemeArea area;
+    BorderThemeArea area(testContext());
     area.show();
     clickOption(area.yesOption());
     QString opened;
@@ -231,7 +232,7 @@ void TestThemes::borderPictureStoredAtOnceAndAfterRestart()
     const QString pumpkin = photo("pumpkin.jpg");
     m_asker->answerPicture(pumpkin);
     {
-        borderimages window;
+        borderimages window(testContext());
         window.show();
         QTest::mouseClick(window.findChild<QPushButton *>("browse6"), Qt::LeftButton);
         QCOMPARE(stored("themepic6"), pumpkin); // before "Close"
@@ -239,7 +240,7 @@ void TestThemes::borderPictureStoredAtOnceAndAfterRestart()
         QTest::mouseClick(window.findChild<QPushButton *>("close"), Qt::LeftButton);
     }
     QCOMPARE(stored("themepic6"), pumpkin);
-    borderimages again; // the next start shows it
+    borderimages again(testContext()); // the next start shows it
     QCOMPARE(again.findChild<editor::PictureFrame *>("frame6")->path(), pumpkin);
     QCOMPARE(
         again.findChild<editor::PictureFrame *>("frame6")->state(), editor::PictureFrame::State::Picture);
@@ -249,7 +250,7 @@ void TestThemes::cancelledChooserKeepsTheBorderPicture()
 {
     freshData();
     const QString leaf = photo("leaf.jpg");
-    borderimages window;
+    borderimages window(testContext());
     m_asker->answerPicture(leaf);
     m_asker->answerPicture(QString());
     QTest::mouseClick(window.findChild<QPushButton *>("browse2"), Qt::LeftButton);
@@ -262,7 +263,7 @@ void TestThemes::cancelledChooserKeepsTheBorderPicture()
 void TestThemes::chooserOpensInTheClipartFolder()
 {
     freshData();
-    borderimages window;
+    borderimages window(testContext());
     QCOMPARE(window.findChildren<QPushButton *>(QRegularExpression("^browse")).size(), 7);
     QTest::mouseClick(window.findChild<QPushButton *>("browse7"), Qt::LeftButton);
     QCOMPARE(m_asker->texts("picture"), { m_folders->working() + "/clipart" });
@@ -275,7 +276,7 @@ void TestThemes::chooserOpensInTheClipartFolder()
 void TestThemes::moreClipartOpensTheWebPage()
 {
     freshData();
-    borderimages window;
+    borderimages window(testContext());
     QTest::mouseClick(window.findChild<QPushButton *>("moreclipart"), Qt::LeftButton);
     const QStringList pages = m_asker->texts("web");
     QCOMPARE(pages.size(), 1);
@@ -288,13 +289,13 @@ void TestThemes::useThisSetTakesTheWholeTheme()
 {
     freshData();
     // The program's own clipart (the test folders point at it): read, never written.
-    const QString clipart = borderimages::clipartFolder();
+    const QString clipart = borderimages::clipartFolder(store::Folders::program());
     QStringList snow;
     for (int n = 1; n <= 7; ++n) {
         snow << clipart + "/snowflakes/snowflakes" + QString::number(n) + ".png";
         QVERIFY2(QFile::exists(snow.last()), qPrintable(snow.last()));
     }
-    borderimages window;
+    borderimages window(testContext());
     auto *themes = window.findChild<QComboBox *>("themes");
     QVERIFY(themes);
     QVERIFY(themes->findData("snowflakes") >= 0);
@@ -310,7 +311,7 @@ void TestThemes::useThisSetTakesTheWholeTheme()
     QCOMPARE(fields, snow);
     QTest::mouseClick(window.findChild<QPushButton *>("browse3"), Qt::LeftButton);
     QCOMPARE(m_asker->texts("picture"), { clipart + "/snowflakes" });
-    borderimages again; // opens on the theme in use
+    borderimages again(testContext()); // opens on the theme in use
     QCOMPARE(again.findChild<QComboBox *>("themes")->currentData().toString(), QStringLiteral("snowflakes"));
 }
 

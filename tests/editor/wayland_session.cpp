@@ -13,6 +13,7 @@
 #include "QtAsker.h"
 #include "Table.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "contactbook.h"
 #include "contactdetails.h"
 #include "emailcontacts2.h"
@@ -96,7 +97,7 @@ editor::contactdetails *WaylandSession::openMainWindow()
 {
     m_frame = std::make_unique<shell::MainWindow>();
     shell::it::install(m_frame.get());
-    auto *editor = new editor::contactdetails(m_folders->data());
+    auto *editor = new editor::contactdetails(testContext());
     m_frame->setCentralWidget(editor);
     m_frame->restorePlacement();
     m_frame->show();
@@ -151,7 +152,8 @@ void WaylandSession::emailWindowTakesTheMessage()
     editor::contactdetails *editor = openMainWindow();
     QVERIFY(editor);
     auto *window = new mail::emailcontacts2(editor->dataView(),
-        { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() }, m_frame.get());
+        { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() }, testContext(),
+        m_frame.get());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window, 20000));

@@ -5,6 +5,7 @@
 
 #include "Outbox.h"
 #include "PasswordStore.h"
+#include "RenderContext.h"
 #include "SendPlanner.h"
 
 #include "Asker.h"
@@ -25,12 +26,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: sendrun-driver <bin> <sources> <data> <pictures> send|resume\n");
         return 2;
     }
-    store::Folders::setUp(args[1], args[2], args[3]);
+    const auto context = std::make_shared<output::RenderContext>(store::Folders(args[1], args[2], args[3]));
     store::DataView editor(args[3]);
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
     mail::SendPlanner loop(
-        editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+        editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() }, context);
     mail::PasswordStore passwords(2000, QDir(args[4]).filePath(QStringLiteral("config")));
     loop.setPasswordStore(&passwords);
     loop.setRetryPolicy({ { 100, 200, 400 }, 2 });

@@ -10,6 +10,7 @@
 #include "PasswordStore.h"
 #include "SendPlanner.h"
 #include "SmtpTestServer.h"
+#include "TestRender.h"
 
 #include "DataFolder.h"
 #include "DataView.h"
@@ -91,7 +92,7 @@ private slots:
         QTemporaryDir root;
         const QString data = root.filePath(QStringLiteral("data"));
         QDir(root.path()).mkpath(QStringLiteral("pages"));
-        store::Folders::setUp(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data);
+        store::Folders::setProgram(store::Folders(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data));
         store::ensureDataFolder(data);
         {
             store::DataView setUp(data);
@@ -110,8 +111,8 @@ private slots:
         store::DataView editor(data);
         editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
         editor.open(QStringLiteral("contacts"), store::Buffering::Record);
-        mail::SendPlanner loop(
-            editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+        mail::SendPlanner loop(editor,
+            { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() }, testContext());
         mail::PasswordStore passwords(2000, root.filePath(QStringLiteral("config")));
         loop.setPasswordStore(&passwords);
         loop.setRetryPolicy({ { 200, 500, 1000 }, 2 }); // the program's pauses are minutes

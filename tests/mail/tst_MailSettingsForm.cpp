@@ -88,9 +88,9 @@ private slots:
             form.setValue(QStringLiteral("musername"), QStringLiteral("ann"));
             form.setPassword(QStringLiteral("Typed-Secret-7"));
             MailSettingsForm::Finished finished = form.finish();
-            QVERIFY2(finished.ok, qPrintable(finished.problem));
+            QVERIFY2(finished.ok, qPrintable(finished.problem.sentence));
             QVERIFY(finished.fellBack); // no keyring in this test: the person is told
-            QVERIFY(!finished.problem.isEmpty());
+            QVERIFY(finished.problem.failed());
         }
         QCOMPARE(storedRecord().last().toString(), QString());
         QCOMPARE(sendSettings().password, QStringLiteral("Typed-Secret-7"));
@@ -200,7 +200,7 @@ private slots:
                 over = true;
             });
             QTRY_VERIFY(over);
-            QVERIFY2(finished.ok, qPrintable(finished.problem));
+            QVERIFY2(finished.ok, qPrintable(finished.problem.sentence));
             QCOMPARE(finished.passwordWritten, !typed.isEmpty());
             if (finished.passwordWritten)
                 QVERIFY2(

@@ -185,10 +185,10 @@ private slots:
         PasswordStore store(3000, folder());
         PasswordStore::Result written = store.write(
             QStringLiteral("smtp.example.com"), QStringLiteral("ann"), QStringLiteral("Pa55-word!"));
-        QVERIFY2(written.ok, qPrintable(written.problem));
+        QVERIFY2(written.ok, qPrintable(written.problem.sentence));
         QCOMPARE(written.fellBack, !m_keyring);
         if (!m_keyring)
-            QVERIFY(!written.problem.isEmpty()); // the window tells the person
+            QVERIFY(written.problem.failed()); // the window tells the person
         PasswordStore::Result read
             = PasswordStore(3000, folder()).read(QStringLiteral("smtp.example.com"), QStringLiteral("ann"));
         QVERIFY(read.ok);
@@ -248,8 +248,8 @@ private slots:
         PasswordStore::Result read = store.read(server, user);
         QVERIFY(!read.ok);
         QCOMPARE(read.password, QString());
-        QCOMPARE(read.unreadable, why);
-        const QString told = PasswordStore::unreadableText(read.unreadable);
+        QCOMPARE(read.unreadable.sentence, PasswordStore::unreadableText(why));
+        const QString told = read.unreadable.sentence;
         QVERIFY2(
             told.startsWith(QStringLiteral("The stored password could not be read (")), qPrintable(told));
         QVERIFY(told.endsWith(QStringLiteral("). Type it again in Email Settings.")));
@@ -260,7 +260,7 @@ private slots:
         read = store.read(server, user);
         QVERIFY(read.ok);
         QCOMPARE(read.password, QStringLiteral("Typed-Again-4"));
-        QCOMPARE(read.unreadable, QString());
+        QCOMPARE(read.unreadable.sentence, QString());
     }
 
     // Nothing stored is not a fault: nothing to tell.
@@ -269,7 +269,9 @@ private slots:
         const FallbackSecrets::Read read = FallbackSecrets(folder()).read(QStringLiteral("smtp:ann@host"));
         QVERIFY(!read.secret);
         QCOMPARE(read.failure.sentence, QString());
-        QCOMPARE(PasswordStore(3000, folder()).read(QStringLiteral("host"), QStringLiteral("ann")).unreadable,
+        QCOMPARE(PasswordStore(3000, folder())
+                     .read(QStringLiteral("host"), QStringLiteral("ann"))
+                     .unreadable.sentence,
             QString());
     }
 
@@ -349,7 +351,8 @@ private slots:
         QVERIFY(written.ok);
         QVERIFY(written.fellBack);
         QVERIFY(written.timedOut);
-        QVERIFY2(written.problem.contains(QStringLiteral("did not answer")), qPrintable(written.problem));
+        QVERIFY2(written.problem.sentence.contains(QStringLiteral("did not answer")),
+            qPrintable(written.problem.sentence));
         QVERIFY(PasswordStore::keyringStalled());
         PasswordStore::Result read = store.read(QStringLiteral("smtp.e.com"), QStringLiteral("ann"));
         QCOMPARE(read.password, QStringLiteral("kept-anyway"));

@@ -11,6 +11,7 @@
 #include "SmtpTestServer.h"
 #include "SpoiledPassword.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TextPrimitive.h"
 
 #include "Asker.h"
@@ -79,7 +80,8 @@ private:
     SendPlanner loop(const QString &extraimages, const QString &caFile = {})
     {
         SendPlanner run(m_send->editor,
-            { QStringLiteral("9"), extraimages, QStringLiteral("green"), QStringLiteral("t") });
+            { QStringLiteral("9"), extraimages, QStringLiteral("green"), QStringLiteral("t") },
+            testContext());
         run.setPasswordStore(&m_send->passwords);
         run.setAccountTuning([caFile](mail::SmtpAccount &account) {
             account.caFile = caFile;
@@ -457,7 +459,7 @@ private slots:
         stored.password = found ? options.password : QString();
         stored.timedOut = timedOut;
         stored.fellBack = timedOut;
-        stored.problem
+        stored.problem.sentence
             = timedOut ? QStringLiteral("The desktop's keyring did not answer in time.") : QString();
         settings.takePassword(stored);
         SendPlanner sending = loop(QStringLiteral("f"), server.caFile());

@@ -5,6 +5,7 @@
 #include "PasswordStore.h"
 #include "SendFixture.h"
 #include "SendPlanner.h"
+#include "TestRender.h"
 
 #include "EditionGatherer.h"
 #include "EditionPages.h"
@@ -66,8 +67,8 @@ private:
 
     SendPlanner loop(const QString &caFile = {}, int stallMs = 1500)
     {
-        SendPlanner run(
-            m_send->editor, { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+        SendPlanner run(m_send->editor,
+            { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() }, testContext());
         run.setPasswordStore(&m_send->passwords);
         run.setAccountTuning([caFile, stallMs](mail::SmtpAccount &account) {
             account.caFile = caFile;
@@ -485,7 +486,8 @@ private slots:
         store::Table &newsletter = (m_send->editor)[QStringLiteral("newsletter")];
         const output::DesignSettings design { QStringLiteral("1"), QStringLiteral("f"),
             QStringLiteral("blue"), QString() };
-        const output::EditionPages during(output::EditionGatherer(m_send->editor).forMail(design, {}, {}));
+        const output::EditionPages during(
+            output::EditionGatherer(m_send->editor).forMail(design, {}, {}), testContext());
         const QString first = m_send->pictures.filePath(QStringLiteral("first.jpg"));
         const QString later = m_send->pictures.filePath(QStringLiteral("later.jpg"));
         const QString fresh = m_send->pictures.filePath(QStringLiteral("fresh.jpg"));
@@ -493,7 +495,8 @@ private slots:
         newsletter.setValue(QStringLiteral("title1"), QStringLiteral("A Headline Typed Meanwhile"));
         newsletter.setAgain(); // stored, as the editor stores it
         QCOMPARE(during.writeContactPage(0, later).sentence, QString());
-        QCOMPARE(output::EditionPages(output::EditionGatherer(m_send->editor).forMail(design, {}, {}))
+        QCOMPARE(output::EditionPages(
+                     output::EditionGatherer(m_send->editor).forMail(design, {}, {}), testContext())
                      .writeContactPage(0, fresh)
                      .sentence,
             QString());

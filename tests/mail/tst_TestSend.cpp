@@ -6,6 +6,7 @@
 #include "SendPlanner.h"
 #include "SmtpTestServer.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TestSend.h"
 
 #include "EditionPages.h"
@@ -94,7 +95,7 @@ private slots:
         QVERIFY(run.isRunning());
         setMailSettings(run.server());
         QTemporaryDir pictures;
-        SendPlanner loop(*m_editor, m_design);
+        SendPlanner loop(*m_editor, m_design, testContext());
         loop.setPasswordStore(m_passwords.get());
         loop.setAccountTuning(quick());
         QCOMPARE(loop.send(QStringLiteral("Autumn news"), QStringLiteral("Hello!"), pictures.path()).sent, 2);
@@ -104,8 +105,8 @@ private slots:
         SmtpTestServer test;
         QVERIFY(test.isRunning());
         setMailSettings(test.server());
-        TestSend::Result result = TestSend::run(*m_editor, m_design, QStringLiteral("Autumn news"),
-            QStringLiteral("Hello!"), m_passwords.get(), quick());
+        TestSend::Result result = TestSend::run(*m_editor, m_design, testContext(),
+            QStringLiteral("Autumn news"), QStringLiteral("Hello!"), m_passwords.get(), quick());
         QVERIFY2(result.ok, qPrintable(result.text));
         QCOMPARE(
             result.text, QStringLiteral("A test of the message for Ann was sent to family@example.com."));
@@ -155,7 +156,7 @@ private slots:
             settings.open(QStringLiteral("packrat")).setValue(QStringLiteral("minline"), minline);
         }
         QTemporaryDir pictures;
-        SendPlanner loop(*m_editor, m_design);
+        SendPlanner loop(*m_editor, m_design, testContext());
         loop.setPasswordStore(m_passwords.get());
         loop.setAccountTuning(quick());
         QCOMPARE(loop.send(QStringLiteral("News"), QStringLiteral("Hello!"), pictures.path()).sent, 1);
@@ -173,8 +174,8 @@ private slots:
         setMailSettings(test.server());
         store::DataView settings(m_folders->data());
         settings.open(QStringLiteral("packrat")).setValue(QStringLiteral("msenderem"), QString());
-        TestSend::Result result
-            = TestSend::run(*m_editor, m_design, QStringLiteral("News"), {}, m_passwords.get(), quick());
+        TestSend::Result result = TestSend::run(
+            *m_editor, m_design, testContext(), QStringLiteral("News"), {}, m_passwords.get(), quick());
         QVERIFY(!result.ok);
         QVERIFY2(result.text.contains(QStringLiteral("sender address")), qPrintable(result.text));
         QCOMPARE(test.rawMessages().size(), 0);
@@ -187,7 +188,8 @@ private slots:
         const QString gone = m_folders->root() + QStringLiteral("/photos/gone.jpg");
         m_editor->open(QStringLiteral("newsletter"), store::Buffering::Record)
             .setValue(QStringLiteral("aimage1"), gone);
-        SendPlanner::Gathered gathered = SendPlanner(*m_editor, m_design).gather(QStringLiteral("News"), {});
+        SendPlanner::Gathered gathered
+            = SendPlanner(*m_editor, m_design, testContext()).gather(QStringLiteral("News"), {});
         QVERIFY2(!gathered.failure.failed(), qPrintable(gathered.failure.sentence));
         mail::PreSendCheck::Input input = mail::PreSendCheck::gather(gathered, {});
         QCOMPARE(input.contacts.size(), 2);
@@ -212,7 +214,7 @@ private slots:
                 QStringLiteral("Dear <CONTACTNAME>, ")
                     + QStringLiteral("we went to the lake again. ").repeated(400));
         input = mail::PreSendCheck::gather(
-            SendPlanner(*m_editor, m_design).gather(QStringLiteral("News"), {}), {});
+            SendPlanner(*m_editor, m_design, testContext()).gather(QStringLiteral("News"), {}), {});
         QVERIFY2(
             input.textOverflow.contains(QStringLiteral("will not print")), qPrintable(input.textOverflow));
     }

@@ -5,6 +5,7 @@
 #include "ScriptedMailJobs.h"
 #include "SmtpTestServer.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "emailcontacts2.h"
 #include "sendprogress.h"
 #include "sendresults.h"
@@ -76,8 +77,8 @@ private:
 
     mail::emailcontacts2 *open(const QString &extraimages)
     {
-        m_window = new mail::emailcontacts2(
-            *m_editor, { QStringLiteral("4"), extraimages, QStringLiteral("blue"), QString() });
+        m_window = new mail::emailcontacts2(*m_editor,
+            { QStringLiteral("4"), extraimages, QStringLiteral("blue"), QString() }, testContext());
         m_window->setJobs(std::make_shared<ScriptedMailJobs>(*m_passwords)); // 3 s to connect, 5 s a step
         m_window->show();
         return m_window;

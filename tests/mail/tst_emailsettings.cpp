@@ -327,7 +327,7 @@ private slots:
         QTRY_VERIFY(guard.isNull() || !guard->isVisible());
         mail::PasswordStore::Result read = m_mail->passwords.read(server.localhostServer(), options.user);
         QCOMPARE(read.password, QStringLiteral("Typed-Again-4"));
-        QCOMPARE(read.unreadable, QString());
+        QCOMPARE(read.unreadable.sentence, QString());
     }
 
     void pageInsideCanBeSwitchedOff()

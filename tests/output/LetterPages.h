@@ -8,6 +8,7 @@
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 
 #include <memory>
 
@@ -30,9 +31,9 @@ struct LetterPages
         newsletter.setValue(QStringLiteral("memo1"), letter);
         if (!newsletter.commit(true))
             return {};
-        return output::runReport(view, report, QStringLiteral("blue"), 1, 1, context);
+        return output::runReport(view, report, QStringLiteral("blue"), context, 1, 1);
     }
 
     TestFolders folders;
-    std::shared_ptr<output::RenderContext> context = std::make_shared<output::RenderContext>();
+    std::shared_ptr<output::RenderContext> context = testContext();
 };

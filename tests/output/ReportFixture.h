@@ -9,6 +9,7 @@
 #include "Personalisation.h"
 #include "ReportEngine.h"
 #include "Scratch.h"
+#include "TestRender.h"
 
 #include <QDir>
 #include <QImage>
@@ -218,7 +219,7 @@ inline std::unique_ptr<output::PageDocument> envelopeForOneContact(
     addContacts(view, 1, pictures);
     setReturnAddress(view, QStringLiteral("The Hendersons\n12 Oak Lane"));
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
-    return output::runReport(view, QStringLiteral("envelope"), QStringLiteral("blue"));
+    return output::runReport(view, QStringLiteral("envelope"), QStringLiteral("blue"), testContext());
 }
 
 } // namespace fixture

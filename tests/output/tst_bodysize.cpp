@@ -8,6 +8,7 @@
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TextFit.h"
 #include "TextPrimitive.h"
 
@@ -55,7 +56,7 @@ void tst_BodySize::normalLetter()
     store::DataView view(m_pages->folders.data());
     view.open(QStringLiteral("newsletter")).first();
     view.select(QStringLiteral("newsletter"));
-    const output::MainTextFit fit = output::measureMainText(view, report, text);
+    const output::MainTextFit fit = output::measureMainText(view, report, text, testContext());
     qInfo("%s: main text %.2f pt", qPrintable(report), fit.pointSize);
     QVERIFY2(fit.fits, qPrintable(output::describeFit(fit)));
     QVERIFY2(fit.pointSize >= 11 - 1e-6, qPrintable(QStringLiteral("main text at %1 pt").arg(fit.pointSize)));

@@ -9,6 +9,7 @@
 #include "ReportEngine.h"
 #include "Scratch.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TextMeasure.h"
 #include "TextPrimitive.h"
 
@@ -139,7 +140,7 @@ void tst_Directory::setLikeADirectory()
         report == QLatin1String("birthdaylist") ? store::ScratchOrder::Birthday
                                                 : store::ScratchOrder::Stored);
     view.select(QStringLiteral("tcontacts5"));
-    const auto document = output::runReport(view, report, QStringLiteral("blue"));
+    const auto document = output::runReport(view, report, QStringLiteral("blue"), testContext());
     QCOMPARE(document->pageCount(), pages); // whole rows only: thirty rows on a page where they fit
     QHash<QString, QList<double>> sizes; // of each column, every entry's
     int names = 0;
@@ -186,7 +187,8 @@ void tst_Directory::missingPhoneTakesNoLine()
     fill(view);
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     view.select(QStringLiteral("tcontacts5"));
-    const auto document = output::runReport(view, QStringLiteral("addressbook"), QStringLiteral("blue"));
+    const auto document
+        = output::runReport(view, QStringLiteral("addressbook"), QStringLiteral("blue"), testContext());
     const QList<const Primitive *> emails = document->find(0, QStringLiteral("email"));
     QVERIFY(emails.size() > 2);
     for (const Primitive *email : emails) {
@@ -230,8 +232,8 @@ void tst_Directory::detailedBookClosesUpMissingValues()
     fill(view, list);
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     view.select(QStringLiteral("tcontacts5"));
-    const auto document
-        = output::runReport(view, QStringLiteral("addressbookdetails"), QStringLiteral("blue"));
+    const auto document = output::runReport(
+        view, QStringLiteral("addressbookdetails"), QStringLiteral("blue"), testContext());
     int rows = 0;
     for (int page = 0; page < document->pageCount(); ++page) {
         for (const Primitive *item : document->find(page, QStringLiteral("name"))) {
@@ -311,7 +313,7 @@ void tst_Directory::addressesKeepTheirLeading()
     fill(view);
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     view.select(QStringLiteral("tcontacts5"));
-    const auto document = output::runReport(view, report, QStringLiteral("blue"));
+    const auto document = output::runReport(view, report, QStringLiteral("blue"), testContext());
     int addresses = 0;
     for (int page = 0; page < document->pageCount(); ++page) {
         for (const Primitive *item : document->find(page, QStringLiteral("address"))) {
@@ -351,7 +353,8 @@ void tst_Directory::longNameOnALabelShrinksAloneThenWraps()
     fill(view, list);
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     view.select(QStringLiteral("tcontacts5"));
-    const auto document = output::runReport(view, QStringLiteral("addresslabels"), QStringLiteral("blue"));
+    const auto document
+        = output::runReport(view, QStringLiteral("addresslabels"), QStringLiteral("blue"), testContext());
     const QList<const Primitive *> names = document->find(0, QStringLiteral("name"));
     const QList<const Primitive *> addresses = document->find(0, QStringLiteral("address"));
     QCOMPARE(names.size(), 30);
@@ -407,7 +410,8 @@ void tst_Directory::phoneKindsKeepTheirCells()
     fill(view);
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     view.select(QStringLiteral("tcontacts5"));
-    const auto document = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"));
+    const auto document
+        = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"), testContext());
     const QList<const Primitive *> names = document->find(0, QStringLiteral("name"));
     QVERIFY(names.size() > 4);
     double size = 0;

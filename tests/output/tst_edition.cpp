@@ -2,6 +2,7 @@
 // read by every step of the run.
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 
 #include "ChangeNotifier.h"
 #include "DataFolder.h"
@@ -119,7 +120,7 @@ private slots:
     void pagesReadTheEditionNotTheView()
     {
         store::DataView editor(m_folders->data());
-        const EditionPages pages(EditionGatherer(editor).forMail(m_design, {}, {}));
+        const EditionPages pages(EditionGatherer(editor).forMail(m_design, {}, {}), testContext());
         QCOMPARE(pages.count(), 2);
         QVERIFY(pages.hasAdditionalPage());
         const auto before = pages.contactPage(1);
@@ -137,7 +138,7 @@ private slots:
     void canvasKeptFromPageToPageHoldsNothingOfTheLastOne()
     {
         store::DataView editor(m_folders->data());
-        const EditionPages pages(EditionGatherer(editor).forMail(m_design, {}, {}));
+        const EditionPages pages(EditionGatherer(editor).forMail(m_design, {}, {}), testContext());
         QTemporaryDir folder;
         const QString fresh = folder.filePath(QStringLiteral("fresh.jpg"));
         const QString first = folder.filePath(QStringLiteral("first.jpg"));
@@ -164,7 +165,7 @@ private slots:
         output::DesignSettings design = m_design;
         design.whichpage = QStringLiteral("Z");
         const Edition edition = EditionGatherer(editor).forNewsletter(design);
-        QVERIFY_THROWS_EXCEPTION(store::StoreError, EditionPages { edition });
+        QVERIFY_THROWS_EXCEPTION(store::StoreError, EditionPages(edition, testContext()));
     }
 
     // The one page writer: a link planted under the name is replaced, its target left alone; nothing of

@@ -9,6 +9,7 @@
 #include "ReportFixture.h"
 #include "StoreError.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TextPrimitive.h"
 
 #include <QFontDatabase>
@@ -81,8 +82,8 @@ void tst_Layouts::init()
 {
     // Tests with a folder set of their own leave the program's folders pointing there.
     const QString root = m_folders->root();
-    store::Folders::setUp(
-        root + QStringLiteral("/bin"), root + QStringLiteral("/sources"), root + QStringLiteral("/data"));
+    store::Folders::setProgram(store::Folders(
+        root + QStringLiteral("/bin"), root + QStringLiteral("/sources"), root + QStringLiteral("/data")));
 }
 
 void tst_Layouts::fill(store::DataView &view, int contacts)
@@ -114,7 +115,7 @@ void tst_Layouts::everyLayout()
         output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
     else
         view.open(QStringLiteral("newsletter"));
-    const auto document = output::runReport(view, name, QStringLiteral("purple"));
+    const auto document = output::runReport(view, name, QStringLiteral("purple"), testContext());
     QVERIFY(document->pageCount() >= 1);
     QCOMPARE(document->reportName(), name);
     QCOMPARE(document->title(), output::reportTitle(name));
@@ -197,7 +198,7 @@ void tst_Layouts::slotsFollowTheEditor()
     QFETCH(bool, thirdTitle);
     store::DataView view(m_folders->data());
     view.open(QStringLiteral("newsletter"));
-    const auto document = output::runReport(view, name, QStringLiteral("blue"));
+    const auto document = output::runReport(view, name, QStringLiteral("blue"), testContext());
     const QStringList sideFields { "sideone", "sidetwo", "sidethree" };
     for (int i = 1; i <= 3; ++i) {
         const auto *side = textOf(*document, 0, QStringLiteral("side%1").arg(i));
@@ -255,7 +256,7 @@ void tst_Layouts::contactBookCounts()
     store::DataView view(folders.data());
     fixture::addContacts(view, contacts, folders.root() + QStringLiteral("/faces"));
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
-    const auto document = output::runReport(view, name, QStringLiteral("green"));
+    const auto document = output::runReport(view, name, QStringLiteral("green"), testContext());
     QCOMPARE(document->pageCount(), pages);
     int names = 0;
     for (int page = 0; page < document->pageCount(); ++page)
@@ -292,7 +293,8 @@ void tst_Layouts::birthdayListKeepsTheScratchOrder()
     store::DataView view(folders.data());
     fixture::addContacts(view, 6, folders.root() + QStringLiteral("/faces"));
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
-    const auto document = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"));
+    const auto document
+        = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"), testContext());
     QStringList shown;
     QStringList stored;
     store::Table &scratch = view[QStringLiteral("tcontacts5")];
@@ -331,7 +333,8 @@ void tst_Layouts::birthdayListReadsAlike()
     contacts.setValue(QStringLiteral("hphone"), QString());
     QVERIFY(contacts.commit(true));
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false, store::ScratchOrder::Birthday);
-    const auto document = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"));
+    const auto document
+        = output::runReport(view, QStringLiteral("birthdaylist"), QStringLiteral("tan"), testContext());
     const auto names = document->find(0, QStringLiteral("name"));
     QCOMPARE(names.size(), 3);
     QCOMPARE(static_cast<const TextPrimitive *>(names.last())->text(), QStringLiteral("Alice Martin"));
@@ -352,7 +355,8 @@ void tst_Layouts::birthdayListReadsAlike()
         QCOMPARE(static_cast<const TextPrimitive *>(names[row])->lines().first().baseline.y(), baseline);
     }
     // The phone book's bold name sits on its row's baseline too.
-    const auto phoneBook = output::runReport(view, QStringLiteral("phonebook"), QStringLiteral("tan"));
+    const auto phoneBook
+        = output::runReport(view, QStringLiteral("phonebook"), QStringLiteral("tan"), testContext());
     const auto *name = textOf(*phoneBook, 0, QStringLiteral("name"));
     const auto *phone = textOf(*phoneBook, 0, QStringLiteral("cellphone"));
     QVERIFY(name && phone);
@@ -383,12 +387,13 @@ void tst_Layouts::missingLayoutIsAClearError()
     store::DataView view(m_folders->data());
     view.open(QStringLiteral("newsletter"));
     try {
-        output::runReport(view, QStringLiteral("style99"), QStringLiteral("blue"));
+        output::runReport(view, QStringLiteral("style99"), QStringLiteral("blue"), testContext());
         QFAIL("no error");
     } catch (const store::StoreError &error) {
         QVERIFY(error.message().contains(QStringLiteral("style99")));
     }
-    QVERIFY_THROWS_EXCEPTION(store::StoreError, output::runReport(view, QStringLiteral("../x"), QString()));
+    QVERIFY_THROWS_EXCEPTION(
+        store::StoreError, output::runReport(view, QStringLiteral("../x"), QString(), testContext()));
 }
 
 void tst_Layouts::userCopyOnTheSearchPathWins()
@@ -412,7 +417,7 @@ void tst_Layouts::userCopyOnTheSearchPathWins()
     newsletter.setValue(QStringLiteral("aimage2"),
         fixture::writePhoto(folders.root() + QStringLiteral("/photo.jpg"), QSize(300, 200), 2));
     QVERIFY(newsletter.commit(true));
-    const auto document = output::runReport(view, QStringLiteral("style6"), QString());
+    const auto document = output::runReport(view, QStringLiteral("style6"), QString(), testContext());
     QVERIFY(textOf(*document, 0, QStringLiteral("mine")));
     QVERIFY(pictureOf(*document, 0, QStringLiteral("picture2"))); // from its base, style7
 
@@ -421,7 +426,7 @@ void tst_Layouts::userCopyOnTheSearchPathWins()
     own.write(
         R"({"base": "style7", "elements": [{"type": "text", "id": "changed", "text": "Changed", "x": 40, "y": 700, "w": 200, "h": 20}]})");
     own.close();
-    const auto changed = output::runReport(view, QStringLiteral("style6"), QString());
+    const auto changed = output::runReport(view, QStringLiteral("style6"), QString(), testContext());
     QVERIFY(textOf(*changed, 0, QStringLiteral("changed")));
     QVERIFY(!textOf(*changed, 0, QStringLiteral("mine")));
 }
@@ -443,8 +448,8 @@ void tst_Layouts::labelsOnRealStock()
     output::SheetPlacement placement;
     placement.firstLabel = 5;
     placement.offsetMillimetres = QPointF(2, -1.5);
-    const auto document
-        = output::runReport(view, QStringLiteral("addresslabels"), QStringLiteral("blue"), placement);
+    const auto document = output::runReport(
+        view, QStringLiteral("addresslabels"), QStringLiteral("blue"), testContext(), placement);
     QCOMPARE(document->pageCount(), 1);
     const auto names = document->find(0, QStringLiteral("name"));
     QCOMPARE(names.size(), 3);
@@ -460,10 +465,10 @@ void tst_Layouts::labelsOnRealStock()
     QVERIFY(std::abs(name->pointSize() / 10.5 - address->pointSize() / 9.5) < 0.01);
     QCOMPARE(document->printOffset(), QPointF(2, -1.5) * 72 / 25.4);
     // The alignment test shows all thirty labels, moved the same way.
-    const auto test = output::labelAlignmentPage(placement);
+    const auto test = output::labelAlignmentPage(placement, testContext());
     QCOMPARE(test->find(0, QStringLiteral("label30")).size(), 1);
     QCOMPARE(test->printOffset(), document->printOffset());
-    const QImage plain = output::renderPage(*output::labelAlignmentPage({}), 0, 72);
+    const QImage plain = output::renderPage(*output::labelAlignmentPage({}, testContext()), 0, 72);
     const QImage moved = output::renderPage(*test, 0, 72);
     QVERIFY(plain != moved);
 }
@@ -509,7 +514,7 @@ void tst_Layouts::refusedLayoutFiles()
     store::DataView view(folders.data());
     view.open(QStringLiteral("newsletter"));
     try {
-        output::runReport(view, QStringLiteral("style6"), QString());
+        output::runReport(view, QStringLiteral("style6"), QString(), testContext());
         QFAIL("the layout was used");
     } catch (const store::StoreError &error) {
         QVERIFY2(error.message().contains(named), qPrintable(error.message()));
@@ -552,7 +557,7 @@ void tst_Layouts::extremeLayoutFiles()
     newsletter.first();
     newsletter.setValue(QStringLiteral("memo1"), fixture::letter(3000));
     QVERIFY(newsletter.commit(true));
-    const auto document = output::runReport(view, QStringLiteral("style6"), QString());
+    const auto document = output::runReport(view, QStringLiteral("style6"), QString(), testContext());
     QCOMPARE(document->pageCount(), 1);
     const auto *main = textOf(*document, 0, QStringLiteral("main"));
     QVERIFY(main);

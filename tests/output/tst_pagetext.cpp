@@ -8,6 +8,7 @@
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TextFitter.h"
 #include "TextPrimitive.h"
 #include "ThemePalette.h"
@@ -244,7 +245,7 @@ void tst_PageText::themeColourOnTheBand()
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
     view.open(QStringLiteral("newsletter"));
-    const auto document = output::runReport(view, QStringLiteral("style6"), theme);
+    const auto document = output::runReport(view, QStringLiteral("style6"), theme, testContext());
     const QImage page = output::renderPage(*document, 0, 72);
     // A point of the headline band left of the headline text, and one of the paper beside the band.
     const QColor band = page.pixelColor(40, 100);
@@ -259,8 +260,10 @@ void tst_PageText::borderPicturesAroundTheBorderedPage()
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
     fixture::fillNewsletter(view, folders.root() + QStringLiteral("/pictures"), QSize(300, 200));
-    const auto plain = output::runReport(view, QStringLiteral("style7"), QStringLiteral("blue"));
-    const auto bordered = output::runReport(view, QStringLiteral("themestyle7"), QStringLiteral("blue"));
+    const auto plain
+        = output::runReport(view, QStringLiteral("style7"), QStringLiteral("blue"), testContext());
+    const auto bordered
+        = output::runReport(view, QStringLiteral("themestyle7"), QStringLiteral("blue"), testContext());
     const QImage control = output::renderPage(*plain, 0, 72);
     const QImage page = output::renderPage(*bordered, 0, 72);
     // The middle of each of the seven border pictures shows a picture, unlike the plain page there.
@@ -283,13 +286,15 @@ void tst_PageText::personalisedTextOnEachPage()
     fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
     output::buildScratch(
         view, QStringLiteral("tcontacts"), QStringLiteral("Hello <contactname>, see you!"), true);
-    const auto document = output::runReport(view, QStringLiteral("style6a"), QStringLiteral("blue"));
+    const auto document
+        = output::runReport(view, QStringLiteral("style6a"), QStringLiteral("blue"), testContext());
     QCOMPARE(document->pageCount(), 2);
     QCOMPARE(static_cast<const TextPrimitive *>(document->first(0, QStringLiteral("main")))->text(),
         QStringLiteral("Hello Alice, see you!"));
     QCOMPARE(static_cast<const TextPrimitive *>(document->first(1, QStringLiteral("main")))->text(),
         QStringLiteral("Hello Bob, see you!"));
-    const auto first = output::runReport(view, QStringLiteral("style6a"), QStringLiteral("blue"), 2, 2);
+    const auto first
+        = output::runReport(view, QStringLiteral("style6a"), QStringLiteral("blue"), testContext(), 2, 2);
     QCOMPARE(first->pageCount(), 1);
     QCOMPARE(static_cast<const TextPrimitive *>(first->first(0, QStringLiteral("main")))->text(),
         QStringLiteral("Hello Bob, see you!"));
@@ -301,17 +306,18 @@ void tst_PageText::jpegAndPdfFiles()
     store::ensureDataFolder(folders.data());
     store::DataView view(folders.data());
     fixture::fillNewsletter(view, folders.root() + QStringLiteral("/pictures"), QSize(300, 200));
-    const auto document = output::runReport(view, QStringLiteral("themestyle1"), QStringLiteral("red"));
+    const auto document
+        = output::runReport(view, QStringLiteral("themestyle1"), QStringLiteral("red"), testContext());
     const QString jpeg = folders.root() + QStringLiteral("/newsletter1.jpg");
-    QVERIFY(output::writeJpeg(*document, 0, jpeg));
+    QVERIFY(!output::writeJpeg(*document, 0, jpeg).failed());
     QImageReader reader(jpeg);
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     QCOMPARE(reader.size(), QSize(1275, 1650)); // Letter at 150 dpi
-    QString error;
-    QVERIFY(!output::writeJpeg(*document, 1, jpeg, 150, 85, &error));
-    QVERIFY(!error.isEmpty());
+    const store::Failure noPage = output::writeJpeg(*document, 1, jpeg, 150, 85);
+    QVERIFY(noPage.failed());
+    QVERIFY(!noPage.sentence.isEmpty());
     const QString pdf = folders.root() + QStringLiteral("/page.pdf");
-    QVERIFY(output::writePdf(*document, pdf));
+    QVERIFY(!output::writePdf(*document, pdf).failed());
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -334,7 +340,9 @@ void tst_PageText::jpegAndPdfFiles()
     newsletter.setValue(QStringLiteral("memo1"),
         QStringLiteral("The coffee was fine in the first week; officially the afflicted fjord flowed."));
     QVERIFY(newsletter.commit(true));
-    QVERIFY(output::writePdf(*output::runReport(view, QStringLiteral("style1"), QStringLiteral("red")), pdf));
+    QVERIFY(!output::writePdf(
+        *output::runReport(view, QStringLiteral("style1"), QStringLiteral("red"), testContext()), pdf)
+                 .failed());
     reading.start(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
     QVERIFY(reading.waitForFinished(20000));
     const QString ligatures = QString::fromUtf8(reading.readAllStandardOutput()).simplified();
@@ -347,7 +355,7 @@ void tst_PageText::jpegAndPdfFiles()
 // text whole (also one cut to fit), empty ones left out.
 void tst_PageText::wordsComeInReadingOrder()
 {
-    output::PageDocument document(QStringLiteral("Newsletter"));
+    output::PageDocument document(QStringLiteral("Newsletter"), testContext());
     output::Page &page = document.addPage(QSizeF(612, 792));
     const QList<std::pair<QString, QString>> drawn { { "side2", "Soccer on Saturday." },
         { "sidetitle2", "Sports" }, { "caption1", "At the lake" }, { "main", "Dear Ann,\nwe moved." },

@@ -45,7 +45,7 @@ std::unique_ptr<output::PageDocument> pageWith(
     }
     if (!newsletter.commit(true))
         return {};
-    return output::runReport(view, report, QStringLiteral("blue"), 1, 1, pages.context);
+    return output::runReport(view, report, QStringLiteral("blue"), pages.context, 1, 1);
 }
 
 void noOverlaps(const QList<const PicturePrimitive *> &pictures)

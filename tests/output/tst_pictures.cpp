@@ -12,6 +12,7 @@
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,7 +25,7 @@ using output::PicturePrimitive;
 namespace {
 
 // Each test case starts with a fresh context, so nothing decoded by another case is reused.
-std::shared_ptr<output::RenderContext> context = std::make_shared<output::RenderContext>();
+std::shared_ptr<output::RenderContext> context = testContext();
 
 // Paints one picture primitive on a white 100 x 100 point page at 72 dpi.
 QImage paintAlone(const PicturePrimitive &picture)
@@ -101,7 +102,7 @@ private:
 void tst_Pictures::init()
 {
     m_folders = std::make_unique<TestFolders>();
-    context = std::make_shared<output::RenderContext>();
+    context = testContext();
 }
 
 void tst_Pictures::unusableFilesDrawThePlaceholder_data()
@@ -204,11 +205,11 @@ void tst_Pictures::bareNameIsFoundAlongTheSearchPath()
     fixture::addContacts(view, 2, m_folders->root() + QStringLiteral("/faces"));
     output::buildScratch(view, QStringLiteral("tcontacts5"), {}, false);
     const auto document
-        = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"), 1, -1, context);
+        = output::runReport(view, QStringLiteral("phonebookpics"), QStringLiteral("blue"), context, 1, -1);
     const QList<const output::Primitive *> faces = document->find(0, QStringLiteral("cimage"));
     QCOMPARE(faces.size(), 2);
     const auto *second = static_cast<const PicturePrimitive *>(faces[1]); // the contact without a photo
-    QCOMPARE(second->path(), store::Folders::resolve(QStringLiteral("imagenotavailable.jpg")));
+    QCOMPARE(second->path(), store::Folders::program().resolve(QStringLiteral("imagenotavailable.jpg")));
     QCOMPARE(second->state(), PicturePrimitive::State::Picture);
 }
 
@@ -221,7 +222,7 @@ void tst_Pictures::decodedOncePerRun()
     output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
     context->pictures().clear();
     const auto document
-        = output::runReport(view, QStringLiteral("themestyle7a"), QStringLiteral("green"), 1, -1, context);
+        = output::runReport(view, QStringLiteral("themestyle7a"), QStringLiteral("green"), context, 1, -1);
     QCOMPARE(document->pageCount(), 5);
     for (int page = 0; page < document->pageCount(); ++page)
         QVERIFY(!output::renderPage(*document, page, 100).isNull());
@@ -248,7 +249,7 @@ void tst_Pictures::readTogetherAsOneByOne()
     fixture::addContacts(view, 1, m_folders->root() + QStringLiteral("/faces"));
     output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
     const auto document
-        = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"), 1, -1, context);
+        = output::runReport(view, QStringLiteral("themestyle1a"), QStringLiteral("blue"), context, 1, -1);
     output::PictureCache &cache = context->pictures();
 
     cache.clear();
@@ -293,11 +294,11 @@ void tst_Pictures::decodedWhileBuilt()
     output::buildScratch(view, QStringLiteral("tcontacts"), fixture::longMainText(), true);
     view.select(QStringLiteral("tcontacts"));
     output::ReportData data = output::gatherReportData(view, QStringLiteral("blue"));
-    const QImage expected = output::renderPage(*output::buildReport(report, data, 1, 1, context), 0, dpi);
+    const QImage expected = output::renderPage(*output::buildReport(report, data, context, 1, 1), 0, dpi);
 
-    auto fresh = std::make_shared<output::RenderContext>();
+    auto fresh = testContext();
     data.paintDpi = dpi;
-    const auto document = output::buildReport(report, data, 1, 1, fresh);
+    const auto document = output::buildReport(report, data, fresh, 1, 1);
     int photographs = 0;
     for (const auto &item : document->page(0).items)
         photographs += item->kind() == output::Primitive::Kind::Picture
@@ -334,14 +335,14 @@ void tst_Pictures::eachPhotographIsReadOncePerRun()
     view.select(QStringLiteral("tcontacts2"));
     const output::ReportData all = output::gatherReportData(view, QStringLiteral("blue"));
     QCOMPARE(all.records.size(), 3);
-    auto fresh = std::make_shared<output::RenderContext>();
+    auto fresh = testContext();
     QSet<QString> files;
     for (const QVariantHash &record : all.records) {
         output::ReportData one = all;
         one.currentTable = QStringLiteral("tcontacts");
         one.records = { record };
         one.paintDpi = dpi;
-        const auto document = output::buildReport(report, one, 1, 1, fresh);
+        const auto document = output::buildReport(report, one, fresh, 1, 1);
         for (const auto &item : document->page(0).items) {
             if (item->kind() == output::Primitive::Kind::Picture)
                 files << static_cast<const output::PicturePrimitive &>(*item).path();
@@ -405,10 +406,11 @@ void tst_Pictures::facesDoNotDependOnTheFirstFrame()
     if (!QFile::exists(source) || !output::FaceFinder::available())
         QSKIP("opencv-doc's photographs or opencv-data's face detector are not installed");
     // A tall frame out of the wide photograph: around the face, left of the middle.
-    const QImage largeFirst = output::RenderContext().pictures().image(source, QSize(100, 342), true);
+    const QImage largeFirst
+        = output::RenderContext(store::Folders()).pictures().image(source, QSize(100, 342), true);
     QVERIFY(
         largeFirst != QImage(source).copy((548 - 100) / 2, 0, 100, 342).convertToFormat(largeFirst.format()));
-    output::RenderContext smallFirst;
+    output::RenderContext smallFirst { store::Folders() };
     QVERIFY(!smallFirst.pictures().image(source, QSize(20, 68), true).isNull());
     QCOMPARE(smallFirst.pictures().image(source, QSize(100, 342), true), largeFirst);
     QCOMPARE(smallFirst.pictures().faceSearchCount(), 1);

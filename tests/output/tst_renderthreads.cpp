@@ -8,6 +8,7 @@
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 
 #include <QFontDatabase>
 #include <QTest>
@@ -40,17 +41,17 @@ void tst_RenderThreads::workersMatchOneByOne()
     // Alone, in a context of its own, each contact's page in turn.
     QList<QImage> alone;
     {
-        auto context = std::make_shared<output::RenderContext>();
+        auto context = testContext();
         for (int page = 1; page <= 6; ++page) {
             const auto document
-                = output::buildReport(QStringLiteral("themestyle1a"), data, page, page, context);
+                = output::buildReport(QStringLiteral("themestyle1a"), data, context, page, page);
             alone << output::renderPage(*document, 0, 100);
         }
     }
 
     // Four workers sharing one fresh context, each building and painting pages of its own, built for
     // the resolution they are painted at as the e-mail run builds them (decodes start while building).
-    auto shared = std::make_shared<output::RenderContext>();
+    auto shared = testContext();
     output::ReportData forWorkers = data;
     forWorkers.paintDpi = 100;
     QList<QImage> together(6);
@@ -59,7 +60,7 @@ void tst_RenderThreads::workersMatchOneByOne()
         workers.emplace_back([&, worker] {
             for (int page = 1 + worker % 2; page <= 6; page += 2) {
                 const auto document
-                    = output::buildReport(QStringLiteral("themestyle1a"), forWorkers, page, page, shared);
+                    = output::buildReport(QStringLiteral("themestyle1a"), forWorkers, shared, page, page);
                 const QImage image = output::renderPage(*document, 0, 100);
                 if (worker < 2)
                     together[page - 1] = image;

@@ -7,6 +7,7 @@
 #include "ReportEngine.h"
 #include "StoreError.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,9 +29,11 @@ private slots:
         store::ensureDataFolder(folders.data());
         store::DataView view(folders.data());
         view.open(QStringLiteral("newsletter"));
-        const auto document = output::runReport(view, QStringLiteral("style7"), QStringLiteral("blue"));
-        QString error;
-        QVERIFY(!output::writeJpeg(*document, 0, QStringLiteral("/dev/full"), 72, 80, &error));
+        const auto document
+            = output::runReport(view, QStringLiteral("style7"), QStringLiteral("blue"), testContext());
+        const store::Failure failed = output::writeJpeg(*document, 0, QStringLiteral("/dev/full"), 72, 80);
+        QVERIFY(failed.failed());
+        const QString error = failed.sentence;
         QVERIFY2(error.contains(QStringLiteral("/dev/full")), qPrintable(error));
         QVERIFY2(!error.contains(QStringLiteral("Unknown error")), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("full")) && error.contains(QStringLiteral("try again")),
@@ -85,7 +88,7 @@ private slots:
         book.setOrder(QStringLiteral("LNAME"));
         QCOMPARE(book.count(), 0);
         try {
-            output::runReport(view, QStringLiteral("phonebook"), QString());
+            output::runReport(view, QStringLiteral("phonebook"), QString(), testContext());
             QFAIL("pages were made from a partial read");
         } catch (const store::StoreError &error) {
             QVERIFY2(error.message().contains(QStringLiteral("contacts.db"))
@@ -115,7 +118,7 @@ private slots:
         store::DataView view(folders.data());
         view.open(QStringLiteral("newsletter"));
         try {
-            output::runReport(view, QStringLiteral("style5"), QString());
+            output::runReport(view, QStringLiteral("style5"), QString(), testContext());
             QFAIL("a file that is no layout was used");
         } catch (const store::StoreError &error) {
             QVERIFY2(error.message().contains(QDir::toNativeSeparators(path)), qPrintable(error.message()));

@@ -7,6 +7,7 @@
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TextPrimitive.h"
 
 #include <QTest>
@@ -130,7 +131,7 @@ void tst_ReportSelection::previewPrint()
     asker.onPreview = [&](const ask::PageSet &pages) { pageCounts << QString::number(pages.pageCount()); };
 
     const QStringList run
-        = output::NewsletterPrint(view).run({ code, extra, QStringLiteral("green"), border });
+        = output::NewsletterPrint(view, testContext()).run({ code, extra, QStringLiteral("green"), border });
 
     QCOMPARE(run, previews);
     QCOMPARE(asker.texts(QStringLiteral("message")), QStringList());
@@ -166,8 +167,8 @@ void tst_ReportSelection::previewPrintStoresPendingEdits()
             = dynamic_cast<const output::TextPrimitive *>(document->first(at, QStringLiteral("headline")));
         headline = text ? text->text() : QString();
     };
-    output::NewsletterPrint(view).run(
-        { QStringLiteral("6"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+    output::NewsletterPrint(view, testContext())
+        .run({ QStringLiteral("6"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     QCOMPARE(headline, QStringLiteral("Typed, not stored"));
     QCOMPARE(newsletter.hasPending(), false);
     QCOMPARE(
@@ -182,8 +183,8 @@ void tst_ReportSelection::unknownCodePrintsNothing()
     view.open(QStringLiteral("newsletter"), store::Buffering::Record);
     view.open(QStringLiteral("contacts")); // another table current before the run
     ask::ScriptedAsker asker;
-    QCOMPARE(output::NewsletterPrint(view).run(
-                 { QStringLiteral("c"), QStringLiteral("t"), QString(), QStringLiteral("t") }),
+    QCOMPARE(output::NewsletterPrint(view, testContext())
+                 .run({ QStringLiteral("c"), QStringLiteral("t"), QString(), QStringLiteral("t") }),
         QStringList());
     QCOMPARE(asker.shown.size(), 0);
     QCOMPARE(view.currentName(), QStringLiteral("newsletter"));
@@ -210,8 +211,9 @@ void tst_ReportSelection::printToContactsOnePreviewForAll()
             greetings << (main ? main->text().section(QLatin1Char('\n'), 0, 0) : QString());
         }
     };
-    const QStringList run = output::ContactsPrint(view).run(
-        { QStringLiteral("9"), QStringLiteral("t"), QStringLiteral("red"), QStringLiteral("t") });
+    const QStringList run
+        = output::ContactsPrint(view, testContext())
+              .run({ QStringLiteral("9"), QStringLiteral("t"), QStringLiteral("red"), QStringLiteral("t") });
     QCOMPARE(run, (QStringList { "themestyle7a", "additionalimages" }));
     // One preview, one print job: each contact's page, then that contact's additional page.
     QCOMPARE(asker.shown.size(), 1);
@@ -236,8 +238,8 @@ void tst_ReportSelection::printToContactsWithNoTicks()
     view[QStringLiteral("contacts")].next();
     view[QStringLiteral("contacts")].setValue(QStringLiteral("newsletter"), false);
     ask::ScriptedAsker asker;
-    output::ContactsPrint(view).run(
-        { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+    output::ContactsPrint(view, testContext())
+        .run({ QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     QCOMPARE(asker.shown.size(), 1);
     QCOMPARE(asker.shown[0].title, QStringLiteral("Newsletter")); // style1a, as a person names it
     QCOMPARE(asker.shown[0].pages, 0);
@@ -251,8 +253,8 @@ void tst_ReportSelection::printToContactsUnknownCode()
     store::DataView view(folders.data());
     fixture::addContacts(view, 2, folders.root() + QStringLiteral("/faces"));
     ask::ScriptedAsker asker;
-    QCOMPARE(
-        output::ContactsPrint(view).run({ QStringLiteral("Z"), QStringLiteral("t"), QString(), QString() }),
+    QCOMPARE(output::ContactsPrint(view, testContext())
+                 .run({ QStringLiteral("Z"), QStringLiteral("t"), QString(), QString() }),
         QStringList());
     QCOMPARE(asker.shown.size(), 0);
     QCOMPARE(view[QStringLiteral("tcontacts")].count(), 2); // still rewritten and personalised
@@ -287,8 +289,8 @@ void tst_ReportSelection::printToContactsReadsWhatIsStored()
         for (const QString role : { "headline", "sidetitle1" })
             seen << static_cast<const output::TextPrimitive *>(document->first(at, role))->text();
     };
-    output::ContactsPrint(window).run(
-        { QStringLiteral("B"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
+    output::ContactsPrint(window, testContext())
+        .run({ QStringLiteral("B"), QStringLiteral("f"), QStringLiteral("blue"), QString() });
     QCOMPARE(seen, (QStringList { "Stored later", "Chosen later" }));
 }
 

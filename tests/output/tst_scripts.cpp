@@ -5,6 +5,7 @@
 #include "RenderContext.h"
 #include "ReportEngine.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TextFitter.h"
 
 #include <QFontDatabase>
@@ -113,7 +114,7 @@ void tst_Scripts::emojiInThePdf()
     if (pdftoppm.isEmpty())
         QSKIP("pdftoppm (poppler-utils) is not installed");
     TestFolders folders;
-    auto context = std::make_shared<output::RenderContext>();
+    auto context = testContext();
     output::PageDocument document(QStringLiteral("emoji"), context);
     output::Page &page = document.addPage(QSizeF(300, 80));
     TextStyle style = bodyStyle();
@@ -126,7 +127,7 @@ void tst_Scripts::emojiInThePdf()
     const int dpi = 72;
     const QImage raster = output::renderPage(document, 0, dpi);
     const QString pdf = folders.root() + QStringLiteral("/emoji.pdf");
-    QVERIFY(output::writePdf(document, pdf));
+    QVERIFY(!output::writePdf(document, pdf).failed());
     const QString prefix = folders.root() + QStringLiteral("/emoji");
     QCOMPARE(QProcess::execute(pdftoppm,
                  { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),

@@ -4,6 +4,7 @@
 #include "ReportEngine.h"
 #include "ReportFixture.h"
 #include "TestFolders.h"
+#include "TestRender.h"
 #include "TextFit.h"
 #include "TextFitter.h"
 #include "TextPrimitive.h"
@@ -47,7 +48,7 @@ void tst_TextFit::measured()
     fixture::fillNewsletter(view, folders.root() + QStringLiteral("/pictures"));
     view.select(QStringLiteral("newsletter"));
     const QString text = fixture::oneParagraph(count);
-    const output::MainTextFit fit = output::measureMainText(view, report, text);
+    const output::MainTextFit fit = output::measureMainText(view, report, text, testContext());
     QCOMPARE(fit.words, count);
     QCOMPARE(fit.fits, fits);
     QVERIFY(fit.pointSize >= 9 - 1e-9); // never below a readable size
@@ -64,7 +65,7 @@ void tst_TextFit::measured()
     store::Table &newsletter = view[QStringLiteral("newsletter")];
     newsletter.setValue(QStringLiteral("memo1"), text);
     QVERIFY2(newsletter.commit(true), "the test letter could not be stored");
-    const auto document = output::runReport(view, report, QString());
+    const auto document = output::runReport(view, report, QString(), testContext());
     const auto *main = static_cast<const output::TextPrimitive *>(document->first(0, QStringLiteral("main")));
     QVERIFY(main && main->isCut());
     QString shown = main->shownText();

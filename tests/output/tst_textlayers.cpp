@@ -5,6 +5,7 @@
 #include "PageDocument.h"
 #include "RenderContext.h"
 #include "ReportEngine.h"
+#include "TestRender.h"
 #include "TextFitter.h"
 #include "TextLayerCache.h"
 
@@ -18,7 +19,7 @@ using output::TextStyle;
 
 namespace {
 
-std::shared_ptr<output::RenderContext> context = std::make_shared<output::RenderContext>();
+std::shared_ptr<output::RenderContext> context = testContext();
 
 struct Heading
 {
@@ -88,7 +89,7 @@ private slots:
 
 void tst_TextLayers::initTestCase() { QVERIFY(!QFontDatabase::families().isEmpty()); }
 
-void tst_TextLayers::init() { context = std::make_shared<output::RenderContext>(); }
+void tst_TextLayers::init() { context = testContext(); }
 
 void tst_TextLayers::looksAsDrawnStraight_data()
 {

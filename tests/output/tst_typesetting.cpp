@@ -186,8 +186,8 @@ void tst_Typesetting::printedBreaks()
                 = pages.page(report, familyLetter() + QLatin1Char('\n') + fixture::letter(260));
             QVERIFY(document);
             const QString pdf = folder.filePath(report + QStringLiteral(".pdf"));
-            QString error;
-            QVERIFY2(output::writePdf(*document, pdf, &error), qPrintable(error));
+            const store::Failure failed = output::writePdf(*document, pdf);
+            QVERIFY2(!failed.failed(), qPrintable(failed.sentence));
             QProcess reader;
             reader.start(pdftotext, { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
             QVERIFY(reader.waitForFinished(60000));

@@ -65,8 +65,8 @@ void tst_about::useFolders(bool withIcon)
         icon.fill(QColor(30, 90, 160));
         QVERIFY(icon.save(root.filePath(name + QStringLiteral("/sources/images/icon.png"))));
     }
-    store::Folders::setUp(root.filePath(name + QStringLiteral("/bin")),
-        root.filePath(name + QStringLiteral("/sources")), root.filePath(name + QStringLiteral("/data")));
+    store::Folders::setProgram(store::Folders(root.filePath(name + QStringLiteral("/bin")),
+        root.filePath(name + QStringLiteral("/sources")), root.filePath(name + QStringLiteral("/data"))));
 }
 
 void tst_about::init()

@@ -356,7 +356,8 @@ void tst_menu::helpOpensTheHelpFileOfTheLaunchFolder()
 {
     bar(QStringLiteral("&Help"), QStringLiteral("Help"))->trigger();
     QCOMPARE(m_asker->texts(QStringLiteral("help")),
-        QStringList(QDir(store::Folders::launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm"))));
+        QStringList(
+            QDir(store::Folders::program().launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm"))));
 }
 
 void tst_menu::aboutBarOpensOneAboutWindow()

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include <functional>
 
@@ -73,20 +74,20 @@ private slots:
         QPointer<shell::MainWindow> seen;
         bool ended = false;
         QString currentDuringRun;
-        const int code
-            = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
-                  seen = window;
-                  QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
-                  QTimer::singleShot(0, [&, window] {
-                      currentDuringRun = QDir::currentPath();
-                      QCOMPARE(window->windowTitle(), QStringLiteral("Fendry Photo Newsletter Creator"));
-                      QCOMPARE(window->menuBar()->actions().size(), 4);
-                      QAction *exit = action(window, QStringLiteral("Exit"));
-                      QVERIFY(exit);
-                      exit->trigger();
-                  });
-                  return new QWidget;
-              });
+        const int code = shell::starter(*static_cast<shell::Application *>(qApp),
+            [&](shell::MainWindow *window, std::shared_ptr<output::RenderContext>) {
+                seen = window;
+                QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
+                QTimer::singleShot(0, [&, window] {
+                    currentDuringRun = QDir::currentPath();
+                    QCOMPARE(window->windowTitle(), QStringLiteral("Fendry Photo Newsletter Creator"));
+                    QCOMPARE(window->menuBar()->actions().size(), 4);
+                    QAction *exit = action(window, QStringLiteral("Exit"));
+                    QVERIFY(exit);
+                    exit->trigger();
+                });
+                return new QWidget;
+            });
         QCOMPARE(code, 0);
         QVERIFY(ended);
         QVERIFY(seen.isNull()); // every window is closed
@@ -101,11 +102,12 @@ private slots:
         ask::ScriptedAsker asker;
         makeTree(QStringLiteral("close"));
         bool ended = false;
-        shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
-            QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
-            QTimer::singleShot(0, window, &QWidget::close);
-            return new QWidget;
-        });
+        shell::starter(*static_cast<shell::Application *>(qApp),
+            [&](shell::MainWindow *window, std::shared_ptr<output::RenderContext>) {
+                QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
+                QTimer::singleShot(0, window, &QWidget::close);
+                return new QWidget;
+            });
         QVERIFY(ended); // the editor is told, so it can store what is pending
         QVERIFY(asker.texts(QStringLiteral("notice")).isEmpty());
     }
@@ -127,23 +129,23 @@ private slots:
         int tries = 0;
         bool ended = false;
         bool runningAfterRefusal = false;
-        const int code
-            = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
-                  window->setPendingStore([&] {
-                      if (++tries == 1)
-                          throw store::StoreError(QStringLiteral(
-                              "The table file newsletter.db cannot be written: the disk is full."));
-                      return true;
-                  });
-                  QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
-                  QTimer::singleShot(0, [&, window] {
-                      action(window, QStringLiteral("Exit"))->trigger();
-                      runningAfterRefusal = !ended && !window->hasEnded();
-                      if (!ended)
-                          action(window, QStringLiteral("Exit"))->trigger();
-                  });
-                  return new QWidget;
-              });
+        const int code = shell::starter(*static_cast<shell::Application *>(qApp),
+            [&](shell::MainWindow *window, std::shared_ptr<output::RenderContext>) {
+                window->setPendingStore([&] {
+                    if (++tries == 1)
+                        throw store::StoreError(QStringLiteral(
+                            "The table file newsletter.db cannot be written: the disk is full."));
+                    return true;
+                });
+                QObject::connect(window, &shell::MainWindow::endingRun, [&] { ended = true; });
+                QTimer::singleShot(0, [&, window] {
+                    action(window, QStringLiteral("Exit"))->trigger();
+                    runningAfterRefusal = !ended && !window->hasEnded();
+                    if (!ended)
+                        action(window, QStringLiteral("Exit"))->trigger();
+                });
+                return new QWidget;
+            });
         QCOMPARE(code, 0);
         QVERIFY(ended);
         QCOMPARE(asker.texts(QStringLiteral("message")).size(), 1);
@@ -194,10 +196,11 @@ private slots:
         junk.write(QByteArray(4096, 'x'));
         junk.close();
         bool editorMade = false;
-        const int code = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *) {
-            editorMade = true;
-            return new QWidget;
-        });
+        const int code = shell::starter(*static_cast<shell::Application *>(qApp),
+            [&](shell::MainWindow *, std::shared_ptr<output::RenderContext>) {
+                editorMade = true;
+                return new QWidget;
+            });
         QCOMPARE(code, 1);
         QVERIFY(!editorMade);
         QCOMPARE(asker.shown.size(), 1);
@@ -211,14 +214,15 @@ private slots:
     // Runs the program until its first event, then chooses Exit.
     int runAndExit(const std::function<void()> &during = {})
     {
-        return shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *window) {
-            QTimer::singleShot(0, [&, window] {
-                if (during)
-                    during();
-                QTimer::singleShot(0, [window] { action(window, QStringLiteral("Exit"))->trigger(); });
+        return shell::starter(*static_cast<shell::Application *>(qApp),
+            [&](shell::MainWindow *window, std::shared_ptr<output::RenderContext>) {
+                QTimer::singleShot(0, [&, window] {
+                    if (during)
+                        during();
+                    QTimer::singleShot(0, [window] { action(window, QStringLiteral("Exit"))->trigger(); });
+                });
+                return new QWidget;
             });
-            return new QWidget;
-        });
     }
 
     void aTableFileLostSinceTheLastRunIsNamedOnce()
@@ -276,10 +280,11 @@ private slots:
         const QString outside = root + QStringLiteral("/elsewhere.db");
         QVERIFY(QFile::link(outside, root + QStringLiteral("/data/contacts.db")));
         bool editorMade = false;
-        const int code = shell::starter(*static_cast<shell::Application *>(qApp), [&](shell::MainWindow *) {
-            editorMade = true;
-            return new QWidget;
-        });
+        const int code = shell::starter(*static_cast<shell::Application *>(qApp),
+            [&](shell::MainWindow *, std::shared_ptr<output::RenderContext>) {
+                editorMade = true;
+                return new QWidget;
+            });
         QCOMPARE(code, 1);
         QVERIFY(!editorMade);
         QCOMPARE(asker.shown.size(), 1);

@@ -49,14 +49,14 @@ private slots:
     {
         QDir().mkpath(path(QStringLiteral("portable/bin")));
         QDir().mkpath(path(QStringLiteral("portable/sources")));
-        store::Folders::choose(path(QStringLiteral("portable/bin")), path(QStringLiteral("portable/bin")));
-        QVERIFY(!store::Folders::perUser());
-        QCOMPARE(store::Folders::launch(), path(QStringLiteral("portable/bin")));
-        QCOMPARE(store::Folders::working(), path(QStringLiteral("portable/sources")));
-        QCOMPARE(store::Folders::data(), path(QStringLiteral("portable/data")));
-        QCOMPARE(
-            store::Folders::searchPath(), QStringList({ store::Folders::working(), store::Folders::data() }));
-        QVERIFY(store::Folders::installed().isEmpty());
+        const store::Folders folders = store::Folders::chosen(
+            path(QStringLiteral("portable/bin")), path(QStringLiteral("portable/bin")));
+        QVERIFY(!folders.perUser());
+        QCOMPARE(folders.launch(), path(QStringLiteral("portable/bin")));
+        QCOMPARE(folders.working(), path(QStringLiteral("portable/sources")));
+        QCOMPARE(folders.data(), path(QStringLiteral("portable/data")));
+        QCOMPARE(folders.searchPath(), QStringList({ folders.working(), folders.data() }));
+        QVERIFY(folders.installed().isEmpty());
         QCOMPARE(store::Folders::installedWorking(path(QStringLiteral("portable/bin"))),
             path(QStringLiteral("portable/sources")));
     }
@@ -76,12 +76,13 @@ private slots:
         QDir().mkpath(path(launch));
         QDir().mkpath(path(QStringLiteral("portable/bin")));
         touch(QStringLiteral("portable/sources/reports/style1.json"));
-        store::Folders::choose(path(launch), path(QStringLiteral("portable/bin")));
-        QVERIFY(!store::Folders::perUser());
-        QCOMPARE(store::Folders::launch(), path(QStringLiteral("portable/bin")));
-        QCOMPARE(store::Folders::working(), path(QStringLiteral("portable/sources")));
-        QCOMPARE(store::Folders::data(), path(QStringLiteral("portable/data")));
-        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
+        const store::Folders folders
+            = store::Folders::chosen(path(launch), path(QStringLiteral("portable/bin")));
+        QVERIFY(!folders.perUser());
+        QCOMPARE(folders.launch(), path(QStringLiteral("portable/bin")));
+        QCOMPARE(folders.working(), path(QStringLiteral("portable/sources")));
+        QCOMPARE(folders.data(), path(QStringLiteral("portable/data")));
+        QCOMPARE(folders.resolve(QStringLiteral("reports/style1.json")),
             path(QStringLiteral("portable/sources/reports/style1.json")));
     }
 
@@ -93,15 +94,16 @@ private slots:
         QDir().mkpath(path(QStringLiteral("copy/sources")));
         QDir().mkpath(path(QStringLiteral("portable/bin")));
         touch(QStringLiteral("portable/sources/reports/style1.json"));
-        store::Folders::choose(path(QStringLiteral("copy/bin")), path(QStringLiteral("portable/bin")));
-        QCOMPARE(store::Folders::working(), path(QStringLiteral("copy/sources")));
-        QCOMPARE(store::Folders::data(), path(QStringLiteral("copy/data")));
+        const store::Folders folders
+            = store::Folders::chosen(path(QStringLiteral("copy/bin")), path(QStringLiteral("portable/bin")));
+        QCOMPARE(folders.working(), path(QStringLiteral("copy/sources")));
+        QCOMPARE(folders.data(), path(QStringLiteral("copy/data")));
         // An empty "sources" left there still finds the layouts installed with the program ...
-        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
+        QCOMPARE(folders.resolve(QStringLiteral("reports/style1.json")),
             path(QStringLiteral("portable/sources/reports/style1.json")));
         // ... after a copy of its own.
         touch(QStringLiteral("copy/sources/reports/style1.json"));
-        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
+        QCOMPARE(folders.resolve(QStringLiteral("reports/style1.json")),
             path(QStringLiteral("copy/sources/reports/style1.json")));
     }
 
@@ -120,37 +122,37 @@ private slots:
         QFETCH(QString, launch);
         makeSystemTree();
         QDir().mkpath(path(launch));
-        store::Folders::choose(path(launch), path(QStringLiteral("usr/bin")));
-        QVERIFY(store::Folders::perUser());
-        QCOMPARE(store::Folders::working(), m_home + QStringLiteral("/fendry-newsletter/sources"));
-        QCOMPARE(store::Folders::data(), m_home + QStringLiteral("/fendry-newsletter/data"));
-        QCOMPARE(store::Folders::installed(), path(QStringLiteral("usr/share/fendry-newsletter/sources")));
-        QCOMPARE(store::Folders::launch(), path(QStringLiteral("usr/share/fendry-newsletter/help")));
-        QCOMPARE(
-            store::Folders::installedWorking(path(QStringLiteral("usr/bin"))), store::Folders::installed());
-        QVERIFY(!QFileInfo::exists(store::Folders::data())); // choosing makes nothing
+        const store::Folders folders = store::Folders::chosen(path(launch), path(QStringLiteral("usr/bin")));
+        QVERIFY(folders.perUser());
+        QCOMPARE(folders.working(), m_home + QStringLiteral("/fendry-newsletter/sources"));
+        QCOMPARE(folders.data(), m_home + QStringLiteral("/fendry-newsletter/data"));
+        QCOMPARE(folders.installed(), path(QStringLiteral("usr/share/fendry-newsletter/sources")));
+        QCOMPARE(folders.launch(), path(QStringLiteral("usr/share/fendry-newsletter/help")));
+        QCOMPARE(store::Folders::installedWorking(path(QStringLiteral("usr/bin"))), folders.installed());
+        QVERIFY(!QFileInfo::exists(folders.data())); // choosing makes nothing
     }
 
     void personsOwnCopyWinsOverTheInstalledOne()
     {
         makeSystemTree();
-        store::Folders::choose(path(QStringLiteral("home")), path(QStringLiteral("usr/bin")));
-        QCOMPARE(store::Folders::searchPath(),
-            QStringList({ store::Folders::working(), store::Folders::data(), store::Folders::installed() }));
+        const store::Folders folders
+            = store::Folders::chosen(path(QStringLiteral("home")), path(QStringLiteral("usr/bin")));
+        QCOMPARE(
+            folders.searchPath(), QStringList({ folders.working(), folders.data(), folders.installed() }));
         const QString installed
             = path(QStringLiteral("usr/share/fendry-newsletter/sources/reports/style1.json"));
-        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")), installed);
-        QCOMPARE(store::Folders::image(QStringLiteral("icon.png")),
+        QCOMPARE(folders.resolve(QStringLiteral("reports/style1.json")), installed);
+        QCOMPARE(folders.image(QStringLiteral("icon.png")),
             path(QStringLiteral("usr/share/fendry-newsletter/sources/images/icon.png")));
-        QCOMPARE(store::Folders::resolve(QStringLiteral("clipart")), QString());
+        QCOMPARE(folders.resolve(QStringLiteral("clipart")), QString());
 
         // A layout copied into the data folder is found before the installed one ...
         touch(QStringLiteral("home/.local/share/fendry-newsletter/data/reports/style1.json"));
-        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
+        QCOMPARE(folders.resolve(QStringLiteral("reports/style1.json")),
             m_home + QStringLiteral("/fendry-newsletter/data/reports/style1.json"));
         // ... and one in the working folder before both.
         touch(QStringLiteral("home/.local/share/fendry-newsletter/sources/reports/style1.json"));
-        QCOMPARE(store::Folders::resolve(QStringLiteral("reports/style1.json")),
+        QCOMPARE(folders.resolve(QStringLiteral("reports/style1.json")),
             m_home + QStringLiteral("/fendry-newsletter/sources/reports/style1.json"));
         QFile::remove(m_home + QStringLiteral("/fendry-newsletter/sources/reports/style1.json"));
         QFile::remove(m_home + QStringLiteral("/fendry-newsletter/data/reports/style1.json"));
@@ -163,13 +165,14 @@ private slots:
         QDir().mkpath(path(QStringLiteral("cdrom/bin")));
         touch(QStringLiteral("cdrom/sources/reports/style1.json"));
         QFile::setPermissions(path(QStringLiteral("cdrom")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        store::Folders::choose(path(QStringLiteral("cdrom/bin")), path(QStringLiteral("cdrom/bin")));
+        const store::Folders folders
+            = store::Folders::chosen(path(QStringLiteral("cdrom/bin")), path(QStringLiteral("cdrom/bin")));
         QFile::setPermissions(path(QStringLiteral("cdrom")),
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(store::Folders::perUser());
-        QCOMPARE(store::Folders::data(), m_home + QStringLiteral("/fendry-newsletter/data"));
-        QCOMPARE(store::Folders::installed(), path(QStringLiteral("cdrom/sources")));
-        QCOMPARE(store::Folders::launch(), path(QStringLiteral("cdrom/bin"))); // its help stays there
+        QVERIFY(folders.perUser());
+        QCOMPARE(folders.data(), m_home + QStringLiteral("/fendry-newsletter/data"));
+        QCOMPARE(folders.installed(), path(QStringLiteral("cdrom/sources")));
+        QCOMPARE(folders.launch(), path(QStringLiteral("cdrom/bin"))); // its help stays there
     }
 };
 

@@ -57,6 +57,28 @@ QByteArray digest(const QString &file)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// Runs statements on a table file beside the program, through a connection of its own.
+QStringList rawColumn(const QString &folder, const QString &sql, const QStringList &before = {})
+{
+    QStringList values;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(tableFile(folder, QStringLiteral("contacts")));
+        if (raw.open()) {
+            QSqlQuery q(raw);
+            for (const QString &statement : before)
+                q.exec(statement);
+            q.exec(sql);
+            while (q.next())
+                values << q.value(0).toString();
+            q.finish();
+        }
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    return values;
+}
+
 // The second program instance of the two-process cases.
 int runChild(const QStringList &args)
 {
@@ -67,6 +89,16 @@ int runChild(const QStringList &args)
     if (mode == QLatin1String("rename-last")) {
         c.first();
         c.setValue(QStringLiteral("lname"), QStringLiteral("FromOtherProcess"));
+        return 0;
+    }
+    if (mode == QLatin1String("append-and-wait")) {
+        // Killed between an append and its first commit, without waiting for input in between.
+        c.setBuffering(Buffering::Record);
+        c.append();
+        c.setValue(QStringLiteral("fname"), QStringLiteral("Typed"));
+        std::printf("appended\n");
+        std::fflush(stdout);
+        QThread::sleep(60);
         return 0;
     }
     if (mode == QLatin1String("hold-lock")) {
@@ -379,6 +411,129 @@ private slots:
         QCOMPARE(stored, expected);
     }
 
+    // The first commit of an appended record stores it whole, in one INSERT, unless something read the
+    // file in between, which stores the blank record first in the same write. Either way every view of
+    // the program sees the record at once, and a first commit that fails keeps the edits and stores the
+    // blank record, so that a later commit stores them.
+    void anAppendedRecordIsSeenAndStoredWhateverComesBetween_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<bool>("refused");
+        for (const bool refused : { false, true }) {
+            const char *suffix = refused ? ", its first commit refused" : "";
+            QTest::addRow("nothing%s", suffix) << "nothing" << refused;
+            QTest::addRow("its own view reads the file%s", suffix) << "own" << refused;
+            QTest::addRow("another view reads it%s", suffix) << "other" << refused;
+        }
+    }
+    void anAppendedRecordIsSeenAndStoredWhateverComesBetween()
+    {
+        QFETCH(QString, between);
+        QFETCH(bool, refused);
+        const QString firstNames = QStringLiteral("SELECT fname FROM contacts ORDER BY recno");
+        if (refused) { // the file itself refuses this one name, as a full disk would refuse any write
+            for (const char *when : { "INSERT", "UPDATE" })
+                rawColumn(m_data, QStringLiteral("SELECT 1"),
+                    { QStringLiteral(
+                          "CREATE TABLE IF NOT EXISTS contacts (recno INTEGER PRIMARY KEY, deleted "
+                          "INTEGER NOT NULL DEFAULT 0, fname TEXT NOT NULL DEFAULT '')"),
+                        QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON contacts WHEN NEW.fname = "
+                                       "'Refused' BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                            .arg(QLatin1String(when)) });
+        }
+        DataView view(m_data);
+        Table &c = view.open(QStringLiteral("contacts"), Buffering::Record);
+        addContact(view, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        c.setBuffering(Buffering::Record);
+        DataView second(m_data);
+        Table &o = second.open(QStringLiteral("contacts"));
+        QCOMPARE(o.count(), 1);
+
+        const qint64 recno = c.append();
+        QCOMPARE(recno, qint64(2));
+        c.setValue(QStringLiteral("fname"), refused ? QStringLiteral("Refused") : QStringLiteral("Bob"));
+        if (between == QLatin1String("own")) {
+            QCOMPARE(c.storedValue(QStringLiteral("fname")).toString(), QString());
+        } else if (between == QLatin1String("other")) {
+            o.refreshIfChanged();
+            QCOMPARE(o.count(), 2);
+            QVERIFY(o.goTo(recno));
+            QCOMPARE(o.text(QStringLiteral("fname")), QString());
+        }
+        const CommitResult first = c.commit();
+        if (refused) {
+            QVERIFY(!first.ok);
+            QVERIFY2(first.error.contains(QStringLiteral("refused")), qPrintable(first.error));
+            QVERIFY(c.isPending(recno)); // nothing typed is lost
+            QCOMPARE(c.text(QStringLiteral("fname")), QStringLiteral("Refused"));
+            QCOMPARE(rawColumn(m_data, firstNames), QStringList({ QStringLiteral("Ann"), QString() }));
+            c.setValue(QStringLiteral("fname"), QStringLiteral("Bob"));
+            const CommitResult second = c.commit();
+            QVERIFY2(second.ok, qPrintable(second.error));
+        } else {
+            QVERIFY2(first.ok, qPrintable(first.error));
+        }
+        QVERIFY(!c.hasPending());
+        QCOMPARE(
+            rawColumn(m_data, firstNames), QStringList({ QStringLiteral("Ann"), QStringLiteral("Bob") }));
+        o.refreshIfChanged();
+        QVERIFY(o.goTo(recno));
+        QCOMPARE(o.text(QStringLiteral("fname")), QStringLiteral("Bob"));
+        QCOMPARE(c.append(), qint64(3)); // the next number follows
+    }
+
+    // Texts reach the file as the person typed them, every character (accents, other scripts, emoji)
+    // included, and come back the same through another view and through another program's connection.
+    void textsKeepEveryCharacter()
+    {
+        const QString typed = QStringLiteral("Zoë Ångström 日本 😀 \u00a0end");
+        {
+            DataView view(m_data);
+            Table &c = view.open(QStringLiteral("contacts"), Buffering::Record);
+            c.append();
+            c.setValue(QStringLiteral("fname"), typed);
+            QVERIFY(c.commit());
+            c.append();
+            c.setValue(QStringLiteral("notes"), typed + QStringLiteral("\n") + typed);
+            QVERIFY(c.commit());
+        }
+        QCOMPARE(rawColumn(m_data, QStringLiteral("SELECT fname FROM contacts ORDER BY recno")),
+            QStringList({ typed, QString() }));
+        DataView later(m_data);
+        Table &c = later.open(QStringLiteral("contacts"));
+        QVERIFY(c.first());
+        QCOMPARE(c.text(QStringLiteral("fname")), typed);
+        QVERIFY(c.next());
+        QCOMPARE(c.text(QStringLiteral("notes")), typed + QStringLiteral("\n") + typed);
+    }
+
+    // A program killed between an append and its first commit leaves the file whole and unlocked, without
+    // the record: the write it held open never ended.
+    void aKillBetweenAppendAndCommitLeavesTheFileWhole()
+    {
+        {
+            DataView view(m_data);
+            addContact(view, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        }
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--child"), QStringLiteral("append-and-wait"), m_data });
+        QVERIFY(child.waitForReadyRead(20000));
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("appended"));
+        child.kill();
+        QVERIFY(child.waitForFinished(20000));
+
+        QCOMPARE(rawColumn(m_data, QStringLiteral("PRAGMA integrity_check")), QStringList { "ok" });
+        DataView view(m_data);
+        Table &c = view.open(QStringLiteral("contacts"), Buffering::Record);
+        QCOMPARE(column(c, QStringLiteral("fname")), QStringList { "Ann" });
+        QCOMPARE(c.append(), qint64(2));
+        c.setValue(QStringLiteral("fname"), QStringLiteral("Bob"));
+        QVERIFY(c.commit());
+        QCOMPARE(rawColumn(m_data, QStringLiteral("SELECT fname FROM contacts ORDER BY recno")),
+            QStringList({ QStringLiteral("Ann"), QStringLiteral("Bob") }));
+    }
+
     void orders_data()
     {
         QTest::addColumn<QString>("tag");
@@ -648,21 +803,21 @@ private slots:
         QDir().mkpath(root + QStringLiteral("/bin"));
         QDir().mkpath(root + QStringLiteral("/sources/images"));
         QDir().mkpath(root + QStringLiteral("/data"));
-        Folders::setUp(root + QStringLiteral("/bin"));
-        QCOMPARE(Folders::working(), root + QStringLiteral("/sources"));
-        QCOMPARE(Folders::data(), root + QStringLiteral("/data"));
+        const Folders folders(root + QStringLiteral("/bin"));
+        QCOMPARE(folders.working(), root + QStringLiteral("/sources"));
+        QCOMPARE(folders.data(), root + QStringLiteral("/data"));
         for (const QString &file : { root + QStringLiteral("/data/both.jpg"),
                  root + QStringLiteral("/sources/both.jpg"), root + QStringLiteral("/data/dataonly.jpg"),
                  root + QStringLiteral("/sources/images/icon.ico") }) {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(Folders::resolve(QStringLiteral("both.jpg")), root + QStringLiteral("/sources/both.jpg"));
+        QCOMPARE(folders.resolve(QStringLiteral("both.jpg")), root + QStringLiteral("/sources/both.jpg"));
         QCOMPARE(
-            Folders::resolve(QStringLiteral("dataonly.jpg")), root + QStringLiteral("/data/dataonly.jpg"));
-        QCOMPARE(Folders::resolve(QStringLiteral("images\\icon.ico")),
+            folders.resolve(QStringLiteral("dataonly.jpg")), root + QStringLiteral("/data/dataonly.jpg"));
+        QCOMPARE(folders.resolve(QStringLiteral("images\\icon.ico")),
             root + QStringLiteral("/sources/images/icon.ico"));
-        QCOMPARE(Folders::resolve(QStringLiteral("nowhere.jpg")), QString());
+        QCOMPARE(folders.resolve(QStringLiteral("nowhere.jpg")), QString());
     }
 };
 

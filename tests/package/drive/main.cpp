@@ -44,27 +44,29 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: fendry-drive type <headline> | read\n");
         return 2;
     }
-    return shell::starter(app, [&](shell::MainWindow *window) {
-        QWidget *editor = editor::contactdetails::create(window);
-        QTimer::singleShot(0, window, [window, mode, args] {
-            auto *headline = window->findChild<QLineEdit *>(QStringLiteral("headline"));
-            if (!headline) {
-                std::fprintf(stderr, "fendry-drive: no headline box\n");
-                QCoreApplication::exit(3);
-                return;
-            }
-            if (mode == QLatin1String("type")) {
-                headline->setFocus();
-                headline->selectAll();
-                QTest::keyClicks(headline, args.value(2));
-            } else {
-                std::printf("launch=%s\nworking=%s\ndata=%s\nheadline=%s\n",
-                    qPrintable(store::Folders::launch()), qPrintable(store::Folders::working()),
-                    qPrintable(store::Folders::data()), qPrintable(headline->text()));
-                std::fflush(stdout);
-            }
-            exitFromTheMenu(window);
+    return shell::starter(
+        app, [&](shell::MainWindow *window, std::shared_ptr<output::RenderContext> context) {
+            QWidget *editor = editor::contactdetails::create(window, std::move(context));
+            QTimer::singleShot(0, window, [window, mode, args] {
+                auto *headline = window->findChild<QLineEdit *>(QStringLiteral("headline"));
+                if (!headline) {
+                    std::fprintf(stderr, "fendry-drive: no headline box\n");
+                    QCoreApplication::exit(3);
+                    return;
+                }
+                if (mode == QLatin1String("type")) {
+                    headline->setFocus();
+                    headline->selectAll();
+                    QTest::keyClicks(headline, args.value(2));
+                } else {
+                    std::printf("launch=%s\nworking=%s\ndata=%s\nheadline=%s\n",
+                        qPrintable(store::Folders::program().launch()),
+                        qPrintable(store::Folders::program().working()),
+                        qPrintable(store::Folders::program().data()), qPrintable(headline->text()));
+                    std::fflush(stdout);
+                }
+                exitFromTheMenu(window);
+            });
+            return editor;
         });
-        return editor;
-    });
 }

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace store {
@@ -31,14 +32,14 @@ public:
     QString file() const { return m_file; }
     const TableDef &def() const { return m_def; }
     QSqlDatabase database() const;
+    sqlite3 *handle() const { return m_db; } ///< the SQLite connection under the Qt one; nullptr without one
     int lockRetries() const { return m_retries; }
     void setLockRetries(int retries) { m_retries = retries; }
-    /// How long one refused lock is waited for before it is retried, in milliseconds.
-    static constexpr int lockWaitMs = 250;
 
     /// Runs one statement and reads its rows whole; refused locks are retried, other failures (a read
-    /// that stops on a damaged page included) throw StoreError with a clear text. Statements with
-    /// parameters are prepared once and reused.
+    /// that stops on a damaged page included) throw StoreError with a clear text. Statements run on
+    /// SQLite's own connection under the Qt one; those with parameters and those every write runs are
+    /// prepared once and reused. One statement a call: a second one in the text is refused.
     Rows exec(const QString &sql, const QVariantList &binds = {});
     /// BEGIN IMMEDIATE, retried while another writer holds the lock. A file that was read-only when it
     /// was opened and may be written now is opened again first, so a fixed permission takes effect.
@@ -46,17 +47,29 @@ public:
     void commitWrite();
     void rollback();
 
-    /// Instead of commitWrite(): leaves the write just made (an appended blank record) open for a moment,
-    /// so that the record's first commit, when it follows at once, ends it in the same transaction (see
-    /// joinHeld()). It is committed, at the latest, when the windows' thread next waits for input, before
-    /// any other write on this connection, and when the connection closes. Off the windows' thread it is
-    /// committed at once. Returns a token for joinHeld().
-    quint64 holdOpen();
-    /// Takes over the held write with this token as a part of its own (the caller then ends it with
-    /// commitWrite() or rollback(); a rollback undoes only the caller's part). False when it has ended.
-    bool joinHeld(quint64 token);
+    /// Instead of commitWrite(): leaves the write just begun open for a moment, with one statement (the
+    /// INSERT of an appended blank record, whose number the write reserved under its lock) not yet run,
+    /// so that the record's first commit, when it follows at once, stores the whole record in its place
+    /// with one INSERT (see joinHeld()). The statement runs before any other statement on this
+    /// connection, so every view sees the record; the write is committed, at the latest, when the
+    /// windows' thread next waits for input, before any other write on this connection, and when the
+    /// connection closes. Off the windows' thread, and on a file that was read-only when it was opened,
+    /// both happen at once. Returns a token for joinHeld().
+    quint64 holdOpen(const QString &insertSql, const QVariantList &binds);
+    enum class Join {
+        None, ///< the held write has ended: the caller begins a write of its own
+        Joined, ///< the held statement ran; the caller's writes are its part of the same write
+        Insert, ///< the held statement never ran: the caller runs its own INSERT in its place
+    };
+    /// Takes over the held write with this token (the caller then ends it with commitWrite() or
+    /// rollback(); a rollback undoes only the caller's part, and stores the held record as it was held).
+    Join joinHeld(quint64 token);
     /// Commits a held write now; a failure reaches the windows as a store failure.
     void releaseHeld();
+    /// The INSERT of one whole record, its number included: the fields, then the stored sort keys, then
+    /// recno.
+    const QString &insertRowSql() const { return m_insertRow; }
+    const QString &lastRecnoSql() const { return m_lastRecno; } ///< the highest record number, NULL for none
 
     /// Column values to and from SQLite for a field of this table.
     QVariant toSql(int field, const QVariant &value) const;
@@ -81,6 +94,7 @@ private:
     void refuseForeignFile(bool existed);
     void createOrUpgrade();
     bool reopenIfWritableNow();
+    void runHeldStatement();
     void addColumn(const QString &definition);
     static bool onNetworkFileSystem(const QString &folder);
 
@@ -94,16 +108,30 @@ private:
     quint64 m_held = 0; ///< the token of the write held open, 0 for none
     quint64 m_holds = 0;
     bool m_joined = false; ///< the write in progress took over a held one (savepoint "joined")
+    bool m_releasePosted = false; ///< a release of held writes waits in the windows' event queue
+    /// The held statement not yet run (see holdOpen()); kept while a joined caller runs its own, so that
+    /// a failure of that one can still store the held record.
+    QString m_heldSql;
+    QVariantList m_heldBinds;
+    bool m_heldTaken = false; ///< the write in progress took the held statement's place
     QStringList m_columns;
     QString m_columnList;
     QString m_selectRow;
+    QString m_insertRow;
+    QString m_lastRecno;
     QStringList m_folded;
-    struct Prepared
+    struct Finalize
     {
-        QSqlQuery query;
-        int columns = -1; ///< learnt at the first run
+        void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
     };
-    std::unordered_map<QString, Prepared> m_prepared; ///< statements with parameters, prepared once
+    using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+    int prepare(const QString &sql, Statement &into) const; ///< an SQLite result code
+    static void bind(sqlite3_stmt *statement, int at, const QVariant &value);
+    static QVariant columnValue(sqlite3_stmt *statement, int column);
+
+    sqlite3 *m_db = nullptr; ///< the SQLite connection under m_name, while it is open
+    /// Statements with parameters and those of every write, prepared once.
+    std::unordered_map<QString, Statement> m_prepared;
 };
 
 } // namespace store

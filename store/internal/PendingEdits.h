@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FieldConflict.h"
 #include "Schema.h"
 
 #include <QHash>
@@ -7,16 +8,6 @@
 #include <QVariant>
 
 namespace store {
-
-/// One field on which an unforced commit met another writer's change.
-struct FieldConflict
-{
-    QString field;
-    QVariant read; ///< the value this view read the record with
-    QVariant mine; ///< this view's value (pending edit, or the value read when unchanged here)
-    QVariant stored; ///< the value on disk now
-    bool changedHere = false;
-};
 
 /// The edits a view holds back for its records, each with the values the record was read with, so a
 /// commit can tell another writer's change (a conflict) from its own.
