@@ -33,22 +33,30 @@ headless() {
   unset DISPLAY
 }
 
+# The settings of every program built for AddressSanitizer, the tests and the picture tools the build
+# runs (fendry-render draws the sample newsletter) alike.
+asan_options() {
+  export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+  # Reading the dynamic thread-local storage of libraries loaded at run time crashes the leak
+  # checker of this toolchain ("Tracer caught signal 11") after every case has passed.
+  export LSAN_OPTIONS="suppressions=$top/.ci/lsan.supp:use_tls=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+}
+
 asan_build() {
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DFENDRY_SANITIZE=address;undefined" \
-    "${sanitizer_flags[@]}" >/dev/null &&
-    cmake --build build-asan
+  (
+    asan_options
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DFENDRY_SANITIZE=address;undefined" \
+      "${sanitizer_flags[@]}" >/dev/null &&
+      cmake --build build-asan
+  )
 }
 
 asan() {
   [ "$asan_built" = yes ] || { echo "the AddressSanitizer build failed"; return 1; }
   (
-      cd build-asan && headless
-      export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-      # Reading the dynamic thread-local storage of libraries loaded at run time crashes the leak
-      # checker of this toolchain ("Tracer caught signal 11") after every case has passed.
-      export LSAN_OPTIONS="suppressions=$top/.ci/lsan.supp:use_tls=0"
-      export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-      ctest --output-on-failure -j "$test_jobs" --timeout 900
+    cd build-asan && headless && asan_options
+    ctest --output-on-failure -j "$test_jobs" --timeout 900
   )
 }
 
