@@ -4,6 +4,7 @@
 
 #include "Bench.h"
 #include "RenderContext.h"
+#include "TestFolders.h"
 
 #include "BoundTextEdit.h"
 #include "DataFolder.h"
@@ -72,16 +73,16 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setProgram(store::Folders(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
-    store::ensureDataFolder(store::Folders::program().data());
+    testFolders() = store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
+    store::ensureDataFolder(testFolders().data());
     const QString text = longText();
     {
-        store::DataView view(store::Folders::program().data());
+        store::DataView view(testFolders().data());
         view.open(QStringLiteral("newsletter")).setValue(QStringLiteral("memo1"), text);
     }
 
-    editor::contactdetails editor(std::make_shared<output::RenderContext>(store::Folders::program()));
+    editor::contactdetails editor(std::make_shared<output::RenderContext>(testFolders()));
     editor.resize(1280, 760);
     editor.show();
     QApplication::processEvents();

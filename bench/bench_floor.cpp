@@ -5,6 +5,7 @@
 // plus encoding one page of the same size as JPEG. Best of three of each, at 150 and 300 dpi.
 
 #include "Bench.h"
+#include "TestFolders.h"
 
 #include "../tests/output/ReportFixture.h"
 
@@ -42,7 +43,7 @@ output::ReportData pageData(store::DataView &view, const QString &root)
 // Milliseconds for the first page as a run makes it: built for its resolution, painted and written.
 double firstPageMs(output::ReportData data, int dpi, const QString &file)
 {
-    auto fresh = std::make_shared<output::RenderContext>(store::Folders::program());
+    auto fresh = std::make_shared<output::RenderContext>(testFolders());
     data.paintDpi = dpi;
     QElapsedTimer timer;
     timer.start();
@@ -54,8 +55,8 @@ double firstPageMs(output::ReportData data, int dpi, const QString &file)
 // Milliseconds for the floor: the page's photographs decoded at their drawn sizes, and one page encoded.
 double floorMs(const output::ReportData &data, int dpi, const QString &file)
 {
-    const auto document = output::buildReport(
-        report, data, std::make_shared<output::RenderContext>(store::Folders::program()), 1, 1);
+    const auto document
+        = output::buildReport(report, data, std::make_shared<output::RenderContext>(testFolders()), 1, 1);
     const QSizeF points = document->pageSizePoints(0);
     const QSize pixels = output::PageDocument::pixelSize(points, dpi);
     const QTransform transform
@@ -86,10 +87,10 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setProgram(store::Folders(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
-    store::ensureDataFolder(store::Folders::program().data());
-    store::DataView view(store::Folders::program().data());
+    testFolders() = store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
+    store::ensureDataFolder(testFolders().data());
+    store::DataView view(testFolders().data());
     const output::ReportData data = pageData(view, root.path());
     const QString file = root.filePath(QStringLiteral("page.jpg"));
     for (int dpi : { 150, 300 }) {

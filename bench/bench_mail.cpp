@@ -23,6 +23,7 @@
 
 #include "Bench.h"
 #include "RenderContext.h"
+#include "TestFolders.h"
 
 #include "../tests/mail/MailTestFiles.h"
 #include "../tests/mail/SmtpTestServer.h"
@@ -157,11 +158,11 @@ void wholeRun()
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
     QDir(root.path()).mkpath(QStringLiteral("pages"));
-    store::Folders::setProgram(store::Folders(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
-    store::ensureDataFolder(store::Folders::program().data());
+    testFolders() = store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
+    store::ensureDataFolder(testFolders().data());
     {
-        store::DataView setUp(store::Folders::program().data());
+        store::DataView setUp(testFolders().data());
         fixture::fillNewsletter(setUp, root.filePath(QStringLiteral("photos")), QSize(1600, 1200));
         fixture::addContacts(setUp, messages, root.filePath(QStringLiteral("faces")));
     }
@@ -171,17 +172,17 @@ void wholeRun()
     if (!server.isRunning())
         return;
     {
-        store::DataView settings(store::Folders::program().data());
+        store::DataView settings(testFolders().data());
         store::Table &packrat = settings.open(QStringLiteral("packrat"));
         packrat.setValue(QStringLiteral("mailserver"), server.server());
         packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com"));
     }
-    store::DataView editor(store::Folders::program().data());
+    store::DataView editor(testFolders().data());
     editor.open(QStringLiteral("newsletter"), store::Buffering::Record);
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
     mail::SendPlanner loop(editor,
         { QStringLiteral("1"), QStringLiteral("t"), QStringLiteral("blue"), QStringLiteral("t") },
-        std::make_shared<output::RenderContext>(store::Folders::program()));
+        std::make_shared<output::RenderContext>(testFolders()));
     mail::PasswordStore passwords(5000, root.filePath(QStringLiteral("config")));
     loop.setPasswordStore(&passwords);
     QElapsedTimer timer;
@@ -201,7 +202,7 @@ struct RunFolders
     {
         QDir(root.path()).mkpath(QStringLiteral("data"));
         QDir(root.path()).mkpath(QStringLiteral("pages"));
-        store::Folders::setProgram(store::Folders(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data()));
+        testFolders() = store::Folders(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data());
         store::ensureDataFolder(data());
         store::DataView setUp(data());
         fixture::fillNewsletter(setUp, root.filePath(QStringLiteral("photos")), QSize(1600, 1200));
@@ -228,7 +229,7 @@ mail::SendPlanner designLoop(store::DataView &editor, mail::PasswordStore &passw
     editor.open(QStringLiteral("contacts"), store::Buffering::Record);
     mail::SendPlanner loop(editor,
         { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"), QString() },
-        std::make_shared<output::RenderContext>(store::Folders::program()));
+        std::make_shared<output::RenderContext>(testFolders()));
     loop.setPasswordStore(&passwords);
     return loop;
 }

@@ -4,6 +4,7 @@
 // per second of one worker: 1.0 is perfect spreading, whatever a page costs.
 
 #include "Bench.h"
+#include "TestFolders.h"
 
 #include "../tests/output/ReportFixture.h"
 
@@ -81,14 +82,14 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setProgram(store::Folders(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
-    store::ensureDataFolder(store::Folders::program().data());
-    store::DataView view(store::Folders::program().data());
+    testFolders() = store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
+    store::ensureDataFolder(testFolders().data());
+    store::DataView view(testFolders().data());
     const std::vector<output::ReportData> pages = personalisedPages(view, root.path());
     if (pages.empty())
         return;
-    auto context = std::make_shared<output::RenderContext>(store::Folders::program());
+    auto context = std::make_shared<output::RenderContext>(testFolders());
     // The photographs are decoded and searched once per run: that first page is not what is measured.
     pagesPerSecond(pages, 1, 2, context, root.path());
     const double one = pagesPerSecond(pages, 1, pagesPerWorker, context, root.path());

@@ -4,6 +4,7 @@
 // with a 3,000-word letter (goal <= 1000).
 
 #include "Bench.h"
+#include "TestFolders.h"
 
 #include "../tests/output/ReportFixture.h"
 
@@ -91,8 +92,8 @@ double worstLayoutMs(const QString &root)
         R"({"base": "newsletterbase", "styles": {"body": {"columns": 12, "gap": 500}}, "elements": [)"
             + QByteArray(mainFrame).replace("%1", "100").replace("%2", "630") + "]}",
     };
-    store::Folders::setProgram(store::Folders(root, working, store::Folders::program().data()));
-    store::DataView view(store::Folders::program().data());
+    testFolders() = store::Folders(root, working, testFolders().data());
+    store::DataView view(testFolders().data());
     store::Table &newsletter = view.open(QStringLiteral("newsletter"));
     newsletter.first();
     newsletter.setValue(QStringLiteral("memo1"), fixture::letter(3000));
@@ -107,8 +108,8 @@ double worstLayoutMs(const QString &root)
         file.close();
         QElapsedTimer timer;
         timer.start();
-        const auto document = output::runReport(view, name, QStringLiteral("blue"),
-            std::make_shared<output::RenderContext>(store::Folders::program()), 1, 1);
+        const auto document = output::runReport(
+            view, name, QStringLiteral("blue"), std::make_shared<output::RenderContext>(testFolders()), 1, 1);
         output::writeJpeg(*document, 0, root + QStringLiteral("/worst.jpg"), 150);
         worst = std::max(worst, timer.nsecsElapsed() / 1e6);
     }
@@ -119,10 +120,10 @@ void run()
 {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("data"));
-    store::Folders::setProgram(store::Folders(
-        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data"))));
-    store::ensureDataFolder(store::Folders::program().data());
-    store::DataView view(store::Folders::program().data());
+    testFolders() = store::Folders(
+        root.path(), QStringLiteral(FENDRY_SOURCE_DIR), root.filePath(QStringLiteral("data")));
+    store::ensureDataFolder(testFolders().data());
+    store::DataView view(testFolders().data());
     prepare(view, root.path());
 
     store::Table &rows = view[QStringLiteral("tcontacts2")];
@@ -130,14 +131,15 @@ void run()
     std::vector<double> pages;
     std::vector<double> baselines; // measured between the pages, so both see the same machine load
     QImage sameSize;
+    // One context for the run, as the program keeps one: its caches stay warm from contact to contact.
+    const auto runContext = std::make_shared<output::RenderContext>(testFolders());
     for (int n = 1; n <= contacts; ++n) {
         store::refillOneRecord(view, QStringLiteral("tcontacts"), QStringLiteral("tcontacts2"));
         view.select(QStringLiteral("tcontacts"));
         const QString file = root.filePath(QStringLiteral("newsletter%1.jpg").arg(n));
         QElapsedTimer timer;
         timer.start();
-        const auto document
-            = builtFor(view, QStringLiteral("style1a"), 150, output::RenderContext::standard());
+        const auto document = builtFor(view, QStringLiteral("style1a"), 150, runContext);
         output::writeJpeg(*document, 0, file, 150);
         pages.push_back(timer.nsecsElapsed() / 1e6);
         if (n == 1)
@@ -155,7 +157,7 @@ void run()
     // One bordered page at 300 dpi (print resolution), faces looked for in the four photographs: first
     // in a fresh render context (every photograph decoded and searched), then the next contacts' pages.
     rows.first();
-    auto context = std::make_shared<output::RenderContext>(store::Folders::program());
+    auto context = std::make_shared<output::RenderContext>(testFolders());
     std::vector<double> printed;
     std::vector<double> printBaselines;
     QImage printSize;

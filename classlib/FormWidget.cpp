@@ -18,8 +18,7 @@ FormWidget::FormWidget(store::DataView *view, const QString &dataFolder, QWidget
     if (view) {
         m_view = view;
     } else {
-        m_ownView = std::make_unique<store::DataView>(
-            dataFolder.isEmpty() ? store::Folders::program().data() : dataFolder);
+        m_ownView = std::make_unique<store::DataView>(dataFolder);
         m_view = m_ownView.get();
     }
 }

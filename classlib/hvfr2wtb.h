@@ -17,7 +17,7 @@ class hvfr2wtb : public FormWidget
     Q_OBJECT
 
 public:
-    explicit hvfr2wtb(const QString &dataFolder = {}, QWidget *parent = nullptr);
+    explicit hvfr2wtb(const QString &dataFolder, QWidget *parent = nullptr);
 
     void first() override;
     void previous() override;

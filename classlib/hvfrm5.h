@@ -11,7 +11,7 @@ class hvfrm5 : public hvbasfrm
     Q_OBJECT
 
 public:
-    explicit hvfrm5(const QString &dataFolder = {}, QWidget *parent = nullptr);
+    explicit hvfrm5(const QString &dataFolder, QWidget *parent = nullptr);
 
     void first() override;
     void previous() override;

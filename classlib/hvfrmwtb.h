@@ -12,7 +12,7 @@ class hvfrmwtb : public hvbasfrm
     Q_OBJECT
 
 public:
-    explicit hvfrmwtb(const QString &dataFolder = {}, QWidget *parent = nullptr);
+    explicit hvfrmwtb(const QString &dataFolder, QWidget *parent = nullptr);
 
     void first() override;
     void previous() override;

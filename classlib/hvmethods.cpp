@@ -45,14 +45,14 @@ QString hvmethods::hvaddrec(const QString &keyName)
     if (RecordForm *form = RecordForm::active())
         return KeyGenerator::hvaddrec(form->dataView(), keyName);
     if (!m_keysView)
-        m_keysView = std::make_unique<store::DataView>(store::Folders::program().data());
+        m_keysView = std::make_unique<store::DataView>(m_folders.data());
     return KeyGenerator::hvaddrec(*m_keysView, keyName);
 }
 
-QToolBar *hvmethods::createToolbar(const QString &toolbarClass)
+QToolBar *hvmethods::createToolbar(const QString &toolbarClass, const store::Folders &folders)
 {
     if (toolbarClass.compare(QStringLiteral("tbrbasenav"), Qt::CaseInsensitive) == 0)
-        return new tbrbasenav;
+        return new tbrbasenav(folders);
     return nullptr;
 }
 
@@ -64,7 +64,7 @@ void hvmethods::showapptoolbar(const QString &toolbarClass)
             frame->menuBar()->setVisible(true);
             frame->menuBar()->setEnabled(true);
         }
-        m_toolbar = createToolbar(toolbarClass);
+        m_toolbar = createToolbar(toolbarClass, m_folders);
         if (m_toolbar) {
             if (frame)
                 frame->addToolBar(m_toolbar);

@@ -10,25 +10,26 @@
 
 namespace classlib {
 
-tbrbasenav::tbrbasenav(QWidget *parent)
+tbrbasenav::tbrbasenav(const store::Folders &folders, QWidget *parent)
     : stoolbar(parent)
 {
     setObjectName(QStringLiteral("tbrbasenav"));
     setWindowTitle(tr("Navigation"));
-    addButton(tr("First"), QStringLiteral("top.gif"), &FormWidget::first);
-    addButton(tr("Previous"), QStringLiteral("prev.gif"), &FormWidget::previous);
-    addButton(tr("Next"), QStringLiteral("next.gif"), &FormWidget::next);
-    addButton(tr("Last"), QStringLiteral("end.gif"), &FormWidget::last);
+    addButton(folders, tr("First"), QStringLiteral("top.gif"), &FormWidget::first);
+    addButton(folders, tr("Previous"), QStringLiteral("prev.gif"), &FormWidget::previous);
+    addButton(folders, tr("Next"), QStringLiteral("next.gif"), &FormWidget::next);
+    addButton(folders, tr("Last"), QStringLiteral("end.gif"), &FormWidget::last);
     addSeparator();
-    addButton(tr("Save"), QStringLiteral("save.gif"), &FormWidget::save);
-    addButton(tr("Revert"), QStringLiteral("revert.gif"), &FormWidget::revert);
+    addButton(folders, tr("Save"), QStringLiteral("save.gif"), &FormWidget::save);
+    addButton(folders, tr("Revert"), QStringLiteral("revert.gif"), &FormWidget::revert);
 }
 
-void tbrbasenav::addButton(const QString &text, const QString &picture, void (FormWidget::*action)())
+void tbrbasenav::addButton(
+    const store::Folders &folders, const QString &text, const QString &picture, void (FormWidget::*action)())
 {
     QAction *button = addAction(text);
     button->setObjectName(text.toLower());
-    const QString file = store::Folders::program().image(picture);
+    const QString file = folders.image(picture);
     if (!file.isEmpty() && QFileInfo(file).isFile())
         button->setIcon(QIcon(file));
     connect(button, &QAction::triggered, this, [action] {

@@ -2,6 +2,10 @@
 
 #include "stoolbar.h"
 
+namespace store {
+class Folders;
+}
+
 namespace classlib {
 
 class FormWidget;
@@ -13,10 +17,12 @@ class tbrbasenav : public stoolbar
     Q_OBJECT
 
 public:
-    explicit tbrbasenav(QWidget *parent = nullptr);
+    /// The buttons' pictures come from the folders' images.
+    explicit tbrbasenav(const store::Folders &folders, QWidget *parent = nullptr);
 
 private:
-    void addButton(const QString &text, const QString &picture, void (FormWidget::*action)());
+    void addButton(const store::Folders &folders, const QString &text, const QString &picture,
+        void (FormWidget::*action)());
 };
 
 } // namespace classlib

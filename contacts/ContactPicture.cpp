@@ -9,8 +9,9 @@ namespace contacts {
 
 static const char placeholderName[] = "imagenotavailable.jpg";
 
-ContactPicture::ContactPicture(QWidget *parent)
+ContactPicture::ContactPicture(const store::Folders &folders, QWidget *parent)
     : QWidget(parent)
+    , m_folders(folders)
 {
     setAccessibleName(tr("Contact picture"));
     setMinimumSize(60, 60);
@@ -27,11 +28,9 @@ void ContactPicture::setPicture(const QString &storedPath)
 
 bool ContactPicture::showsPlaceholder() const { return m_placeholder; }
 
-QImage ContactPicture::load(const QString &storedPath, const QSize &box)
+QImage ContactPicture::load(const QString &storedPath, const QSize &box) const
 {
-    const QString path = storedPath.trimmed().isEmpty()
-        ? QString()
-        : store::Folders::program().resolve(storedPath.trimmed());
+    const QString path = storedPath.trimmed().isEmpty() ? QString() : m_folders.resolve(storedPath.trimmed());
     if (path.isEmpty() || box.isEmpty())
         return {};
     QImageReader reader(path);

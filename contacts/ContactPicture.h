@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Folders.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -15,7 +17,8 @@ class ContactPicture : public QWidget
     Q_OBJECT
 
 public:
-    explicit ContactPicture(QWidget *parent = nullptr);
+    /// Pictures named without a folder are found along the folders' search path.
+    explicit ContactPicture(const store::Folders &folders, QWidget *parent = nullptr);
 
     void setPicture(const QString &storedPath);
     QString picture() const { return m_path; }
@@ -23,7 +26,7 @@ public:
 
     /// Reads a picture decoded no larger than `box` (proportions kept, EXIF orientation applied).
     /// A null image when the file is missing or unreadable.
-    static QImage load(const QString &storedPath, const QSize &box);
+    QImage load(const QString &storedPath, const QSize &box) const;
 
     QSize sizeHint() const override { return { 160, 160 }; }
 
@@ -34,6 +37,7 @@ protected:
 private:
     void decode();
 
+    store::Folders m_folders;
     QString m_path;
     QImage m_image;
     bool m_placeholder = true;

@@ -41,10 +41,11 @@ QString certificateQuestion(const DavFailure &failure, const QString &server)
 
 } // namespace
 
-OnlineBookWindow::OnlineBookWindow(QWidget *parent, mail::PasswordStore *passwords)
+OnlineBookWindow::OnlineBookWindow(
+    const store::Folders &folders, QWidget *parent, mail::PasswordStore *passwords)
     : QWidget(parent, Qt::Window)
-    , m_view(
-          std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::brief()))
+    , m_folders(folders)
+    , m_view(std::make_unique<store::DataView>(m_folders.data(), store::DataSettings::brief()))
     , m_passwords(passwords)
 {
     if (!m_passwords) {
@@ -279,7 +280,7 @@ void OnlineBookWindow::fetched(const OnlineFetch &result)
     const QList<ImportEntry> entries = OnlineBook::entries(*m_view, result.book.url.toString(), result.cards);
     QPointer<OnlineBookWindow> self(this);
     auto *preview = new importcontacts(
-        result.book.displayName, entries,
+        m_folders, result.book.displayName, entries,
         [self, result] {
             if (self)
                 self->storeAccount(result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Folders.h"
 #include "OnlineBook.h"
 
 #include <QWidget>
@@ -32,7 +33,9 @@ class OnlineBookWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit OnlineBookWindow(QWidget *parent = nullptr, mail::PasswordStore *passwords = nullptr);
+    /// Works in the folders' data folder.
+    explicit OnlineBookWindow(
+        const store::Folders &folders, QWidget *parent = nullptr, mail::PasswordStore *passwords = nullptr);
     ~OnlineBookWindow() override;
 
     QLineEdit *serverBox() const { return m_server; }
@@ -56,6 +59,7 @@ private:
     void setBusy(bool busy);
     void storeAccount(const OnlineFetch &result);
 
+    store::Folders m_folders;
     std::unique_ptr<store::DataView> m_view;
     std::unique_ptr<mail::PasswordStore> m_ownPasswords;
     mail::PasswordStore *m_passwords;

@@ -22,10 +22,10 @@
 
 namespace contacts {
 
-OnlineUpdateWindow::OnlineUpdateWindow(OnlineAccount account, QWidget *parent, mail::PasswordStore *passwords)
+OnlineUpdateWindow::OnlineUpdateWindow(
+    const store::Folders &folders, OnlineAccount account, QWidget *parent, mail::PasswordStore *passwords)
     : QWidget(parent, Qt::Window)
-    , m_view(
-          std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::brief()))
+    , m_view(std::make_unique<store::DataView>(folders.data(), store::DataSettings::brief()))
     , m_passwords(passwords)
     , m_account(std::move(account))
 {
@@ -93,9 +93,10 @@ OnlineUpdateWindow::OnlineUpdateWindow(OnlineAccount account, QWidget *parent, m
 
 OnlineUpdateWindow::~OnlineUpdateWindow() = default;
 
-OnlineUpdateWindow *OnlineUpdateWindow::open(QWidget *parent, mail::PasswordStore *passwords)
+OnlineUpdateWindow *OnlineUpdateWindow::open(
+    const store::Folders &folders, QWidget *parent, mail::PasswordStore *passwords)
 {
-    store::DataView view(store::Folders::program().data(), store::DataSettings::brief());
+    store::DataView view(folders.data(), store::DataSettings::brief());
     const OnlineAccount account = OnlineAccount::load(view);
     if (!account.isSet()) {
         ask::asker().message(tr("Update from Online Address Book"),
@@ -104,7 +105,7 @@ OnlineUpdateWindow *OnlineUpdateWindow::open(QWidget *parent, mail::PasswordStor
             ask::Asker::Buttons::Ok, ask::Asker::Icon::Information);
         return nullptr;
     }
-    auto *window = new OnlineUpdateWindow(account, parent, passwords);
+    auto *window = new OnlineUpdateWindow(folders, account, parent, passwords);
     window->show();
     window->start();
     return window;

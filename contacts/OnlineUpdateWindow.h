@@ -15,8 +15,9 @@ namespace mail {
 class PasswordStore;
 }
 namespace store {
+class Folders;
 class DataView;
-}
+} // namespace store
 
 namespace contacts {
 
@@ -31,13 +32,15 @@ class OnlineUpdateWindow : public QWidget
     Q_OBJECT
 
 public:
-    OnlineUpdateWindow(
-        OnlineAccount account, QWidget *parent = nullptr, mail::PasswordStore *passwords = nullptr);
+    /// Works in the folders' data folder.
+    OnlineUpdateWindow(const store::Folders &folders, OnlineAccount account, QWidget *parent = nullptr,
+        mail::PasswordStore *passwords = nullptr);
     ~OnlineUpdateWindow() override;
 
     /// Opens the window for the stored account and starts the update; says so and opens nothing when no
     /// online address book was brought in yet.
-    static OnlineUpdateWindow *open(QWidget *parent = nullptr, mail::PasswordStore *passwords = nullptr);
+    static OnlineUpdateWindow *open(
+        const store::Folders &folders, QWidget *parent = nullptr, mail::PasswordStore *passwords = nullptr);
 
     QTableWidget *changes() const { return m_table; }
     QProgressBar *progressBar() const { return m_progress; }

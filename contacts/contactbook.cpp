@@ -1,6 +1,7 @@
 #include "contactbook.h"
 
 #include "FileFolders.h"
+#include "RenderContext.h"
 
 #include "Asker.h"
 #include "Attempt.h"
@@ -41,10 +42,11 @@ void contactbook::removeUnfinishedImportPhotos()
     }
 }
 
-contactbook::contactbook(const QString &themeColour, QWidget *parent)
+contactbook::contactbook(
+    const QString &themeColour, std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(
-          std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::brief()))
+    , m_context(std::move(context))
+    , m_view(std::make_unique<store::DataView>(m_context->folders().data(), store::DataSettings::brief()))
     , m_themeColour(themeColour)
 {
     using Column = ContactChoiceModel::Column;
@@ -124,7 +126,7 @@ void contactbook::editContact(qint64 recno)
 {
     shell::attempt(this, [&] {
         if (recno > 0)
-            (new editcontact(recno, m_themeColour, true, parentWidget()))->show();
+            (new editcontact(m_context, recno, m_themeColour, true, parentWidget()))->show();
     });
 }
 
@@ -155,7 +157,8 @@ void contactbook::deleteContact()
 
 void contactbook::previewPrint()
 {
-    shell::attempt(this, [&] { (new printcontactbook(m_themeColour, true, parentWidget()))->show(); });
+    shell::attempt(
+        this, [&] { (new printcontactbook(m_themeColour, true, m_context, parentWidget()))->show(); });
 }
 
 void contactbook::importContacts()
@@ -163,21 +166,21 @@ void contactbook::importContacts()
     shell::attempt(this, [&] {
         const QString path = ask::asker().chooseFile(tr("Import Contacts"),
             tr("Address books (*.vcf *.vcard *.csv *.txt);;All files (*)"), false,
-            shell::FileFolders::start());
-        shell::FileFolders::remember(path);
+            shell::FileFolders::start(m_context->folders()));
+        shell::FileFolders::remember(m_context->folders(), path);
         if (!path.isEmpty())
-            importcontacts::open(path, parentWidget());
+            importcontacts::open(m_context->folders(), path, parentWidget());
     });
 }
 
 void contactbook::importOnline()
 {
-    shell::attempt(this, [&] { (new OnlineBookWindow(parentWidget()))->show(); });
+    shell::attempt(this, [&] { (new OnlineBookWindow(m_context->folders(), parentWidget()))->show(); });
 }
 
 void contactbook::updateOnline()
 {
-    shell::attempt(this, [&] { OnlineUpdateWindow::open(parentWidget()); });
+    shell::attempt(this, [&] { OnlineUpdateWindow::open(m_context->folders(), parentWidget()); });
 }
 
 void contactbook::exportContacts()
@@ -194,14 +197,15 @@ void contactbook::exportContacts()
             which = ContactExport::Which::Ticked;
         const QString path = ask::asker().chooseFile(tr("Export Contacts"),
             tr("vCard 4.0 (*.vcf);;CSV, for spreadsheets and web mail (*.csv)"), true,
-            shell::FileFolders::startWith(tr("contacts.vcf")));
-        shell::FileFolders::remember(path);
+            shell::FileFolders::startWith(m_context->folders(), tr("contacts.vcf")));
+        shell::FileFolders::remember(m_context->folders(), path);
         if (path.isEmpty())
             return;
         const QList<QVariantMap> rows = ContactExport::contacts(view, which);
         const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-        const QString error = csv ? ContactExport::writeCsv(path, rows)
-                                  : ContactExport::write(path, ContactExport::vCard(rows));
+        const QString error = csv
+            ? ContactExport::writeCsv(path, rows, m_context->folders())
+            : ContactExport::write(path, ContactExport::vCard(rows, m_context->folders()));
         if (!error.isEmpty()) {
             ask::asker().message(windowTitle(), error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
             return;
@@ -213,7 +217,7 @@ void contactbook::exportContacts()
 
 void contactbook::findDuplicates()
 {
-    shell::attempt(this, [&] { (new findduplicates(parentWidget()))->show(); });
+    shell::attempt(this, [&] { (new findduplicates(m_context->folders(), parentWidget()))->show(); });
 }
 
 } // namespace contacts

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace output {
+class RenderContext;
+}
+
 namespace store {
 class DataView;
 }
@@ -21,7 +25,9 @@ class contactbook : public QWidget
     Q_OBJECT
 
 public:
-    explicit contactbook(const QString &themeColour, QWidget *parent = nullptr);
+    /// Works in the data folder of the context's folders; its print windows draw through the context.
+    contactbook(const QString &themeColour, std::shared_ptr<output::RenderContext> context,
+        QWidget *parent = nullptr);
     ~contactbook() override;
 
     QString swhatbackcolor() const { return m_themeColour; }
@@ -42,6 +48,7 @@ private:
     void exportContacts();
     void findDuplicates();
 
+    std::shared_ptr<output::RenderContext> m_context;
     std::unique_ptr<store::DataView> m_view;
     QString m_themeColour;
     ContactChoiceModel *m_model = nullptr;

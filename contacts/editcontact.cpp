@@ -7,6 +7,7 @@
 #include "DataView.h"
 #include "Folders.h"
 #include "PlainLabel.h"
+#include "RenderContext.h"
 #include "Table.h"
 #include "oneimage.h"
 #include "printcontactbook.h"
@@ -35,9 +36,11 @@
 
 namespace contacts {
 
-editcontact::editcontact(qint64 recno, const QString &themeColour, bool hasThemeColour, QWidget *parent)
+editcontact::editcontact(std::shared_ptr<output::RenderContext> context, qint64 recno,
+    const QString &themeColour, bool hasThemeColour, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::program().data()))
+    , m_context(std::move(context))
+    , m_view(std::make_unique<store::DataView>(m_context->folders().data()))
     , m_themeColour(themeColour)
     , m_hasThemeColour(hasThemeColour)
 {
@@ -124,7 +127,7 @@ QWidget *editcontact::makePicturePanel()
     auto *panel = new QWidget(this);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_picture = new ContactPicture(panel);
+    m_picture = new ContactPicture(m_context->folders(), panel);
     m_picture->setFixedSize(180, 180);
     layout->addWidget(m_picture);
     auto *browse = new QPushButton(tr(" Browse"), panel);
@@ -377,8 +380,9 @@ void editcontact::browse()
 void editcontact::enlarge()
 {
     shell::attempt(this, [&] {
-        auto *window = new oneimage(
-            m_table->hasCurrent() ? m_table->text(QStringLiteral("cimage")) : QString(), parentWidget());
+        auto *window
+            = new oneimage(m_table->hasCurrent() ? m_table->text(QStringLiteral("cimage")) : QString(),
+                m_context->folders(), parentWidget());
         window->show();
     });
 }
@@ -407,7 +411,7 @@ void editcontact::cancel() { close(); }
 void editcontact::previewPrint()
 {
     shell::attempt(this, [&] {
-        auto *window = new printcontactbook(m_themeColour, m_hasThemeColour, parentWidget());
+        auto *window = new printcontactbook(m_themeColour, m_hasThemeColour, m_context, parentWidget());
         window->show();
         close();
     });

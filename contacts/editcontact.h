@@ -13,6 +13,10 @@ class QPlainTextEdit;
 class QTabWidget;
 class QPushButton;
 
+namespace output {
+class RenderContext;
+}
+
 namespace store {
 class DataView;
 class Table;
@@ -33,8 +37,9 @@ class editcontact : public QWidget
 
 public:
     /// hasThemeColour tells a colour that was passed (possibly a blank for "No Color") from none at all.
-    explicit editcontact(qint64 recno, const QString &themeColour = QString(), bool hasThemeColour = false,
-        QWidget *parent = nullptr);
+    /// Works in the data folder of the context's folders; its print window draws through the context.
+    editcontact(std::shared_ptr<output::RenderContext> context, qint64 recno,
+        const QString &themeColour = QString(), bool hasThemeColour = false, QWidget *parent = nullptr);
     ~editcontact() override;
 
     store::Table &table() const { return *m_table; }
@@ -67,6 +72,7 @@ private:
     QHash<QString, QString> typed() const;
     bool offerToKeep(qint64 gone);
 
+    std::shared_ptr<output::RenderContext> m_context;
     std::unique_ptr<store::DataView> m_view;
     store::Table *m_table = nullptr;
     QString m_themeColour;

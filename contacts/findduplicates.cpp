@@ -41,10 +41,9 @@ QString caption(const QString &field)
 
 } // namespace
 
-findduplicates::findduplicates(QWidget *parent)
+findduplicates::findduplicates(const store::Folders &folders, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(
-          std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::brief()))
+    , m_view(std::make_unique<store::DataView>(folders.data(), store::DataSettings::brief()))
 {
     setObjectName(QStringLiteral("findduplicates"));
     setWindowTitle(tr("Find Duplicates"));

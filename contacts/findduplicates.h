@@ -15,8 +15,9 @@ class QListWidget;
 class QPushButton;
 
 namespace store {
+class Folders;
 class DataView;
-}
+} // namespace store
 
 namespace contacts {
 
@@ -29,7 +30,8 @@ class findduplicates : public QWidget
     Q_OBJECT
 
 public:
-    explicit findduplicates(QWidget *parent = nullptr);
+    /// Works in the folders' data folder.
+    explicit findduplicates(const store::Folders &folders, QWidget *parent = nullptr);
     ~findduplicates() override;
 
     QListWidget *groupList() const { return m_groups; }

@@ -65,10 +65,9 @@ public:
 
 } // namespace
 
-importcontacts::importcontacts(const QString &source, QWidget *parent)
+importcontacts::importcontacts(const store::Folders &folders, const QString &source, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(
-          std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::brief()))
+    , m_view(std::make_unique<store::DataView>(folders.data(), store::DataSettings::brief()))
 {
     m_file.path = source;
     setObjectName(QStringLiteral("importcontacts"));
@@ -92,9 +91,9 @@ importcontacts::importcontacts(const QString &source, QWidget *parent)
     resize(1100, 560);
 }
 
-importcontacts::importcontacts(
-    const QString &source, QList<ImportEntry> entries, std::function<void()> stored, QWidget *parent)
-    : importcontacts(source, parent)
+importcontacts::importcontacts(const store::Folders &folders, const QString &source,
+    QList<ImportEntry> entries, std::function<void()> stored, QWidget *parent)
+    : importcontacts(folders, source, parent)
 {
     m_stored = std::move(stored);
     showPreview(std::move(entries));
@@ -102,11 +101,11 @@ importcontacts::importcontacts(
 
 importcontacts::~importcontacts() { m_task->cancel(); }
 
-importcontacts *importcontacts::open(const QString &path, QWidget *parent)
+importcontacts *importcontacts::open(const store::Folders &folders, const QString &path, QWidget *parent)
 {
-    store::DataView view(store::Folders::program().data(), store::DataSettings::brief());
+    store::DataView view(folders.data(), store::DataSettings::brief());
     auto stored = std::make_shared<const StoredContacts>(view);
-    auto *window = new importcontacts(path, parent);
+    auto *window = new importcontacts(folders, path, parent);
     window->read(
         [path, stored](
             const ImportProgress &progress) { return ContactImport::preview(path, *stored, progress); },

@@ -16,8 +16,9 @@ class QStackedWidget;
 class QTableView;
 
 namespace store {
+class Folders;
 class DataView;
-}
+} // namespace store
 
 namespace contacts {
 
@@ -39,8 +40,8 @@ class importcontacts : public QWidget
 public:
     /// The same preview for contacts read elsewhere (the cards of an online address book); `stored`
     /// runs once "Import" has stored them.
-    importcontacts(const QString &source, QList<ImportEntry> entries, std::function<void()> stored,
-        QWidget *parent = nullptr);
+    importcontacts(const store::Folders &folders, const QString &source, QList<ImportEntry> entries,
+        std::function<void()> stored, QWidget *parent = nullptr);
     ~importcontacts() override;
 
     ImportPreviewModel *model() const { return m_model; }
@@ -54,13 +55,14 @@ public:
     /// Opens the window on a file chosen by the person and starts reading it; a file that cannot be
     /// imported is reported once it has been read, and the window closes. Throws StoreError when the
     /// stored contacts, against which duplicates are found, cannot be read.
-    static importcontacts *open(const QString &path, QWidget *parent = nullptr);
+    static importcontacts *open(
+        const store::Folders &folders, const QString &path, QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override; ///< Escape closes, as Cancel/Close do
 
 private:
-    explicit importcontacts(const QString &source, QWidget *parent);
+    importcontacts(const store::Folders &folders, const QString &source, QWidget *parent);
     QWidget *makeReadingPage();
     QWidget *makeMappingPage();
     QWidget *makePreviewPage();

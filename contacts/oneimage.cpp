@@ -8,9 +8,9 @@
 
 namespace contacts {
 
-oneimage::oneimage(const QString &picturePath, QWidget *parent)
+oneimage::oneimage(const QString &picturePath, const store::Folders &folders, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_picture(new ContactPicture(this))
+    , m_picture(new ContactPicture(folders, this))
 {
     setObjectName(QStringLiteral("oneimage"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button

@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+namespace store {
+class Folders;
+}
+
 namespace contacts {
 
 class ContactPicture;
@@ -13,7 +17,7 @@ class oneimage : public QWidget
     Q_OBJECT
 
 public:
-    explicit oneimage(const QString &picturePath, QWidget *parent = nullptr);
+    oneimage(const QString &picturePath, const store::Folders &folders, QWidget *parent = nullptr);
 
     ContactPicture *picture() const { return m_picture; }
 

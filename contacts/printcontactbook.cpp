@@ -37,9 +37,11 @@
 
 namespace contacts {
 
-printcontactbook::printcontactbook(const QString &themeColour, bool hasThemeColour, QWidget *parent)
+printcontactbook::printcontactbook(const QString &themeColour, bool hasThemeColour,
+    std::shared_ptr<output::RenderContext> context, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::full()))
+    , m_context(std::move(context))
+    , m_view(std::make_unique<store::DataView>(m_context->folders().data(), store::DataSettings::full()))
 {
     setObjectName(QStringLiteral("printcontactbook"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
@@ -84,7 +86,8 @@ QWidget *printcontactbook::makeContactList()
     label->setBuddy(m_list);
     m_list->setAccessibleName(tr("Select Contacts"));
     connect(m_list, &ContactChoiceView::contactActivated, this, [this](qint64 recno) {
-        shell::attempt(this, [&] { (new editcontact(recno, QString(), false, parentWidget()))->show(); });
+        shell::attempt(
+            this, [&] { (new editcontact(m_context, recno, QString(), false, parentWidget()))->show(); });
     });
     auto *selectAll = new QPushButton(tr("Select All"), box);
     selectAll->setObjectName(QStringLiteral("selectall"));
@@ -301,21 +304,21 @@ void printcontactbook::printAlignmentTest()
     shell::attempt(this, [&] {
         output::SheetPlacement placement;
         placement.offsetMillimetres = offset();
-        ask::asker().preview(*output::labelAlignmentPage(placement, output::RenderContext::standard()));
+        ask::asker().preview(*output::labelAlignmentPage(placement, m_context));
     });
 }
 
 void printcontactbook::previewPrint()
 {
     shell::attempt(this, [&] {
-        ContactBookPrint::run(*m_view, ContactBookPrint::choices().at(reportChoice()), m_colour,
-            output::RenderContext::standard(), firstLabel(), offset());
+        ContactBookPrint::run(*m_view, ContactBookPrint::choices().at(reportChoice()), m_colour, m_context,
+            firstLabel(), offset());
     });
 }
 
 void printcontactbook::openReturnAddress()
 {
-    shell::attempt(this, [&] { (new returnaddress(parentWidget()))->show(); });
+    shell::attempt(this, [&] { (new returnaddress(m_context->folders(), parentWidget()))->show(); });
 }
 
 } // namespace contacts

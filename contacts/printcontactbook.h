@@ -10,6 +10,10 @@ class QDoubleSpinBox;
 class QGridLayout;
 class QSpinBox;
 
+namespace output {
+class RenderContext;
+}
+
 namespace store {
 class DataView;
 }
@@ -27,7 +31,9 @@ class printcontactbook : public QWidget
 
 public:
     /// hasThemeColour false: opened without a colour, no colour option is marked and nothing is coloured.
-    printcontactbook(const QString &themeColour, bool hasThemeColour, QWidget *parent = nullptr);
+    /// Works in the data folder of the context's folders; the pages draw through the context.
+    printcontactbook(const QString &themeColour, bool hasThemeColour,
+        std::shared_ptr<output::RenderContext> context, QWidget *parent = nullptr);
     ~printcontactbook() override;
 
     QString swhatbackcolor() const { return m_colour; }
@@ -55,6 +61,7 @@ private:
     QPointF offset() const;
     static QString printerName();
 
+    std::shared_ptr<output::RenderContext> m_context;
     std::unique_ptr<store::DataView> m_view;
     ContactChoiceModel *m_model = nullptr;
     ContactChoiceView *m_list = nullptr;

@@ -15,9 +15,9 @@
 
 namespace contacts {
 
-returnaddress::returnaddress(QWidget *parent)
+returnaddress::returnaddress(const store::Folders &folders, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_view(std::make_unique<store::DataView>(store::Folders::program().data(), store::DataSettings::full()))
+    , m_view(std::make_unique<store::DataView>(folders.data(), store::DataSettings::full()))
     , m_address(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("returnaddress"));

@@ -7,8 +7,9 @@
 class QPlainTextEdit;
 
 namespace store {
+class Folders;
 class DataView;
-}
+} // namespace store
 
 namespace contacts {
 
@@ -19,7 +20,8 @@ class returnaddress : public QWidget
     Q_OBJECT
 
 public:
-    explicit returnaddress(QWidget *parent = nullptr);
+    /// Works in the folders' data folder.
+    explicit returnaddress(const store::Folders &folders, QWidget *parent = nullptr);
     ~returnaddress() override;
 
 protected:

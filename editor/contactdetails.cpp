@@ -1,4 +1,6 @@
 #include "contactdetails.h"
+#include "Spelling.h"
+#include "hvmethods.h"
 
 #include "Asker.h"
 #include "Attempt.h"
@@ -86,6 +88,9 @@ contactdetails::~contactdetails()
 
 QWidget *contactdetails::create(shell::MainWindow *mainWindow, std::shared_ptr<output::RenderContext> context)
 {
+    // The run's spelling and the class library's shared services work in the run's folders.
+    spell::Spelling::shared().useDataFolder(context->folders().data());
+    classlib::ohvmethods().setFolders(context->folders());
     auto *editor = new contactdetails(std::move(context), mainWindow);
     // Nothing typed is lost, whether the run ends by "Exit" or by closing the main window.
     mainWindow->setPendingStore(
@@ -368,7 +373,7 @@ void contactdetails::openContactBook()
             return;
         const QString colour = markedColour();
         m_state.setSwhatbackcolor(colour.isEmpty() ? QStringLiteral(" ") : colour);
-        auto *book = new contacts::contactbook(swhatbackcolor(), this);
+        auto *book = new contacts::contactbook(swhatbackcolor(), m_context, this);
         book->show();
     });
 }

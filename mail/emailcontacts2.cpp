@@ -419,7 +419,7 @@ void emailcontacts2::closeEvent(QCloseEvent *event)
 
 void emailcontacts2::configureSettings()
 {
-    auto *settings = new emailsettings(nullptr, &m_jobs->passwords());
+    auto *settings = new emailsettings(m_view.dataFolder(), nullptr, &m_jobs->passwords());
     settings->setJobs(m_jobs);
     settings->show();
 }
@@ -428,7 +428,7 @@ void emailcontacts2::openContact(qint64 recno)
 {
     if (recno <= 0)
         return;
-    auto *contact = new contacts::editcontact(recno);
+    auto *contact = new contacts::editcontact(m_context, recno);
     contact->show();
 }
 

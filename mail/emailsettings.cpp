@@ -57,10 +57,10 @@ QString certificateQuestion(const ServerCheck::Result &result, const QString &se
 
 } // namespace
 
-emailsettings::emailsettings(QWidget *parent, PasswordStore *passwords)
+emailsettings::emailsettings(const QString &dataFolder, QWidget *parent, PasswordStore *passwords)
     : QWidget(parent, Qt::Window)
     , m_jobs(std::make_shared<MailJobs>())
-    , m_form(std::make_unique<MailSettingsForm>(store::Folders::program().data(), passwords))
+    , m_form(std::make_unique<MailSettingsForm>(dataFolder, passwords))
 {
     setObjectName(QStringLiteral("emailsettings"));
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button

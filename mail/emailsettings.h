@@ -30,8 +30,10 @@ class emailsettings : public QWidget
     Q_OBJECT
 
 public:
-    /// passwords: where the password is kept (tests pass their own); null for the user's own storage.
-    explicit emailsettings(QWidget *parent = nullptr, PasswordStore *passwords = nullptr);
+    /// Works in the given data folder. passwords: where the password is kept (tests pass their own); null
+    /// for the user's own storage.
+    explicit emailsettings(
+        const QString &dataFolder, QWidget *parent = nullptr, PasswordStore *passwords = nullptr);
     ~emailsettings() override;
 
     QLineEdit *box(const QString &field) const; ///< mailserver, msenderem, msenderna, musername, mpassword

@@ -45,8 +45,8 @@ printcontacts::printcontacts(
     m_list->setObjectName(QStringLiteral("contactlist"));
     m_list->setColumnWidth(1, 150);
     connect(m_list, &contacts::ContactChoiceView::contactActivated, this, [this](qint64 recno) {
-        shell::attempt(
-            this, [&] { (new contacts::editcontact(recno, QString(), false, parentWidget()))->show(); });
+        shell::attempt(this,
+            [&] { (new contacts::editcontact(m_context, recno, QString(), false, parentWidget()))->show(); });
     });
     auto *label = shell::plainLabel(tr("Select Contacts to Print Newsletter to:"), this);
     label->setBuddy(m_list);

@@ -22,34 +22,36 @@ bool isInside(const QString &path, const QString &folder)
     return inner == outer || inner.startsWith(outer + QLatin1Char('/'));
 }
 
-bool isProgramFolder(const QString &folder)
+bool isProgramFolder(const store::Folders &folders, const QString &folder)
 {
-    return isInside(folder, store::Folders::program().launch())
-        || isInside(folder, store::Folders::program().working())
-        || isInside(folder, store::Folders::program().data());
+    return isInside(folder, folders.launch()) || isInside(folder, folders.working())
+        || isInside(folder, folders.data());
 }
 
 } // namespace
 
-QString FileFolders::start()
+QString FileFolders::start(const store::Folders &folders)
 {
     const QString last = QSettings().value(QLatin1String(lastFolderKey)).toString();
-    if (!last.isEmpty() && QFileInfo(last).isDir() && !isProgramFolder(last))
+    if (!last.isEmpty() && QFileInfo(last).isDir() && !isProgramFolder(folders, last))
         return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir() && !isProgramFolder(documents))
+    if (!documents.isEmpty() && QFileInfo(documents).isDir() && !isProgramFolder(folders, documents))
         return documents;
     return QDir::homePath();
 }
 
-QString FileFolders::startWith(const QString &fileName) { return QDir(start()).filePath(fileName); }
+QString FileFolders::startWith(const store::Folders &folders, const QString &fileName)
+{
+    return QDir(start(folders)).filePath(fileName);
+}
 
-void FileFolders::remember(const QString &chosenFile)
+void FileFolders::remember(const store::Folders &folders, const QString &chosenFile)
 {
     if (chosenFile.isEmpty())
         return;
     const QString folder = QFileInfo(chosenFile).absolutePath();
-    if (!isProgramFolder(folder))
+    if (!isProgramFolder(folders, folder))
         QSettings().setValue(QLatin1String(lastFolderKey), folder);
 }
 

@@ -1,7 +1,6 @@
 #include "HelpWindow.h"
 
 #include "Asker.h"
-#include "Folders.h"
 #include "WebLinks.h"
 #include "WindowKeys.h"
 
@@ -76,9 +75,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     shell::WindowKeys::install(this); // Escape closes, Enter presses the default button
     setWindowTitle(QCoreApplication::translate("shell", "Help"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString iconFile = store::Folders::program().image(QStringLiteral("icon.png"));
-    if (!iconFile.isEmpty())
-        setWindowIcon(QIcon(iconFile));
+    // The window shows the program's icon, which start-up gives the application
+    // (QGuiApplication::windowIcon).
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpText"));

@@ -142,12 +142,12 @@ QString PictureChooser::startFolder(const QString &asked)
     return QDir::homePath();
 }
 
-void PictureChooser::remember(const QString &chosen)
+void PictureChooser::remember(const store::Folders &folders, const QString &chosen)
 {
     const QString folder = QFileInfo(chosen).absolutePath();
-    if (chosen.isEmpty() || isInsideFolder(chosen, store::Folders::program().working())
-        || isInsideFolder(chosen, store::Folders::program().data())
-        || isInsideFolder(folder, store::Folders::program().working() + QStringLiteral("/clipart")))
+    if (chosen.isEmpty() || isInsideFolder(chosen, folders.working())
+        || isInsideFolder(chosen, folders.data())
+        || isInsideFolder(folder, folders.working() + QStringLiteral("/clipart")))
         return;
     QSettings().setValue(lastPictureFolderKey, folder);
 }
@@ -159,7 +159,7 @@ QString PictureChooser::filter()
         "Pictures (*.jpg *.jpeg *.png *.heic *.heif *.tif *.tiff *.webp *.gif *.bmp);;All files (*)");
 }
 
-QString PictureChooser::choose(QWidget *parent, const QString &asked)
+QString PictureChooser::choose(QWidget *parent, const QString &asked, const store::Folders &folders)
 {
     QFileDialog dialog(
         parent, QCoreApplication::translate("shell", "Choose a Picture"), startFolder(asked), filter());
@@ -195,7 +195,7 @@ QString PictureChooser::choose(QWidget *parent, const QString &asked)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().constFirst();
-    remember(chosen);
+    remember(folders, chosen);
     return chosen;
 }
 

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace store {
+class Folders;
+}
+
 namespace shell {
 
 /// The picture chooser: the desktop's file dialog for photos, opened where the person keeps them (the
@@ -17,13 +21,13 @@ public:
     /// the clipart folder), otherwise the folder of the last picture chosen, otherwise Pictures.
     static QString startFolder(const QString &asked);
     /// Remembers the folder of a chosen picture for the next time; the program's own folders (clipart,
-    /// layouts) are not remembered, so photos are looked for among photos.
-    static void remember(const QString &chosen);
+    /// layouts: the given folders) are not remembered, so photos are looked for among photos.
+    static void remember(const store::Folders &folders, const QString &chosen);
     /// "Pictures (*.jpg *.png ... *.heic)" and "All files (*)".
     static QString filter();
 
     /// Shows the chooser; the chosen file's full path, or an empty text on cancel.
-    static QString choose(QWidget *parent, const QString &asked);
+    static QString choose(QWidget *parent, const QString &asked, const store::Folders &folders);
 };
 
 } // namespace shell

@@ -168,7 +168,7 @@ void QtAsker::notice(const QString &text) { Notice::show(text); }
 
 QString QtAsker::choosePicture(const QString &startFolder)
 {
-    return PictureChooser::choose(QApplication::activeWindow(), startFolder);
+    return PictureChooser::choose(QApplication::activeWindow(), startFolder, m_folders);
 }
 
 QString QtAsker::chooseFile(

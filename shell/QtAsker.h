@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Asker.h"
+#include "Folders.h"
 
 namespace shell {
 
@@ -9,6 +10,9 @@ namespace shell {
 class QtAsker : public ask::Asker
 {
 public:
+    /// The run's folders: the picture chooser remembers no folder of the program's own.
+    void setFolders(const store::Folders &folders) { m_folders = folders; }
+
     Button message(
         const QString &title, const QString &text, Buttons buttons, Icon icon, Button defaultButton) override;
     Button choose(const QString &title, const QString &text, const QString &yesText, const QString &noText,
@@ -20,6 +24,9 @@ public:
     bool openWebPage(const QUrl &url) override;
     void openHelp(const QString &helpFile) override;
     void preview(const ask::PageSet &pages) override;
+
+private:
+    store::Folders m_folders;
 };
 
 } // namespace shell

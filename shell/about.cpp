@@ -23,7 +23,7 @@ QPointer<about> openWindow;
 
 } // namespace
 
-about::about(QWidget *parent)
+about::about(const store::Folders &folders, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("about"));
@@ -33,7 +33,7 @@ about::about(QWidget *parent)
 
     auto *top = new QHBoxLayout;
     top->setSpacing(18);
-    const QString iconFile = store::Folders::program().image(QStringLiteral("icon.png"));
+    const QString iconFile = folders.image(QStringLiteral("icon.png"));
     if (!iconFile.isEmpty()) {
         const QPixmap icon(iconFile);
         setWindowIcon(icon);
@@ -116,11 +116,11 @@ void about::centreOnScreen()
     move(frame.topLeft());
 }
 
-about *about::display(QWidget *parent)
+about *about::display(const store::Folders &folders, QWidget *parent)
 {
     const bool fresh = !openWindow;
     if (fresh)
-        openWindow = new about(parent);
+        openWindow = new about(folders, parent);
     openWindow->show();
     if (fresh)
         openWindow->centreOnScreen(); // again, now that the style has settled the window's size

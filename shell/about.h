@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+namespace store {
+class Folders;
+}
+
 namespace shell {
 
 /// The About window: product name, version, "Check for Updates" and "Close". Modeless, centred on the
@@ -11,10 +15,11 @@ class about : public QDialog
     Q_OBJECT
 
 public:
-    explicit about(QWidget *parent = nullptr);
+    /// The program icon is read from the folders' images.
+    explicit about(const store::Folders &folders, QWidget *parent = nullptr);
 
     /// Shows the About window, or raises the one already open.
-    static about *display(QWidget *parent = nullptr);
+    static about *display(const store::Folders &folders, QWidget *parent = nullptr);
 
     static QString version(); ///< "4.25.05"
 

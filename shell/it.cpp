@@ -95,13 +95,12 @@ void fillOther(QMenu *other)
     addWebBar(other, it::tr("&Join Newsletter"), QStringLiteral("newslettersubscribe.htm"));
 }
 
-void fillHelp(QMenu *help, MainWindow *window)
+void fillHelp(QMenu *help, MainWindow *window, const store::Folders &folders)
 {
     QAction *helpBar = addKeyBar(
         help, it::tr("&Help"), QStringLiteral("F1"), QKeySequence(Qt::Key_F1), Qt::ApplicationShortcut);
-    QObject::connect(helpBar, &QAction::triggered, help, [] {
-        ask::asker().openHelp(
-            QDir(store::Folders::program().launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
+    QObject::connect(helpBar, &QAction::triggered, help, [launch = folders.launch()] {
+        ask::asker().openHelp(QDir(launch).filePath(QStringLiteral("fendryfamilynewsletter.chm")));
     });
     help->addSeparator();
     addWebBar(help, it::tr("&Tech Support"), QStringLiteral("fendrysupport.htm"));
@@ -109,7 +108,7 @@ void fillHelp(QMenu *help, MainWindow *window)
     addWebBar(help, it::tr("Check for &Updates"), QStringLiteral("fendrynewsletter.htm"));
     help->addSeparator();
     QObject::connect(help->addAction(it::tr("&About Fendry Newsletter and Invitation Creator")),
-        &QAction::triggered, window, [window] { about::display(window); });
+        &QAction::triggered, window, [window, folders] { about::display(folders, window); });
 }
 
 // Clear only removes a selection; del() would take the next character when nothing is selected.
@@ -160,14 +159,14 @@ template <typename Box> void editBox(Box *box, it::EditCommand command)
 
 } // namespace
 
-QMenuBar *it::install(MainWindow *window)
+QMenuBar *it::install(MainWindow *window, const store::Folders &folders)
 {
     QMenuBar *bar = window->menuBar();
     bar->clear();
     fillFile(bar->addMenu(it::tr("&File")), window);
     fillEdit(bar->addMenu(it::tr("&Edit")));
     fillOther(bar->addMenu(it::tr("&Other")));
-    fillHelp(bar->addMenu(it::tr("&Help")), window);
+    fillHelp(bar->addMenu(it::tr("&Help")), window, folders);
     return bar;
 }
 

@@ -5,6 +5,10 @@
 class QMenuBar;
 class QWidget;
 
+namespace store {
+class Folders;
+}
+
 namespace shell {
 
 class MainWindow;
@@ -15,8 +19,9 @@ class it
     Q_DECLARE_TR_FUNCTIONS(shell::it)
 
 public:
-    /// Empties the window's menu bar and fills it with the four pads. Returns that menu bar.
-    static QMenuBar *install(MainWindow *window);
+    /// Empties the window's menu bar and fills it with the four pads (the help and About of the given
+    /// folders). Returns that menu bar.
+    static QMenuBar *install(MainWindow *window, const store::Folders &folders);
 
     /// The standard edit commands of the Edit pad, carried out on the focused text box.
     enum class EditCommand { Undo, Redo, Cut, Copy, Paste, Clear, SelectAll };

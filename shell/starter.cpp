@@ -92,6 +92,7 @@ QMetaObject::Connection tellStoreFailures()
 
 int starter(Application &app, const EditorFactory &makeEditor)
 {
+    // The program's one asker, installed for the whole run (see ask::Asker::install).
     static QtAsker asker;
     if (!ask::Asker::isInstalled())
         ask::Asker::install(&asker);
@@ -103,14 +104,16 @@ int starter(Application &app, const EditorFactory &makeEditor)
     // becomes current only after that, so relative names given at launch still resolve.
     const store::Folders folders
         = store::Folders::chosen(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    store::Folders::setProgram(folders);
+    asker.setFolders(folders);
     QDir().mkpath(folders.working());
     // What a kill left half-written last time: hidden pages in the working folder, tables being built.
     store::removeLeftovers(folders.working());
     store::removeLeftovers(folders.data());
     std::unique_ptr<store::DataView> mainView;
+    // The tables just checked stay open until the editor has opened its own on the same connections.
+    std::vector<std::shared_ptr<void>> checked;
     try {
-        const QStringList created = store::ensureDataFolder(folders.data());
+        const QStringList created = store::ensureDataFolder(folders.data(), &checked);
         if (const QString notice = store::remadeTablesNotice(folders.data(), created); !notice.isEmpty())
             ask::asker().message(
                 QString::fromLatin1(title), notice, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
@@ -131,7 +134,7 @@ int starter(Application &app, const EditorFactory &makeEditor)
     Application::setHandlerEnabled(true);
 
     // The main menu, the fixed-pitch frame font at 9 points, the title and the icon.
-    it::install(window);
+    it::install(window, folders);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     window->setFont(font);
@@ -152,6 +155,7 @@ int starter(Application &app, const EditorFactory &makeEditor)
         delete window;
         return 1;
     }
+    checked.clear();
     // The fixed-pitch font is the frame's own; the menu keeps the desktop's font.
     window->menuBar()->setFont(QApplication::font(window->menuBar()));
     window->setCentralWidget(editor);

@@ -1,6 +1,6 @@
 #include "Connection.h"
 #include "FailureNotifier.h"
-#include "FileAccess.h"
+#include "SqliteRules.h"
 #include "StoreError.h"
 
 #include <QDir>
@@ -12,8 +12,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QWeakPointer>
-
-#include <sys/vfs.h>
 
 #include <QCoreApplication>
 #include <atomic>
@@ -33,14 +31,7 @@ QHash<QString, std::weak_ptr<Connection>> &openConnections()
     return all;
 }
 
-bool isBusy(const QSqlError &error)
-{
-    bool numeric = false;
-    const int primary = error.nativeErrorCode().toInt(&numeric) & 0xff;
-    if (numeric && (primary == 5 || primary == 6)) // SQLITE_BUSY, SQLITE_LOCKED
-        return true;
-    return error.databaseText().contains(QLatin1String("locked"));
-}
+using sqlite::isBusy;
 
 QString sqlType(FieldKind kind)
 {
@@ -108,36 +99,10 @@ void Connection::disconnect()
 {
     m_prepared.clear(); // before the connection closes: SQLite keeps it open while a statement lives
     m_db = nullptr;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_name);
+    sqlite::close(m_name);
 }
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
-
-bool Connection::onNetworkFileSystem(const QString &folder)
-{
-    struct statfs info
-    {
-    };
-    if (statfs(QFile::encodeName(folder).constData(), &info) != 0)
-        return false;
-    switch (static_cast<unsigned long>(info.f_type)) {
-    case 0x6969UL: // NFS
-    case 0x517BUL: // SMB
-    case 0xFF534D42UL: // CIFS
-    case 0xFE534D42UL: // SMB2
-    case 0x65735546UL: // FUSE (sshfs and friends)
-    case 0x564c: // NCP
-    case 0x73757245UL: // Coda
-    case 0x5346414FUL: // AFS
-        return true;
-    default:
-        return false;
-    }
-}
 
 void Connection::connect()
 {
@@ -148,37 +113,18 @@ void Connection::connect()
                              "the folder anew. If your tables were there, put back a copy of the folder.")
                              .arg(QDir::toNativeSeparators(info.absolutePath())),
             m_file);
-    FileAccess::refuseLink(m_file);
     const bool existed = info.exists() && info.size() > 0;
-    if (!info.exists() && !FileAccess::makeFile(m_file))
-        throw StoreError(
-            QCoreApplication::translate("store",
-                "The table file %1 cannot be made: the data folder %2 cannot be written "
-                "(it may be full or read-only).\n\nFree some space or ask for write "
-                "permission, then try again.")
-                .arg(QDir::toNativeSeparators(m_file), QDir::toNativeSeparators(info.absolutePath())),
-            m_file);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    if (!db.isValid())
-        throw StoreError(QCoreApplication::translate("store",
-            "The table store cannot start: the SQLite driver for Qt is missing. "
-            "Install the package libqt6sql6-sqlite."));
-    db.setDatabaseName(m_file);
-    // With the pause between retries, one refused lock costs RowWriter::lockWaitMs.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=200"));
-    if (!db.open())
-        fail(QStringLiteral("open"), db.lastError());
+    sqlite::makeFile(m_file);
+    QSqlDatabase db = sqlite::open(m_name, m_file, m_retries);
     const QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         m_db = *static_cast<sqlite3 *const *>(handle.data());
     // The first statements read the file header and its list of tables: a file that is no table of this
     // program fails here, before anything (the journal mode included) is written to it.
     refuseForeignFile(existed);
-    // Files of earlier versions were made under the umask, readable by every account on the computer.
-    for (const QString &part : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
-        FileAccess::restrict(m_file + part);
+    sqlite::restrictFiles(m_file);
     m_openedReadOnly = !QFileInfo(m_file).isWritable();
-    m_wal = !onNetworkFileSystem(info.absolutePath());
+    m_wal = sqlite::useWal(info.absolutePath());
     if (!m_openedReadOnly) {
         exec(
             m_wal ? QStringLiteral("PRAGMA journal_mode=WAL") : QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -555,59 +501,7 @@ void Connection::releaseHeld()
 
 void Connection::fail(const QString &operation, const QSqlError &error) const
 {
-    const QString code = error.nativeErrorCode();
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    const QString name = QDir::toNativeSeparators(m_file);
-    const QString folder = QDir::toNativeSeparators(QFileInfo(m_file).absolutePath());
-    if (code == QLatin1String("26") || text.contains(QLatin1String("not a database")))
-        throw StoreError(QCoreApplication::translate("store",
-                             "The file %1 is damaged or is not a table file of this program.\n\n"
-                             "Nothing was written to it. Move the file to another folder (keep it as a "
-                             "copy) and start the program again: the table is then made anew.")
-                             .arg(name),
-            m_file, StoreError::Kind::Damaged);
-    if (code == QLatin1String("11") || text.contains(QLatin1String("malformed"))
-        || operation == QLatin1String("check"))
-        throw StoreError(QCoreApplication::translate("store",
-                             "The table file %1 is damaged: part of it cannot be read.\n\nNothing was "
-                             "printed, sent or written from it. Close the program and put back a copy "
-                             "of the file if you have one, or let SQLite's recovery (sqlite3 %1 .recover) "
-                             "save what can be read into a new file and put that in its place.")
-                             .arg(name),
-            m_file, StoreError::Kind::Damaged);
-    if (code == QLatin1String("8") || text.contains(QLatin1String("readonly"))
-        || text.contains(QLatin1String("read-only")))
-        throw StoreError(QCoreApplication::translate("store",
-                             "The table file %1 cannot be written: the file or its data folder is "
-                             "read-only.\n\nAsk the owner of the folder for write permission, or "
-                             "give yourself write permission to the file, then try again.")
-                             .arg(name),
-            m_file, StoreError::Kind::ReadOnly);
-    if (isBusy(error))
-        throw StoreError(QCoreApplication::translate("store",
-                             "The table file %1 is in use by another copy of the program and stayed "
-                             "locked after %2 retries.\n\nWait a moment and try again.")
-                             .arg(name)
-                             .arg(m_retries),
-            m_file, StoreError::Kind::Locked);
-    if (code == QLatin1String("13") || text.contains(QLatin1String("full")))
-        throw StoreError(QCoreApplication::translate("store",
-                             "The table file %1 cannot be written: the disk holding the folder %2 is "
-                             "full.\n\nNothing was lost that was stored before. Free some space on "
-                             "that disk and try again.")
-                             .arg(name, folder),
-            m_file, StoreError::Kind::Full);
-    if (code == QLatin1String("14") || operation == QLatin1String("open"))
-        throw StoreError(QCoreApplication::translate("store",
-                             "The table file %1 cannot be opened (%2).\n\nCheck that the data folder "
-                             "%3 exists and that you may read and write it, then try again.")
-                             .arg(name, text, folder),
-            m_file, StoreError::Kind::Other);
-    throw StoreError(QCoreApplication::translate("store",
-                         "The table file %1 could not be read or written (%2: %3).\n\nTry again; if it "
-                         "keeps failing, make a copy of the data folder %4 before anything else.")
-                         .arg(name, operation, text, folder),
-        m_file);
+    sqlite::fail(m_file, operation, error, m_retries);
 }
 
 void Connection::checkWhole()

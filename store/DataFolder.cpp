@@ -121,7 +121,7 @@ void restoreSingleRecord(Connection &connection, const QJsonArray &records)
 
 } // namespace
 
-QStringList ensureDataFolder(const QString &dataFolder)
+QStringList ensureDataFolder(const QString &dataFolder, std::vector<std::shared_ptr<void>> *keepOpen)
 {
     if (!FileAccess::makeFolder(dataFolder))
         throw StoreError(QCoreApplication::translate("store",
@@ -148,6 +148,8 @@ QStringList ensureDataFolder(const QString &dataFolder)
         auto connection = Connection::open(file, def, 5);
         if (singleRecordTables.contains(name))
             restoreSingleRecord(*connection, installed(name));
+        if (keepOpen)
+            keepOpen->push_back(std::move(connection));
     }
     return created;
 }

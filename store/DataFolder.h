@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +15,10 @@ namespace store {
 /// A folder made here, and the files made in a folder that is not shared, are the person's only.
 /// Throws StoreError with a clear message when the folder cannot be written or a table file is damaged
 /// or belongs to another program. Returns the tables it created.
-QStringList ensureDataFolder(const QString &dataFolder);
+/// With `keepOpen`, the checked tables stay open while it holds them, so that views opened meanwhile
+/// (the first window's) use the same connections instead of opening and checking each file again.
+QStringList ensureDataFolder(
+    const QString &dataFolder, std::vector<std::shared_ptr<void>> *keepOpen = nullptr);
 
 /// What to tell the person once at start when some table files were made anew while others existed (a
 /// lost contact book): names the files and what to do. Empty when nothing or everything was made anew.

@@ -15,14 +15,6 @@ const char *const sharedFolder = "/../share/fendry-newsletter";
 
 QString clean(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
-// Thread rule: written once by setProgram() at start-up (or by a test before it opens anything), read
-// from any thread afterwards; never written while other threads run.
-Folders &programFolders()
-{
-    static Folders folders;
-    return folders;
-}
-
 } // namespace
 
 Folders::Folders(const QString &launchFolder)
@@ -123,9 +115,5 @@ QString Folders::resolve(const QString &name) const
 }
 
 QString Folders::image(const QString &name) const { return resolve(QStringLiteral("images/") + name); }
-
-const Folders &Folders::program() { return programFolders(); }
-
-void Folders::setProgram(const Folders &folders) { programFolders() = folders; }
 
 } // namespace store

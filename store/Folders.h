@@ -51,10 +51,6 @@ public:
 
     bool operator==(const Folders &) const = default;
 
-    /// The folders start-up chose for this run, for code not yet handed them.
-    static const Folders &program();
-    static void setProgram(const Folders &folders); ///< start-up, or a test before it opens anything
-
 private:
     QString m_launch;
     QString m_working;

@@ -2610,10 +2610,6 @@ Ihre Fassung speichern?</translation>
         <translation> Das im älteren Einstellungsdatensatz aufbewahrte Passwort wurde verwendet.</translation>
     </message>
     <message>
-        <source>The outbox %1 cannot be made.</source>
-        <translation>Der Postausgang %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>The page was not made.</source>
         <translation>Die Seite wurde nicht erstellt.</translation>
     </message>
@@ -2898,20 +2894,8 @@ Nicht gesendet:</translation>
         <translation>warte %1: höchstens %2 pro Minute</translation>
     </message>
     <message>
-        <source>The outbox &quot;%1&quot; could not be written (%2).</source>
-        <translation>Der Postausgang „%1“ konnte nicht geschrieben werden (%2).</translation>
-    </message>
-    <message>
         <source> The newsletter to %1 was sent, but the outbox does not know it. Make room on that disk before sending to the contacts not reached: at most %1 may receive it again.</source>
         <translation> Der Rundbrief an %1 wurde gesendet, aber der Postausgang weiß es nicht. Schaffen Sie Platz auf diesem Datenträger, bevor Sie an die nicht erreichten Kontakte senden: Höchstens %1 bekommt ihn dann noch einmal.</translation>
-    </message>
-    <message>
-        <source> Make room on that disk before sending to the contacts not reached.</source>
-        <translation> Schaffen Sie Platz auf diesem Datenträger, bevor Sie an die nicht erreichten Kontakte senden.</translation>
-    </message>
-    <message>
-        <source>The outbox &quot;%1&quot; could not be opened (%2), so nobody was mailed.</source>
-        <translation>Der Postausgang „%1“ konnte nicht geöffnet werden (%2), daher wurde niemandem geschrieben.</translation>
     </message>
     <message>
         <source>Not sent: the run stopped because </source>
@@ -3066,6 +3050,10 @@ Nicht gesendet:</translation>
 Help: %3</source>
         <translation>%1. %2
 Hilfe: %3</translation>
+    </message>
+    <message>
+        <source>The outbox that records the run could not be opened, so nobody was mailed.</source>
+        <translation>Der Postausgang, der den Versand festhält, konnte nicht geöffnet werden, daher wurde niemandem geschrieben.</translation>
     </message>
 </context>
 <context>

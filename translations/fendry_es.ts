@@ -2610,10 +2610,6 @@ Store your version of it?</source>
         <translation> Se usó la contraseña guardada en el registro de configuración anterior.</translation>
     </message>
     <message>
-        <source>The outbox %1 cannot be made.</source>
-        <translation>No se puede crear la bandeja de salida %1.</translation>
-    </message>
-    <message>
         <source>The page was not made.</source>
         <translation>La página no se creó.</translation>
     </message>
@@ -2898,20 +2894,8 @@ No enviado:</translation>
         <translation>esperando %1: límite de %2 por minuto</translation>
     </message>
     <message>
-        <source>The outbox &quot;%1&quot; could not be written (%2).</source>
-        <translation>No se pudo escribir la bandeja de salida «%1» (%2).</translation>
-    </message>
-    <message>
         <source> The newsletter to %1 was sent, but the outbox does not know it. Make room on that disk before sending to the contacts not reached: at most %1 may receive it again.</source>
         <translation> El boletín para %1 se envió, pero la bandeja de salida no lo sabe. Libere espacio en ese disco antes de enviar a los contactos no alcanzados: como mucho %1 puede recibirlo otra vez.</translation>
-    </message>
-    <message>
-        <source> Make room on that disk before sending to the contacts not reached.</source>
-        <translation> Libere espacio en ese disco antes de enviar a los contactos no alcanzados.</translation>
-    </message>
-    <message>
-        <source>The outbox &quot;%1&quot; could not be opened (%2), so nobody was mailed.</source>
-        <translation>No se pudo abrir la bandeja de salida «%1» (%2), así que no se envió a nadie.</translation>
     </message>
     <message>
         <source>Not sent: the run stopped because </source>
@@ -3066,6 +3050,10 @@ No enviado:</translation>
 Help: %3</source>
         <translation>%1. %2
 Ayuda: %3</translation>
+    </message>
+    <message>
+        <source>The outbox that records the run could not be opened, so nobody was mailed.</source>
+        <translation>No se pudo abrir la bandeja de salida que registra el envío, así que no se envió a nadie.</translation>
     </message>
 </context>
 <context>

@@ -2610,10 +2610,6 @@ Enregistrer votre version ?</translation>
         <translation> Le mot de passe conservé dans l’ancien enregistrement de réglages a été utilisé.</translation>
     </message>
     <message>
-        <source>The outbox %1 cannot be made.</source>
-        <translation>La boîte d’envoi %1 ne peut pas être créée.</translation>
-    </message>
-    <message>
         <source>The page was not made.</source>
         <translation>La page n’a pas été créée.</translation>
     </message>
@@ -2898,20 +2894,8 @@ Non envoyé :</translation>
         <translation>attente %1 : limite de %2 par minute</translation>
     </message>
     <message>
-        <source>The outbox &quot;%1&quot; could not be written (%2).</source>
-        <translation>La boîte d’envoi « %1 » n’a pas pu être écrite (%2).</translation>
-    </message>
-    <message>
         <source> The newsletter to %1 was sent, but the outbox does not know it. Make room on that disk before sending to the contacts not reached: at most %1 may receive it again.</source>
         <translation> Le bulletin destiné à %1 a été envoyé, mais la boîte d’envoi ne le sait pas. Libérez de la place sur ce disque avant d’envoyer aux contacts non atteints : au plus %1 pourra le recevoir une seconde fois.</translation>
-    </message>
-    <message>
-        <source> Make room on that disk before sending to the contacts not reached.</source>
-        <translation> Libérez de la place sur ce disque avant d’envoyer aux contacts non atteints.</translation>
-    </message>
-    <message>
-        <source>The outbox &quot;%1&quot; could not be opened (%2), so nobody was mailed.</source>
-        <translation>La boîte d’envoi « %1 » n’a pas pu être ouverte (%2) ; personne n’a donc reçu de message.</translation>
     </message>
     <message>
         <source>Not sent: the run stopped because </source>
@@ -3066,6 +3050,10 @@ Non envoyé :</translation>
 Help: %3</source>
         <translation>%1. %2
 Aide : %3</translation>
+    </message>
+    <message>
+        <source>The outbox that records the run could not be opened, so nobody was mailed.</source>
+        <translation>La boîte d’envoi qui garde la trace de l’envoi n’a pas pu être ouverte ; personne n’a donc reçu de message.</translation>
     </message>
 </context>
 <context>

@@ -9,8 +9,6 @@
 
 #include <QObject>
 
-#include <QSqlQuery>
-
 #include <algorithm>
 #include <numeric>
 

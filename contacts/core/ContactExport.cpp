@@ -55,11 +55,11 @@ QString birthdayValue(const QString &birthday)
     return QStringLiteral("BDAY;VALUE=text:") + ContactExport::escaped(birthday);
 }
 
-QString photoValue(const QString &stored)
+QString photoValue(const QString &stored, const store::Folders &folders)
 {
     if (stored.trimmed().isEmpty() || stored.trimmed() == QLatin1String("imagenotavailable.jpg"))
         return {};
-    QFile file(store::Folders::program().resolve(stored.trimmed()));
+    QFile file(folders.resolve(stored.trimmed()));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
@@ -108,7 +108,7 @@ QString ContactExport::escaped(const QString &value)
     return out;
 }
 
-QByteArray ContactExport::vCard(const QList<QVariantMap> &contacts)
+QByteArray ContactExport::vCard(const QList<QVariantMap> &contacts, const store::Folders &folders)
 {
     QByteArray out;
     for (const QVariantMap &row : contacts) {
@@ -136,14 +136,17 @@ QByteArray ContactExport::vCard(const QList<QVariantMap> &contacts)
             appendFolded(out, QStringLiteral("X-INTEREST:") + escaped(field(row, "interest")));
         if (!field(row, "birthday").trimmed().isEmpty())
             appendFolded(out, birthdayValue(field(row, "birthday")));
-        if (const QString photo = photoValue(field(row, "cimage")); !photo.isEmpty())
+        if (const QString photo = photoValue(field(row, "cimage"), folders); !photo.isEmpty())
             appendFolded(out, photo);
         out += "END:VCARD\r\n";
     }
     return out;
 }
 
-QByteArray ContactExport::csv(const QList<QVariantMap> &contacts) { return csv(contacts, QString()).bytes; }
+QByteArray ContactExport::csv(const QList<QVariantMap> &contacts)
+{
+    return csv(contacts, QString(), store::Folders()).bytes; // no photo folder: no photo is looked for
+}
 
 namespace {
 
@@ -164,7 +167,8 @@ QString exportedPhotoName(const QVariantMap &row, const QString &source, QSet<QS
 
 } // namespace
 
-ContactExport::CsvFile ContactExport::csv(const QList<QVariantMap> &contacts, const QString &photoFolder)
+ContactExport::CsvFile ContactExport::csv(
+    const QList<QVariantMap> &contacts, const QString &photoFolder, const store::Folders &folders)
 {
     static const QStringList fields
         = { QStringLiteral("fname"), QStringLiteral("lname"), QStringLiteral("email"),
@@ -185,7 +189,7 @@ ContactExport::CsvFile ContactExport::csv(const QList<QVariantMap> &contacts, co
             if (f == QLatin1String("cimage") && value == QLatin1String("imagenotavailable.jpg"))
                 value.clear();
             if (f == QLatin1String("cimage") && !value.isEmpty() && !photoFolder.isEmpty()) {
-                const QString source = store::Folders::program().resolve(value.trimmed());
+                const QString source = folders.resolve(value.trimmed());
                 const QString name = photoFolder + QLatin1Char('/') + exportedPhotoName(row, source, taken);
                 out.photos.append({ source, name });
                 value = name;
@@ -198,11 +202,12 @@ ContactExport::CsvFile ContactExport::csv(const QList<QVariantMap> &contacts, co
     return out;
 }
 
-QString ContactExport::writeCsv(const QString &path, const QList<QVariantMap> &contacts)
+QString ContactExport::writeCsv(
+    const QString &path, const QList<QVariantMap> &contacts, const store::Folders &folders)
 {
     const QFileInfo info(path);
     const QString folderName = info.completeBaseName() + QStringLiteral(" photos");
-    const CsvFile file = csv(contacts, folderName);
+    const CsvFile file = csv(contacts, folderName, folders);
     if (!file.photos.isEmpty()) {
         const QDir beside = info.absoluteDir();
         if (!beside.mkpath(folderName))

@@ -7,8 +7,9 @@
 #include <QVariantMap>
 
 namespace store {
+class Folders;
 class DataView;
-}
+} // namespace store
 
 namespace contacts {
 
@@ -23,7 +24,8 @@ public:
     /// The stored contacts to export, in stored order.
     static QList<QVariantMap> contacts(store::DataView &view, Which which);
 
-    static QByteArray vCard(const QList<QVariantMap> &contacts);
+    /// Photos named without a folder are found along the folders' search path.
+    static QByteArray vCard(const QList<QVariantMap> &contacts, const store::Folders &folders);
     static QByteArray csv(const QList<QVariantMap> &contacts);
 
     /// A CSV file and the photos that go beside it: each photo's file and its name relative to the CSV.
@@ -34,10 +36,12 @@ public:
     };
     /// The CSV text with each contact's photo named inside `photoFolder` (relative to the CSV file); an
     /// empty folder keeps the stored names.
-    static CsvFile csv(const QList<QVariantMap> &contacts, const QString &photoFolder);
+    static CsvFile csv(
+        const QList<QVariantMap> &contacts, const QString &photoFolder, const store::Folders &folders);
     /// Writes the CSV file and its photos into the folder "<name> photos" beside it, so that the file
     /// keeps its pictures on another computer. Returns an empty text, or a message naming what failed.
-    static QString writeCsv(const QString &path, const QList<QVariantMap> &contacts);
+    static QString writeCsv(
+        const QString &path, const QList<QVariantMap> &contacts, const store::Folders &folders);
 
     /// Writes the file whole (through a temporary file, so a failure leaves no half file). Returns an
     /// empty text, or a message naming the file and what went wrong.

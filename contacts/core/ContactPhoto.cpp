@@ -21,8 +21,9 @@ bool endsLikeJpeg(const QByteArray &bytes) { return bytes.right(4096).contains("
 
 } // namespace
 
-QString ContactPhoto::problemWith(const QByteArray &bytes)
+store::Failure ContactPhoto::problemWith(const QByteArray &bytes)
 {
+    const auto refused = [](const QString &why) { return store::Failure { why, QString() }; };
     QByteArray copy = bytes; // QBuffer wants a non-const array; the copy shares the bytes
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
@@ -30,46 +31,46 @@ QString ContactPhoto::problemWith(const QByteArray &bytes)
     const QSize size = reader.size();
     const qint64 pixels = qint64(size.width()) * size.height();
     if (!reader.canRead() || !size.isValid() || size.isEmpty())
-        return QObject::tr("The photo could not be read as a picture");
+        return refused(QObject::tr("The photo could not be read as a picture"));
     if (pixels > maxPixels || qint64(bytes.size()) * maxPixelsPerByte < pixels)
-        return QObject::tr("The photo is too large to be shown (%1 × %2 pixels)")
-            .arg(size.width())
-            .arg(size.height());
+        return refused(QObject::tr("The photo is too large to be shown (%1 × %2 pixels)")
+                           .arg(size.width())
+                           .arg(size.height()));
     const QByteArray format = reader.format();
     if ((format == "jpeg" || format == "jpg") && !endsLikeJpeg(bytes))
-        return QObject::tr("The photo is cut short");
+        return refused(QObject::tr("The photo is cut short"));
     const bool scalable = reader.supportsOption(QImageIOHandler::ScaledSize);
     if (!scalable && pixels * 4 > maxFullDecodeBytes)
-        return QObject::tr("The photo is too large to be shown (%1 × %2 pixels)")
-            .arg(size.width())
-            .arg(size.height());
+        return refused(QObject::tr("The photo is too large to be shown (%1 × %2 pixels)")
+                           .arg(size.width())
+                           .arg(size.height()));
     if (scalable)
         reader.setScaledSize(size.scaled(64, 64, Qt::KeepAspectRatio).expandedTo({ 1, 1 }));
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return QObject::tr("The photo could not be read as a picture");
+        return refused(QObject::tr("The photo could not be read as a picture"));
     return {};
 }
 
-QString ContactPhoto::problemWithFile(const QString &path)
+store::Failure ContactPhoto::problemWithFile(const QString &path)
 {
+    const auto refused = [&path](const QString &why) { return store::Failure { why, path }; };
+    const QString unusable = QObject::tr("The photo file %1 is not a picture that can be used").arg(path);
     const QFileInfo info(path);
     if (!info.exists())
-        return QObject::tr("The photo file %1 was not found").arg(path);
+        return refused(QObject::tr("The photo file %1 was not found").arg(path));
     if (!info.isFile() || info.size() > maxFileBytes)
-        return QObject::tr("The photo file %1 is not a picture that can be used").arg(path);
+        return refused(unusable);
     if (output::HeifPicture::isHeifFile(path)) {
         const QSize size = output::HeifPicture::size(path);
         const bool ok
             = size.isValid() && !size.isEmpty() && qint64(size.width()) * size.height() <= maxPixels;
-        return ok ? QString() : QObject::tr("The photo file %1 is not a picture that can be used").arg(path);
+        return ok ? store::Failure() : refused(unusable);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QObject::tr("The photo file %1 could not be read").arg(path);
-    return problemWith(file.readAll()).isEmpty()
-        ? QString()
-        : QObject::tr("The photo file %1 is not a picture that can be used").arg(path);
+        return refused(QObject::tr("The photo file %1 could not be read").arg(path));
+    return problemWith(file.readAll()).failed() ? refused(unusable) : store::Failure();
 }
 
 } // namespace contacts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,10 +16,10 @@ class ContactPhoto
 public:
     static constexpr qint64 maxFileBytes = 64LL << 20;
 
-    /// Empty when the bytes decode as a picture; else why not, in words.
-    static QString problemWith(const QByteArray &bytes);
+    /// None when the bytes decode as a picture; else why not, in words.
+    static store::Failure problemWith(const QByteArray &bytes);
     /// The same for a file on this computer.
-    static QString problemWithFile(const QString &path);
+    static store::Failure problemWithFile(const QString &path);
 };
 
 } // namespace contacts

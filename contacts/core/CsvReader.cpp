@@ -547,7 +547,7 @@ void RowFiller::picture(int column, const QString &value)
     const QString problem = QDir::isRelativePath(local)
         ? QObject::tr("The picture %1 was not found").arg(path)
         : !QFileInfo::exists(local) ? QObject::tr("The picture %1 was not found").arg(path)
-                                    : ContactPhoto::problemWithFile(local);
+                                    : ContactPhoto::problemWithFile(local).sentence;
     if (problem.isEmpty()) {
         m_card.setValue(QStringLiteral("cimage"), QDir::cleanPath(local));
     } else {

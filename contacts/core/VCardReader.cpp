@@ -319,7 +319,7 @@ void CardBuilder::embeddedPhoto(const QByteArray &bytes)
 {
     const QString suffix = pictureSuffix(bytes);
     const QString problem = suffix.isEmpty() ? QObject::tr("The photo could not be read as a picture")
-                                             : ContactPhoto::problemWith(bytes);
+                                             : ContactPhoto::problemWith(bytes).sentence;
     if (!problem.isEmpty()) {
         m_card.problems << QObject::tr("%1; the contact gets the placeholder picture").arg(problem);
         return;
@@ -338,7 +338,7 @@ void CardBuilder::linkedPhoto(const QString &uri)
     const QString local = url.isLocalFile() ? url.toLocalFile() : (url.scheme().isEmpty() ? uri : QString());
     const QString problem = local.isEmpty() ? QObject::tr("The photo is on the internet and was not fetched")
         : QDir::isRelativePath(local)       ? QObject::tr("The photo file %1 was not found").arg(local)
-                                            : ContactPhoto::problemWithFile(local);
+                                            : ContactPhoto::problemWithFile(local).sentence;
     if (problem.isEmpty() && m_card.value(QStringLiteral("cimage")).isEmpty()) {
         m_card.setValue(QStringLiteral("cimage"), local);
     } else if (!problem.isEmpty()) {

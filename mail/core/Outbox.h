@@ -1,12 +1,19 @@
 #pragma once
 
+#include "Failure.h"
 #include "SendResult.h"
 
 #include <QJsonObject>
 #include <QList>
-#include <QSqlDatabase>
 #include <QString>
 #include <QVariantHash>
+
+#include <functional>
+#include <memory>
+
+namespace store {
+class RecordFile;
+} // namespace store
 
 namespace mail {
 
@@ -14,7 +21,11 @@ namespace mail {
 /// design settings, the edition its pages are made from) and, per contact, its row, record, name, address,
 /// state, the server's reason, the time and the Message-ID. Each change is committed (synchronously) before
 /// the run goes on, so that after a Stop, a crash, a kill or a power cut the next run knows whom the last one
-/// reached. One connection per object: make it in the thread that uses it.
+/// reached. The file is a store::RecordFile: opened, journalled and locked under the table store's rules.
+///
+/// Errors: each step that writes returns its store::Failure (the store's sentence, naming the file); the
+/// reads give nothing (no run, no entries) when the file cannot be read.
+/// Thread rule: confined; one connection per object: make it in the thread that uses it.
 class Outbox
 {
 public:
@@ -61,24 +72,32 @@ public:
     Outbox(const Outbox &) = delete;
     Outbox &operator=(const Outbox &) = delete;
 
-    bool isOpen() const { return m_open; }
-    QString error() const { return m_error; }
+    bool isOpen() const { return m_file != nullptr; }
+    /// Why the outbox could not be opened; none when it is open.
+    store::Failure openFailure() const { return m_openFailure; }
     static QString fileName(const QString &dataFolder);
+    /// How long a lock another copy of the program holds on the file is waited for.
+    static constexpr int lockWaitMs = 5000;
 
-    /// Records a new run with all its contacts waiting, in one transaction. Returns its id, 0 on failure.
-    qint64 startRun(const Run &run, const QList<Entry> &entries);
-    /// Changes one contact's state; committed when it returns. False when the file could not be written.
-    bool mark(
+    struct Started
+    {
+        qint64 id = 0; ///< 0 when the run could not be recorded
+        store::Failure failure;
+    };
+    /// Records a new run with all its contacts waiting, in one transaction.
+    Started startRun(const Run &run, const QList<Entry> &entries);
+    /// Changes one contact's state; committed when it returns.
+    store::Failure mark(
         qint64 run, int row, SendState state, const QString &reason = {}, const QByteArray &messageId = {});
     /// Marks several contacts at once, in one transaction (the rest of a stopped run).
-    bool markMany(qint64 run, const QList<int> &rows, SendState state, const QString &reason);
+    store::Failure markMany(qint64 run, const QList<int> &rows, SendState state, const QString &reason);
     /// Marks the run as at its end, and drops older runs: the last keptRuns are kept, and every run
     /// that still has contacts waiting or not sent.
-    bool finish(qint64 run);
+    store::Failure finish(qint64 run);
     static constexpr int keptRuns = 20;
-    bool dismiss(qint64 run);
+    store::Failure dismiss(qint64 run);
     /// Puts the run back to unfinished (a resume), so that a kill during it is noticed again.
-    bool reopen(qint64 run);
+    store::Failure reopen(qint64 run);
 
     /// The newest run with its counts; id 0 when there is none.
     Run lastRun();
@@ -90,14 +109,16 @@ public:
     static SendState stateFromName(const QString &name);
 
 private:
-    bool exec(const QString &sql, const QVariantList &binds = {});
-    bool addEditionColumn();
-    bool prune();
+    /// Runs a write; a StoreError it meets (or the outbox not being open) is its Failure.
+    store::Failure attempt(const std::function<void(store::RecordFile &)> &write);
+    void markIn(store::RecordFile &file, qint64 run, int row, SendState state, const QString &reason,
+        const QByteArray &messageId);
+    void addEditionColumn();
+    void prune(store::RecordFile &file);
     void fillCounts(Run &run);
 
-    QString m_connection;
-    bool m_open = false;
-    QString m_error;
+    std::unique_ptr<store::RecordFile> m_file;
+    store::Failure m_openFailure;
 };
 
 } // namespace mail

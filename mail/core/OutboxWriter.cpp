@@ -31,8 +31,7 @@ void OutboxWriter::run(const QString &dataFolder, Outbox::Sync sync)
     Outbox outbox(dataFolder, sync); // its connection belongs to this thread
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_open = outbox.isOpen();
-        m_openError = outbox.error();
+        m_openFailure = outbox.openFailure();
         m_started = true;
     }
     m_changed.notify_all();
@@ -46,11 +45,12 @@ void OutboxWriter::run(const QString &dataFolder, Outbox::Sync sync)
             next = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        const bool made = m_open && next.write(outbox);
+        // A write on an outbox that is not open fails with the reason it is not.
+        const store::Failure made = next.write(outbox);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (!made && !m_failure.failed)
-                m_failure = { true, m_open ? outbox.error() : m_openError, next.about };
+            if (made.failed() && !m_failure.failed())
+                m_failure = { made, next.about };
             m_made = next.number;
         }
         m_changed.notify_all();
@@ -79,12 +79,12 @@ bool OutboxWriter::waitFor(quint64 number, const std::atomic<bool> *stop)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     // The stop flag is set without this lock: it is looked at every few milliseconds.
-    while (m_made < number && !m_failure.failed && !(stop && stop->load()))
+    while (m_made < number && !m_failure.failed() && !(stop && stop->load()))
         m_changed.wait_for(lock, std::chrono::milliseconds(20));
-    return m_made >= number && !m_failure.failed;
+    return m_made >= number && !m_failure.failed();
 }
 
-OutboxWriter::Failure OutboxWriter::failure() const
+OutboxWriter::LostWrite OutboxWriter::failure() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_failure;

@@ -31,20 +31,21 @@ class Outbox;
 class OutboxWriter
 {
 public:
-    using Write = std::function<bool(Outbox &)>;
+    /// One write, made on the writer's thread; it returns the Outbox step's Failure.
+    using Write = std::function<store::Failure(Outbox &)>;
 
-    /// Opens the outbox of the data folder on the writer's thread; see isOpen().
+    /// Opens the outbox of the data folder on the writer's thread; see openFailure().
     explicit OutboxWriter(const QString &dataFolder, Outbox::Sync sync = Outbox::Sync::Full);
     ~OutboxWriter(); ///< makes every queued write, then ends the thread
 
     OutboxWriter(const OutboxWriter &) = delete;
     OutboxWriter &operator=(const OutboxWriter &) = delete;
 
-    bool isOpen() const { return m_open; }
-    QString openError() const { return m_openError; }
+    /// Why the outbox could not be opened; none when it is open (set before the constructor returns).
+    store::Failure openFailure() const { return m_openFailure; }
 
-    /// Queues a write (false from it: the outbox could not be written); `about` is the contact it
-    /// records, told back by failure(). Returns the write's number, counting from 1.
+    /// Queues a write; `about` is the contact it records, told back by failure(). Returns the write's
+    /// number, counting from 1.
     quint64 post(Write write, const ContactResult &about = {});
     quint64 posted() const;
     /// Blocks until write `number` and every write before it are made, one fails, or `*stop` is set.
@@ -52,14 +53,14 @@ public:
     bool waitFor(quint64 number, const std::atomic<bool> *stop = nullptr);
     bool waitForAll() { return waitFor(posted()); }
 
-    struct Failure
+    struct LostWrite
     {
-        bool failed = false;
-        QString error; ///< the outbox's own words
+        store::Failure failure; ///< the outbox's own (none while every write was made)
         ContactResult about; ///< the contact the write was for
+        bool failed() const { return failure.failed(); }
     };
     /// The first write that could not be made.
-    Failure failure() const;
+    LostWrite failure() const;
 
 private:
     void run(const QString &dataFolder, Outbox::Sync sync);
@@ -77,9 +78,8 @@ private:
     quint64 m_made = 0;
     bool m_ending = false;
     bool m_started = false;
-    bool m_open = false;
-    QString m_openError;
-    Failure m_failure;
+    store::Failure m_openFailure;
+    LostWrite m_failure;
     std::unique_ptr<QThread> m_thread;
 };
 

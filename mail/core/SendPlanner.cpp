@@ -196,10 +196,12 @@ SendPlan SendPlanner::plan(
     Outbox outbox(plan.dataFolder);
     output::Edition shared = edition; // the recipients are kept one a row, with their states
     shared.recipients.clear();
-    plan.runId = outbox.startRun(
-        { 0, {}, edition.subject, edition.message, m_design.whichpage, m_design.extraimages,
-            m_design.swhatbackcolor, m_design.tborder, false, false, 0, 0, 0, 0, shared.toJson() },
-        entries);
+    plan.runId = outbox
+                     .startRun({ 0, {}, edition.subject, edition.message, m_design.whichpage,
+                                   m_design.extraimages, m_design.swhatbackcolor, m_design.tborder, false,
+                                   false, 0, 0, 0, 0, shared.toJson() },
+                         entries)
+                     .id;
     if (plan.runId == 0)
         plan.note += (plan.note.isEmpty() ? QString() : QStringLiteral("\n"))
             + QCoreApplication::translate("mail",

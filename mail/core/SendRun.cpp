@@ -106,21 +106,17 @@ bool SendRun::outboxFailed(OutboxWriter *outbox)
 {
     if (!outbox)
         return false;
-    const OutboxWriter::Failure failed = outbox->failure();
-    if (!failed.failed)
+    const OutboxWriter::LostWrite failed = outbox->failure();
+    if (!failed.failed())
         return false;
-    const QString file = QDir::toNativeSeparators(Outbox::fileName(m_plan.dataFolder));
-    QString why = QCoreApplication::translate("mail", "The outbox \"%1\" could not be written (%2).")
-                      .arg(file, failed.error.trimmed());
+    // The store's sentence names the file, what happened and what to do.
+    QString why = failed.failure.sentence;
     if (failed.about.ok) {
         const QString who = failed.about.name.isEmpty() ? failed.about.address : failed.about.name;
         why += QCoreApplication::translate("mail",
             " The newsletter to %1 was sent, but the outbox does not know it. Make room on that "
             "disk before sending to the contacts not reached: at most %1 may receive it again.")
                    .arg(who);
-    } else {
-        why += QCoreApplication::translate(
-            "mail", " Make room on that disk before sending to the contacts not reached.");
     }
     if (!m_stopBecause.contains(why))
         m_stopBecause = m_stopBecause.isEmpty() ? why : m_stopBecause + u' ' + why;
@@ -132,11 +128,11 @@ void SendRun::run()
     std::unique_ptr<OutboxWriter> outbox;
     if (m_plan.runId > 0) {
         outbox = std::make_unique<OutboxWriter>(m_plan.dataFolder, m_plan.outboxSync);
-        if (!outbox->isOpen()) // recorded a moment ago: nobody is mailed without that record
-            m_stopBecause = QCoreApplication::translate(
-                "mail", "The outbox \"%1\" could not be opened (%2), so nobody was mailed.")
-                                .arg(QDir::toNativeSeparators(Outbox::fileName(m_plan.dataFolder)),
-                                    outbox->openError().trimmed());
+        // Recorded a moment ago: nobody is mailed without that record.
+        if (const store::Failure refused = outbox->openFailure(); refused.failed())
+            m_stopBecause = QCoreApplication::translate("mail",
+                                "The outbox that records the run could not be opened, so nobody was mailed.")
+                + QStringLiteral("\n\n") + refused.sentence;
     }
     const QList<SendJob> &jobs = m_plan.jobs;
     m_outcome.contacts = int(jobs.size());

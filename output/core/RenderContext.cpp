@@ -71,17 +71,6 @@ RenderContext::RenderContext(store::Folders folders)
 
 RenderContext::~RenderContext() { m_decodePool.waitForDone(); }
 
-std::shared_ptr<RenderContext> RenderContext::standard()
-{
-    // Thread rule: any thread, under the lock.
-    static QMutex lock;
-    static std::shared_ptr<RenderContext> context;
-    QMutexLocker locker(&lock);
-    if (!context || context->folders() != store::Folders::program())
-        context = std::make_shared<RenderContext>(store::Folders::program());
-    return context;
-}
-
 void RenderContext::clear()
 {
     m_pictures.clear();

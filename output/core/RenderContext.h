@@ -80,10 +80,6 @@ public:
     RenderContext(const RenderContext &) = delete;
     RenderContext &operator=(const RenderContext &) = delete;
 
-    /// The program's context over store::Folders::program(), for windows not yet handed one; made
-    /// anew when those folders change.
-    static std::shared_ptr<RenderContext> standard();
-
     /// Where layouts ("reports/<name>.json") and pictures named without a folder are found.
     const store::Folders &folders() const { return m_folders; }
 

@@ -2,7 +2,6 @@
 
 #include "ChangeNotifier.h"
 #include "DataFolder.h"
-#include "Folders.h"
 #include "RowWriter.h"
 #include "Schema.h"
 #include "StoreError.h"
@@ -43,8 +42,10 @@ Spelling::~Spelling()
 
 Spelling &Spelling::shared()
 {
-    static Spelling *run = new Spelling(store::Folders::program().data());
-    run->useDataFolder(store::Folders::program().data());
+    // Process-wide because the dictionaries are read once for the whole run and every text box of every
+    // window shares them and the words ignored; the windows' thread only. Start-up points it at the run's
+    // data folder (useDataFolder).
+    static Spelling *run = new Spelling(QString());
     return *run;
 }
 

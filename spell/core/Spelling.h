@@ -35,7 +35,7 @@ class Spelling : public QObject
 public:
     explicit Spelling(const QString &dataFolder);
     ~Spelling() override;
-    /// The run's one instance, on the data folder in use (store::Folders::program().data()).
+    /// The run's one instance; start-up gives it the run's data folder (useDataFolder).
     static Spelling &shared();
 
     QString dataFolder() const { return m_dataFolder; }

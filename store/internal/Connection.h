@@ -96,7 +96,6 @@ private:
     bool reopenIfWritableNow();
     void runHeldStatement();
     void addColumn(const QString &definition);
-    static bool onNetworkFileSystem(const QString &folder);
 
     QString m_file;
     const TableDef &m_def;

@@ -10,6 +10,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+/// The folders of the TestFolders made last (or of a test's own making), for the windows and runs a
+/// test hands them to: the program is handed its folders by start-up, a test by itself.
+inline store::Folders &testFolders()
+{
+    static store::Folders folders;
+    return folders;
+}
+
 class TestFolders
 {
 public:
@@ -30,14 +38,17 @@ public:
                 QStringLiteral("imagenotavailable_fr.jpg"), QStringLiteral("imagenotavailable_es.jpg") })
             QFile::link(
                 QStringLiteral(FENDRY_BINARY_DIR "/images/") + card, sources + QLatin1Char('/') + card);
-        store::Folders::setProgram(store::Folders(
-            root.filePath(QStringLiteral("bin")), sources, root.filePath(QStringLiteral("data"))));
+        m_folders = store::Folders(
+            root.filePath(QStringLiteral("bin")), sources, root.filePath(QStringLiteral("data")));
+        testFolders() = m_folders;
     }
 
     QString root() const { return m_root.path(); }
-    QString data() const { return store::Folders::program().data(); }
-    QString working() const { return store::Folders::program().working(); }
+    QString data() const { return m_folders.data(); }
+    QString working() const { return m_folders.working(); }
+    const store::Folders &folders() const { return m_folders; }
 
 private:
     QTemporaryDir m_root;
+    store::Folders m_folders;
 };

@@ -5,10 +5,11 @@
 
 #include "Folders.h"
 #include "RenderContext.h"
+#include "TestFolders.h"
 
 #include <memory>
 
 inline std::shared_ptr<output::RenderContext> testContext()
 {
-    return std::make_shared<output::RenderContext>(store::Folders::program());
+    return std::make_shared<output::RenderContext>(testFolders());
 }

@@ -2,6 +2,8 @@
 #include "ContactChoiceModel.h"
 #include "ContactChoiceView.h"
 #include "ContactsFixture.h"
+#include "TestFolders.h"
+#include "TestRender.h"
 #include "contactbook.h"
 #include "editcontact.h"
 #include "printcontactbook.h"
@@ -28,7 +30,7 @@ private:
 
     static contactbook *open(const QString &colour = QStringLiteral("green"))
     {
-        auto *book = new contactbook(colour);
+        auto *book = new contactbook(colour, testContext());
         book->show();
         return book;
     }
@@ -250,7 +252,7 @@ private slots:
         ContactsFixture fixture;
         QSettings().remove(QStringLiteral("files/lastFolder"));
         ask::ScriptedAsker asker;
-        auto *book = new contactbook(QStringLiteral("blue"));
+        auto *book = new contactbook(QStringLiteral("blue"), testContext());
         book->show();
         const auto startedIn
             = [&asker] { return asker.texts(QStringLiteral("file")).last().section(u'|', 1); };
@@ -270,12 +272,12 @@ private slots:
         asker.answerFile(card);
         ContactsFixture::click(book, QStringLiteral("import"));
         ContactsFixture::closeAllWindows();
-        book = new contactbook(QStringLiteral("blue"));
+        book = new contactbook(QStringLiteral("blue"), testContext());
         book->show();
         ContactsFixture::click(book, QStringLiteral("import"));
         QCOMPARE(startedIn(), elsewhere.path());
-        for (const QString &folder : { store::Folders::program().launch(),
-                 store::Folders::program().working(), store::Folders::program().data() })
+        for (const QString &folder :
+            { testFolders().launch(), testFolders().working(), testFolders().data() })
             QVERIFY2(!startedIn().startsWith(folder), qPrintable(startedIn()));
         QSettings().remove(QStringLiteral("files/lastFolder"));
     }

@@ -3,6 +3,8 @@
 #include "ContactChoiceModel.h"
 #include "ContactsFixture.h"
 #include "PageText.h"
+#include "TestFolders.h"
+#include "TestRender.h"
 #include "printcontactbook.h"
 #include "returnaddress.h"
 
@@ -28,7 +30,7 @@ private:
 
     static printcontactbook *open(const QString &colour, bool hasColour)
     {
-        auto *window = new printcontactbook(colour, hasColour);
+        auto *window = new printcontactbook(colour, hasColour, testContext());
         window->show();
         return window;
     }

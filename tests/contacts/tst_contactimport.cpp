@@ -5,6 +5,7 @@
 #include "ContactsFixture.h"
 #include "FileModes.h"
 #include "ImportPhotos.h"
+#include "TestFolders.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -656,8 +657,9 @@ private slots:
         {
             store::DataView view(from.data());
             const auto rows = ContactExport::contacts(view, ContactExport::Which::All);
-            const QString error = vcard ? ContactExport::write(file, ContactExport::vCard(rows))
-                                        : ContactExport::writeCsv(file, rows);
+            const QString error = vcard
+                ? ContactExport::write(file, ContactExport::vCard(rows, testFolders()))
+                : ContactExport::writeCsv(file, rows, testFolders());
             QVERIFY2(error.isEmpty(), qPrintable(error));
         }
         QFile written(file);
@@ -697,7 +699,9 @@ private slots:
         // Written out again, the new book gives the same bytes.
         store::DataView view(to.data());
         const auto again = ContactExport::contacts(view, ContactExport::Which::All);
-        QCOMPARE(vcard ? ContactExport::vCard(again) : ContactExport::csv(again, "out photos").bytes, bytes);
+        QCOMPARE(vcard ? ContactExport::vCard(again, testFolders())
+                       : ContactExport::csv(again, "out photos", testFolders()).bytes,
+            bytes);
     }
 
     void exportOfTickedOnly()

@@ -3,6 +3,7 @@
 #include "ContactChoiceView.h"
 #include "ContactsFixture.h"
 #include "OpenWindow.h"
+#include "TestRender.h"
 #include "contactbook.h"
 
 #include <QHeaderView>
@@ -126,7 +127,7 @@ private slots:
         QWidget owner;
         owner.show();
         QVERIFY(!contacts::raiseOpenWindow(&owner, QStringLiteral("contactbook")));
-        auto *book = new contacts::contactbook(QStringLiteral("blue"), &owner);
+        auto *book = new contacts::contactbook(QStringLiteral("blue"), testContext(), &owner);
         book->show();
         QVERIFY(contacts::raiseOpenWindow(&owner, QStringLiteral("contactbook")));
         QCOMPARE(owner.findChildren<contacts::contactbook *>().size(), 1);

@@ -3,6 +3,8 @@
 #include "ContactChoiceView.h"
 #include "ContactPicture.h"
 #include "ContactsFixture.h"
+#include "TestFolders.h"
+#include "TestRender.h"
 #include "contactbook.h"
 #include "editcontact.h"
 #include "oneimage.h"
@@ -32,7 +34,7 @@ private:
 
     static editcontact *open(qint64 recno)
     {
-        auto *editor = new editcontact(recno);
+        auto *editor = new editcontact(testContext(), recno);
         editor->show();
         return editor;
     }
@@ -91,7 +93,7 @@ private slots:
         ContactsFixture fixture;
         fixture.addAll(m_rows);
         ask::ScriptedAsker asker;
-        auto *book = new contacts::contactbook(QStringLiteral("blue"));
+        auto *book = new contacts::contactbook(QStringLiteral("blue"), testContext());
         book->show();
         book->model()->headerClicked(0); // by first name: Alice first
         QTest::keyClick(book->list(), Qt::Key_Down); // Bob

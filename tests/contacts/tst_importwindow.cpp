@@ -3,6 +3,8 @@
 #include "ContactChoiceModel.h"
 #include "ContactsFixture.h"
 #include "ImportPreviewModel.h"
+#include "TestFolders.h"
+#include "TestRender.h"
 #include "contactbook.h"
 #include "findduplicates.h"
 #include "importcontacts.h"
@@ -38,7 +40,7 @@ class tst_ImportWindow : public QObject
     // The window reads the file on a worker thread: this waits until it has (or has closed).
     static importcontacts *openRead(const QString &path)
     {
-        QPointer<importcontacts> window = importcontacts::open(path);
+        QPointer<importcontacts> window = importcontacts::open(testFolders(), path);
         if (!QTest::qWaitFor([&] { return !window || !window->isReading(); }, 60000))
             return nullptr;
         QApplication::processEvents();
@@ -46,7 +48,7 @@ class tst_ImportWindow : public QObject
     }
     static contactbook *openBook()
     {
-        auto *book = new contactbook(QStringLiteral("blue"));
+        auto *book = new contactbook(QStringLiteral("blue"), testContext());
         book->show();
         return book;
     }
@@ -286,7 +288,7 @@ private slots:
                 + QByteArray::number(i) + "@example.org\nEND:VCARD\n";
         const QString path = write(fixture, "big.vcf", vcf);
         // The window opens at once on the reading page and answers while the file is read.
-        QPointer<importcontacts> window = importcontacts::open(path);
+        QPointer<importcontacts> window = importcontacts::open(testFolders(), path);
         QVERIFY(window->isReading());
         QVERIFY(window->progress()->isVisible());
         ContactsFixture::click(window, "cancelreading");
@@ -347,7 +349,7 @@ private slots:
         fixture.add({ "elodie", "MARTIN", "e.martin@example.fr", "05/06/1980", true });
         fixture.write(first, "hphone", "555-1");
         ask::ScriptedAsker asker;
-        auto *window = new findduplicates;
+        auto *window = new findduplicates(testFolders());
         window->show();
         QCOMPARE(window->groupList()->count(), 1);
         QCOMPARE(window->groupList()->item(0)->text(),

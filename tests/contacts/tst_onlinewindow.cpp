@@ -10,6 +10,7 @@
 #include "RadicaleServer.h"
 #include "SampleCards.h"
 #include "Scratch.h"
+#include "TestFolders.h"
 #include "importcontacts.h"
 
 #include <QComboBox>
@@ -65,7 +66,7 @@ void tst_onlinewindow::initTestCase()
 
 OnlineBookWindow *tst_onlinewindow::openWindow(mail::PasswordStore &passwords)
 {
-    auto *window = new OnlineBookWindow(nullptr, &passwords);
+    auto *window = new OnlineBookWindow(testFolders(), nullptr, &passwords);
     window->show();
     window->serverBox()->setText(m_server.address());
     window->userBox()->setText(QStringLiteral("anna"));
@@ -78,7 +79,7 @@ void tst_onlinewindow::windowSaysWhatItDoes()
 {
     TestFolders folders;
     mail::PasswordStore passwords(500, m_secrets.path());
-    OnlineBookWindow window(nullptr, &passwords);
+    OnlineBookWindow window(testFolders(), nullptr, &passwords);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("staysnote"))->text(),
         QStringLiteral("Changes made here stay on this computer."));
     QVERIFY(OnlineBookWindow::helpText().contains(QLatin1String("OAuth2")));
@@ -128,7 +129,7 @@ void tst_onlinewindow::importThroughTheWindowThenUpdate()
     QVERIFY(m_server.put(QStringLiteral("anna"), QStringLiteral("family"), QStringLiteral("card-4.vcf"),
         testing::sampleCard(4, QStringLiteral("New number"))));
     QVERIFY(m_server.remove(QStringLiteral("anna"), QStringLiteral("family"), QStringLiteral("card-8.vcf")));
-    OnlineUpdateWindow *update = OnlineUpdateWindow::open(nullptr, &passwords);
+    OnlineUpdateWindow *update = OnlineUpdateWindow::open(testFolders(), nullptr, &passwords);
     QVERIFY(update);
     QTRY_COMPARE_WITH_TIMEOUT(update->changes()->rowCount(), 2, 60000);
     QStringList happened;
@@ -173,7 +174,7 @@ void tst_onlinewindow::noAccountYet()
 {
     TestFolders folders;
     ask::ScriptedAsker asker;
-    QVERIFY(!OnlineUpdateWindow::open());
+    QVERIFY(!OnlineUpdateWindow::open(testFolders()));
     QVERIFY(asker.texts(QStringLiteral("message"))
                 .value(0)
                 .contains(QLatin1String("From an online address book")));
@@ -185,7 +186,7 @@ void tst_onlinewindow::untrustedCertificateIsTrustedByItsFingerprint()
     ask::ScriptedAsker asker;
     asker.answer(ask::Asker::Button::Yes); // "Trust This Certificate"
     mail::PasswordStore passwords(500, m_secrets.path());
-    auto *window = new OnlineBookWindow(nullptr, &passwords);
+    auto *window = new OnlineBookWindow(testFolders(), nullptr, &passwords);
     window->show();
     window->serverBox()->setText(QStringLiteral("127.0.0.1:%1").arg(m_tls.port())); // https by default
     window->userBox()->setText(QStringLiteral("anna"));
@@ -217,7 +218,7 @@ void tst_onlinewindow::anotherServerOnlyWithTheirSay()
     testing::DavRedirect typed(testing::DavRedirect::How::Redirect, m_tls.address(), &m_tls);
     QVERIFY(typed.isRunning());
     mail::PasswordStore passwords(500, m_secrets.path());
-    auto *window = new OnlineBookWindow(nullptr, &passwords);
+    auto *window = new OnlineBookWindow(testFolders(), nullptr, &passwords);
     window->setCaFile(m_tls.certificate());
     window->show();
     window->serverBox()->setText(typed.address());

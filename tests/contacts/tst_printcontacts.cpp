@@ -158,7 +158,7 @@ private slots:
         fixture.addAll(m_rows);
         ask::ScriptedAsker asker;
         printcontacts *window = open(QStringLiteral("1"), QStringLiteral("f"));
-        auto *print = new contacts::printcontactbook(QStringLiteral("blue"), true);
+        auto *print = new contacts::printcontactbook(QStringLiteral("blue"), true, testContext());
         print->show();
         ContactsFixture::click(window, QStringLiteral("deselectall"));
         window->model()->setData(window->model()->index(2, 0), Qt::Checked, Qt::CheckStateRole);

@@ -14,8 +14,8 @@
 #include "PictureChooser.h"
 #include "QtAsker.h"
 #include "Table.h"
-#include "TestFolders.h"
 #include "TestRender.h"
+#include "WindowsFixture.h"
 #include "about.h"
 #include "additionalimages.h"
 #include "borderimages.h"
@@ -287,15 +287,9 @@ private slots:
 private:
     void everyWindow();
     QWidget *open(const QString &name);
-    QString vcardFile() const;
 
     QTemporaryDir m_settingsFolder;
-    QTemporaryDir m_config;
-    std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<ask::ScriptedAsker> m_asker;
-    std::unique_ptr<store::DataView> m_editorView;
-    std::unique_ptr<mail::PasswordStore> m_passwords;
-    QList<QPointer<QWidget>> m_opened;
+    WindowsFixture m_windows;
 };
 
 void tst_accessibility::initTestCase()
@@ -306,36 +300,12 @@ void tst_accessibility::initTestCase()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
-void tst_accessibility::init()
-{
-    m_folders = std::make_unique<TestFolders>();
-    store::ensureDataFolder(m_folders->data());
-    {
-        store::DataView view(m_folders->data());
-        store::Table &contacts = view.open(QStringLiteral("contacts"));
-        for (const auto &[first, last] : { std::pair { "Ann", "Lee" }, { "Bob", "Adams" } }) {
-            contacts.append();
-            contacts.setValue(QStringLiteral("fname"), QString::fromLatin1(first));
-            contacts.setValue(QStringLiteral("lname"), QString::fromLatin1(last));
-            contacts.setValue(QStringLiteral("email"), QString::fromLatin1(first).toLower() + "@example.org");
-            contacts.setValue(QStringLiteral("newsletter"), true);
-        }
-    }
-    m_asker = std::make_unique<ask::ScriptedAsker>();
-    m_passwords = std::make_unique<mail::PasswordStore>(2000, m_config.path());
-}
+void tst_accessibility::init() { m_windows.init(); }
 
 void tst_accessibility::cleanup()
 {
-    for (const QPointer<QWidget> &window : std::as_const(m_opened))
-        delete window.data();
-    m_opened.clear();
+    m_windows.cleanup();
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_editorView.reset();
-    m_asker.reset();
-    m_passwords.reset();
-    m_folders.reset();
 }
 
 void tst_accessibility::everyWindow()
@@ -349,83 +319,30 @@ void tst_accessibility::everyWindow()
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-QString tst_accessibility::vcardFile() const
-{
-    const QString path = m_folders->root() + QStringLiteral("/family.vcf");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ann@example.org\nEND:VCARD\n"
-                   "BEGIN:VCARD\nVERSION:3.0\nN:Berg;Carl;;;\nEND:VCARD\n");
-    return path;
-}
-
 QWidget *tst_accessibility::open(const QString &name)
 {
-    const QString data = m_folders->data();
-    const output::DesignSettings design { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"),
-        {} };
     QWidget *window = nullptr;
     if (name.startsWith(u"main window")) {
-        auto *frame = new shell::MainWindow;
-        shell::it::install(frame);
-        auto *editor = new editor::contactdetails(testContext());
-        frame->setCentralWidget(editor);
-        frame->resize(1280, 800);
+        window = m_windows.make(QStringLiteral("main window"));
         // Another layout's page, built when that layout is first chosen.
         if (name.contains(u"layout "))
-            editor->applyTemplateAnswer(name.right(1) + QStringLiteral("f"));
-        window = frame;
-    } else if (name == u"contactbook") {
-        window = new contacts::contactbook(QStringLiteral("blue"));
-    } else if (name == u"editcontact") {
-        window = new contacts::editcontact(1, QStringLiteral("blue"), true);
-    } else if (name == u"printcontactbook") {
-        window = new contacts::printcontactbook(QStringLiteral("blue"), true);
-    } else if (name == u"returnaddress") {
-        window = new contacts::returnaddress;
-    } else if (name == u"importcontacts") {
-        auto *import = contacts::importcontacts::open(vcardFile());
-        QTest::qWaitFor([import] { return !import->isReading(); }, 60000); // read on a worker thread
-        window = import;
-    } else if (name == u"findduplicates") {
-        window = new contacts::findduplicates;
-    } else if (name == u"printcontacts") {
-        window = new output::printcontacts(design, testContext());
-    } else if (name == u"emailsettings") {
-        window = new mail::emailsettings(nullptr, m_passwords.get());
-    } else if (name == u"emailcontacts2") {
-        m_editorView = std::make_unique<store::DataView>(data);
-        m_editorView->open(QStringLiteral("newsletter"));
-        window = new mail::emailcontacts2(*m_editorView, design, testContext());
-    } else if (name == u"sendprogress") {
-        window = new mail::sendprogress;
+            window->findChild<editor::contactdetails *>()->applyTemplateAnswer(
+                name.right(1) + QStringLiteral("f"));
     } else if (name == u"sendresults") {
         mail::SendOutcome outcome;
         outcome.contacts = 2;
         outcome.sent = 2;
         window = new mail::sendresults(outcome);
-    } else if (name == u"ideas") {
-        window = new editor::ideas(testContext());
-    } else if (name == u"templates") {
-        window = new editor::templates(QStringLiteral("1"), QStringLiteral("f"), testContext());
-    } else if (name == u"sidetitlewindow") {
-        window = new editor::sidetitlewindow(1, data);
-    } else if (name == u"additionalimages") {
-        m_editorView = std::make_unique<store::DataView>(data);
-        m_editorView->open(QStringLiteral("newsletter"));
-        window = new editor::additionalimages(*m_editorView, testContext());
-    } else if (name == u"borderimages") {
-        window = new editor::borderimages(testContext());
-    } else if (name == u"about") {
-        window = new shell::about;
-    } else if (name == u"help") {
-        window = new shell::HelpWindow;
-    } else if (name == u"oneimage") {
-        window = new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"));
+        m_windows.keep(window);
+    } else {
+        window = m_windows.make(name);
     }
+    // The import window reads its file on a worker thread.
+    auto *import = qobject_cast<contacts::importcontacts *>(window);
+    if (import && !QTest::qWaitFor([import] { return !import->isReading(); }, 60000))
+        qWarning("the import window is still reading its file");
     if (!window)
         return nullptr;
-    m_opened << window;
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
@@ -605,7 +522,7 @@ void tst_accessibility::textsStandOut()
 void tst_accessibility::menusHaveOneAccessKeyEach()
 {
     shell::MainWindow frame;
-    shell::it::install(&frame);
+    shell::it::install(&frame, testFolders());
     for (QAction *pad : frame.menuBar()->actions()) {
         QMenu *menu = pad->menu();
         QVERIFY(menu);
@@ -739,7 +656,7 @@ void tst_accessibility::previewPageIsNamedAndItsTextsStandOut()
 
 void tst_accessibility::pictureChooserSpeaksAsItReads()
 {
-    const QString folder = m_folders->root() + QStringLiteral("/photos");
+    const QString folder = m_windows.folders().root() + QStringLiteral("/photos");
     QDir().mkpath(folder);
     QImage photo(120, 80, QImage::Format_RGB32);
     photo.fill(Qt::darkGreen);
@@ -761,7 +678,7 @@ void tst_accessibility::pictureChooserSpeaksAsItReads()
         previewName = spokenName(preview);
         dialog->reject();
     });
-    shell::PictureChooser::choose(nullptr, folder);
+    shell::PictureChooser::choose(nullptr, folder, testFolders());
     QCOMPARE(asRead(folderName), QStringLiteral("Look in"));
     QCOMPARE(previewName, QStringLiteral("Preview of garden.jpg"));
 }
@@ -808,14 +725,14 @@ void tst_accessibility::enterPressesTheDefaultButton()
     QFETCH(QString, pressed);
     QPointer<QWidget> opened = open(window);
     QVERIFY(opened);
-    m_asker->clear();
+    m_windows.asker().clear();
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus && focus->window() == opened ? focus : opened.data(), Qt::Key_Return);
     if (pressed == QLatin1String("closed")) {
         QTRY_VERIFY2(opened.isNull() || !opened->isVisible(), qPrintable(window));
         return;
     }
-    QVERIFY(!m_asker->texts(pressed).isEmpty());
+    QVERIFY(!m_windows.asker().texts(pressed).isEmpty());
 }
 
 QTEST_MAIN(tst_accessibility)

@@ -94,7 +94,7 @@ QString TestAdditionalImages::photo(const QString &name, QSize size, QColor colo
 // What a fresh data view, as after a restart, reads from the newsletter record.
 QString TestAdditionalImages::stored(const QString &field)
 {
-    store::DataView view(store::Folders::program().data());
+    store::DataView view(testFolders().data());
     return view.open(QStringLiteral("newsletter")).text(field);
 }
 
@@ -155,7 +155,7 @@ void TestAdditionalImages::answeringNoKeepsThePicturesStored()
 
 void TestAdditionalImages::captionWrittenWhenTheBoxIsLeft()
 {
-    store::DataView view(store::Folders::program().data());
+    store::DataView view(testFolders().data());
     store::Table &newsletter = view.open("newsletter", store::Buffering::Record);
     additionalimages window(view, testContext());
     window.show();
@@ -171,10 +171,10 @@ void TestAdditionalImages::captionWrittenWhenTheBoxIsLeft()
 void TestAdditionalImages::captionEmptiedByDeletingItsText()
 {
     {
-        store::DataView view(store::Folders::program().data());
+        store::DataView view(testFolders().data());
         view.open("newsletter").setValue("caption7", "Old caption");
     }
-    store::DataView view(store::Folders::program().data());
+    store::DataView view(testFolders().data());
     store::Table &newsletter = view.open("newsletter", store::Buffering::Record);
     additionalimages window(view, testContext());
     auto *caption = window.findChild<QLineEdit *>("caption7");
@@ -188,7 +188,7 @@ void TestAdditionalImages::captionEmptiedByDeletingItsText()
 void TestAdditionalImages::cancelledChooserKeepsThePicture()
 {
     const QString first = photo("first.jpg");
-    store::DataView view(store::Folders::program().data());
+    store::DataView view(testFolders().data());
     store::Table &newsletter = view.open("newsletter", store::Buffering::Record);
     additionalimages window(view, testContext());
     m_asker->answerPicture(first);
@@ -204,12 +204,12 @@ void TestAdditionalImages::openingShowsTheStoredSlots()
 {
     const QString picture = photo("stored.jpg");
     {
-        store::DataView view(store::Folders::program().data());
+        store::DataView view(testFolders().data());
         store::Table &newsletter = view.open("newsletter");
         newsletter.setValue("bimage9", picture);
         newsletter.setValue("caption9", "Harvest");
     }
-    store::DataView view(store::Folders::program().data());
+    store::DataView view(testFolders().data());
     view.open("newsletter", store::Buffering::Record);
     additionalimages window(view, testContext());
     window.resize(900, 700);
@@ -225,7 +225,7 @@ void TestAdditionalImages::openingShowsTheStoredSlots()
 
 void TestAdditionalImages::chooserAskedOncePerBrowse()
 {
-    store::DataView view(store::Folders::program().data());
+    store::DataView view(testFolders().data());
     view.open("newsletter", store::Buffering::Record);
     additionalimages window(view, testContext());
     QTest::mouseClick(window.findChild<QPushButton *>("browse6"), Qt::LeftButton);

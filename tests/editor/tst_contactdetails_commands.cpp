@@ -2,6 +2,7 @@
 #include "ContactDetailsFixture.h"
 #include "PageSequence.h"
 #include "PageWords.h"
+#include "TestFolders.h"
 #include "TestRender.h"
 
 using editor::contactdetails;
@@ -46,7 +47,7 @@ void tst_contactdetails_commands::keysOfTheMainWindow()
     shell::MainWindow window;
     auto *editor = static_cast<contactdetails *>(contactdetails::create(&window, testContext()));
     window.setCentralWidget(editor);
-    shell::it::install(&window);
+    shell::it::install(&window, testFolders());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -115,7 +116,7 @@ void tst_contactdetails_commands::helpOpensTheHelpFile()
 {
     m_editor->button(QStringLiteral(" Help"))->click();
     QCOMPARE(m_asker->texts(QStringLiteral("help")),
-        QStringList { store::Folders::program().launch() + QStringLiteral("/fendryfamilynewsletter.chm") });
+        QStringList { testFolders().launch() + QStringLiteral("/fendryfamilynewsletter.chm") });
 }
 
 void tst_contactdetails_commands::previewPrintRunsTheLayoutsReports_data()

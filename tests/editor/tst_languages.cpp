@@ -5,6 +5,7 @@
 
 #include "TestFolders.h"
 #include "TestRender.h"
+#include "WindowsFixture.h"
 
 #include "Asker.h"
 #include "DataFolder.h"
@@ -115,15 +116,9 @@ private slots:
 
 private:
     QWidget *open(const QString &window);
-    QString vcardFile() const;
     QTemporaryDir m_settingsFolder;
-    QTemporaryDir m_config;
-    std::unique_ptr<TestFolders> m_folders;
-    std::unique_ptr<ask::ScriptedAsker> m_asker;
-    std::unique_ptr<store::DataView> m_editorView;
-    std::unique_ptr<mail::PasswordStore> m_passwords;
-    std::unique_ptr<shell::MainWindow> m_main;
-    QList<QPointer<QWidget>> m_opened;
+    WindowsFixture m_windows;
+    QPointer<shell::MainWindow> m_main;
 };
 
 void tst_languages::initTestCase()
@@ -133,47 +128,12 @@ void tst_languages::initTestCase()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
 }
 
-void tst_languages::init()
-{
-    m_folders = std::make_unique<TestFolders>();
-    store::ensureDataFolder(m_folders->data());
-    {
-        store::DataView view(m_folders->data());
-        store::Table &contacts = view.open(QStringLiteral("contacts"));
-        for (const auto &[first, last] : { std::pair { "Ann", "Lee" }, { "Bob", "Adams" } }) {
-            contacts.append();
-            contacts.setValue(QStringLiteral("fname"), QString::fromLatin1(first));
-            contacts.setValue(QStringLiteral("lname"), QString::fromLatin1(last));
-            contacts.setValue(QStringLiteral("email"), QString::fromLatin1(first).toLower() + "@example.org");
-            contacts.setValue(QStringLiteral("newsletter"), true);
-        }
-    }
-    m_asker = std::make_unique<ask::ScriptedAsker>();
-    m_passwords = std::make_unique<mail::PasswordStore>(2000, m_config.path());
-}
+void tst_languages::init() { m_windows.init(); }
 
 void tst_languages::cleanup()
 {
-    for (const QPointer<QWidget> &window : std::as_const(m_opened))
-        delete window.data();
-    m_opened.clear();
-    m_main.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_editorView.reset();
-    m_asker.reset();
-    m_passwords.reset();
-    m_folders.reset();
+    m_windows.cleanup();
     Language::use(translations, {});
-}
-
-QString tst_languages::vcardFile() const
-{
-    const QString path = m_folders->root() + QStringLiteral("/family.vcf");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("BEGIN:VCARD\nVERSION:3.0\nN:Lee;Ann;;;\nEMAIL:ann@example.org\nEND:VCARD\n"
-                   "BEGIN:VCARD\nVERSION:3.0\nN:Berg;Carl;;;\nEND:VCARD\n");
-    return path;
 }
 
 void tst_languages::languageFollowsTheLocale_data()
@@ -211,40 +171,10 @@ void tst_languages::languageFollowsTheLocale()
 
 QWidget *tst_languages::open(const QString &window)
 {
-    const QString data = m_folders->data();
-    const output::DesignSettings design { QStringLiteral("1"), QStringLiteral("f"), QStringLiteral("blue"),
-        {} };
     QWidget *shown = nullptr;
     if (window == QLatin1String("main")) {
-        m_main = std::make_unique<shell::MainWindow>();
-        shell::it::install(m_main.get());
-        m_main->setCentralWidget(new editor::contactdetails(testContext()));
-        m_main->resize(1280, 800);
-        shown = m_main.get();
-    } else if (window == QLatin1String("about")) {
-        shown = new shell::about;
-    } else if (window == QLatin1String("contactbook")) {
-        shown = new contacts::contactbook(QStringLiteral("blue"));
-    } else if (window == QLatin1String("editcontact")) {
-        shown = new contacts::editcontact(1, QStringLiteral("blue"), true);
-    } else if (window == QLatin1String("printcontactbook")) {
-        shown = new contacts::printcontactbook(QStringLiteral("blue"), true);
-    } else if (window == QLatin1String("returnaddress")) {
-        shown = new contacts::returnaddress;
-    } else if (window == QLatin1String("importcontacts")) {
-        shown = contacts::importcontacts::open(vcardFile());
-    } else if (window == QLatin1String("findduplicates")) {
-        shown = new contacts::findduplicates;
-    } else if (window == QLatin1String("printcontacts")) {
-        shown = new output::printcontacts(design, testContext());
-    } else if (window == QLatin1String("emailsettings")) {
-        shown = new mail::emailsettings(nullptr, m_passwords.get());
-    } else if (window == QLatin1String("emailcontacts2")) {
-        m_editorView = std::make_unique<store::DataView>(data);
-        m_editorView->open(QStringLiteral("newsletter"));
-        shown = new mail::emailcontacts2(*m_editorView, design, testContext());
-    } else if (window == QLatin1String("sendprogress")) {
-        shown = new mail::sendprogress;
+        m_main = static_cast<shell::MainWindow *>(m_windows.make(QStringLiteral("main window")));
+        shown = m_main;
     } else if (window == QLatin1String("sendresults")) {
         mail::SendOutcome outcome;
         outcome.contacts = 2;
@@ -260,28 +190,12 @@ QWidget *tst_languages::open(const QString &window)
         failed.error = QStringLiteral("The server refused this address.");
         outcome.results = { sent, failed };
         shown = new mail::sendresults(outcome);
-    } else if (window == QLatin1String("ideas")) {
-        shown = new editor::ideas(testContext());
-    } else if (window == QLatin1String("templates")) {
-        shown = new editor::templates(QStringLiteral("1"), QStringLiteral("f"), testContext());
-    } else if (window == QLatin1String("sidetitlewindow")) {
-        shown = new editor::sidetitlewindow(1, data);
-    } else if (window == QLatin1String("additionalimages")) {
-        m_editorView = std::make_unique<store::DataView>(data);
-        m_editorView->open(QStringLiteral("newsletter"));
-        shown = new editor::additionalimages(*m_editorView, testContext());
-    } else if (window == QLatin1String("borderimages")) {
-        shown = new editor::borderimages(testContext());
-    } else if (window == QLatin1String("help")) {
-        shown = new shell::HelpWindow;
-    } else if (window == QLatin1String("oneimage")) {
-        shown = new contacts::oneimage(QStringLiteral("imagenotavailable.jpg"));
+        m_windows.keep(shown);
+    } else {
+        shown = m_windows.make(window);
     }
-    if (!shown)
-        return nullptr;
-    if (window != QLatin1String("main"))
-        m_opened << shown;
-    shown->show();
+    if (shown)
+        shown->show();
     return shown;
 }
 
@@ -582,7 +496,7 @@ void tst_languages::listsNameTheMonthsInTheLanguage()
     QFETCH(QString, locale);
     QFETCH(QStringList, dates);
     Language::use(translations, Language::wanted(environment({ QStringLiteral("LC_ALL=") + locale })));
-    store::DataView view(m_folders->data());
+    store::DataView view(m_windows.folders().data());
     store::Table &contacts = view.open(QStringLiteral("contacts"));
     contacts.first();
     contacts.setValue(QStringLiteral("birthday"), QStringLiteral("03/05/1961"));
@@ -626,7 +540,7 @@ void tst_languages::missingPictureCardInTheLanguage()
         Language::use(translations, { locale });
     else
         Language::use(translations, Language::wanted(environment({ QStringLiteral("LC_ALL=") + locale })));
-    const QString found = store::Folders::program().resolve(QStringLiteral("imagenotavailable.jpg"));
+    const QString found = testFolders().resolve(QStringLiteral("imagenotavailable.jpg"));
     QCOMPARE(QFileInfo(found).fileName(), card);
     QVERIFY(!QImage(found).isNull());
 }

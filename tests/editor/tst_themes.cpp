@@ -102,7 +102,7 @@ QString TestThemes::photo(const QString &name)
 
 QString TestThemes::stored(const QString &field)
 {
-    store::DataView view(store::Folders::program().data());
+    store::DataView view(testFolders().data());
     return view.open(QStringLiteral("newsletter")).text(field);
 }
 
@@ -289,7 +289,7 @@ void TestThemes::useThisSetTakesTheWholeTheme()
 {
     freshData();
     // The program's own clipart (the test folders point at it): read, never written.
-    const QString clipart = borderimages::clipartFolder(store::Folders::program());
+    const QString clipart = borderimages::clipartFolder(testFolders());
     QStringList snow;
     for (int n = 1; n <= 7; ++n) {
         snow << clipart + "/snowflakes/snowflakes" + QString::number(n) + ".png";

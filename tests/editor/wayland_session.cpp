@@ -96,7 +96,7 @@ void WaylandSession::cleanup()
 editor::contactdetails *WaylandSession::openMainWindow()
 {
     m_frame = std::make_unique<shell::MainWindow>();
-    shell::it::install(m_frame.get());
+    shell::it::install(m_frame.get(), testFolders());
     auto *editor = new editor::contactdetails(testContext());
     m_frame->setCentralWidget(editor);
     m_frame->restorePlacement();

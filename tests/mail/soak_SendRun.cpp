@@ -10,6 +10,7 @@
 #include "PasswordStore.h"
 #include "SendPlanner.h"
 #include "SmtpTestServer.h"
+#include "TestFolders.h"
 #include "TestRender.h"
 
 #include "DataFolder.h"
@@ -92,7 +93,7 @@ private slots:
         QTemporaryDir root;
         const QString data = root.filePath(QStringLiteral("data"));
         QDir(root.path()).mkpath(QStringLiteral("pages"));
-        store::Folders::setProgram(store::Folders(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data));
+        testFolders() = store::Folders(root.path(), QStringLiteral(FENDRY_SOURCE_DIR), data);
         store::ensureDataFolder(data);
         {
             store::DataView setUp(data);

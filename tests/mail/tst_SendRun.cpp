@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -339,9 +340,9 @@ private slots:
         const QString folder = m_send->folders.root() + QStringLiteral("/modes");
         QVERIFY(FileModes::makeFolder(folder, folderMode));
         mail::Outbox outbox(folder);
-        QVERIFY2(outbox.isOpen(), qPrintable(outbox.error()));
-        QVERIFY(
-            outbox.startRun({}, { { 1, 1, QStringLiteral("Ann"), QStringLiteral("ann@example.org") } }) > 0);
+        QVERIFY2(outbox.isOpen(), qPrintable(outbox.openFailure().sentence));
+        QVERIFY(outbox.startRun({}, { { 1, 1, QStringLiteral("Ann"), QStringLiteral("ann@example.org") } }).id
+            > 0);
         for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
             QCOMPARE(FileModes::modeOf(mail::Outbox::fileName(folder) + suffix), fileMode);
     }
@@ -351,22 +352,25 @@ private slots:
     void outboxKeepsTheLastRunsAndThoseWithContactsNotSent()
     {
         mail::Outbox outbox(m_send->folders.data());
-        QVERIFY2(outbox.isOpen(), qPrintable(outbox.error()));
+        QVERIFY2(outbox.isOpen(), qPrintable(outbox.openFailure().sentence));
         QList<qint64> ids;
         for (int n = 1; n <= 26; ++n) {
-            const qint64 id = outbox.startRun({},
-                { { 1, 1, QStringLiteral("Ann"), QStringLiteral("ann@example.org") },
-                    { 2, 2, QStringLiteral("Bob"), QStringLiteral("bob@example.org") } });
+            const qint64 id
+                = outbox
+                      .startRun({},
+                          { { 1, 1, QStringLiteral("Ann"), QStringLiteral("ann@example.org") },
+                              { 2, 2, QStringLiteral("Bob"), QStringLiteral("bob@example.org") } })
+                      .id;
             QVERIFY(id > 0);
             ids.append(id);
-            QVERIFY(outbox.mark(id, 1, SendState::Sent));
+            QVERIFY(!outbox.mark(id, 1, SendState::Sent).failed());
             if (n == 3)
-                QVERIFY(outbox.mark(id, 2, SendState::NotSent, QStringLiteral("stopped")));
+                QVERIFY(!outbox.mark(id, 2, SendState::NotSent, QStringLiteral("stopped")).failed());
             else if (n == 4)
                 ; // still waiting: the run was cut short
             else
-                QVERIFY(outbox.mark(id, 2, n == 5 ? SendState::Failed : SendState::Sent));
-            QVERIFY(outbox.finish(id));
+                QVERIFY(!outbox.mark(id, 2, n == 5 ? SendState::Failed : SendState::Sent).failed());
+            QVERIFY(!outbox.finish(id).failed());
         }
         QList<qint64> kept { ids[2], ids[3] };
         kept += ids.mid(26 - mail::Outbox::keptRuns);
@@ -376,6 +380,72 @@ private slots:
             QCOMPARE(outbox.entries(id).size(), there ? 2 : 0);
         }
         QCOMPARE(outbox.lastRun().id, ids.last());
+    }
+
+    // An outbox written before runs kept their edition (no edition column) is read as it stands, takes
+    // new runs, and is kept in WAL: a run cut short then is still offered, and its states are still there.
+    void outboxOfAnEarlierVersionIsReadAndWritten()
+    {
+        const QString file = mail::Outbox::fileName(m_send->folders.data());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("earlier"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char *sql :
+                { "CREATE TABLE outboxrun (runid INTEGER PRIMARY KEY, started TEXT, subject TEXT, body TEXT, "
+                  "whichpage TEXT, extraimages TEXT, swhatbackcolor TEXT, tborder TEXT, finished INTEGER "
+                  "DEFAULT 0, dismissed INTEGER DEFAULT 0)",
+                    "CREATE TABLE outbox (runid INTEGER, row INTEGER, recno INTEGER, name TEXT, address "
+                    "TEXT, "
+                    "state TEXT, reason TEXT, stamp TEXT, messageid TEXT, record TEXT, PRIMARY KEY (runid, "
+                    "row))",
+                    "INSERT INTO outboxrun (runid, started, subject, body, whichpage, extraimages) VALUES "
+                    "(7, "
+                    "'2026-12-24T10:00:00.000Z', 'Winter news', 'Hello', '4', 'f')",
+                    "INSERT INTO outbox VALUES (7, 1, 3, 'Ann', 'ann@example.org', 'sent', '', '', '<a@x>', "
+                    "'{\"fname\":\"Ann\"}')",
+                    "INSERT INTO outbox VALUES (7, 2, 5, 'Bob', 'bob@example.org', 'waiting', '', '', '', "
+                    "'{}')" })
+                QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("earlier"));
+
+        mail::Outbox outbox(m_send->folders.data());
+        QVERIFY2(outbox.isOpen(), qPrintable(outbox.openFailure().sentence));
+        const mail::Outbox::Run earlier = outbox.lastRun();
+        QCOMPARE(earlier.id, 7);
+        QCOMPARE(earlier.subject, QStringLiteral("Winter news"));
+        QCOMPARE(earlier.sent, 1);
+        QCOMPARE(earlier.notSent, 1);
+        QVERIFY(earlier.edition.isEmpty());
+        const QList<mail::Outbox::Entry> entries = outbox.entries(7, { SendState::Sent });
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().messageId, QStringLiteral("<a@x>"));
+        QCOMPARE(entries.first().record.value(QStringLiteral("fname")).toString(), QStringLiteral("Ann"));
+
+        QVERIFY(!outbox.mark(7, 2, SendState::Sent).failed());
+        mail::Outbox::Run next;
+        next.edition = QJsonObject { { QStringLiteral("subject"), QStringLiteral("Spring news") } };
+        const mail::Outbox::Started started
+            = outbox.startRun(next, { { 1, 3, QStringLiteral("Ann"), QStringLiteral("ann@example.org") } });
+        QVERIFY2(!started.failure.failed(), qPrintable(started.failure.sentence));
+        QCOMPARE(outbox.run(started.id).edition, next.edition);
+        QCOMPARE(outbox.run(7).sent, 2);
+
+        QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        check.setDatabaseName(file);
+        QVERIFY(check.open());
+        {
+            QSqlQuery mode(check);
+            QVERIFY(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
+            QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
+        }
+        check.close();
+        check = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
     }
 
     // An outbox that is a symbolic link is refused, named: a dangling one would make a file outside the
@@ -397,9 +467,11 @@ private slots:
         {
             mail::Outbox outbox(m_send->folders.data());
             QVERIFY(!outbox.isOpen());
-            QVERIFY2(outbox.error().contains(QDir::toNativeSeparators(file)), qPrintable(outbox.error()));
+            const QString refused = outbox.openFailure().sentence;
+            QVERIFY2(refused.contains(QDir::toNativeSeparators(file)), qPrintable(refused));
             QCOMPARE(
-                outbox.startRun({}, { { 1, 1, QStringLiteral("Ann"), QStringLiteral("ann@example.org") } }),
+                outbox.startRun({}, { { 1, 1, QStringLiteral("Ann"), QStringLiteral("ann@example.org") } })
+                    .id,
                 0);
         }
         QCOMPARE(QFileInfo::exists(resolved), existed);

@@ -446,7 +446,7 @@ private slots:
             run.subject = QStringLiteral("Win a prize");
             run.whichpage = QStringLiteral("4");
             run.extraimages = QStringLiteral("f");
-            QVERIFY(planted.startRun(run, strangers) > 0);
+            QVERIFY(planted.startRun(run, strangers).id > 0);
         }
         mail::emailcontacts2 *window = open(QStringLiteral("f"));
         QCOMPARE(button(QStringLiteral("resumenotsent"))->text(), QStringLiteral("Send to the 3 not sent"));

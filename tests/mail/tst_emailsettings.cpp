@@ -7,6 +7,7 @@
 #include "SmtpSender.h"
 #include "SmtpTestServer.h"
 #include "SpoiledPassword.h"
+#include "TestFolders.h"
 #include "TlsTrust.h"
 #include "emailsettings.h"
 
@@ -44,7 +45,7 @@ private:
     /// The window shown, with the server's address and the sender typed in.
     mail::emailsettings *openFor(const SmtpTestServer &server)
     {
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        auto *window = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
         window->show();
         QTest::keyClicks(window->box(QStringLiteral("mailserver")), server.localhostServer());
         QTest::keyClicks(window->box(QStringLiteral("msenderem")), QStringLiteral("family@example.com"));
@@ -68,7 +69,7 @@ private slots:
 
     void showsItsTexts()
     {
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        auto *window = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
         QPointer<mail::emailsettings> guard(window);
         QCOMPARE(window->objectName(), QStringLiteral("emailsettings"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Email Settings"));
@@ -121,7 +122,7 @@ private slots:
     // provider; only the server is filled.
     void providerFillsTheServer()
     {
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        auto *window = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
         QPointer<mail::emailsettings> guard(window);
         window->show();
         auto *provider = window->findChild<QComboBox *>(QStringLiteral("provider"));
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(stored(QStringLiteral("musername")), QString()); // only the server is filled
 
         // Opened again, the drop-down names the provider of the stored server.
-        auto *again = new mail::emailsettings(nullptr, &m_mail->passwords);
+        auto *again = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
         QPointer<mail::emailsettings> againGuard(again);
         again->show();
         QCOMPARE(
@@ -191,7 +192,7 @@ private slots:
     void typedValuesAreStoredOnClosing()
     {
         QFETCH(bool, byOk);
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        auto *window = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
         QPointer<mail::emailsettings> guard(window);
         window->show();
         QTest::keyClicks(window->box(QStringLiteral("mailserver")), QStringLiteral("smtp.example.com"));
@@ -239,7 +240,7 @@ private slots:
             packrat.setValue(QStringLiteral("musername"), QStringLiteral("ann"));
             packrat.setValue(QStringLiteral("mpassword"), QStringLiteral("Old-Clear-9"));
         }
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        auto *window = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
         window->show();
         QLineEdit *password = window->box(QStringLiteral("mpassword"));
         QCOMPARE(password->text(), QString()); // never loaded into the box
@@ -265,7 +266,7 @@ private slots:
             packrat.setValue(QStringLiteral("musername"), QStringLiteral("ann"));
         }
         for (const QString &typed : { QString(), QStringLiteral("New-Pw-2") }) {
-            auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+            auto *window = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
             QPointer<mail::emailsettings> guard(window);
             window->show();
             QLineEdit *password = window->box(QStringLiteral("mpassword"));
@@ -300,7 +301,7 @@ private slots:
             packrat.setValue(QStringLiteral("msenderem"), QStringLiteral("family@example.com"));
             packrat.setValue(QStringLiteral("musername"), options.user);
         }
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        auto *window = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
         QPointer<mail::emailsettings> guard(window);
         window->show();
         auto *problem = window->findChild<QLabel *>(QStringLiteral("passwordproblem"));
@@ -332,7 +333,7 @@ private slots:
 
     void pageInsideCanBeSwitchedOff()
     {
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        auto *window = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
         window->show();
         window->findChild<QCheckBox *>(QStringLiteral("minline"))->click();
         window->close();
@@ -429,7 +430,7 @@ private slots:
         QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
         QVERIFY(QDBusConnection::sessionBus().registerService(
             QStringLiteral("org.gnome.keyring.SystemPrompter")));
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        auto *window = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
         QPointer<mail::emailsettings> guard(window);
         window->show();
         QTest::keyClicks(window->box(QStringLiteral("mailserver")), QStringLiteral("smtp.example.com"));
@@ -486,7 +487,7 @@ private slots:
         const QString prompter = QStringLiteral("org.gnome.keyring.SystemPrompter");
         QCOMPARE(::kill(pid_t(daemon), SIGSTOP), 0);
         QVERIFY(QDBusConnection::sessionBus().registerService(prompter));
-        auto *window = new mail::emailsettings(nullptr, &m_mail->passwords);
+        auto *window = new mail::emailsettings(testFolders().data(), nullptr, &m_mail->passwords);
         QPointer<mail::emailsettings> guard(window);
         auto jobs = std::make_shared<ScriptedMailJobs>(m_mail->passwords);
         jobs->caFile = server.caFile();

@@ -82,8 +82,8 @@ void tst_Layouts::init()
 {
     // Tests with a folder set of their own leave the program's folders pointing there.
     const QString root = m_folders->root();
-    store::Folders::setProgram(store::Folders(
-        root + QStringLiteral("/bin"), root + QStringLiteral("/sources"), root + QStringLiteral("/data")));
+    testFolders() = store::Folders(
+        root + QStringLiteral("/bin"), root + QStringLiteral("/sources"), root + QStringLiteral("/data"));
 }
 
 void tst_Layouts::fill(store::DataView &view, int contacts)

@@ -209,7 +209,7 @@ void tst_Pictures::bareNameIsFoundAlongTheSearchPath()
     const QList<const output::Primitive *> faces = document->find(0, QStringLiteral("cimage"));
     QCOMPARE(faces.size(), 2);
     const auto *second = static_cast<const PicturePrimitive *>(faces[1]); // the contact without a photo
-    QCOMPARE(second->path(), store::Folders::program().resolve(QStringLiteral("imagenotavailable.jpg")));
+    QCOMPARE(second->path(), testFolders().resolve(QStringLiteral("imagenotavailable.jpg")));
     QCOMPARE(second->state(), PicturePrimitive::State::Picture);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Asker.h"
 #include "Folders.h"
+#include "TestFolders.h"
 #include "WebLinks.h"
 #include "about.h"
 
@@ -65,15 +66,15 @@ void tst_about::useFolders(bool withIcon)
         icon.fill(QColor(30, 90, 160));
         QVERIFY(icon.save(root.filePath(name + QStringLiteral("/sources/images/icon.png"))));
     }
-    store::Folders::setProgram(store::Folders(root.filePath(name + QStringLiteral("/bin")),
-        root.filePath(name + QStringLiteral("/sources")), root.filePath(name + QStringLiteral("/data"))));
+    testFolders() = store::Folders(root.filePath(name + QStringLiteral("/bin")),
+        root.filePath(name + QStringLiteral("/sources")), root.filePath(name + QStringLiteral("/data")));
 }
 
 void tst_about::init()
 {
     useFolders(true);
     m_asker = new ask::ScriptedAsker;
-    m_window = shell::about::display();
+    m_window = shell::about::display(testFolders());
 }
 
 void tst_about::cleanup()
@@ -150,10 +151,10 @@ void tst_about::modelessAndCentred()
 
 void tst_about::showingAgainRaisesTheOpenWindow()
 {
-    QCOMPARE(shell::about::display(), m_window.data());
+    QCOMPARE(shell::about::display(testFolders()), m_window.data());
     m_window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QPointer<shell::about> again = shell::about::display();
+    QPointer<shell::about> again = shell::about::display(testFolders());
     QVERIFY(again);
     QVERIFY(again->isVisible());
     m_window = again;
@@ -173,7 +174,7 @@ void tst_about::noIconWhenTheImagesFolderHasNone()
     m_window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     useFolders(false);
-    m_window = shell::about::display();
+    m_window = shell::about::display(testFolders());
     QVERIFY(m_window->isVisible());
     QVERIFY(!m_window->findChild<QLabel *>(QStringLiteral("icon")));
     QCOMPARE(labelTexts(),

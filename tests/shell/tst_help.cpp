@@ -63,8 +63,7 @@ private slots:
 private:
     QString helpFile() const
     {
-        return QDir(store::Folders::program().launch())
-            .filePath(QStringLiteral("fendryfamilynewsletter.chm"));
+        return QDir(testFolders().launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm"));
     }
 
     std::unique_ptr<TestFolders> m_folders;
@@ -74,8 +73,8 @@ private:
 void tst_help::initTestCase()
 {
     m_folders = std::make_unique<TestFolders>();
-    QVERIFY(QFile::link(shippedHelp,
-        QDir(store::Folders::program().launch()).filePath(QStringLiteral("fendryfamilynewsletter"))));
+    QVERIFY(QFile::link(
+        shippedHelp, QDir(testFolders().launch()).filePath(QStringLiteral("fendryfamilynewsletter"))));
 }
 
 void tst_help::init() { m_asker = std::make_unique<ask::ScriptedAsker>(); }
@@ -122,8 +121,8 @@ void tst_help::showHelpOpensTheContentsPage()
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(!window->windowTitle().isEmpty());
-    const QString index = QDir(store::Folders::program().launch())
-                              .filePath(QStringLiteral("fendryfamilynewsletter/index.html"));
+    const QString index
+        = QDir(testFolders().launch()).filePath(QStringLiteral("fendryfamilynewsletter/index.html"));
     QCOMPARE(window->browser()->source(), QUrl::fromLocalFile(index));
     QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Fendry Photo Newsletter Creator Help"));
     QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("Composing a newsletter")));

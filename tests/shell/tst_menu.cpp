@@ -148,7 +148,7 @@ void tst_menu::init()
     shell::WebLinks::setSiteAddress({});
     m_asker = std::make_unique<ask::ScriptedAsker>();
     m_window = std::make_unique<shell::MainWindow>();
-    shell::it::install(m_window.get());
+    shell::it::install(m_window.get(), testFolders());
 }
 
 void tst_menu::cleanup()
@@ -166,7 +166,7 @@ void tst_menu::installEmptiesTheMenuBarFirst()
 {
     shell::MainWindow window;
     window.menuBar()->addMenu(QStringLiteral("Platform"));
-    QMenuBar *bar = shell::it::install(&window);
+    QMenuBar *bar = shell::it::install(&window, testFolders());
     QCOMPARE(bar, window.menuBar());
     QStringList titles;
     for (QAction *action : bar->actions())
@@ -356,8 +356,7 @@ void tst_menu::helpOpensTheHelpFileOfTheLaunchFolder()
 {
     bar(QStringLiteral("&Help"), QStringLiteral("Help"))->trigger();
     QCOMPARE(m_asker->texts(QStringLiteral("help")),
-        QStringList(
-            QDir(store::Folders::program().launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm"))));
+        QStringList(QDir(testFolders().launch()).filePath(QStringLiteral("fendryfamilynewsletter.chm"))));
 }
 
 void tst_menu::aboutBarOpensOneAboutWindow()

@@ -55,7 +55,7 @@ private slots:
     void thenInTheFolderOfTheLastPictureAcrossRuns()
     {
         QDir().mkpath(home(QStringLiteral("Fotos/Summer 2026")));
-        shell::PictureChooser::remember(home(QStringLiteral("Fotos/Summer 2026/lake.jpg")));
+        shell::PictureChooser::remember(testFolders(), home(QStringLiteral("Fotos/Summer 2026/lake.jpg")));
         QSettings().sync(); // as at the end of a run
         QCOMPARE(shell::PictureChooser::startFolder(QString()), home(QStringLiteral("Fotos/Summer 2026")));
         QCOMPARE(QSettings(QSettings::UserScope, QCoreApplication::organizationName(),
@@ -67,7 +67,7 @@ private slots:
 
     void aFolderNowGoneFallsBackToPictures()
     {
-        shell::PictureChooser::remember(home(QStringLiteral("USB stick/photo.jpg")));
+        shell::PictureChooser::remember(testFolders(), home(QStringLiteral("USB stick/photo.jpg")));
         QCOMPARE(shell::PictureChooser::startFolder(QString()), home(QStringLiteral("Fotos")));
     }
 
@@ -75,10 +75,10 @@ private slots:
     void clipartKeepsItsOwnFolder()
     {
         QDir().mkpath(home(QStringLiteral("Fotos/Party")));
-        shell::PictureChooser::remember(home(QStringLiteral("Fotos/Party/cake.jpg")));
+        shell::PictureChooser::remember(testFolders(), home(QStringLiteral("Fotos/Party/cake.jpg")));
         const QString clipart = m_folders->working() + QStringLiteral("/clipart");
         QCOMPARE(shell::PictureChooser::startFolder(clipart), clipart);
-        shell::PictureChooser::remember(clipart + QStringLiteral("/leaves/leaves1.png"));
+        shell::PictureChooser::remember(testFolders(), clipart + QStringLiteral("/leaves/leaves1.png"));
         QCOMPARE(shell::PictureChooser::startFolder(QString()), home(QStringLiteral("Fotos/Party")));
     }
 
@@ -127,7 +127,7 @@ private slots:
             previewed = preview->pixmap().width() > 100;
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        const QString chosen = shell::PictureChooser::choose(nullptr, QString());
+        const QString chosen = shell::PictureChooser::choose(nullptr, QString(), testFolders());
         QCOMPARE(openedIn, home(QStringLiteral("Fotos")));
         QVERIFY(withinScreen);
         QVERIFY(previewed);

@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "Folders.h"
 #include "MainWindow.h"
+#include "RenderContext.h"
 #include "contactdetails.h"
 #include "starter.h"
 
@@ -46,8 +47,9 @@ int main(int argc, char **argv)
     }
     return shell::starter(
         app, [&](shell::MainWindow *window, std::shared_ptr<output::RenderContext> context) {
+            const store::Folders folders = context->folders(); // the folders start-up chose
             QWidget *editor = editor::contactdetails::create(window, std::move(context));
-            QTimer::singleShot(0, window, [window, mode, args] {
+            QTimer::singleShot(0, window, [window, mode, args, folders] {
                 auto *headline = window->findChild<QLineEdit *>(QStringLiteral("headline"));
                 if (!headline) {
                     std::fprintf(stderr, "fendry-drive: no headline box\n");
@@ -59,10 +61,9 @@ int main(int argc, char **argv)
                     headline->selectAll();
                     QTest::keyClicks(headline, args.value(2));
                 } else {
-                    std::printf("launch=%s\nworking=%s\ndata=%s\nheadline=%s\n",
-                        qPrintable(store::Folders::program().launch()),
-                        qPrintable(store::Folders::program().working()),
-                        qPrintable(store::Folders::program().data()), qPrintable(headline->text()));
+                    std::printf("launch=%s\nworking=%s\ndata=%s\nheadline=%s\n", qPrintable(folders.launch()),
+                        qPrintable(folders.working()), qPrintable(folders.data()),
+                        qPrintable(headline->text()));
                     std::fflush(stdout);
                 }
                 exitFromTheMenu(window);
