@@ -5,8 +5,10 @@
 namespace ask {
 
 namespace {
+// Process-wide: every window of the run asks through the one asker start-up (or a test) installs. Set
+// before the first window opens and cleared after the last closes; read on the windows' thread.
 Asker *installed = nullptr;
-}
+} // namespace
 
 Asker &Asker::instance()
 {

@@ -177,8 +177,18 @@ void run()
         store::DataView warm(direct.path());
         warm.open(QStringLiteral("tcontacts2"));
     }
-    const qint64 a = storeAppend(ours.path());
-    const qint64 b = directAppend(direct.path());
+    // The appends, like the other figures, are the best of three rounds on each side, side by side: the
+    // first round fills the tables the later figures read, the others start from empty tables again.
+    qint64 a = storeAppend(ours.path());
+    qint64 b = directAppend(direct.path());
+    for (int round = 1; round < 3; ++round) {
+        QTemporaryDir ourRound;
+        QTemporaryDir directRound;
+        store::ensureDataFolder(ourRound.path());
+        store::ensureDataFolder(directRound.path());
+        a = std::min(a, storeAppend(ourRound.path()));
+        b = std::min(b, directAppend(directRound.path()));
+    }
     bench::report(QStringLiteral("store_append_ratio"), double(a) / double(b));
     bench::report(QStringLiteral("store_order_ratio"), double(best([&] {
         return storeOrder(ours.path());

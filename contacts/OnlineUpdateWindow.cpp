@@ -257,7 +257,7 @@ void OnlineUpdateWindow::update()
         const ImportSummary summary = OnlineBook::apply(*m_view, m_items, next);
         if (!summary.ok()) {
             ask::asker().message(
-                windowTitle(), summary.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+                windowTitle(), summary.failure.sentence, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
             return;
         }
         ask::asker().message(

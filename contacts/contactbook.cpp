@@ -203,11 +203,12 @@ void contactbook::exportContacts()
             return;
         const QList<QVariantMap> rows = ContactExport::contacts(view, which);
         const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-        const QString error = csv
+        const store::Failure failed = csv
             ? ContactExport::writeCsv(path, rows, m_context->folders())
             : ContactExport::write(path, ContactExport::vCard(rows, m_context->folders()));
-        if (!error.isEmpty()) {
-            ask::asker().message(windowTitle(), error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+        if (failed.failed()) {
+            ask::asker().message(
+                windowTitle(), failed.sentence, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
             return;
         }
         ask::asker().notice(

@@ -175,7 +175,7 @@ void importcontacts::readDone(const ContactImport::Preview &result)
     m_file = result.file;
     if (!m_file.read.ok() && !m_file.mappingNeeded) {
         ask::asker().message(
-            windowTitle(), m_file.error(), ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+            windowTitle(), m_file.failure().sentence, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
         if (!m_readingAgain) {
             close();
             return;
@@ -367,7 +367,7 @@ void importcontacts::importAll()
         const ImportSummary summary = ContactImport::store(*m_view, m_model->entries());
         if (!summary.ok()) {
             ask::asker().message(
-                windowTitle(), summary.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+                windowTitle(), summary.failure.sentence, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
             return;
         }
         if (m_stored)

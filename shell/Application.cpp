@@ -10,6 +10,9 @@
 namespace shell {
 
 namespace {
+// The run's last-resort error handler: whether it is on, and whether its message is up. Process-wide
+// as the application is (and set by windows' tests that run without this application object). The
+// windows' thread only.
 bool enabled = false;
 bool reporting = false;
 } // namespace

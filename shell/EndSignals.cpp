@@ -12,6 +12,9 @@ namespace shell {
 
 namespace {
 
+// The signal pipe: a signal handler may only write to a file, so the ends are process-wide. Written by
+// the one EndSignals before it installs the handlers and after it removes them; the handler only
+// writes to the write end.
 int pipeEnds[2] = { -1, -1 };
 constexpr std::array<int, 3> watched { SIGTERM, SIGHUP, SIGINT };
 struct sigaction previous[watched.size()];

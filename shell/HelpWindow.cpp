@@ -19,6 +19,7 @@
 namespace shell {
 
 namespace {
+// The run's one help window, raised when help is asked for again. The windows' thread only.
 QPointer<HelpWindow> openWindow;
 
 QString pageIn(const QDir &folder, const QString &base)

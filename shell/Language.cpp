@@ -13,6 +13,8 @@ namespace shell {
 
 namespace {
 
+// The language in use and its translators: process-wide because Qt's translators are
+// (QCoreApplication::installTranslator). The windows' thread only, before windows open or on a change.
 QString activeCode = QStringLiteral("en");
 std::unique_ptr<QTranslator> programTranslator;
 std::unique_ptr<QTranslator> qtTranslator;

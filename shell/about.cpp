@@ -19,6 +19,7 @@
 namespace shell {
 
 namespace {
+// The run's one About window, raised when it is asked for again. The windows' thread only.
 QPointer<about> openWindow;
 
 } // namespace

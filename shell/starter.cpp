@@ -26,6 +26,8 @@
 #include <QSet>
 #include <QTimer>
 
+#include <memory>
+
 namespace shell {
 
 namespace {
@@ -70,15 +72,17 @@ void watchForTheEnd(MainWindow *window, EndSignals &endSignals)
 // again, so a list that meets the same damaged file row after row shows one message.
 QMetaObject::Connection tellStoreFailures()
 {
-    static QStringList waiting;
+    auto waitingList = std::make_shared<QStringList>(); // the run's messages not yet shown
     return QObject::connect(&store::FailureNotifier::instance(), &store::FailureNotifier::failed, qApp,
-        [](const QString &message, const QString &) {
+        [waitingList](const QString &message, const QString &) {
+            QStringList &waiting = *waitingList;
             if (waiting.contains(message))
                 return;
             waiting << message;
             if (waiting.size() > 1)
                 return; // the loop below is running or about to
-            QTimer::singleShot(0, qApp, [] {
+            QTimer::singleShot(0, qApp, [waitingList] {
+                QStringList &waiting = *waitingList;
                 while (!waiting.isEmpty()) {
                     ask::asker().message(QString::fromLatin1(title), waiting.first(), ask::Asker::Buttons::Ok,
                         ask::Asker::Icon::Critical);

@@ -600,14 +600,17 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
             ? m_connection->joinHeld(m_heldAppend.second)
             : Connection::Join::None;
         m_heldAppend = {};
-        if (join == Connection::Join::Insert) {
-            // The appended record is not stored yet: it is stored whole, as it stands here, in one INSERT.
+        const auto storeWhole = [&] {
             const QVariantList values = *m_pending->values(recno);
             m_connection->exec(m_connection->insertRowSql(), rowBinds(recno, values));
             m_connection->commitWrite();
             m_pending->remove(recno);
             m_cache.put(recno, values);
             changedNow();
+        };
+        if (join == Connection::Join::Insert) {
+            // The appended record is not stored yet: it is stored whole, as it stands here, in one INSERT.
+            storeWhole();
             return result;
         }
         const bool joined = join == Connection::Join::Joined;
@@ -617,6 +620,12 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
         // and any other write here would have ended that hold: nobody else can have changed it.
         if (!joined) {
             const QVariantList stored = readRecord(recno);
+            if (stored.isEmpty()) {
+                // No row holds the record: the file refused both its first commit and its blank record.
+                // It is stored whole now, rather than updating no row and calling that stored.
+                storeWhole();
+                return result;
+            }
             if (!force)
                 result.conflicts = m_pending->conflicts(recno, stored);
         }

@@ -5,6 +5,8 @@
 namespace classlib {
 
 namespace {
+// Process-wide: the library's toolbar and its methods act on the one record window active in the whole
+// run, whichever window made them. The windows' thread only.
 RecordForm *s_active = nullptr;
 } // namespace
 

@@ -202,7 +202,7 @@ ContactExport::CsvFile ContactExport::csv(
     return out;
 }
 
-QString ContactExport::writeCsv(
+store::Failure ContactExport::writeCsv(
     const QString &path, const QList<QVariantMap> &contacts, const store::Folders &folders)
 {
     const QFileInfo info(path);
@@ -211,26 +211,30 @@ QString ContactExport::writeCsv(
     if (!file.photos.isEmpty()) {
         const QDir beside = info.absoluteDir();
         if (!beside.mkpath(folderName))
-            return QObject::tr(
-                "The folder %1 could not be made for the contacts' photos. Choose another folder.")
-                .arg(QDir::toNativeSeparators(beside.filePath(folderName)));
+            return { QObject::tr(
+                         "The folder %1 could not be made for the contacts' photos. Choose another folder.")
+                         .arg(QDir::toNativeSeparators(beside.filePath(folderName))),
+                beside.filePath(folderName) };
         for (const auto &[source, name] : file.photos) {
             const QString target = beside.filePath(name);
             QFile::remove(target); // a photo of an earlier export of the same name is replaced
             if (QFileInfo::exists(source) && !QFile::copy(source, target))
-                return QObject::tr("The photo %1 could not be written. Choose another folder.")
-                    .arg(QDir::toNativeSeparators(target));
+                return { QObject::tr("The photo %1 could not be written. Choose another folder.")
+                             .arg(QDir::toNativeSeparators(target)),
+                    target };
         }
     }
     return write(path, file.bytes);
 }
 
-QString ContactExport::write(const QString &path, const QByteArray &bytes)
+store::Failure ContactExport::write(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QObject::tr("The contacts could not be written to %1: %2. Choose another folder or file name.")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+        return { QObject::tr(
+                     "The contacts could not be written to %1: %2. Choose another folder or file name.")
+                     .arg(QDir::toNativeSeparators(path), file.errorString()),
+            path };
     return {};
 }
 

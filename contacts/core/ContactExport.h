@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -39,13 +41,13 @@ public:
     static CsvFile csv(
         const QList<QVariantMap> &contacts, const QString &photoFolder, const store::Folders &folders);
     /// Writes the CSV file and its photos into the folder "<name> photos" beside it, so that the file
-    /// keeps its pictures on another computer. Returns an empty text, or a message naming what failed.
-    static QString writeCsv(
+    /// keeps its pictures on another computer. Returns what failed, if anything, in words.
+    static store::Failure writeCsv(
         const QString &path, const QList<QVariantMap> &contacts, const store::Folders &folders);
 
-    /// Writes the file whole (through a temporary file, so a failure leaves no half file). Returns an
-    /// empty text, or a message naming the file and what went wrong.
-    static QString write(const QString &path, const QByteArray &bytes);
+    /// Writes the file whole (through a temporary file, so a failure leaves no half file). Returns what
+    /// went wrong, if anything, in words that name the file.
+    static store::Failure write(const QString &path, const QByteArray &bytes);
 
     /// One vCard text value escaped (backslash, comma, semicolon, line breaks).
     static QString escaped(const QString &value);

@@ -40,9 +40,16 @@ QString tooLarge(const QString &path)
         .arg(ContactImport::maxFileBytes >> 20);
 }
 
+// The bytes of a file to import, or why not (no failure when cancelled).
+struct FileBytes
+{
+    std::optional<QByteArray> bytes;
+    store::Failure failure;
+};
+
 // The whole file, read in pieces so that a cancel is heard; more than the limit is refused on the way
 // (a device or a pipe says no size beforehand).
-std::optional<QByteArray> readWhole(QFile &file, QString &error, const ImportProgress &progress)
+FileBytes readWhole(QFile &file, const ImportProgress &progress)
 {
     constexpr qint64 piece = 4 << 20;
     const qint64 size = file.size();
@@ -51,46 +58,45 @@ std::optional<QByteArray> readWhole(QFile &file, QString &error, const ImportPro
     qint64 have = 0;
     for (;;) {
         if (progress.cancelled())
-            return std::nullopt;
+            return {};
         data.resize(have + piece);
         const qint64 got = file.read(data.data() + have, piece);
-        if (got < 0) {
-            error = QObject::tr("The file %1 could not be read: %2. Nothing was imported.")
-                        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
-            return std::nullopt;
-        }
+        if (got < 0)
+            return { std::nullopt,
+                { QObject::tr("The file %1 could not be read: %2. Nothing was imported.")
+                        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()),
+                    file.fileName() } };
         have += got;
-        if (have > ContactImport::maxFileBytes) {
-            error = tooLarge(file.fileName());
-            return std::nullopt;
-        }
+        if (have > ContactImport::maxFileBytes)
+            return { std::nullopt, { tooLarge(file.fileName()), file.fileName() } };
         progress.step(have, size);
         if (got == 0)
             break;
     }
     data.resize(have);
     data.squeeze();
-    return data;
+    return { std::move(data), {} };
 }
 
-} // namespace
+// Why a file cannot be imported, as the person reads it: the file, what is wrong with it, and that
+// nothing was imported.
+store::Failure cannotImport(const QString &shown, const QString &path, const store::Failure &why)
+{
+    return { QObject::tr("%1 cannot be imported. %2 Nothing was imported.").arg(shown, why.sentence), path,
+        why.kind };
+}
 
-namespace {
-
-// The bytes of a file to import, or nullopt with the error in `error` (none when cancelled).
-std::optional<QByteArray> fileBytes(const QString &path, QString &error, const ImportProgress &progress)
+FileBytes fileBytes(const QString &path, const ImportProgress &progress)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QObject::tr("The file %1 could not be opened: %2. Nothing was imported.")
-                    .arg(QDir::toNativeSeparators(path), file.errorString());
-        return std::nullopt;
-    }
-    if (file.size() > ContactImport::maxFileBytes) {
-        error = tooLarge(path);
-        return std::nullopt;
-    }
-    return readWhole(file, error, progress);
+    if (!file.open(QIODevice::ReadOnly))
+        return { std::nullopt,
+            { QObject::tr("The file %1 could not be opened: %2. Nothing was imported.")
+                    .arg(QDir::toNativeSeparators(path), file.errorString()),
+                path } };
+    if (file.size() > ContactImport::maxFileBytes)
+        return { std::nullopt, { tooLarge(path), path } };
+    return readWhole(file, progress);
 }
 
 } // namespace
@@ -100,10 +106,12 @@ ContactImport::File ContactImport::readFile(
 {
     File failed;
     failed.path = path;
-    std::optional<QByteArray> data = fileBytes(path, failed.read.error, progress.part(0, 100));
-    if (!data)
+    FileBytes data = fileBytes(path, progress.part(0, 100));
+    if (!data.bytes) {
+        failed.read.failure = data.failure;
         return failed;
-    return readData(std::move(*data), path, progress.part(100, 1000), keepRows);
+    }
+    return readData(std::move(*data.bytes), path, progress.part(100, 1000), keepRows);
 }
 
 ContactImport::File ContactImport::readData(
@@ -121,29 +129,29 @@ ContactImport::File ContactImport::readData(
         file.csv = CsvReader::parse(std::move(data), progress.part(0, 500));
         file.csv.folder = QFileInfo(name).absolutePath();
         file.isCsv = true;
-        if (file.csv.error.isEmpty() && !progress.cancelled()) {
+        if (!file.csv.failure.failed() && !progress.cancelled()) {
             file.mapping = CsvReader::guessMapping(file.csv.headers);
             file.mappingNeeded = CsvReader::mappingNeeded(file.mapping);
             // Columns that name nothing known over a line that holds a contact: the file has no header row.
             file.csv.headerless = file.mappingNeeded && CsvReader::looksLikeData(file.csv.headers);
             // A file with neither a recognised header nor a CSV name is most likely something else.
             if (file.mappingNeeded && !csvName)
-                file.csv.error = QObject::tr("It is neither a vCard file nor a CSV file with a header row.");
+                file.csv.failure
+                    = { QObject::tr("It is neither a vCard file nor a CSV file with a header row."), name };
         }
         // The person maps the columns first; the contacts are made once they have.
         if (progress.cancelled())
             return file;
         if (!file.mappingNeeded)
-            file.read = file.csv.error.isEmpty()
+            file.read = !file.csv.failure.failed()
                 ? (keepRows ? CsvReader::cards(file.csv, file.mapping, progress.part(500, 1000))
                             : CsvReader::takeCards(file.csv, file.mapping, progress.part(500, 1000)))
-                : CardsRead { {}, file.csv.error, {} };
+                : CardsRead { {}, file.csv.failure, {} };
         else
-            file.read.error = file.csv.error;
+            file.read.failure = file.csv.failure;
     }
     if (!file.read.ok())
-        file.read.error
-            = QObject::tr("%1 cannot be imported. %2 Nothing was imported.").arg(shown, file.read.error);
+        file.read.failure = cannotImport(shown, name, file.read.failure);
     return file;
 }
 
@@ -155,8 +163,7 @@ void ContactImport::remap(File &file, const QStringList &mapping, std::optional<
     file.mappingNeeded = false;
     file.read = CsvReader::cards(file.csv, mapping, progress);
     if (!file.read.ok())
-        file.read.error = QObject::tr("%1 cannot be imported. %2 Nothing was imported.")
-                              .arg(QDir::toNativeSeparators(file.path), file.read.error);
+        file.read.failure = cannotImport(QDir::toNativeSeparators(file.path), file.path, file.read.failure);
 }
 
 QList<ImportEntry> ContactImport::entries(store::DataView &view, const QList<ContactCard> &cards)
@@ -244,14 +251,13 @@ ContactImport::Preview ContactImport::previewAgain(File file, const QStringList 
     const bool readAgain = file.csv.rowsDropped;
     if (readAgain) {
         // Only the first rows were kept: the rows are read from the file again.
-        QString error;
-        const std::optional<QByteArray> data = fileBytes(file.path, error, progress.part(0, 100));
-        CsvTable table = data ? CsvReader::parse(*data, progress.part(100, 500)) : CsvTable();
-        if (!data || !table.error.isEmpty() || progress.cancelled()) {
-            file.read = CardsRead { {}, data ? table.error : error, {} };
-            if (data && !progress.cancelled())
-                file.read.error = QObject::tr("%1 cannot be imported. %2 Nothing was imported.")
-                                      .arg(QDir::toNativeSeparators(file.path), file.read.error);
+        const FileBytes data = fileBytes(file.path, progress.part(0, 100));
+        CsvTable table = data.bytes ? CsvReader::parse(*data.bytes, progress.part(100, 500)) : CsvTable();
+        if (!data.bytes || table.failure.failed() || progress.cancelled()) {
+            file.read = CardsRead { {}, data.bytes ? table.failure : data.failure, {} };
+            if (data.bytes && !progress.cancelled())
+                file.read.failure
+                    = cannotImport(QDir::toNativeSeparators(file.path), file.path, file.read.failure);
             return previewOf(std::move(file), stored, progress.part(900, 1000));
         }
         table.folder = file.csv.folder;
@@ -387,8 +393,10 @@ ImportSummary ContactImport::store(store::DataView &view, const QList<ImportEntr
     } catch (const std::exception &failure) {
         const auto *storeError = dynamic_cast<const store::StoreError *>(&failure);
         summary = ImportSummary();
-        summary.error = QObject::tr("The contacts could not be stored: %1 Nothing was imported.")
-                            .arg(storeError ? storeError->message() : QString::fromUtf8(failure.what()));
+        summary.failure = { QObject::tr("The contacts could not be stored: %1 Nothing was imported.")
+                                .arg(storeError ? storeError->message() : QString::fromUtf8(failure.what())),
+            storeError ? storeError->file() : QString(),
+            storeError ? storeError->kind() : store::StoreError::Kind::Other };
         return summary;
     }
     store::ChangeNotifier::instance().notify(QStringLiteral("contacts"));

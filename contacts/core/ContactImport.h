@@ -43,9 +43,9 @@ struct ImportSummary
     int added = 0;
     int updated = 0;
     int skipped = 0;
-    QString error; ///< set when nothing was stored
+    store::Failure failure; ///< nothing was stored
     int deleted = 0; ///< contacts deleted by an update from an online address book
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return !failure.failed(); }
     QString text() const; ///< "12 contacts added, 1 updated, 2 skipped."
 };
 
@@ -64,14 +64,14 @@ public:
         QStringList mapping; ///< CSV only: the target of each column
         bool mappingNeeded = false;
         CardsRead read; ///< the contacts (for CSV: under the current mapping)
-        QString error() const { return read.error; }
+        const store::Failure &failure() const { return read.failure; }
     };
 
     /// The largest file an import reads; a larger one is refused with a message that says so.
     static constexpr qint64 maxFileBytes = 200LL << 20;
 
     /// Reads a file; a file that is neither a vCard nor a CSV file with a header row, a truncated
-    /// one, or one that cannot be read gives File::error() naming the file and what to do. A CSV file
+    /// one, or one that cannot be read gives File::failure() naming the file and what to do. A CSV file
     /// whose columns the person maps first (mappingNeeded) has no contacts yet. A cancelled read gives
     /// what it had; the caller asks the progress whether it was cancelled.
     /// With `keepRows` false a CSV file's table keeps only its first rows once the contacts are made

@@ -243,7 +243,7 @@ CsvTable CsvReader::parse(QByteArray data, const ImportProgress &progress)
 {
     CsvTable table;
     if (data.contains('\0') && !data.startsWith("\xFF\xFE") && !data.startsWith("\xFE\xFF")) {
-        table.error = QObject::tr("The file is not a text file.");
+        table.failure = { QObject::tr("The file is not a text file."), QString() };
         return table;
     }
     // CR LF, CR CR LF and a lone CR all end a line.
@@ -257,14 +257,14 @@ CsvTable CsvReader::parse(QByteArray data, const ImportProgress &progress)
         return CsvTable();
     if (reader.endsQuoted()) {
         table = CsvTable();
-        table.error
-            = QObject::tr("The file ends inside a quoted value that starts on line %1: it may have been "
-                          "cut short.")
-                  .arg(reader.quoteLine());
+        table.failure = { QObject::tr("The file ends inside a quoted value that starts on line %1: it may "
+                                      "have been cut short.")
+                              .arg(reader.quoteLine()),
+            QString() };
         return table;
     }
     if (table.rows.isEmpty()) {
-        table.error = QObject::tr("The file is empty.");
+        table.failure = { QObject::tr("The file is empty."), QString() };
         return table;
     }
     takeHeaders(table);
@@ -682,8 +682,8 @@ CardsRead cardsOf(
     const CsvTable &table, const QStringList &mapping, const ImportProgress &progress, CsvTable *release)
 {
     CardsRead result;
-    if (!table.error.isEmpty()) {
-        result.error = table.error;
+    if (table.failure.failed()) {
+        result.failure = table.failure;
         return result;
     }
     // Without a header row the columns have numbers for names, and the first record is a contact too.
@@ -713,8 +713,9 @@ CardsRead cardsOf(
                               .arg(CsvReader::maxColumns)
                               .arg(left);
     if (result.cards.isEmpty())
-        result.error = table.headerless ? QObject::tr("The file holds no contacts.")
-                                        : QObject::tr("The file holds no contacts under its header row.");
+        result.failure = { table.headerless ? QObject::tr("The file holds no contacts.")
+                                            : QObject::tr("The file holds no contacts under its header row."),
+            QString() };
     return result;
 }
 

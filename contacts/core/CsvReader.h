@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Failure.h"
 #include "VCardReader.h"
 
 #include <QList>
@@ -38,7 +39,7 @@ struct CsvTable
     bool headerless = false; ///< the first record is a contact, not the columns' names
     QString folder; ///< the file's folder, against which relative picture names are read
     QChar delimiter = QLatin1Char(',');
-    QString error; ///< set when the file cannot be read as CSV
+    store::Failure failure; ///< the file cannot be read as CSV
     /// Only the first rows are kept (for the mapping step) once the contacts are made: another mapping
     /// reads the file again.
     bool rowsDropped = false;

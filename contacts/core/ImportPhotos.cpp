@@ -17,7 +17,9 @@ namespace {
 
 QString listPattern() { return QStringLiteral(".import-*.pending"); }
 
-// The lists of the imports running in this process now (several windows may import at once).
+// The lists of the imports running in this process now (several windows may import at once):
+// process-wide because the photo files are, and an import must not tidy away another's. Thread rule:
+// any thread, under runningLock.
 QMutex runningLock;
 QSet<QString> &running()
 {

@@ -38,8 +38,9 @@ void ImportReadTask::start(Work work)
         } catch (const std::exception &failure) {
             // Nothing is stored by a read: the person is told, and what is stored stays as it was.
             *result = ContactImport::Preview();
-            result->file.read.error = tr("The file could not be read: %1 Nothing was imported.")
-                                          .arg(QString::fromLocal8Bit(failure.what()));
+            result->file.read.failure = { tr("The file could not be read: %1 Nothing was imported.")
+                                              .arg(QString::fromLocal8Bit(failure.what())),
+                QString() };
         }
         QMetaObject::invokeMethod(
             this,

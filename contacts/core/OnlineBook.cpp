@@ -121,7 +121,7 @@ OnlineBook::CardRead OnlineBook::read(const DavCard &card)
     if (!read.ok() || read.cards.size() != 1)
         return { std::nullopt,
             { QObject::tr("This card could not be read and is left out: %1")
-                    .arg(read.ok() ? QObject::tr("it holds more than one contact.") : read.error),
+                    .arg(read.ok() ? QObject::tr("it holds more than one contact.") : read.failure.sentence),
                 card.href } };
     return { read.cards.first(), {} };
 }

@@ -466,11 +466,11 @@ struct CardSpan
     qsizetype to = 0;
 };
 
-/// The cards of the file in order, or an error when it ends inside one.
+/// The cards of the file in order, or the failure when it ends inside one.
 struct Spans
 {
     QList<CardSpan> cards;
-    QString error;
+    store::Failure failure;
 };
 
 Spans cardSpans(const QList<QPair<int, QByteArray>> &lines)
@@ -489,10 +489,12 @@ Spans cardSpans(const QList<QPair<int, QByteArray>> &lines)
         }
     }
     if (open >= 0) {
-        result.error
-            = QObject::tr("The file ends in the middle of a contact card (the card that starts on line %1): "
-                          "it may have been cut short. Export it again from the other program.")
-                  .arg(lines[open].first);
+        result.failure = {
+            QObject::tr("The file ends in the middle of a contact card (the card that starts on line %1): "
+                        "it may have been cut short. Export it again from the other program.")
+                .arg(lines[open].first),
+            QString()
+        };
         result.cards.clear();
     }
     return result;
@@ -528,8 +530,8 @@ CardsRead VCardReader::read(const QByteArray &data, const ImportProgress &progre
     if (progress.cancelled())
         return result;
     const Spans spans = cardSpans(lines);
-    if (!spans.error.isEmpty()) {
-        result.error = spans.error;
+    if (spans.failure.failed()) {
+        result.failure = spans.failure;
         return result;
     }
     const ImportProgress building = progress.part(400, 1000);
@@ -545,7 +547,7 @@ CardsRead VCardReader::read(const QByteArray &data, const ImportProgress &progre
     if (progress.cancelled())
         return CardsRead();
     if (result.cards.isEmpty())
-        result.error = QObject::tr("The file holds no contact card.");
+        result.failure = { QObject::tr("The file holds no contact card."), QString() };
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContactCard.h"
+#include "Failure.h"
 #include "ImportProgress.h"
 
 #include <QByteArray>
@@ -9,13 +10,13 @@
 
 namespace contacts {
 
-/// What reading an address-book file gave: the contacts, or a message saying why nothing can be taken.
+/// What reading an address-book file gave: the contacts, or why nothing can be taken.
 struct CardsRead
 {
     QList<ContactCard> cards;
-    QString error; ///< set when the file cannot be imported at all
+    store::Failure failure; ///< the file cannot be imported at all
     QStringList notices; ///< what the whole file lost or holds that the person should know
-    bool ok() const { return error.isEmpty(); }
+    bool ok() const { return !failure.failed(); }
 };
 
 /// Reads vCard 2.1, 3.0 and 4.0 files with any number of cards: folded lines, quoted-printable values

@@ -17,6 +17,8 @@ constexpr int shortestEnd = 3; // and after it, so no two letters stand alone on
 
 HyphenDict *dictionary()
 {
+    // The engine's one hyphenation dictionary, read once for the run: process-wide because it is large
+    // and never changes. Thread rule: made once (the compiler guards it), read by any thread after.
     static HyphenDict *loaded = [] {
         const QString folder = QStringLiteral("/usr/share/hyphen/");
         QStringList names;

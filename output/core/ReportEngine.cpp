@@ -187,6 +187,7 @@ store::Failure writeRendered(const PageDocument &document, int page, const QStri
 {
     // Each thread paints its pages into one canvas it keeps: a fresh page-sized image costs the
     // system a page fault for every 4 KB of it (at 300 dpi, about a third of the page's time).
+    // Thread rule: one per thread, never shared.
     thread_local QImage canvas;
     if (!paintInto(document, page, dpi, canvas))
         canvas = QImage();

@@ -7,6 +7,8 @@ namespace output {
 namespace {
 
 constexpr double sizeStep = 0.5;
+// How many layouts this thread has made (layoutsMade(), for the measures of the benchmark). Thread rule:
+// one count per thread, never shared.
 thread_local int layouts = 0;
 
 } // namespace

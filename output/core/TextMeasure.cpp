@@ -23,6 +23,8 @@ TextMeasure::TextMeasure(const QFont &given)
 
 const QPaintDevice *TextMeasure::device()
 {
+    // The resolution every measure is taken at, one for the run. Thread rule: made once (the compiler
+    // guards it), then only read (fonts measure against it; nothing paints on it), by any thread.
     static QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
         image.setDotsPerMeterX(2835);

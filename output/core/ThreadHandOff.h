@@ -13,6 +13,7 @@ extern "C" void __tsan_release(void *address);
 namespace output::handoff {
 
 #if defined(__SANITIZE_THREAD__)
+// Only its address is used, as the race checker's name for a hand-over; never read or written.
 inline char token;
 /// Called by the thread that hands the work over, after it is made and before it is started.
 inline void give() { __tsan_release(&token); }

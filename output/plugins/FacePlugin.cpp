@@ -31,6 +31,8 @@ struct Detectors
 
 Detectors &detectors()
 {
+    // The plug-in's detectors for the whole run: reading a cascade costs more than finding faces in a
+    // page's photographs. Thread rule: made once (the compiler guards it); Detectors locks itself.
     static Detectors *const pool = [] {
         auto *made = new Detectors;
         QFile file(QStringLiteral(FENDRY_FACE_CASCADE));

@@ -339,7 +339,7 @@ void tst_carddav::firstImport()
     QCOMPARE(refused, 3); // two groups and the card the reader refuses
 
     const ImportSummary summary = ContactImport::store(view, entries);
-    QVERIFY2(summary.ok(), qPrintable(summary.error));
+    QVERIFY2(summary.ok(), qPrintable(summary.failure.sentence));
     QCOMPARE(summary.added, 200);
     QCOMPARE(summary.skipped, 3);
 
@@ -460,7 +460,7 @@ void tst_carddav::updateAfterServerChanges()
         OnlineAccount next = stored;
         next.syncToken = changes.changes.syncToken;
         const ImportSummary summary = OnlineBook::apply(view, items, next);
-        QVERIFY2(summary.ok(), qPrintable(summary.error));
+        QVERIFY2(summary.ok(), qPrintable(summary.failure.sentence));
         QCOMPARE(summary.added, 2);
         QCOMPARE(summary.updated, 3);
         QCOMPARE(summary.deleted, 1);
@@ -635,7 +635,7 @@ void tst_carddav::fiveThousandCards()
     QCOMPARE(last, 5000);
     const ImportSummary summary
         = ContactImport::store(view, OnlineBook::entries(view, b.url.toString(), fetched.cards));
-    QVERIFY2(summary.ok(), qPrintable(summary.error));
+    QVERIFY2(summary.ok(), qPrintable(summary.failure.sentence));
     QCOMPARE(summary.added, 5000);
 }
 

@@ -25,7 +25,7 @@ class tst_ContactImport : public QObject
     {
         const ContactImport::File file = ContactImport::readData(data, name);
         if (!file.read.ok() || file.read.cards.size() != 1) {
-            qWarning() << file.error() << file.read.cards.size();
+            qWarning() << file.failure().sentence << file.read.cards.size();
             return {};
         }
         return file.read.cards.first();
@@ -50,7 +50,7 @@ class tst_ContactImport : public QObject
         store::DataView view(fixture.data());
         const ContactImport::File file = ContactImport::readData(data, name);
         if (!file.read.ok())
-            return ImportSummary { 0, 0, 0, file.error() };
+            return ImportSummary { 0, 0, 0, file.failure() };
         QList<ImportEntry> entries = ContactImport::entries(view, file.read.cards);
         for (ImportEntry &e : entries)
             e.action = ImportAction::Add;
@@ -214,7 +214,7 @@ private slots:
             data += "BEGIN:VCARD\r\nN:Pad;P;;;\r\nNOTE:" + QByteArray(shift + 1, 'p') + "\r\nEND:VCARD\r\n";
             data += tricky;
             const CardsRead read = VCardReader::read(data);
-            QVERIFY2(read.ok(), qPrintable(read.error));
+            QVERIFY2(read.ok(), qPrintable(read.failure.sentence));
             QCOMPARE(read.cards.last().value("notes"), alone.value("notes"));
             QCOMPARE(read.cards.last().value("email"), QString("ann@example.org"));
             QCOMPARE(read.cards.last().value("lname"), QString("Röd"));
@@ -254,9 +254,9 @@ private slots:
         ContactsFixture fixture;
         fixture.add({ "Kept", "One" });
         const ImportSummary summary = importAll(fixture, data, name);
-        QVERIFY2(summary.error.contains(says), qPrintable(summary.error));
-        QVERIFY(summary.error.contains(name));
-        QVERIFY(summary.error.contains("Nothing was imported"));
+        QVERIFY2(summary.failure.sentence.contains(says), qPrintable(summary.failure.sentence));
+        QVERIFY(summary.failure.sentence.contains(name));
+        QVERIFY(summary.failure.sentence.contains("Nothing was imported"));
         QCOMPARE(fixture.column("contacts", "fname"), QStringList { "Kept" });
     }
 
@@ -320,7 +320,7 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(Fields, expected);
         const ContactImport::File file = ContactImport::readData(data, "export.csv");
-        QVERIFY2(file.read.ok(), qPrintable(file.error()));
+        QVERIFY2(file.read.ok(), qPrintable(file.failure().sentence));
         QVERIFY(!file.mappingNeeded);
         QCOMPARE(file.read.cards.size(), 1);
         compareFields(file.read.cards.first(), expected);
@@ -332,7 +332,7 @@ private slots:
             = ContactImport::readData("Vorname,Nachname,E-Post,Hobby\nEva,Kurz,eva@x.de,Chess\n", "mine.csv");
         QVERIFY(file.mappingNeeded);
         ContactImport::remap(file, { "fname", "lname", "email", "" });
-        QVERIFY2(file.read.ok(), qPrintable(file.error()));
+        QVERIFY2(file.read.ok(), qPrintable(file.failure().sentence));
         compareFields(file.read.cards.first(),
             { { "fname", "Eva" }, { "lname", "Kurz" }, { "email", "eva@x.de" },
                 { "notes", "Hobby: Chess" } });
@@ -348,7 +348,7 @@ private slots:
         huge.close();
         const ContactImport::File file = ContactImport::readFile(path);
         QVERIFY(!file.read.ok());
-        QVERIFY2(file.error().contains("larger than 200 MB"), qPrintable(file.error()));
+        QVERIFY2(file.failure().sentence.contains("larger than 200 MB"), qPrintable(file.failure().sentence));
     }
 
     void readingReportsProgressAndStopsWhenCancelled_data()
@@ -414,7 +414,7 @@ private slots:
         QVERIFY(file.mappingNeeded);
         QVERIFY(file.csv.headerless);
         ContactImport::remap(file, { "fname", "lname", "email" });
-        QVERIFY2(file.read.ok(), qPrintable(file.error()));
+        QVERIFY2(file.read.ok(), qPrintable(file.failure().sentence));
         QCOMPARE(file.read.cards.size(), 2);
         QCOMPARE(file.read.cards[0].value("fname"), QString("Eva"));
         QCOMPARE(file.read.cards[0].line, 1);
@@ -487,7 +487,7 @@ private slots:
         entries[0].action = ImportAction::Update;
         entries[3].action = ImportAction::Skip;
         const ImportSummary summary = ContactImport::store(view, entries);
-        QVERIFY2(summary.ok(), qPrintable(summary.error));
+        QVERIFY2(summary.ok(), qPrintable(summary.failure.sentence));
         QCOMPARE(summary.text(), QString("1 contact added, 1 updated, 2 skipped."));
         QCOMPARE(fixture.column("contacts", "fname"), QStringList({ "Annie", "Éloïse", "Bob" }));
         QCOMPARE(fixture.stored(ann, "hphone").toString(), QString("555-9"));
@@ -510,7 +510,7 @@ private slots:
             + "BEGIN:VCARD\nVERSION:4.0\nN:Roe;Rita;;;\nPHOTO:" + QUrl::fromLocalFile(local).toEncoded()
             + "\nEND:VCARD\n";
         const ImportSummary summary = importAll(fixture, data, "photos.vcf");
-        QVERIFY2(summary.ok(), qPrintable(summary.error));
+        QVERIFY2(summary.ok(), qPrintable(summary.failure.sentence));
         const QStringList paths = fixture.column("contacts", "cimage");
         QCOMPARE(paths.size(), 3);
         const QString folder = QDir(fixture.data()).filePath("contactphotos");
@@ -535,7 +535,7 @@ private slots:
             data += "BEGIN:VCARD\nVERSION:3.0\nN:Doe;Jane;;;\nEMAIL:j" + QByteArray::number(i)
                 + "@example.org\nPHOTO;ENCODING=b:" + photo + "\nEND:VCARD\n";
         const ImportSummary summary = importAll(fixture, data, "many.vcf");
-        QVERIFY2(summary.ok(), qPrintable(summary.error));
+        QVERIFY2(summary.ok(), qPrintable(summary.failure.sentence));
         const QStringList paths = fixture.column("contacts", "cimage");
         QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()).size(), 301);
         const QString folder = ContactImport::photoFolder(fixture.data());
@@ -571,7 +571,7 @@ private slots:
         }
         const ImportSummary summary
             = importAll(fixture, "BEGIN:VCARD\nVERSION:3.0\nN:New;Ann;;;\nEND:VCARD\n", "one.vcf");
-        QVERIFY2(summary.ok(), qPrintable(summary.error));
+        QVERIFY2(summary.ok(), qPrintable(summary.failure.sentence));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
             QStringList({ "kept.jpg", "someone-elses.jpg" }));
         QVERIFY(QFileInfo::exists(fixture.data() + "/outside.jpg"));
@@ -591,7 +591,7 @@ private slots:
         const QByteArray data = "BEGIN:VCARD\nVERSION:3.0\nN:Doe;Jane;;;\nPHOTO;ENCODING=b;TYPE=JPEG:"
             + jpeg().toBase64() + "\nEND:VCARD\n";
         const ImportSummary summary = importAll(fixture, data, "photo.vcf");
-        QVERIFY2(summary.ok(), qPrintable(summary.error));
+        QVERIFY2(summary.ok(), qPrintable(summary.failure.sentence));
         const QString folder = QDir(fixture.data()).filePath("contactphotos");
         QCOMPARE(FileModes::modeOf(folder + "/jane-doe.jpg"), fileMode);
         QCOMPARE(FileModes::modeOf(folder), folderMode == 02770 ? 02770 : 0700);
@@ -608,8 +608,9 @@ private slots:
                                 "BEGIN:VCARD\nVERSION:3.0\nN:Doe;Jane;;;\nPHOTO;ENCODING=b;TYPE=JPEG:"
             + jpeg().toBase64() + "\nEND:VCARD\n";
         const ImportSummary summary = importAll(fixture, data, "p.vcf");
-        QVERIFY2(summary.error.contains("could not be made"), qPrintable(summary.error));
-        QVERIFY(summary.error.contains("Nothing was imported"));
+        QVERIFY2(
+            summary.failure.sentence.contains("could not be made"), qPrintable(summary.failure.sentence));
+        QVERIFY(summary.failure.sentence.contains("Nothing was imported"));
         QCOMPARE(fixture.column("contacts", "fname"), QStringList { "Kept" });
     }
 
@@ -657,10 +658,10 @@ private slots:
         {
             store::DataView view(from.data());
             const auto rows = ContactExport::contacts(view, ContactExport::Which::All);
-            const QString error = vcard
+            const store::Failure failed = vcard
                 ? ContactExport::write(file, ContactExport::vCard(rows, testFolders()))
                 : ContactExport::writeCsv(file, rows, testFolders());
-            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QVERIFY2(!failed.failed(), qPrintable(failed.sentence));
         }
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -674,12 +675,12 @@ private slots:
         ContactsFixture to;
         store::DataView into(to.data());
         const ContactImport::File read = ContactImport::readFile(file);
-        QVERIFY2(read.read.ok(), qPrintable(read.error()));
+        QVERIFY2(read.read.ok(), qPrintable(read.failure().sentence));
         QList<ImportEntry> entries = ContactImport::entries(into, read.read.cards);
         for (ImportEntry &e : entries)
             e.action = ImportAction::Add;
         const ImportSummary summary = ContactImport::store(into, entries);
-        QVERIFY2(summary.ok(), qPrintable(summary.error));
+        QVERIFY2(summary.ok(), qPrintable(summary.failure.sentence));
         QCOMPARE(summary.added, int(tricky.size()));
         for (const QString &field : ContactCard::fields()) {
             QStringList expected;
@@ -717,7 +718,7 @@ private slots:
         QCOMPARE(csv.count('\n'), 2);
         QVERIFY(csv.contains("Ann,Lee"));
         const QString path = fixture.root() + "/no/such/folder/out.csv";
-        QVERIFY(ContactExport::write(path, csv).contains(QDir::toNativeSeparators(path)));
+        QVERIFY(ContactExport::write(path, csv).sentence.contains(QDir::toNativeSeparators(path)));
     }
 };
 

@@ -20,7 +20,7 @@ inline void readVCard(const QByteArray &data)
 inline void readCsv(const QByteArray &data)
 {
     contacts::ContactImport::File file = contacts::ContactImport::readData(data, QStringLiteral("fuzz.csv"));
-    if (file.isCsv && file.csv.error.isEmpty()) {
+    if (file.isCsv && !file.csv.failure.failed()) {
         // Every column mapped in turn to a field, and the first line taken as a contact.
         QStringList mapping;
         const auto &targets = contacts::CsvReader::targets();

@@ -482,6 +482,40 @@ private slots:
         QCOMPARE(c.append(), qint64(3)); // the next number follows
     }
 
+    // When the file refuses every write, neither the record's first commit nor its blank record is stored.
+    // Once the file takes writes again, the next commit stores the record whole: what was typed is not
+    // reported as stored while no row holds it.
+    void aRecordTheFileNeverTookIsStoredWholeByItsNextCommit()
+    {
+        DataView view(m_data);
+        Table &c = view.open(QStringLiteral("contacts"), Buffering::Record);
+        addContact(view, QStringLiteral("Ann"), QStringLiteral("Lee"));
+        c.setBuffering(Buffering::Record);
+        const QString firstNames = QStringLiteral("SELECT fname FROM contacts ORDER BY recno");
+        rawColumn(m_data, QStringLiteral("SELECT 1"),
+            { QStringLiteral("CREATE TRIGGER refuse_all BEFORE INSERT ON contacts BEGIN SELECT RAISE(ABORT, "
+                             "'refused'); END") });
+        const qint64 recno = c.append();
+        c.setValue(QStringLiteral("fname"), QStringLiteral("Bob"));
+        c.setValue(QStringLiteral("lname"), QStringLiteral("Ray"));
+        QVERIFY(!c.commit().ok);
+        QVERIFY(c.isPending(recno));
+        QCOMPARE(rawColumn(m_data, firstNames), QStringList({ QStringLiteral("Ann") }));
+
+        rawColumn(m_data, QStringLiteral("SELECT 1"), { QStringLiteral("DROP TRIGGER refuse_all") });
+        const CommitResult later = c.commit();
+        QVERIFY2(later.ok, qPrintable(later.error));
+        QVERIFY(!c.hasPending());
+        QCOMPARE(
+            rawColumn(m_data, firstNames), QStringList({ QStringLiteral("Ann"), QStringLiteral("Bob") }));
+        QCOMPARE(rawColumn(m_data, QStringLiteral("SELECT lname FROM contacts WHERE recno = %1").arg(recno)),
+            QStringList({ QStringLiteral("Ray") }));
+        DataView other(m_data);
+        Table &o = other.open(QStringLiteral("contacts"));
+        QVERIFY(o.goTo(recno));
+        QCOMPARE(o.text(QStringLiteral("fname")), QStringLiteral("Bob"));
+    }
+
     // Texts reach the file as the person typed them, every character (accents, other scripts, emoji)
     // included, and come back the same through another view and through another program's connection.
     void textsKeepEveryCharacter()
