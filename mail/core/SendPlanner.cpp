@@ -253,8 +253,9 @@ SendPlan SendPlanner::resumePlan(
     plan.jobs = gathered.edition.recipients;
     plan.skipped = skipped;
     plan.refusal = refusal(settings, gathered);
+    // An outbox that cannot take the run back cannot record what the resume sends: nothing is sent then.
     if (plan.runId > 0 && !plan.refusal.failed())
-        outbox.reopen(plan.runId);
+        plan.refusal = outbox.reopen(plan.runId);
     return plan;
 }
 

@@ -23,6 +23,8 @@
 #include <QFontDatabase>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using mail::SendPlanner;
@@ -610,6 +612,55 @@ private slots:
         QCOMPARE(entries[1].reason, QStringLiteral("Skipped: no longer in the contact book."));
         QCOMPARE(entries[2].state, mail::SendState::Failed);
         QVERIFY(entries[2].reason.contains(QStringLiteral("cleo@new.example")));
+    }
+
+    // A run the outbox cannot take back (its file refuses the write) is not resumed: nothing is sent,
+    // since nothing it sent could be recorded, and the plan says why.
+    void resumeSendsNothingWhenTheOutboxCannotTakeTheRunBack()
+    {
+        SmtpTestServer server;
+        QVERIFY(server.isRunning());
+        addContacts(three());
+        setMailSettings(server.server());
+        const mail::SendPlan recorded
+            = loop(QStringLiteral("f"))
+                  .plan(QStringLiteral("Our news"), QStringLiteral("b"), m_send->pictures.path());
+        QVERIFY2(!recorded.refusal.failed(), qPrintable(recorded.refusal.sentence));
+        QVERIFY(recorded.runId > 0);
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            raw.setDatabaseName(mail::Outbox::fileName(m_send->folders.data()));
+            QVERIFY(raw.open());
+            QSqlQuery refuse(raw);
+            QVERIFY(
+                refuse.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON outboxrun BEGIN SELECT "
+                                           "RAISE(ABORT, 'refused'); END")));
+            refuse.finish();
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+        ask::ScriptedAsker person;
+        person.answer(ask::Asker::Button::Yes);
+        const mail::SendPlan resumed
+            = loop(QStringLiteral("f"))
+                  .resumePlan(recorded.runId,
+                      { mail::SendState::Waiting, mail::SendState::Sending, mail::SendState::NotSent },
+                      m_send->pictures.path());
+        QVERIFY(resumed.refusal.failed());
+        QVERIFY2(resumed.refusal.sentence.contains(QStringLiteral("refused")),
+            qPrintable(resumed.refusal.sentence));
+        const SendPlanner::Outcome outcome
+            = loop(QStringLiteral("f"))
+                  .resume(recorded.runId,
+                      { mail::SendState::Waiting, mail::SendState::Sending, mail::SendState::NotSent },
+                      m_send->pictures.path());
+        QCOMPARE(outcome.sent, 0);
+        QVERIFY2(!outcome.stopReason.isEmpty(), "the person is told why nothing went");
+        QCOMPARE(person.shown.size(), 0); // not asked to send what cannot be recorded
+        QCOMPARE(server.messages().size(), 0);
+        mail::Outbox outbox(m_send->folders.data());
+        for (const mail::Outbox::Entry &entry : outbox.entries(recorded.runId))
+            QCOMPARE(entry.state, mail::SendState::Waiting);
     }
 
     // One window for every ticked contact, in row order, each contact's additional page after its
