@@ -1,14 +1,14 @@
 // start_ratio: from starting the program to its first window shown, against a minimal Qt Widgets program
 // showing a window, both started as child processes (offscreen) and timed until each says its
-// window is shown, median of 10 runs each after one warm-up run. The program starts on a data folder of its
-// own, made by the warm-up run.
+// window is shown, median of 10 runs each after one warm-up run. The program starts beside a working folder
+// with the layouts, pictures and clip art it is installed with, so its first window is the one a family
+// sees, and on a data folder of its own, made by the warm-up run.
 
 #include "Bench.h"
+#include "TestFolders.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -52,10 +52,8 @@ double medianStartMs(const QString &program, const QString &folder)
 
 void run()
 {
-    QTemporaryDir root;
-    QDir(root.path()).mkpath(QStringLiteral("bin"));
-    QDir(root.path()).mkpath(QStringLiteral("sources"));
-    const QString folder = root.filePath(QStringLiteral("bin"));
+    const TestFolders root;
+    const QString folder = root.folders().launch();
     const QString bench = QStringLiteral(FENDRY_BINARY_DIR "/bench/");
     const double program = medianStartMs(bench + QStringLiteral("bench-start-program"), folder);
     const double minimal = medianStartMs(bench + QStringLiteral("bench-start-minimal"), folder);

@@ -33,7 +33,7 @@ public:
         QFile::link(QStringLiteral(FENDRY_BINARY_DIR "/images/images"), sources + QStringLiteral("/images"));
         QFile::link(
             QStringLiteral(FENDRY_BINARY_DIR "/images/clipart"), sources + QStringLiteral("/clipart"));
-        for (const QString card :
+        for (const QString &card :
             { QStringLiteral("imagenotavailable.jpg"), QStringLiteral("imagenotavailable_de.jpg"),
                 QStringLiteral("imagenotavailable_fr.jpg"), QStringLiteral("imagenotavailable_es.jpg") })
             QFile::link(
