@@ -205,7 +205,8 @@ FallbackSecrets::Key FallbackSecrets::masterKey() const
 store::Failure FallbackSecrets::write(const QString &label, const QString &secret)
 {
     if (!sodiumReady())
-        return { QCoreApplication::translate("mail", "The encryption library could not be started.") };
+        return { QCoreApplication::translate("mail", "The encryption library could not be started."),
+            QString() };
     Key key = masterKey();
     if (key.failure.failed())
         return key.failure;

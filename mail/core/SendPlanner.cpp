@@ -154,7 +154,7 @@ bool SendPlanner::confirmResume(const QString &title, const SendPlan &plan)
 store::Failure SendPlanner::refusal(const MailSettings &settings, const Gathered &gathered)
 {
     if (!settings.passwordUnreadable.isEmpty())
-        return { settings.passwordUnreadable };
+        return { settings.passwordUnreadable, QString() };
     return gathered.failure;
 }
 

@@ -94,7 +94,6 @@ private:
     void refuseForeignFile(bool existed);
     void createOrUpgrade();
     bool reopenIfWritableNow();
-    void runHeldStatement();
     void addColumn(const QString &definition);
 
     QString m_file;

@@ -14,7 +14,7 @@ private slots:
     {
         QTest::addColumn<QString>("reader");
         QTest::addColumn<QString>("file");
-        for (const QString reader : { QStringLiteral("vcard"), QStringLiteral("csv") }) {
+        for (const QString &reader : { QStringLiteral("vcard"), QStringLiteral("csv") }) {
             const QDir folder(QStringLiteral(FENDRY_SOURCE_DIR "/tests/fuzz/regressions/") + reader);
             for (const QString &name : folder.entryList(QDir::Files))
                 QTest::newRow(qPrintable(reader + QLatin1Char('/') + name))
