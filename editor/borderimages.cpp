@@ -23,7 +23,7 @@ namespace editor {
 
 namespace {
 
-QString pictureField(int slot) { return QStringLiteral("themepic%1").arg(slot); }
+QString themePictureField(int slot) { return QStringLiteral("themepic%1").arg(slot); }
 
 } // namespace
 
@@ -84,7 +84,7 @@ QStringList borderimages::fields()
 {
     QStringList names;
     for (int slot = 1; slot <= pictureCount; ++slot)
-        names.append(pictureField(slot));
+        names.append(themePictureField(slot));
     return names;
 }
 
@@ -133,7 +133,7 @@ void borderimages::useSet(const QString &theme)
         const QStringList found = folder.entryList(
             { theme + QString::number(slot) + QStringLiteral(".*") }, QDir::Files, QDir::Name);
         if (!found.isEmpty())
-            m_newsletter.setValue(pictureField(slot), folder.filePath(found.first())); // stored at once
+            m_newsletter.setValue(themePictureField(slot), folder.filePath(found.first())); // stored at once
         loadPicture(slot);
     }
 }
@@ -142,7 +142,7 @@ void borderimages::useSet(const QString &theme)
 QString borderimages::currentThemeFolder() const
 {
     for (int slot = 1; slot <= pictureCount; ++slot) {
-        const QFileInfo picture(m_newsletter.text(pictureField(slot)).trimmed());
+        const QFileInfo picture(m_newsletter.text(themePictureField(slot)).trimmed());
         if (!picture.filePath().isEmpty() && picture.dir().exists())
             return picture.absolutePath();
     }
@@ -153,13 +153,13 @@ void borderimages::browse(int slot)
 {
     const QString chosen = ask::asker().choosePicture(currentThemeFolder());
     if (!chosen.trimmed().isEmpty())
-        m_newsletter.setValue(pictureField(slot), chosen); // no buffering: stored at once
+        m_newsletter.setValue(themePictureField(slot), chosen); // no buffering: stored at once
     loadPicture(slot);
 }
 
 void borderimages::loadPicture(int slot)
 {
-    m_frames.at(slot - 1)->setPath(m_newsletter.text(pictureField(slot)));
+    m_frames.at(slot - 1)->setPath(m_newsletter.text(themePictureField(slot)));
 }
 
 void borderimages::showEvent(QShowEvent *event)

@@ -15,7 +15,7 @@ PACKAGES=(
   libssl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libnuspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr hunspell-es
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   poppler-utils clang-format clang-tidy locales dpkg-dev fakeroot file appstream desktop-file-utils
 )
 missing=()

@@ -6,4 +6,5 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 export QT_QPA_PLATFORM=offscreen
 unset DISPLAY
 cd "$top/build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+# Most tests wait for a server, a child process or a timer: twice as many at once as there are cores.
+ctest --output-on-failure -j "$((2 * $(nproc)))" "$@"

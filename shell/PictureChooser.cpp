@@ -24,7 +24,7 @@ namespace shell {
 
 namespace {
 
-const QString lastFolderKey = QStringLiteral("pictures/lastfolder");
+const QString lastPictureFolderKey = QStringLiteral("pictures/lastfolder");
 constexpr QSize previewSize(300, 300);
 
 bool isFolder(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
@@ -36,7 +36,7 @@ bool startsWithFolder(const QString &path, const QString &folder)
 }
 
 // Inside the folder as named, or once links are followed (the clipart folder may be a link).
-bool isInside(const QString &path, const QString &folder)
+bool isInsideFolder(const QString &path, const QString &folder)
 {
     if (folder.isEmpty())
         return false;
@@ -133,7 +133,7 @@ QString PictureChooser::startFolder(const QString &asked)
 {
     if (isFolder(asked))
         return asked;
-    const QString last = QSettings().value(lastFolderKey).toString();
+    const QString last = QSettings().value(lastPictureFolderKey).toString();
     if (isFolder(last))
         return last;
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -145,10 +145,11 @@ QString PictureChooser::startFolder(const QString &asked)
 void PictureChooser::remember(const store::Folders &folders, const QString &chosen)
 {
     const QString folder = QFileInfo(chosen).absolutePath();
-    if (chosen.isEmpty() || isInside(chosen, folders.working()) || isInside(chosen, folders.data())
-        || isInside(folder, folders.working() + QStringLiteral("/clipart")))
+    if (chosen.isEmpty() || isInsideFolder(chosen, folders.working())
+        || isInsideFolder(chosen, folders.data())
+        || isInsideFolder(folder, folders.working() + QStringLiteral("/clipart")))
         return;
-    QSettings().setValue(lastFolderKey, folder);
+    QSettings().setValue(lastPictureFolderKey, folder);
 }
 
 QString PictureChooser::filter()

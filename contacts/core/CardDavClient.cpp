@@ -4,6 +4,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace contacts {
@@ -274,6 +275,10 @@ QList<DavCard> CardDavClient::fetch(const QUrl &book, const QStringList &hrefs,
     // that this happens while the server puts the next answers together instead of after them. The
     // fetching never waits for a worker, unless a few answers are waiting to be read already.
     constexpr int mostWaiting = 8;
+    // The answers are read on workers of their own: reading one reads its cards side by side on Qt's
+    // shared workers and waits for them, which never ends if every shared worker is reading an answer
+    // (on a computer with two cores there are two). The pool outlives the futures below.
+    QThreadPool readers;
     QList<std::pair<QFuture<Batch>, int>> reading; // with how many cards are done after it
     auto takeRead = [&](bool wait) {
         while (!reading.isEmpty() && !failed()
@@ -303,8 +308,8 @@ QList<DavCard> CardDavClient::fetch(const QUrl &book, const QStringList &hrefs,
                 DavFailure::Kind::Server, server(), QStringLiteral("HTTP %1").arg(reply.status)));
             break;
         }
-        reading.append(
-            { QtConcurrent::run(readBatch, std::move(reply.body), prepare), std::min(from + batch, total) });
+        reading.append({ QtConcurrent::run(&readers, readBatch, std::move(reply.body), prepare),
+            std::min(from + batch, total) });
     }
     takeRead(true);
     for (auto &given : reading)

@@ -11,7 +11,7 @@
 namespace editor {
 
 namespace {
-const QString titleField = QStringLiteral("title1");
+const QString titleColumn = QStringLiteral("title1");
 constexpr int titleWidth = 30;
 } // namespace
 
@@ -22,7 +22,7 @@ TitleList::TitleList(int titleBox, const QString &dataFolder)
     m_view.apply(store::DataSettings::full());
     store::Table &titles = m_view.open(LayoutCatalogue::titleTable(titleBox), store::Buffering::Table);
     if (titleBox != 1)
-        titles.setOrder(titleField);
+        titles.setOrder(titleColumn);
     moveTo(0);
 }
 
@@ -38,7 +38,7 @@ store::Table &TitleList::table() const { return m_view[LayoutCatalogue::titleTab
 
 bool TitleList::hasCurrent() const { return table().hasCurrent(); }
 
-QString TitleList::title() const { return hasCurrent() ? table().text(titleField) : QString(); }
+QString TitleList::title() const { return hasCurrent() ? table().text(titleColumn) : QString(); }
 
 // The window's order over the titles as the window holds them, typed ones included: a title just added
 // or renamed takes its place at once, though it reaches the table only when the window closes.
@@ -49,7 +49,7 @@ QList<qint64> TitleList::order() const
     if (m_titleBox != 1) {
         QHash<qint64, QString> text;
         for (qint64 recno : recnos)
-            text.insert(recno, titles.valueAt(recno, titleField).toString());
+            text.insert(recno, titles.valueAt(recno, titleColumn).toString());
         std::stable_sort(recnos.begin(), recnos.end(), [&text](qint64 a, qint64 b) {
             const QString &left = text[a];
             const QString &right = text[b];
@@ -67,7 +67,7 @@ QStringList TitleList::titles() const
 {
     QStringList all;
     for (qint64 recno : order())
-        all.append(table().valueAt(recno, titleField).toString());
+        all.append(table().valueAt(recno, titleColumn).toString());
     return all;
 }
 
@@ -123,7 +123,7 @@ bool TitleList::edit()
 void TitleList::type(const QString &text)
 {
     if (m_editing && hasCurrent())
-        table().setValue(titleField, text.left(titleWidth));
+        table().setValue(titleColumn, text.left(titleWidth));
 }
 
 void TitleList::finishEditing()
@@ -146,7 +146,7 @@ bool TitleList::find(const QString &text)
     finishEditing();
     const store::Table &titles = table();
     for (qint64 recno : order()) {
-        if (titles.valueAt(recno, titleField).toString().contains(text, Qt::CaseInsensitive))
+        if (titles.valueAt(recno, titleColumn).toString().contains(text, Qt::CaseInsensitive))
             return table().goTo(recno);
     }
     return false;

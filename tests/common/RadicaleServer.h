@@ -21,7 +21,17 @@
 #include <memory>
 #include <unistd.h>
 
+#include <sys/prctl.h>
+
 namespace testing {
+
+// A server of the fixture ends with the test process (made from the thread that lives as long as it):
+// were the test to crash, a server left running would hold the test's error output open, and CTest
+// would wait for that output for ever.
+inline void endWithTheTest(QProcess &server)
+{
+    server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 class RadicaleServer
 {
@@ -211,6 +221,7 @@ private:
     bool launch()
     {
         m_process = std::make_unique<QProcess>();
+        endWithTheTest(*m_process);
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process->setStandardOutputFile(QProcess::nullDevice());
         m_process->start(QStringLiteral("/usr/bin/radicale"),
@@ -258,6 +269,7 @@ public:
             arguments << QStringLiteral("--cert") << tls->certificate() << QStringLiteral("--key")
                       << tls->key();
         m_tls = tls != nullptr;
+        endWithTheTest(m_process);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
         QByteArray ready;

@@ -12,8 +12,11 @@
 #include "TestFolders.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 #include <thread>
@@ -48,6 +51,7 @@ private slots:
     void stalledServer();
     void cancelWhileStalled();
     void fiveThousandCards();
+    void fetchWithOneWorker();
 
 private:
     RadicaleServer *server(bool tls) { return tls ? &m_tls : &m_plain; }
@@ -633,6 +637,27 @@ void tst_carddav::fiveThousandCards()
         = ContactImport::store(view, OnlineBook::entries(view, b.url.toString(), fetched.cards));
     QVERIFY2(summary.ok(), qPrintable(summary.failure.sentence));
     QCOMPARE(summary.added, 5000);
+}
+
+// The answers are read on workers while the next ones are asked for, and reading one reads its cards
+// side by side on Qt's shared workers: with no more of those than a small computer has (here one), a
+// worker reading an answer must not wait for a card that no worker is left to read.
+void tst_carddav::fetchWithOneWorker()
+{
+    QThreadPool *shared = QThreadPool::globalInstance();
+    const int workers = shared->maxThreadCount();
+    shared->setMaxThreadCount(1);
+    const auto restore = qScopeGuard([&] { shared->setMaxThreadCount(workers); });
+    const DavBook family = book(m_plain, QStringLiteral("family"));
+    const DavAccount anna = account(false);
+    OnlineFetch fetched;
+    std::unique_ptr<QThread> fetching(
+        QThread::create([&] { fetched = OnlineBook::fetchAll(anna, family, nullptr, {}); }));
+    fetching->start();
+    if (!fetching->wait(QDeadlineTimer(120000)))
+        qFatal("The fetch of 203 cards did not end within two minutes: its workers wait for each other");
+    QVERIFY2(fetched.ok(), qPrintable(fetched.failure.text));
+    QCOMPARE(fetched.cards.size(), 203);
 }
 
 QTEST_GUILESS_MAIN(tst_carddav)

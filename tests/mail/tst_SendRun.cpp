@@ -183,7 +183,9 @@ private slots:
         SmtpTestServer::Options options;
         options.dropFirstData = dropFirstData;
         options.rateLimit = rateLimit;
-        options.rateWindow = 0.5;
+        // Wide enough that a loaded machine (the sanitizer runs, many tests at once) still sends more
+        // than that many in it; narrow enough that the run's three tries outlast it.
+        options.rateWindow = 1.5;
         SmtpTestServer server(options);
         QVERIFY(server.isRunning());
         addContacts(5);
