@@ -278,7 +278,7 @@ bool editcontact::offerToKeep(qint64 gone)
         m_table->setValue(it.key(), it.value());
     if (const store::CommitResult stored = m_table->commit(true); !stored) {
         ask::asker().message(
-            windowTitle(), stored.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+            windowTitle(), stored.failure.sentence, ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
         return false;
     }
     return true;
@@ -398,8 +398,9 @@ void editcontact::accept()
     }
     const store::CommitResult result = m_table->commitAll(true);
     if (!result.ok) {
-        ask::asker().message(windowTitle(), tr("The contact could not be stored: %1").arg(result.error),
-            ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
+        ask::asker().message(windowTitle(),
+            tr("The contact could not be stored: %1").arg(result.failure.sentence), ask::Asker::Buttons::Ok,
+            ask::Asker::Icon::Critical);
         return;
     }
     m_finished = true;
@@ -447,7 +448,7 @@ void editcontact::showConflict(const store::CommitResult &result)
     for (const store::FieldConflict &conflict : result.conflicts)
         fields << conflict.field;
     const QString text = result.conflicts.isEmpty()
-        ? tr("The contact could not be stored: %1\nYour changes are kept.").arg(result.error)
+        ? tr("The contact could not be stored: %1\nYour changes are kept.").arg(result.failure.sentence)
         : tr("Someone else changed this contact while you were editing it (%1).\n"
              "Your changes are kept: press OK to store them over the other changes, "
              "or Cancel to drop them.")

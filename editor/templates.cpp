@@ -182,8 +182,8 @@ void templates::storePictures()
     const store::CommitResult result = newsletter->commit(true);
     if (!result)
         ask::asker().message(tr("Newsletter Templates"),
-            tr("The additional pictures could not be stored.\n%1").arg(result.error), ask::Asker::Buttons::Ok,
-            ask::Asker::Icon::Exclamation);
+            tr("The additional pictures could not be stored.\n%1").arg(result.failure.sentence),
+            ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
 }
 
 void templates::done(int result)

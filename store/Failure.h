@@ -21,6 +21,8 @@ struct Failure
 
     static Failure none() { return {}; }
     static Failure of(const StoreError &error) { return { error.message(), error.file(), error.kind() }; }
+    /// The same failure, for a command to throw.
+    StoreError asError() const { return StoreError(sentence, file, kind); }
 };
 
 } // namespace store

@@ -16,8 +16,8 @@ void FailureNotifier::notify(const StoreError &error) { emit failed(error.messag
 
 bool FailureNotifier::tell(const CommitResult &result)
 {
-    if (!result.ok && !result.error.isEmpty())
-        notify(StoreError(result.error, result.file));
+    if (!result.ok && result.failure.failed())
+        notify(result.failure.asError());
     return result.ok;
 }
 

@@ -16,7 +16,7 @@ void storeTicks(DataView &view)
 {
     if (Table *contacts = view.table(QStringLiteral("contacts")); contacts && contacts->hasPending()) {
         if (const CommitResult stored = contacts->commitAll(true); !stored)
-            throw StoreError(stored.error, stored.file);
+            throw stored.failure.asError();
     }
 }
 
@@ -139,7 +139,7 @@ bool storeCurrentValue(DataView &view, const QString &tableName, const QString &
         return false;
     table.setValue(field, value);
     if (const CommitResult stored = table.commitAll(true); !stored)
-        throw StoreError(stored.error, stored.file);
+        throw stored.failure.asError();
     return true;
 }
 

@@ -67,8 +67,8 @@ int Table::knownField(const QString &field) const
 
 void Table::throwIfStoreFailed() const
 {
-    if (!m_lastConflict.ok && !m_lastConflict.error.isEmpty())
-        throw StoreError(m_lastConflict.error, m_lastConflict.file);
+    if (!m_lastConflict.ok && m_lastConflict.failure.failed())
+        throw m_lastConflict.failure.asError();
 }
 
 // ---- reading ---------------------------------------------------------------------------------------
@@ -584,7 +584,7 @@ CommitResult Table::tryCommitRecord(qint64 recno, bool force)
     // Another writer's change to a field this view never touched is taken over and the commit tried
     // again; only a field both changed is left for the person.
     CommitResult result = commitRecord(recno, force);
-    if (!result && result.error.isEmpty() && m_pending->takeUntouched(recno, result.conflicts))
+    if (!result && !result.failure.failed() && m_pending->takeUntouched(recno, result.conflicts))
         result = commitRecord(recno, force);
     return result;
 }
@@ -655,8 +655,7 @@ CommitResult Table::commitRecord(qint64 recno, bool force)
     } catch (const StoreError &error) {
         m_connection->rollback();
         result.ok = false;
-        result.error = error.message();
-        result.file = error.file();
+        result.failure = Failure::of(error);
         return result;
     }
     m_pending->remove(recno);

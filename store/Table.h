@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cursor.h"
+#include "Failure.h"
 #include "FieldConflict.h"
 #include "RowCache.h"
 #include "Schema.h"
@@ -22,15 +23,14 @@ class StoreError;
 enum class Buffering { None, Record, Table };
 
 /// The outcome of a commit. Converts to true on success. A failed commit has either conflicts (another
-/// writer changed fields since this view read them) or an error text for the person (a lock, a full
-/// disk, a damaged file); its edits stay pending either way.
+/// writer changed fields since this view read them) or a failure for the person (a lock, a full disk, a
+/// damaged file: the store's sentence, file and kind); its edits stay pending either way.
 struct [[nodiscard]] CommitResult
 {
     bool ok = true;
     QList<FieldConflict> conflicts; ///< fields another writer changed since this view read them
     qint64 recno = 0; ///< the record the commit was about
-    QString error; ///< set when the commit failed for another reason (locks, disk)
-    QString file; ///< the table file the error is about
+    Failure failure; ///< set when the commit failed for another reason (locks, disk)
     explicit operator bool() const { return ok; }
 };
 

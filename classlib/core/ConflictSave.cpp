@@ -96,7 +96,8 @@ bool ConflictSave::commitForced(store::Table &table)
     if (result)
         return true;
     ask::asker().message(title(),
-        QCoreApplication::translate("classlib", "The changes could not be saved.\n") + result.error,
+        QCoreApplication::translate("classlib", "The changes could not be saved.\n")
+            + result.failure.sentence,
         ask::Asker::Buttons::Ok, ask::Asker::Icon::Critical);
     return false;
 }

@@ -131,8 +131,8 @@ void OnlineAccount::save(store::DataView &view) const
             packrat.setValue(accountFields[i], values[i]);
     }
     const store::CommitResult stored = packrat.commit(true);
-    if (!stored.error.isEmpty())
-        throw store::StoreError(stored.error);
+    if (stored.failure.failed())
+        throw stored.failure.asError();
 }
 
 } // namespace contacts

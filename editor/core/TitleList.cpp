@@ -176,8 +176,8 @@ bool TitleList::store()
         if (stored)
             break;
         if (result.conflicts.isEmpty()) {
-            ask::asker().message(
-                caption(m_titleBox), result.error, ask::Asker::Buttons::Ok, ask::Asker::Icon::Exclamation);
+            ask::asker().message(caption(m_titleBox), result.failure.sentence, ask::Asker::Buttons::Ok,
+                ask::Asker::Icon::Exclamation);
             return false;
         }
         if (keepMine())

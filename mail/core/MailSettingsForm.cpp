@@ -162,7 +162,7 @@ MailSettingsForm::Finished MailSettingsForm::complete(const PasswordPlan &plan, 
     store::CommitResult stored = packrat.commit(true);
     if (!stored) {
         finished.ok = false;
-        finished.problem = { stored.error, QString() };
+        finished.problem = stored.failure;
     }
     return finished;
 }

@@ -155,7 +155,7 @@ inline void fillNewsletter(
         newsletter.setValue(QStringLiteral("themepic%1").arg(i),
             writePhoto(pictures + QStringLiteral("/border%1.jpg").arg(i), QSize(160, 160), 40 + i));
     if (const store::CommitResult stored = newsletter.commit(true); !stored)
-        qFatal("The test newsletter could not be stored: %s", qPrintable(stored.error));
+        qFatal("The test newsletter could not be stored: %s", qPrintable(stored.failure.sentence));
 }
 
 struct Person

@@ -378,9 +378,9 @@ private slots:
             n.setValue(QStringLiteral("title1"), QStringLiteral("Typed"));
             const CommitResult refused = n.commit();
             QVERIFY(!refused.ok);
-            QVERIFY2(refused.error.contains(QStringLiteral("newsletter.db"))
-                    && refused.error.contains(QStringLiteral("read-only")),
-                qPrintable(refused.error));
+            QVERIFY2(refused.failure.sentence.contains(QStringLiteral("newsletter.db"))
+                    && refused.failure.sentence.contains(QStringLiteral("read-only")),
+                qPrintable(refused.failure.sentence));
             QVERIFY(n.hasPending()); // nothing typed is lost
 
             Table &c = view.open(QStringLiteral("contacts"));
@@ -400,7 +400,7 @@ private slots:
 
             QVERIFY(setWritable(true)); // the person fixes it: the next try opens the files again
             const CommitResult stored = n.commit();
-            QVERIFY2(stored.ok, qPrintable(stored.error));
+            QVERIFY2(stored.ok, qPrintable(stored.failure.sentence));
             QVERIFY(c.append() > 0);
         }
         DataView later(m_data);

@@ -463,15 +463,16 @@ private slots:
         const CommitResult first = c.commit();
         if (refused) {
             QVERIFY(!first.ok);
-            QVERIFY2(first.error.contains(QStringLiteral("refused")), qPrintable(first.error));
+            QVERIFY2(first.failure.sentence.contains(QStringLiteral("refused")),
+                qPrintable(first.failure.sentence));
             QVERIFY(c.isPending(recno)); // nothing typed is lost
             QCOMPARE(c.text(QStringLiteral("fname")), QStringLiteral("Refused"));
             QCOMPARE(rawColumn(m_data, firstNames), QStringList({ QStringLiteral("Ann"), QString() }));
             c.setValue(QStringLiteral("fname"), QStringLiteral("Bob"));
             const CommitResult second = c.commit();
-            QVERIFY2(second.ok, qPrintable(second.error));
+            QVERIFY2(second.ok, qPrintable(second.failure.sentence));
         } else {
-            QVERIFY2(first.ok, qPrintable(first.error));
+            QVERIFY2(first.ok, qPrintable(first.failure.sentence));
         }
         QVERIFY(!c.hasPending());
         QCOMPARE(
@@ -504,7 +505,7 @@ private slots:
 
         rawColumn(m_data, QStringLiteral("SELECT 1"), { QStringLiteral("DROP TRIGGER refuse_all") });
         const CommitResult later = c.commit();
-        QVERIFY2(later.ok, qPrintable(later.error));
+        QVERIFY2(later.ok, qPrintable(later.failure.sentence));
         QVERIFY(!c.hasPending());
         QCOMPARE(
             rawColumn(m_data, firstNames), QStringList({ QStringLiteral("Ann"), QStringLiteral("Bob") }));
@@ -823,8 +824,10 @@ private slots:
         c.setValue(QStringLiteral("lname"), QStringLiteral("Mine"));
         const CommitResult refused = c.commit(true);
         QVERIFY2(!refused.ok, "the commit went through a held lock");
-        QVERIFY2(refused.error.contains(QStringLiteral("in use by another copy")), qPrintable(refused.error));
-        QVERIFY2(refused.error.contains(QStringLiteral("contacts.db")), qPrintable(refused.error));
+        QVERIFY2(refused.failure.sentence.contains(QStringLiteral("in use by another copy")),
+            qPrintable(refused.failure.sentence));
+        QVERIFY2(refused.failure.sentence.contains(QStringLiteral("contacts.db")),
+            qPrintable(refused.failure.sentence));
         QVERIFY(refused.conflicts.isEmpty());
         QVERIFY(c.hasPending()); // nothing typed is lost
         QVERIFY(holder.waitForFinished(10000));
