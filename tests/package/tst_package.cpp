@@ -47,6 +47,11 @@ Run run(const QString &program, const QStringList &args, const QString &folder =
     result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
+    // A failure says how the program ended, as well as what it wrote.
+    if (result.code != 0)
+        result.err += process.exitStatus() == QProcess::NormalExit
+            ? QStringLiteral("\n%1 ended with code %2").arg(program).arg(process.exitCode())
+            : QStringLiteral("\n%1 crashed: %2").arg(program, process.errorString());
     return result;
 }
 
