@@ -94,6 +94,16 @@ private:
         return run;
     }
 
+    // Three contacts and a run "Our news" to them recorded in the outbox, every contact waiting, as a run
+    // cut short before anything went leaves it.
+    mail::SendPlan recordedRun(const SmtpTestServer &server)
+    {
+        addContacts(three());
+        setMailSettings(server.server());
+        return loop(QStringLiteral("f"))
+            .plan(QStringLiteral("Our news"), QStringLiteral("b"), m_send->pictures.path());
+    }
+
     QStringList smemos()
     {
         store::DataView reader(m_send->folders.data());
@@ -560,11 +570,7 @@ private slots:
         QFETCH(bool, yes);
         SmtpTestServer server;
         QVERIFY(server.isRunning());
-        addContacts(three());
-        setMailSettings(server.server());
-        const mail::SendPlan recorded
-            = loop(QStringLiteral("f"))
-                  .plan(QStringLiteral("Our news"), QStringLiteral("b"), m_send->pictures.path());
+        const mail::SendPlan recorded = recordedRun(server);
         QVERIFY2(!recorded.refusal.failed(), qPrintable(recorded.refusal.sentence));
         QVERIFY(recorded.runId > 0); // recorded, every contact waiting, then cut short before anything went
         {
@@ -620,11 +626,7 @@ private slots:
     {
         SmtpTestServer server;
         QVERIFY(server.isRunning());
-        addContacts(three());
-        setMailSettings(server.server());
-        const mail::SendPlan recorded
-            = loop(QStringLiteral("f"))
-                  .plan(QStringLiteral("Our news"), QStringLiteral("b"), m_send->pictures.path());
+        const mail::SendPlan recorded = recordedRun(server);
         QVERIFY2(!recorded.refusal.failed(), qPrintable(recorded.refusal.sentence));
         QVERIFY(recorded.runId > 0);
         {
