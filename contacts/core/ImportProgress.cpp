@@ -1,5 +1,7 @@
 #include "ImportProgress.h"
 
+#include <mutex>
+
 namespace contacts {
 
 ImportProgress::ImportProgress(const std::atomic<bool> *cancel, Report report)
@@ -23,13 +25,15 @@ void ImportProgress::step(qint64 done, qint64 total) const
     if (!m_shared || !m_shared->report || total <= 0)
         return;
     const int now = m_from + int((m_to - m_from) * std::clamp<qint64>(done, 0, total) / total);
-    int last = m_shared->last.load();
-    while (now > last) {
-        if (m_shared->last.compare_exchange_weak(last, now)) {
-            m_shared->report(now);
-            return;
-        }
-    }
+    if (now <= m_shared->last.load())
+        return;
+    // Reports go out one at a time and in order: two workers that moved the whole on at once must not
+    // tell 700 before 600.
+    const std::lock_guard reporting(m_shared->reporting);
+    if (now <= m_shared->last.load())
+        return;
+    m_shared->last.store(now);
+    m_shared->report(now);
 }
 
 } // namespace contacts

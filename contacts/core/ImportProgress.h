@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace contacts {
 
@@ -15,7 +16,8 @@ namespace contacts {
 /// never cancelled.
 ///
 /// Thread rule: copies share one state; step() and cancelled() may be called from any thread at once
-/// (the contacts are built side by side), so the report function must be safe to call from any thread.
+/// (the contacts are built side by side). The report function is called from any of those threads, but
+/// from one at a time, each time with a higher figure than the last.
 class ImportProgress
 {
 public:
@@ -36,6 +38,7 @@ private:
         const std::atomic<bool> *cancel = nullptr;
         Report report;
         std::atomic<int> last { -1 };
+        std::mutex reporting; ///< held while a report goes out
     };
     std::shared_ptr<Shared> m_shared;
     int m_from = 0;

@@ -5,11 +5,17 @@
 #include "ContactsFixture.h"
 #include "FileModes.h"
 #include "ImportPhotos.h"
+#include "ImportProgress.h"
 #include "TestFolders.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 using namespace contacts;
 
@@ -349,6 +355,41 @@ private slots:
         const ContactImport::File file = ContactImport::readFile(path);
         QVERIFY(!file.read.ok());
         QVERIFY2(file.failure().sentence.contains("larger than 200 MB"), qPrintable(file.failure().sentence));
+    }
+
+    // Contacts are built side by side, each worker telling how far the whole has come: the figures reach
+    // the person one at a time and never go back, however the workers meet.
+    void progressFromWorkersSideBySideIsToldInOrder()
+    {
+        QList<int> told;
+        QMutex keeping;
+        std::atomic<int> telling { 0 };
+        std::atomic<bool> overlapped { false };
+        const ImportProgress progress(nullptr, [&](int permille) {
+            if (telling.fetch_add(1) != 0)
+                overlapped = true;
+            QThread::usleep(20); // a report that takes a moment, as one to the windows' thread can
+            {
+                const QMutexLocker locked(&keeping); // so that a fault shows as a failure, not a torn list
+                told << permille;
+            }
+            telling.fetch_sub(1);
+        });
+        const ImportProgress building = progress.part(400, 1000);
+        constexpr int steps = 4000;
+        std::atomic<int> done { 0 };
+        std::vector<std::thread> workers;
+        for (int w = 0; w < 8; ++w)
+            workers.emplace_back([&] {
+                for (int n; (n = ++done) <= steps;)
+                    building.step(n, steps);
+            });
+        for (std::thread &worker : workers)
+            worker.join();
+        QVERIFY(!overlapped);
+        QVERIFY(!told.isEmpty());
+        QVERIFY(std::adjacent_find(told.cbegin(), told.cend(), std::greater_equal<int>()) == told.cend());
+        QCOMPARE(told.last(), 1000);
     }
 
     void readingReportsProgressAndStopsWhenCancelled_data()
