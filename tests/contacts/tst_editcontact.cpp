@@ -49,6 +49,18 @@ private:
         edit->selectAll();
         QTest::keyClicks(edit, text);
     }
+    /// The editor on a record, active, with `typed` in its "Birthday:" box; nullptr if it never became
+    /// active.
+    static editcontact *birthdayTyped(qint64 recno, const QString &typed)
+    {
+        editcontact *editor = open(recno);
+        editor->activateWindow();
+        if (!QTest::qWaitForWindowActive(editor))
+            return nullptr;
+        editor->findChild<QTabWidget *>()->setCurrentIndex(2);
+        type(editor, QStringLiteral("birthday"), typed);
+        return editor;
+    }
 
 private slots:
     void cleanup() { ContactsFixture::closeAllWindows(); }
@@ -205,11 +217,8 @@ private slots:
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
         ask::ScriptedAsker asker;
-        editcontact *editor = open(recnos[0]);
-        editor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(editor));
-        editor->findChild<QTabWidget *>()->setCurrentIndex(2);
-        type(editor, QStringLiteral("birthday"), typed);
+        editcontact *editor = birthdayTyped(recnos[0], typed);
+        QVERIFY(editor);
         line(editor, QStringLiteral("lname"))->setFocus();
         QCOMPARE(line(editor, QStringLiteral("birthday"))->text(), stored);
         ContactsFixture::click(editor, QStringLiteral("ok"));
@@ -240,11 +249,8 @@ private slots:
         ContactsFixture fixture;
         const QList<qint64> recnos = fixture.addAll(m_rows);
         ask::ScriptedAsker asker;
-        editcontact *editor = open(recnos[0]);
-        editor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(editor));
-        editor->findChild<QTabWidget *>()->setCurrentIndex(2);
-        type(editor, QStringLiteral("birthday"), typed);
+        editcontact *editor = birthdayTyped(recnos[0], typed);
+        QVERIFY(editor);
         auto *button = editor->findChild<QToolButton *>(QStringLiteral("birthdaycalendar"));
         QVERIFY(button && button->isVisible());
         QVERIFY(!button->accessibleName().isEmpty());
